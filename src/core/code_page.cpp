@@ -1,0 +1,100 @@
+#include "code_page.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+
+namespace codepage {
+namespace {
+
+// One iconv conversion descriptor, closed on every path.
+class Converter {
+public:
+    Converter(const QByteArray& to, const QByteArray& from)
+        : handle_(iconv_open(to.constData(), from.constData())) {}
+    ~Converter() {
+        if (valid()) iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much of [in, in + inLength) as it can; returns the bytes
+    // produced and leaves in/inLength at the first unit that failed.
+    QByteArray convert(const char*& in, size_t& inLength) {
+        QByteArray out;
+        std::array<char, 512> buffer{};
+        while (inLength > 0) {
+            char* inPtr = const_cast<char*>(in);
+            char* outPtr = buffer.data();
+            size_t outLeft = buffer.size();
+            const size_t result = iconv(handle_, &inPtr, &inLength, &outPtr, &outLeft);
+            const int error = errno;
+            in = inPtr;
+            out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
+            if (result == static_cast<size_t>(-1) && error != E2BIG) break;
+        }
+        return out;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+QByteArray charsetName(int windowsCodePage) {
+    return "CP" + QByteArray::number(windowsCodePage);
+}
+
+QString fromUtf16(const QByteArray& utf16) {
+    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes, int windowsCodePage) {
+    Converter toUnicode("UTF-16LE", charsetName(windowsCodePage));
+    if (!toUnicode.valid()) return QString::fromLatin1(bytes);
+
+    QString text;
+    const char* in = bytes.data();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        text += fromUtf16(toUnicode.convert(in, left));
+        if (left > 0) {
+            text += QChar(static_cast<uchar>(*in));
+            ++in;
+            --left;
+        }
+    }
+    return text;
+}
+
+QByteArray encode(QStringView text, int windowsCodePage) {
+    Converter fromUnicode(charsetName(windowsCodePage), "UTF-16LE");
+    if (!fromUnicode.valid()) return text.toLatin1();
+    Converter toUnicode("UTF-16LE", charsetName(windowsCodePage));
+
+    QByteArray bytes;
+    const char* in = reinterpret_cast<const char*>(text.utf16());
+    size_t left = static_cast<size_t>(text.size()) * 2;
+    while (left > 0) {
+        bytes += fromUnicode.convert(in, left);
+        if (left == 0) break;
+        // The failing character: a surrogate pair counts as one.
+        const QChar first(static_cast<char16_t>(static_cast<uchar>(in[0]) | (static_cast<uchar>(in[1]) << 8)));
+        const size_t unitBytes = (first.isHighSurrogate() && left >= 4) ? 4 : 2;
+        const ushort code = first.unicode();
+        char undefinedByte = static_cast<char>(code);
+        const char* probe = &undefinedByte;
+        size_t probeLength = 1;
+        const bool byteUndefined = code < 0x100 && (toUnicode.convert(probe, probeLength), probeLength == 1);
+        bytes += byteUndefined ? undefinedByte : '?';
+        in += unitBytes;
+        left -= unitBytes;
+    }
+    return bytes;
+}
+
+} // namespace codepage

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Conversion between Unicode and the Windows single- and double-byte code pages
+// that label, library, job and language files are written in.
+namespace codepage {
+
+// Code page of every text in .lbl, .lib and .PRM files.
+inline constexpr int kWindows1252 = 1252;
+
+// Bytes that the code page leaves undefined decode to the character of the same
+// number, as Windows does, so that they survive a read and write unchanged.
+QString decode(QByteArrayView bytes, int windowsCodePage = kWindows1252);
+
+// A character that has no byte in the code page is written as "?".
+QByteArray encode(QStringView text, int windowsCodePage = kWindows1252);
+
+} // namespace codepage

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The arguments both programs take: --program-dir DIR (or --program-dir=DIR),
+// --help, and the rest as the program's own text.
+struct ProgramArguments {
+    std::optional<QString> programDirectory;
+    QStringList positional;
+    bool helpRequested = false;
+    QString error;  // set for an unknown option or a missing directory
+};
+
+ProgramArguments parseProgramArguments(const QStringList& arguments);
+
+// The single command-line text the programs were designed for: the arguments
+// after the options, joined by blanks.
+QString commandLineText(const ProgramArguments& arguments);
+
+// What the designer keeps of its command line.
+struct DesignerCommandLine {
+    bool commandLineLabel = false;  // a label still to be opened
+    QString currentLabelFile;
+};
+
+// A text of blanks names no label; double quotes around the path, if any
+// survived the shell, are removed.
+DesignerCommandLine designerCommandLine(const QString& commandLineText);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// A failure as the user sees it: a number and a description, shown as
+// "number - description". Numbers are errno values for file-system failures
+// and the small table below for faults of the files' content.
+struct ErrorInfo {
+    int number = 0;
+    QString description;
+
+    QString message() const { return QString::number(number) + QStringLiteral(" - ") + description; }
+};
+
+enum class ContentError {
+    UnexpectedEnd = 1001,
+    InvalidValue = 1002,
+    InvalidPicture = 1003,
+};
+
+ErrorInfo contentError(ContentError error);
+
+// The failure of the last open, read or write on a file; call it right after
+// the failing call, while errno still belongs to it.
+ErrorInfo fileError(const QFileDevice& file);

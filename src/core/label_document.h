@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+// The one label a running program holds. Lengths in LabelHeader, SheetFormat
+// and PrintOffsets are millimetres; element positions and sizes are canvas
+// units (twips of the designer's page picture at zoom 1); font sizes are points
+// at canvas scale; colours are RGB values, red in the low byte.
+//
+// Fixed-width texts keep their blank padding as read, so that a label is
+// written back byte for byte; readers trim where a blank-padded value is used.
+// Flags are int16 as stored: 0 false, -1 true, any non-zero value true.
+
+inline constexpr qint32 kWhite = 0xFFFFFF;
+inline const QString kLineEnd = QStringLiteral("\r\n");
+
+inline bool isSet(qint16 flag) { return flag != 0; }
+
+struct LabelHeader {
+    QString signature;  // character 26, then the version letter
+    QString description;
+    QString backgroundText;
+    qint16 continuousForm = 0;
+    float pageWidth = 0;
+    float pageHeight = 0;
+    qint16 formatCount = 0;
+    QString reserved1;
+    QString reserved2;
+    QString lineEnd = kLineEnd;
+
+    // "B" from the designer's writer, "A" for the registration sheet; a
+    // signature without a second character has no version.
+    QChar versionLetter() const { return signature.size() > 1 ? signature[1] : QChar(); }
+};
+
+struct SheetFormat {
+    QString formatName;
+    QString sizeText;
+    float labelWidth = 0;
+    float labelHeight = 0;
+    float labelsPerSheet = 0;
+    float rows = 0;
+    float columns = 0;
+    float leftMargin = 0;
+    float topMargin = 0;
+    float horizontalGap = 0;
+    float verticalGap = 0;
+    QString shapeCode;
+    QString roundedCorners;
+    QString lineEnd = kLineEnd;
+};
+
+struct AddressBookLink {
+    QString bookName;  // file name with ".mdb"; blank: no address book
+    qint16 filterActive = 0;
+    QString selectionSql;
+    QString lineEnd = kLineEnd;
+};
+
+struct FieldFilter {
+    QString fieldName;
+    qint16 enabled = 0;
+    QString fromValue;
+    QString toValue;
+    QString lineEnd = kLineEnd;
+};
+
+struct FieldOrder {
+    QString fieldName;
+    QString lineEnd = kLineEnd;
+};
+
+struct PrintOffsets {
+    double topOffset = 0;
+    double leftOffset = 0;
+    double horizontalOffset = 0;
+    double verticalOffset = 0;
+
+    bool operator==(const PrintOffsets&) const = default;
+};
+
+enum class ElementKind { Text, Image, Barcode, Figure, Counter, BookField, Unknown };
+
+// The stored three-letter code, compared exactly; anything else is Unknown.
+ElementKind elementKindOf(const QString& code);
+
+// Several fields serve other purposes for some kinds (a barcode keeps its
+// symbology in fontStrikethru, a figure its line thickness in extentWidth).
+struct LabelElement {
+    QString kind;
+    qint32 rotation = 0;  // tenths of a degree; 3600 means 0
+    float extentWidth = 0;
+    float extentHeight = 0;
+    qint16 deleted = 0;
+    QString fontName;
+    float fontSize = 0;
+    qint16 fontBold = 0;
+    qint32 color = 0;
+    float top = 0;
+    float left = 0;
+    float width = 0;
+    float height = 0;
+    float base = 0;
+    QString text;
+    QString startValue;
+    QString endValue;
+    qint32 step = 0;
+    qint16 mode = 0;
+    qint16 fontItalic = 0;
+    qint16 fontUnderline = 0;
+    qint16 fontStrikethru = 0;
+    float imageSize = 0;  // meaningful in a label file only; in memory the picture is authoritative
+
+    // Held in the element so that moving, copying, reordering or compacting
+    // elements moves the picture with its element. Empty for every kind but IMG.
+    QImage picture;
+
+    ElementKind elementKind() const { return elementKindOf(kind); }
+};
+
+struct LabelDocument {
+    LabelHeader header;
+    SheetFormat format;
+    AddressBookLink bookLink;
+    std::array<FieldFilter, 10> filters;  // filter n at index n - 1
+    std::array<FieldOrder, 10> orders;    // order key n at index n - 1
+    qint16 nObj = 0;
+    // Index 0 is the scratch record of the insertion dialogs, never written or
+    // drawn; 1 to nObj are the elements in drawing order. Always holds at
+    // least nObj + 1 entries.
+    QVector<LabelElement> elements{LabelElement{}, LabelElement{}};
+    PrintOffsets printOffsets;
+    qint32 labelBackColor = kWhite;
+    qint32 referenceWidth = 1024;
+    qint32 referenceHeight = 768;
+
+    // Elements 1 to nObj become count blank elements; the scratch record stays.
+    void setElementCount(qint16 count);
+    // Element table reduced to a blank scratch record, nObj 0.
+    void clearElements();
+    // Appends a copy of element as element nObj + 1.
+    void appendElement(const LabelElement& element);
+    // A new label from a library entry: header and format replaced, no elements,
+    // no address book; filters, orders, offsets and background colour stay.
+    void resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat);
+};

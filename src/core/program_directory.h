@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The directory both programs share: the working directories below it, the
+// settings file, the hand-off files. Paths are built here and nowhere else.
+class ProgramDirectory {
+public:
+    explicit ProgramDirectory(QString path) : path_(std::move(path)) {}
+
+    const QString& path() const { return path_; }
+    QString library() const { return sub(QStringLiteral("LIBRARY")); }
+    QString label() const { return sub(QStringLiteral("LABEL")); }
+    QString temp() const { return sub(QStringLiteral("TEMP")); }
+    QString database() const { return sub(QStringLiteral("DATABASE")); }
+    QString language() const { return sub(QStringLiteral("LANGUAGE")); }
+    QString settingsFile() const { return sub(QStringLiteral("Vorendo.ini")); }
+    QString helpFile() const { return sub(QStringLiteral("VORENDO.HLP")); }
+    // TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM, written by the designer for every print run.
+    QString handOffLabel() const { return temp() + QStringLiteral("/TOLVEXVR.LBL"); }
+    QString handOffJob() const { return temp() + QStringLiteral("/TOLVEXVR.PRM"); }
+
+private:
+    QString sub(const QString& name) const { return path_ + u'/' + name; }
+
+    QString path_;
+};
+
+// The directory given with --program-dir, else the executable's directory. An
+// executable directory that cannot be written (a system-wide install) gives
+// way to the per-user data directory, seeded from it on first use.
+ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory);
+
+// Copies the shipped data (libraries, languages, the book template) of an
+// installed program directory into a new per-user one; an existing one is kept.
+bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory);
+
+// Creates the working directories and moves files left in the program
+// directory into them ("*.lib" to LIBRARY, "*.lbl" to LABEL, "rubrica.xdb" to
+// DATABASE, "*.lng" to LANGUAGE; patterns without regard to case). The first
+// failure ends the preparation; false tells that it did not complete.
+bool prepareWorkingDirectories(const ProgramDirectory& directory);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Small text and number routines that the dialogs and files of both programs share.
+
+// The longest prefix of the text that reads as a decimal number with "." as
+// decimal point (optional sign, digits, fraction, exponent); 0 when there is none.
+double leadingDecimalNumber(QStringView text);
+
+// A number typed by a user: the first "," counts as the decimal point.
+double parseDecimal(QStringView text);
+
+// Rounds to one decimal place, halves to the even neighbour.
+float roundToOneDecimal(float value);
+
+// Whole number nearest to value, halves to the even neighbour, held to the
+// int32 range (NaN gives 0), so that no stored number can overflow a conversion.
+qint32 roundToInt32(double value);
+
+// The part of a path after its last directory separator, less its last four
+// characters (the extension with its point).
+QString fileNameOfPath(const QString& path);
+
+// The part of a path before its last directory separator.
+QString directoryOfPath(const QString& path);
+
+// Keeps quotes out of the SQL literals that the record editor writes:
+// a double quote becomes a blank, an apostrophe becomes "§".
+QString encodeForStore(QString text);
+
+// A stored "§" reads back as an apostrophe.
+QString decodeFromStore(QString text);
+
+// An RGB value as ten decimal digits with leading zeros (white is "0016777215").
+QString colorText(qint32 rgbValue);

@@ -1,0 +1,55 @@
+// vorendo-lbl: label files and print jobs for users and scripts.
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include "document_json.h"
+#include "label_file.h"
+#include "print_job.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  vorendo-lbl dump FILE.lbl       print the whole label as JSON\n"
+    "  vorendo-lbl copy IN.lbl OUT.lbl read a label and write it again\n"
+    "  vorendo-lbl dump-job FILE.PRM   print a print job as JSON\n";
+
+int fail(const ErrorInfo& error) {
+    QTextStream(stderr) << error.message() << "\n";
+    return 1;
+}
+
+void printJson(const QJsonObject& object) {
+    QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+
+    if (command == QStringLiteral("dump") && args.size() == 2) {
+        LabelDocument document;
+        // The label as stored: the reader's designer mode without the rescale to a screen.
+        if (auto error = LoadEtichetta(args[1], document, LabelReaderMode::Designer)) return fail(*error);
+        printJson(labelDocumentJson(document));
+        return 0;
+    }
+    if (command == QStringLiteral("copy") && args.size() == 3) {
+        LabelDocument document;
+        if (auto error = LoadEtichetta(args[1], document, LabelReaderMode::Designer)) return fail(*error);
+        if (auto error = SaveEtichetta(document, args[2])) return fail(*error);
+        return 0;
+    }
+    if (command == QStringLiteral("dump-job") && args.size() == 2) {
+        PrintJob job;
+        if (auto error = readPrintJob(args[1], job)) return fail(*error);
+        printJson(printJobJson(job));
+        return 0;
+    }
+    QTextStream(command == QStringLiteral("--help") ? stdout : stderr) << kUsage;
+    return command == QStringLiteral("--help") ? 0 : 2;
+}
