@@ -19,7 +19,6 @@ ElementKind elementKindOf(const QString& code) {
 }
 
 void LabelDocument::setElementCount(qint16 count) {
-    elements.resize(1);
     elements.resize(qMax<qsizetype>(count, 0) + 1);
     nObj = qMax<qint16>(count, 0);
 }

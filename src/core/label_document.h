@@ -138,7 +138,8 @@ struct LabelDocument {
     qint32 referenceWidth = 1024;
     qint32 referenceHeight = 768;
 
-    // Elements 1 to nObj become count blank elements; the scratch record stays.
+    // The table grows with blank elements or shrinks to indexes 0 to count;
+    // the scratch record and the elements below count stay.
     void setElementCount(qint16 count);
     // Element table reduced to a blank scratch record, nObj 0.
     void clearElements();

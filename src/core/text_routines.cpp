@@ -55,7 +55,7 @@ qint32 roundToInt32(double value) {
 
 QString fileNameOfPath(const QString& path) {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    return name.left(name.size() - 4);
+    return name.left(qMax<qsizetype>(name.size() - 4, 0));
 }
 
 QString directoryOfPath(const QString& path) {

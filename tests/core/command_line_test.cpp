@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "command_line.h"
+
+TEST(CommandLine, OptionsAndPositionalArguments) {
+    struct Case {
+        QStringList arguments;
+        std::optional<QString> programDirectory;
+        QStringList positional;
+        bool help;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"Vorendo"}, std::nullopt, {}, false, false},
+        {{"Vorendo", "a b.lbl"}, std::nullopt, {"a b.lbl"}, false, false},
+        {{"Vorendo", "--program-dir", "/opt/v", "x.lbl"}, QStringLiteral("/opt/v"), {"x.lbl"}, false, false},
+        {{"Vorendo", "--program-dir=/opt/v"}, QStringLiteral("/opt/v"), {}, false, false},
+        {{"Vorendo", "--help"}, std::nullopt, {}, true, false},
+        {{"Vorendo", "--", "--odd.lbl"}, std::nullopt, {"--odd.lbl"}, false, false},
+        {{"Vorendo", "-x.lbl"}, std::nullopt, {"-x.lbl"}, false, false},
+        {{"Vorendo", "--program-dir"}, std::nullopt, {}, false, true},
+        {{"Vorendo", "--verbose"}, std::nullopt, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        const ProgramArguments parsed = parseProgramArguments(c.arguments);
+        const std::string trace = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(parsed.programDirectory, c.programDirectory) << trace;
+        EXPECT_EQ(parsed.positional, c.positional) << trace;
+        EXPECT_EQ(parsed.helpRequested, c.help) << trace;
+        EXPECT_EQ(!parsed.error.isEmpty(), c.error) << trace;
+    }
+}
+
+TEST(CommandLine, DesignerLabel) {
+    struct Case {
+        const char* text;
+        bool commandLineLabel;
+        const char* currentLabelFile;
+    };
+    const Case cases[] = {
+        {"\"/home/anna/Etichette/Prova.lbl\"", true, "/home/anna/Etichette/Prova.lbl"},
+        {"/home/anna/Etichette/Prova.lbl", true, "/home/anna/Etichette/Prova.lbl"},
+        {"/home/anna/a b.lbl", true, "/home/anna/a b.lbl"},
+        {"   ", false, ""},
+        {"", false, ""},
+        {"\"", true, "\""},
+    };
+    for (const Case& c : cases) {
+        const DesignerCommandLine result = designerCommandLine(QString::fromUtf8(c.text));
+        EXPECT_EQ(result.commandLineLabel, c.commandLineLabel) << c.text;
+        EXPECT_EQ(result.currentLabelFile, QString::fromUtf8(c.currentLabelFile)) << c.text;
+    }
+}
+
+TEST(CommandLine, TextIsTheArgumentsJoinedByBlanks) {
+    ProgramArguments arguments;
+    arguments.positional = QStringList{"/tmp/a", "b.lbl"};
+    EXPECT_EQ(commandLineText(arguments), QStringLiteral("/tmp/a b.lbl"));
+}

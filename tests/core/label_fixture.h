@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "label_document.h"
+
+inline QImage solidPicture(int width, int height, QColor color) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+inline LabelElement textElement(const QString& kind, const QString& text) {
+    LabelElement e;
+    e.kind = kind;
+    e.rotation = 900;
+    e.extentWidth = 1200.5f;
+    e.extentHeight = 300.25f;
+    e.fontName = QStringLiteral("Arial");
+    e.fontSize = 12.5f;
+    e.fontBold = -1;
+    e.color = 0x0000FF;
+    e.top = 1500;
+    e.left = 750.5f;
+    e.width = 2000;
+    e.height = 400;
+    e.text = text;
+    e.fontItalic = -1;
+    e.fontUnderline = -1;
+    e.fontStrikethru = -1;
+    return e;
+}
+
+inline LabelElement imageElement(const QImage& picture) {
+    LabelElement e;
+    e.kind = QStringLiteral("IMG");
+    e.top = 100;
+    e.left = 200;
+    e.width = 300;
+    e.height = 400;
+    e.picture = picture;
+    return e;
+}
+
+// A label with every record field set and elements of every kind, among them
+// two pictures of different sizes with a text element between them.
+inline LabelDocument sampleDocument() {
+    LabelDocument d;
+    d.header.signature = QString(QChar(26)) + u'B';
+    d.header.description = QStringLiteral("Etichette Società 3x8");
+    d.header.continuousForm = 0;
+    d.header.pageWidth = 210;
+    d.header.pageHeight = 297;
+    d.header.formatCount = 42;
+    d.header.reserved1 = QStringLiteral("RES1");
+    d.header.reserved2 = QStringLiteral("R2");
+    d.format.formatName = QStringLiteral("A4 3x8");
+    d.format.sizeText = QStringLiteral("70 x 37");
+    d.format.labelWidth = 70;
+    d.format.labelHeight = 37.125f;
+    d.format.labelsPerSheet = 24;
+    d.format.rows = 8;
+    d.format.columns = 3;
+    d.format.leftMargin = 0.5f;
+    d.format.topMargin = 0.25f;
+    d.format.horizontalGap = 1.5f;
+    d.format.verticalGap = 2.5f;
+    d.format.shapeCode = QStringLiteral("0");
+    d.format.roundedCorners = QStringLiteral("1");
+    d.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    d.bookLink.filterActive = -1;
+    d.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 >= 'A' ORDER BY Campo02");
+    for (int i = 0; i < 10; ++i) {
+        d.filters[i].fieldName = QStringLiteral("Campo%1").arg(i + 1, 2, 10, QChar(u'0'));
+        d.filters[i].enabled = static_cast<qint16>(i % 2);
+        d.filters[i].fromValue = QStringLiteral("from %1").arg(i);
+        d.filters[i].toValue = QStringLiteral("to %1").arg(i);
+        d.orders[i].fieldName = i < 2 ? QStringLiteral("Campo0%1").arg(i + 3) : QString();
+    }
+    d.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Prezzo € 5")));
+    d.appendElement(imageElement(solidPicture(3, 2, Qt::red)));
+    LabelElement barcode;
+    barcode.kind = QStringLiteral("BRC");
+    barcode.text = QStringLiteral("123456789012");
+    barcode.startValue = QStringLiteral("1");
+    barcode.endValue = QStringLiteral("99");
+    barcode.mode = 1;
+    barcode.fontItalic = -1;
+    barcode.fontUnderline = -1;
+    barcode.fontStrikethru = 1;
+    d.appendElement(barcode);
+    d.appendElement(imageElement(solidPicture(5, 4, Qt::blue)));
+    LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
+    counter.startValue = QStringLiteral("1");
+    counter.endValue = QStringLiteral("100");
+    counter.step = 1;
+    counter.mode = 2;
+    d.appendElement(counter);
+    LabelElement field = textElement(QStringLiteral("RUB"), QStringLiteral("Campo01"));
+    field.mode = 0;
+    d.appendElement(field);
+    LabelElement figure;
+    figure.kind = QStringLiteral("FGR");
+    figure.rotation = 3600;
+    figure.extentWidth = 15;
+    figure.extentHeight = 500;
+    figure.base = 800;
+    figure.mode = 3;
+    figure.color = 0x00FF00;
+    d.appendElement(figure);
+    d.printOffsets = {1.5, -2.25, 0.125, 3};
+    d.labelBackColor = 0x80FFFF;
+    d.referenceWidth = 11907;
+    d.referenceHeight = 16839;
+    return d;
+}

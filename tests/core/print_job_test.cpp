@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "byte_probe.h"
+#include "print_job.h"
+#include "text_routines.h"
+
+namespace {
+
+PrintJob whiteLabelJob() {
+    PrintJob job;
+    job.printMode = static_cast<qint16>(PrintMode::Preview);
+    job.offsets = {1.5, -0.5, 0.25, 2};
+    job.startPosition = 4;
+    job.startColumn = 1;
+    job.startRow = 2;
+    job.countIsLabels = -1;
+    job.printCount = 45;
+    job.originX = 120.5f;
+    job.originY = 64;
+    job.canvasWidth = 3150;
+    job.canvasHeight = 4455;
+    job.backgroundColorText = colorText(0xFFFFFF);
+    return job;
+}
+
+} // namespace
+
+TEST(PrintJobFile, WhiteLabelJobIs72BytesAtTheStatedOffsets) {
+    const QByteArray bytes = printJobBytes(whiteLabelJob());
+    ASSERT_EQ(bytes.size(), 72);
+    EXPECT_TRUE(bytes.endsWith("0016777215"));
+    EXPECT_EQ(int16At(bytes, 0), 1);
+    EXPECT_DOUBLE_EQ(doubleAt(bytes, 2), 1.5);
+    EXPECT_DOUBLE_EQ(doubleAt(bytes, 10), -0.5);
+    EXPECT_DOUBLE_EQ(doubleAt(bytes, 18), 0.25);
+    EXPECT_DOUBLE_EQ(doubleAt(bytes, 26), 2);
+    EXPECT_EQ(int16At(bytes, 34), 4);
+    EXPECT_EQ(int16At(bytes, 36), 1);
+    EXPECT_EQ(int16At(bytes, 38), 2);
+    EXPECT_EQ(int16At(bytes, 40), -1);
+    EXPECT_EQ(int16At(bytes, 42), 45);
+    EXPECT_FLOAT_EQ(singleAt(bytes, 44), 120.5f);
+    EXPECT_FLOAT_EQ(singleAt(bytes, 48), 64);
+    EXPECT_FLOAT_EQ(singleAt(bytes, 52), 3150);
+    EXPECT_FLOAT_EQ(singleAt(bytes, 56), 4455);
+    EXPECT_EQ(int16At(bytes, 60), 10);
+}
+
+TEST(PrintJobFile, RegistrationSheetJobHasNoText) {
+    PrintJob job;
+    job.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
+    const QByteArray bytes = printJobBytes(job);
+    ASSERT_EQ(bytes.size(), 62);
+    EXPECT_EQ(int16At(bytes, 60), 0);
+}
+
+TEST(PrintJobFile, WrittenJobReadsBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TOLVEXVR.PRM"));
+    ASSERT_FALSE(writePrintJob(whiteLabelJob(), path).has_value());
+    PrintJob job;
+    ASSERT_FALSE(readPrintJob(path, job).has_value());
+    EXPECT_EQ(job, whiteLabelJob());
+}
+
+TEST(PrintJobFile, MissingOrShortJobFailsWithTheFieldsReadSoFar) {
+    QTemporaryDir dir;
+    PrintJob missing;
+    const auto error = readPrintJob(dir.filePath(QStringLiteral("none.PRM")), missing);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(missing, PrintJob{});  // all fields 0: the print program then runs in print mode
+
+    const QByteArray bytes = printJobBytes(whiteLabelJob());
+    for (qsizetype length = 0; length < bytes.size(); ++length) {
+        PrintJob job;
+        const auto shortError = readPrintJobBytes(bytes.left(length), job);
+        ASSERT_TRUE(shortError.has_value()) << length;
+        EXPECT_EQ(shortError->number, static_cast<int>(ContentError::UnexpectedEnd));
+        EXPECT_EQ(job.startPosition, length >= 36 ? 4 : 0) << length;
+    }
+}
+
+TEST(PrintJobFile, TextLengthBeyondTheFileFails) {
+    QByteArray bytes = printJobBytes(whiteLabelJob());
+    putInt16(bytes, 60, -1);  // 65535 characters announced
+    PrintJob job;
+    ASSERT_TRUE(readPrintJobBytes(bytes, job).has_value());
+    EXPECT_EQ(job.printCount, 45);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "program_directory.h"
+
+namespace {
+
+void touch(const QString& path, const QByteArray& content = "x") {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList filesIn(const QString& path) {
+    return QDir(path).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+TEST(WorkingDirectories, CreatedAndFilesMovedInWithoutRegardToCase) {
+    QTemporaryDir root;
+    const ProgramDirectory dir(root.path());
+    for (const char* name : {"A4.LIB", "avery.lib", "Prova.lbl", "OLD.LBL", "rubrica.xdb", "LNG_EN.Lng",
+                             "lng_de.LNG", "Vorendo.ini", "notes.txt"}) {
+        touch(root.filePath(QString::fromLatin1(name)));
+    }
+    ASSERT_TRUE(QDir().mkpath(dir.library()));
+    touch(dir.library() + QStringLiteral("/A4.LIB"), "old");
+
+    EXPECT_TRUE(prepareWorkingDirectories(dir));
+
+    EXPECT_EQ(filesIn(dir.library()), (QStringList{"A4.LIB", "avery.lib"}));
+    EXPECT_EQ(filesIn(dir.label()), (QStringList{"OLD.LBL", "Prova.lbl"}));
+    EXPECT_EQ(filesIn(dir.database()), QStringList{"rubrica.xdb"});
+    EXPECT_EQ(filesIn(dir.language()), (QStringList{"LNG_EN.Lng", "lng_de.LNG"}));
+    EXPECT_TRUE(QDir(dir.temp()).exists());
+    EXPECT_EQ(filesIn(root.path()), (QStringList{"Vorendo.ini", "notes.txt"}));
+    // A moved file replaces one of the same name.
+    QFile replaced(dir.library() + QStringLiteral("/A4.LIB"));
+    replaced.open(QIODevice::ReadOnly);
+    EXPECT_EQ(replaced.readAll(), QByteArray("x"));
+}
+
+TEST(WorkingDirectories, FirstFailureEndsThePreparation) {
+    QTemporaryDir root;
+    const ProgramDirectory dir(root.path());
+    touch(dir.label());  // a file where LABEL must be a directory
+    touch(root.filePath(QStringLiteral("a.lib")));
+    touch(root.filePath(QStringLiteral("b.lng")));
+
+    EXPECT_FALSE(prepareWorkingDirectories(dir));
+
+    EXPECT_EQ(filesIn(dir.library()), QStringList{"a.lib"});
+    EXPECT_FALSE(QDir(dir.temp()).exists());
+    EXPECT_FALSE(QDir(dir.language()).exists());
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("b.lng"))));
+}
+
+TEST(WorkingDirectories, UserDirectoryIsSeededOnceFromTheInstalledData) {
+    QTemporaryDir installedRoot;
+    QTemporaryDir userRoot;
+    const ProgramDirectory installed(installedRoot.path());
+    QDir().mkpath(installed.library());
+    QDir().mkpath(installed.language());
+    QDir().mkpath(installed.database());
+    touch(installed.library() + QStringLiteral("/A4.lib"));
+    touch(installed.language() + QStringLiteral("/LNG_EN.Lng"));
+    touch(installed.database() + QStringLiteral("/rubrica.xdb"));
+    const QString userPath = userRoot.filePath(QStringLiteral("Vorendo"));
+
+    ASSERT_TRUE(seedUserDataDirectory(installed.path(), userPath));
+    const ProgramDirectory user(userPath);
+    EXPECT_EQ(filesIn(user.library()), QStringList{"A4.lib"});
+    EXPECT_EQ(filesIn(user.language()), QStringList{"LNG_EN.Lng"});
+    EXPECT_EQ(filesIn(user.database()), QStringList{"rubrica.xdb"});
+
+    QFile::remove(user.library() + QStringLiteral("/A4.lib"));
+    EXPECT_TRUE(seedUserDataDirectory(installed.path(), userPath));
+    EXPECT_TRUE(filesIn(user.library()).isEmpty());
+}
+
+TEST(WorkingDirectories, GivenDirectoryIsMadeAbsolute) {
+    const ProgramDirectory dir = resolveProgramDirectory(QStringLiteral("some/where"));
+    EXPECT_EQ(dir.path(), QDir::current().absoluteFilePath(QStringLiteral("some/where")));
+    EXPECT_EQ(dir.handOffJob(), dir.path() + QStringLiteral("/TEMP/TOLVEXVR.PRM"));
+}

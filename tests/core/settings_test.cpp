@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "profile_file.h"
+#include "settings.h"
+
+namespace {
+
+class Settings : public ::testing::Test {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Vorendo.ini"));
+};
+
+} // namespace
+
+TEST_F(Settings, WithoutAFileLanguagesAreEnglishAndOffsetsZero) {
+    const LanguageCodes codes = readLanguageCodes(path);
+    EXPECT_EQ(codes, (LanguageCodes{QStringLiteral("EN"), QStringLiteral("EN")}));
+    EXPECT_EQ(loadOffsets(path), PrintOffsets{});
+    EXPECT_FALSE(QFile::exists(path));
+    writeLanguageCodes(codes, path);
+    EXPECT_EQ(readSetting("Language", "Current", "", path), QStringLiteral("EN"));
+}
+
+TEST_F(Settings, CurrentLanguageDefaultsToTheDefaultCode) {
+    writeSetting("Language", "Default", "IT", path);
+    EXPECT_EQ(readLanguageCodes(path), (LanguageCodes{QStringLiteral("IT"), QStringLiteral("IT")}));
+    writeSetting("Language", "Current", "DE", path);
+    EXPECT_EQ(readLanguageCodes(path), (LanguageCodes{QStringLiteral("IT"), QStringLiteral("DE")}));
+}
+
+TEST_F(Settings, OffsetsReadWithCommaOrPointOnAnyLocale) {
+    const std::pair<const char*, double> cases[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"-0,25mm", -0.25}, {"abc", 0}};
+    for (QLocale::Language language : {QLocale::Italian, QLocale::English}) {
+        QLocale::setDefault(QLocale(language));
+        for (const auto& [text, expected] : cases) {
+            writeSetting("Offset", "Top", text, path);
+            EXPECT_DOUBLE_EQ(loadOffsets(path).topOffset, expected) << text;
+        }
+    }
+}
+
+TEST_F(Settings, OffsetsAreWrittenWithTheLocaleDecimalSeparator) {
+    const PrintOffsets offsets{1.5, -2.25, 1234.5, 0};
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    saveOffsets(offsets, path);
+    EXPECT_EQ(readSetting("Offset", "Top", "", path), QStringLiteral("1,5"));
+    EXPECT_EQ(readSetting("Offset", "Horizontal", "", path), QStringLiteral("1234,5"));
+    EXPECT_EQ(loadOffsets(path), offsets);
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    saveOffsets(offsets, path);
+    EXPECT_EQ(readSetting("Offset", "Left", "", path), QStringLiteral("-2.25"));
+    EXPECT_EQ(loadOffsets(path), offsets);
+}
+
+TEST_F(Settings, FontTableKeysHaveTwoDigits) {
+    FontTable fonts;
+    fonts[0] = QStringLiteral("Arial");
+    fonts[9] = QStringLiteral("Courier New");
+    saveFontTable(fonts, path);
+    EXPECT_EQ(readSetting("FONTS", "BCFN01", "-", path), QStringLiteral("Arial"));
+    EXPECT_EQ(readSetting("FONTS", "BCFN05", "-", path), QString());
+    EXPECT_EQ(readSetting("FONTS", "BCFN10", "-", path), QStringLiteral("Courier New"));
+}
