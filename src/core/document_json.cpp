@@ -3,7 +3,18 @@
 #include <QJsonArray>
 #include <QMetaEnum>
 
+#include <charconv>
+#include <cmath>
+
 namespace {
+
+// The shortest decimal that reads back as the same single, so 0.1 shows as 0.1.
+QJsonValue single(float value) {
+    if (!std::isfinite(value)) return QJsonValue::Null;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QByteArray(text, end - text).toDouble();
+}
 
 QJsonObject offsetsJson(const PrintOffsets& offsets) {
     return {{"topOffset", offsets.topOffset},
@@ -22,18 +33,18 @@ QJsonValue pictureJson(const QImage& picture) {
 QJsonObject elementJson(const LabelElement& e) {
     return {{"kind", e.kind},
             {"rotation", e.rotation},
-            {"extentWidth", e.extentWidth},
-            {"extentHeight", e.extentHeight},
+            {"extentWidth", single(e.extentWidth)},
+            {"extentHeight", single(e.extentHeight)},
             {"deleted", e.deleted},
             {"fontName", e.fontName},
-            {"fontSize", e.fontSize},
+            {"fontSize", single(e.fontSize)},
             {"fontBold", e.fontBold},
             {"color", e.color},
-            {"top", e.top},
-            {"left", e.left},
-            {"width", e.width},
-            {"height", e.height},
-            {"base", e.base},
+            {"top", single(e.top)},
+            {"left", single(e.left)},
+            {"width", single(e.width)},
+            {"height", single(e.height)},
+            {"base", single(e.base)},
             {"text", e.text},
             {"startValue", e.startValue},
             {"endValue", e.endValue},
@@ -42,7 +53,7 @@ QJsonObject elementJson(const LabelElement& e) {
             {"fontItalic", e.fontItalic},
             {"fontUnderline", e.fontUnderline},
             {"fontStrikethru", e.fontStrikethru},
-            {"imageSize", e.imageSize},
+            {"imageSize", single(e.imageSize)},
             {"picture", pictureJson(e.picture)}};
 }
 
@@ -54,8 +65,8 @@ QJsonObject labelHeaderJson(const LabelHeader& h) {
             {"description", h.description},
             {"backgroundText", h.backgroundText},
             {"continuousForm", h.continuousForm},
-            {"pageWidth", h.pageWidth},
-            {"pageHeight", h.pageHeight},
+            {"pageWidth", single(h.pageWidth)},
+            {"pageHeight", single(h.pageHeight)},
             {"formatCount", h.formatCount},
             {"reserved1", h.reserved1},
             {"reserved2", h.reserved2},
@@ -63,10 +74,10 @@ QJsonObject labelHeaderJson(const LabelHeader& h) {
 }
 
 QJsonObject sheetFormatJson(const SheetFormat& f) {
-    return {{"formatName", f.formatName},     {"sizeText", f.sizeText},       {"labelWidth", f.labelWidth},
-            {"labelHeight", f.labelHeight},   {"labelsPerSheet", f.labelsPerSheet}, {"rows", f.rows},
-            {"columns", f.columns},           {"leftMargin", f.leftMargin},   {"topMargin", f.topMargin},
-            {"horizontalGap", f.horizontalGap}, {"verticalGap", f.verticalGap}, {"shapeCode", f.shapeCode},
+    return {{"formatName", f.formatName},     {"sizeText", f.sizeText},       {"labelWidth", single(f.labelWidth)},
+            {"labelHeight", single(f.labelHeight)},   {"labelsPerSheet", single(f.labelsPerSheet)}, {"rows", single(f.rows)},
+            {"columns", single(f.columns)},           {"leftMargin", single(f.leftMargin)},   {"topMargin", single(f.topMargin)},
+            {"horizontalGap", single(f.horizontalGap)}, {"verticalGap", single(f.verticalGap)}, {"shapeCode", f.shapeCode},
             {"roundedCorners", f.roundedCorners}, {"lineEnd", f.lineEnd}};
 }
 
@@ -107,9 +118,9 @@ QJsonObject printJobJson(const PrintJob& j) {
             {"startRow", j.startRow},
             {"countIsLabels", j.countIsLabels},
             {"printCount", j.printCount},
-            {"originX", j.originX},
-            {"originY", j.originY},
-            {"canvasWidth", j.canvasWidth},
-            {"canvasHeight", j.canvasHeight},
+            {"originX", single(j.originX)},
+            {"originY", single(j.originY)},
+            {"canvasWidth", single(j.canvasWidth)},
+            {"canvasHeight", single(j.canvasHeight)},
             {"backgroundColorText", j.backgroundColorText}};
 }

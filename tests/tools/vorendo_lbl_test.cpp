@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "file_bytes.h"
+#include "label_file.h"
+#include "label_fixture.h"
+#include "print_job.h"
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun vorendoLbl(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VORENDO_LBL), arguments);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+class VorendoLbl : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QString writeSample() {
+        LabelDocument document = sampleDocument();
+        EXPECT_FALSE(SaveEtichetta(document, path("sample.lbl")).has_value());
+        return path("sample.lbl");
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray contentOf(const QString& path) {
+    QByteArray bytes;
+    readFileBytes(path, bytes);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(VorendoLbl, DumpShowsTheWholeLabelAsJson) {
+    const ToolRun run = vorendoLbl({"dump", writeSample()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject label = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(label["nObj"].toInt(), 7);
+    EXPECT_EQ(label["referenceWidth"].toInt(), 11907);
+    EXPECT_EQ(label["header"]["versionLetter"].toString(), QStringLiteral("B"));
+    EXPECT_EQ(label["format"]["labelHeight"].toDouble(), 37.125);
+    EXPECT_TRUE(label["bookLink"]["selectionSql"].toString().startsWith(QStringLiteral("SELECT * FROM rubrica")));
+    EXPECT_EQ(label["filters"].toArray().size(), 10);
+    EXPECT_EQ(label["printOffsets"]["leftOffset"].toDouble(), -2.25);
+    const QJsonArray elements = label["elements"].toArray();
+    ASSERT_EQ(elements.size(), 7);
+    EXPECT_EQ(elements[0]["kind"].toString(), QStringLiteral("TXT"));
+    EXPECT_EQ(elements[0]["text"].toString(), QStringLiteral("Prezzo € 5"));
+    EXPECT_EQ(elements[0]["left"].toDouble(), 750.5);
+    EXPECT_EQ(elements[3]["picture"]["width"].toInt(), 5);
+    EXPECT_EQ(elements[3]["picture"]["height"].toInt(), 4);
+    EXPECT_GT(elements[3]["imageSize"].toDouble(), 0);
+    EXPECT_TRUE(elements[0]["picture"].isNull());
+}
+
+TEST_F(VorendoLbl, CopyOfOurOwnLabelIsByteForByte) {
+    const QString original = writeSample();
+    const ToolRun run = vorendoLbl({"copy", original, path("copy.lbl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contentOf(path("copy.lbl")), contentOf(original));
+}
+
+TEST_F(VorendoLbl, UnreadableFilesGiveTheReadersMessage) {
+    QByteArray damaged = contentOf(writeSample());
+    damaged.truncate(3000);
+    QFile file(path("damaged.lbl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"dump", path("missing.lbl")}, "2 - "},
+        {{"dump", path("damaged.lbl")}, "1001 - Unexpected end of file"},
+        {{"copy", path("damaged.lbl"), path("out.lbl")}, "1001 - "},
+        {{"dump-job", path("damaged.lbl")}, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = vorendoLbl(c.arguments);
+        EXPECT_NE(run.exitCode, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.message)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("out.lbl")));
+    EXPECT_EQ(vorendoLbl({"frobnicate"}).exitCode, 2);
+}
+
+TEST_F(VorendoLbl, DumpJobShowsThePrintJob) {
+    PrintJob job;
+    job.printMode = 1;
+    job.startPosition = 4;
+    job.originX = 0.1f;
+    job.backgroundColorText = QStringLiteral("0016777215");
+    ASSERT_FALSE(writePrintJob(job, path("TOLVEXVR.PRM")).has_value());
+    const ToolRun run = vorendoLbl({"dump-job", path("TOLVEXVR.PRM")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject dumped = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(dumped["printMode"].toInt(), 1);
+    EXPECT_EQ(dumped["startPosition"].toInt(), 4);
+    EXPECT_EQ(dumped["originX"].toDouble(), 0.1);
+    EXPECT_EQ(dumped["backgroundColorText"].toString(), QStringLiteral("0016777215"));
+}
