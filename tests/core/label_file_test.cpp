@@ -211,6 +211,23 @@ TEST(LabelFileRoundTrip, EveryFieldReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(labelFileBytes(copy), bytes);
 }
 
+TEST(LabelFileRoundTrip, PicturesInOtherFormatsAreReadAndWrittenBackAsBitmaps) {
+    LabelDocument document;
+    document.appendElement(imageElement(solidPicture(6, 3, Qt::yellow)));
+    QByteArray bytes = labelFileBytes(document);
+    const qsizetype bmpSize = static_cast<qsizetype>(document.elements[1].imageSize);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(solidPicture(6, 3, Qt::yellow).save(&buffer, "PNG"));
+    bytes.replace(bytes.size() - 8 - bmpSize, bmpSize, png);
+    putSingle(bytes, 5076 + 69, static_cast<float>(png.size()));
+
+    LabelDocument loaded = read(bytes);
+    EXPECT_EQ(loaded.elements[1].picture.pixelColor(5, 2), QColor(Qt::yellow));
+    EXPECT_EQ(labelFileBytes(loaded), labelFileBytes(document));
+}
+
 TEST(LabelFileRoundTrip, SaveReplacesTheFileAndReportsAFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Prova.lbl"));
