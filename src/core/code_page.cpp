@@ -51,6 +51,17 @@ QString fromUtf16(const QByteArray& utf16) {
     return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
+// decode() reads a byte the code page leaves undefined as the character of the
+// same number; encode() writes that character back as the byte.
+bool isUndefinedByte(Converter& toUnicode, char16_t code) {
+    if (code >= 0x100) return false;
+    const char byte = static_cast<char>(code);
+    const char* in = &byte;
+    size_t length = 1;
+    toUnicode.convert(in, length);
+    return length == 1;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes, int windowsCodePage) {
@@ -82,17 +93,12 @@ QByteArray encode(QStringView text, int windowsCodePage) {
     while (left > 0) {
         bytes += fromUnicode.convert(in, left);
         if (left == 0) break;
-        // The failing character: a surrogate pair counts as one.
-        const QChar first(static_cast<char16_t>(static_cast<uchar>(in[0]) | (static_cast<uchar>(in[1]) << 8)));
-        const size_t unitBytes = (first.isHighSurrogate() && left >= 4) ? 4 : 2;
-        const ushort code = first.unicode();
-        char undefinedByte = static_cast<char>(code);
-        const char* probe = &undefinedByte;
-        size_t probeLength = 1;
-        const bool byteUndefined = code < 0x100 && (toUnicode.convert(probe, probeLength), probeLength == 1);
-        bytes += byteUndefined ? undefinedByte : '?';
-        in += unitBytes;
-        left -= unitBytes;
+        const QChar failed(static_cast<char16_t>(static_cast<uchar>(in[0]) | (static_cast<uchar>(in[1]) << 8)));
+        bytes += isUndefinedByte(toUnicode, failed.unicode()) ? static_cast<char>(failed.unicode()) : '?';
+        // A surrogate pair is one character, so one "?".
+        const size_t failedBytes = (failed.isHighSurrogate() && left >= 4) ? 4 : 2;
+        in += failedBytes;
+        left -= failedBytes;
     }
     return bytes;
 }
