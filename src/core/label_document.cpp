@@ -34,6 +34,16 @@ void LabelDocument::appendElement(const LabelElement& element) {
     elements[nObj] = element;
 }
 
+void LabelDocument::compactDeletedElements() {
+    qint16 kept = 0;
+    for (qint16 i = 1; i <= nObj; ++i) {
+        if (isSet(elements[i].deleted)) continue;
+        ++kept;
+        if (kept != i) elements[kept] = std::move(elements[i]);
+    }
+    setElementCount(kept);
+}
+
 void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat) {
     header = newHeader;
     format = newFormat;

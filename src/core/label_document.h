@@ -145,6 +145,9 @@ struct LabelDocument {
     void clearElements();
     // Appends a copy of element as element nObj + 1.
     void appendElement(const LabelElement& element);
+    // Drops the elements marked deleted, keeping the order of the others and
+    // the scratch record; the canvas does this at every redraw.
+    void compactDeletedElements();
     // A new label from a library entry: header and format replaced, no elements,
     // no address book; filters, orders, offsets and background colour stay.
     void resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat);

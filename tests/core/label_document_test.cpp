@@ -50,6 +50,26 @@ TEST(LabelDocument, AppendKeepsTheScratchRecordAndCarriesThePicture) {
     EXPECT_TRUE(document.elements[2].picture.isNull());
 }
 
+TEST(LabelDocument, CompactingDropsDeletedElementsWithTheirPictures) {
+    LabelDocument document;
+    document.elements[0].text = QStringLiteral("scratch");
+    document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
+    document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("b")));
+    document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
+    document.elements[1].deleted = -1;
+    document.compactDeletedElements();
+    ASSERT_EQ(document.nObj, 2);
+    EXPECT_EQ(document.elements[1].text, QStringLiteral("b"));
+    EXPECT_EQ(document.elements[2].picture.size(), QSize(3, 3));
+
+    document.elements[1].deleted = 1;
+    document.elements[2].deleted = -1;
+    document.compactDeletedElements();
+    EXPECT_EQ(document.nObj, 0);
+    ASSERT_EQ(document.elements.size(), 1);
+    EXPECT_EQ(document.elements[0].text, QStringLiteral("scratch"));
+}
+
 TEST(LabelDocument, KindCodesAreComparedExactly) {
     const std::pair<const char*, ElementKind> cases[] = {
         {"TXT", ElementKind::Text},   {"IMG", ElementKind::Image},      {"BRC", ElementKind::Barcode},
