@@ -1,6 +1,7 @@
 #include "label_file.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cfloat>
@@ -114,13 +115,28 @@ bool readOffsets(BinaryReader& reader, PrintOffsets& offsets) {
     return !reader.failed();
 }
 
+// imageSize is a single, which above 16,777,216 cannot hold every byte count
+// (a 34 MB bitmap would be stored with a size 2 bytes off and the label could
+// not be read back). Such a bitmap is padded to the next count a single holds;
+// the file size in its header follows, and decoders ignore bytes after the pixels.
+void padToSingleSize(QByteArray& bitmap) {
+    while (static_cast<double>(static_cast<float>(bitmap.size())) != static_cast<double>(bitmap.size())) {
+        bitmap.append('\0');
+    }
+    qToLittleEndian(static_cast<quint32>(bitmap.size()), bitmap.data() + 2);
+}
+
 // An empty picture is stored as no bytes, so that imageSize still counts what was written.
 QByteArray bitmapBytes(const QImage& picture) {
     QByteArray bytes;
     if (picture.isNull()) return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP")) bytes.clear();
+    if (!picture.save(&buffer, "BMP")) {
+        bytes.clear();
+        return bytes;
+    }
+    padToSingleSize(bytes);
     return bytes;
 }
 

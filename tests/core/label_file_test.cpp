@@ -228,6 +228,26 @@ TEST(LabelFileRoundTrip, PicturesInOtherFormatsAreReadAndWrittenBackAsBitmaps) {
     EXPECT_EQ(labelFileBytes(loaded), labelFileBytes(document));
 }
 
+TEST(LabelFileRoundTrip, BitmapsBeyondWhatASingleCountsExactlyStillReadBack) {
+    // 24-bit rows of 10,200 bytes: 33,660,054 bytes, where singles step by 4.
+    const QImage photo = solidPicture(3400, 3300, QColor(10, 20, 30));
+    const qsizetype bmpSize = bmpOf(photo).size();
+    ASSERT_NE(static_cast<qsizetype>(static_cast<float>(bmpSize)), bmpSize);
+
+    LabelDocument document;
+    document.appendElement(imageElement(photo));
+    document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("after")));
+    const QByteArray bytes = labelFileBytes(document);
+    const double imageSize = document.elements[1].imageSize;
+    EXPECT_GE(imageSize, bmpSize);
+    EXPECT_LT(imageSize, bmpSize + 4);
+
+    const LabelDocument loaded = read(bytes);
+    EXPECT_EQ(loaded.elements[1].picture.size(), photo.size());
+    EXPECT_EQ(loaded.elements[1].picture.pixelColor(3399, 3299), QColor(10, 20, 30));
+    EXPECT_EQ(loaded.referenceWidth, 1024);
+}
+
 TEST(LabelFileRoundTrip, SaveReplacesTheFileAndReportsAFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Prova.lbl"));
