@@ -12,6 +12,8 @@ ErrorInfo contentError(ContentError error) {
         return {static_cast<int>(error), QStringLiteral("Invalid value in file")};
     case ContentError::InvalidPicture:
         return {static_cast<int>(error), QStringLiteral("Invalid picture")};
+    case ContentError::NotAFile:
+        return {static_cast<int>(error), QStringLiteral("Not a regular file")};
     }
     return {static_cast<int>(error), QString()};
 }

@@ -18,10 +18,11 @@ enum class ContentError {
     UnexpectedEnd = 1001,
     InvalidValue = 1002,
     InvalidPicture = 1003,
+    NotAFile = 1004,
 };
 
 ErrorInfo contentError(ContentError error);
 
-// The failure of the last open, read or write on a file; call it right after
-// the failing call, while errno still belongs to it.
+// The failure of the last open, read or write on a file; clear errno before the
+// call and ask right after it, while errno still belongs to it.
 ErrorInfo fileError(const QFileDevice& file);

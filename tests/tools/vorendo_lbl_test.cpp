@@ -95,6 +95,9 @@ TEST_F(VorendoLbl, UnreadableFilesGiveTheReadersMessage) {
         {{"dump", path("damaged.lbl")}, "1001 - Unexpected end of file"},
         {{"copy", path("damaged.lbl"), path("out.lbl")}, "1001 - "},
         {{"dump-job", path("damaged.lbl")}, ""},
+        {{"dump", dir.path()}, "21 - "},
+        // A device is refused before it is read: /dev/zero would never end.
+        {{"dump-job", "/dev/zero"}, "1004 - Not a regular file"},
     };
     for (const Case& c : cases) {
         const ToolRun run = vorendoLbl(c.arguments);
