@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class LanguageTable;
+class QWidget;
+
+// Gives a window the texts of the language table, walking its controls by
+// objectName: the caption by the window's name, each control's caption by
+// "window.control" (members of a control array share one key), each tool bar
+// button's tool tip by "window.toolbar.Button_key", menus and menu items
+// included. A control's current text is the built-in text of its look-up, so
+// re-applying after a language change keeps the previous language wherever the
+// new table has no entry. A table with "Application.CharSet" above 0 also
+// gives every font a face that has that character set's script.
+void applyLanguage(QWidget* window, const LanguageTable& table);
+
+// Every key applyLanguage looks up for this window.
+QStringList languageKeysOf(QWidget* window);
+
+// Tool bar buttons are the tool bar's actions that carry this property.
+inline constexpr char kToolBarButtonKey[] = "key";

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "language_table.h"
+#include "settings.h"
+
+class QWidget;
+
+// The language a running program speaks: its codes and loaded table.
+struct LanguageSession {
+    QString languageDirectory;
+    QString settingsFile;
+    LanguageCodes codes;
+    LanguageTable table;
+
+    // Loads the current code's table, falling back to the default code's.
+    bool load() { return table.load(languageDirectory, codes.currentCode, codes.defaultCode); }
+};
+
+// The designer's "Lingua" command: the language dialog opens with the current
+// code; when it confirms another code, that code becomes current, its table is
+// loaded and applied to the main window. Other windows show the new language
+// the next time they open. True when the language changed.
+bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow);

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include "char_set.h"
+#include "language_table.h"
+#include "messages.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+LanguageTable tableOf(const QByteArray& bytes) {
+    LanguageTable table;
+    table.loadFromBytes(bytes);
+    return table;
+}
+
+} // namespace
+
+TEST(LanguageTable, FallsBackToTheDefaultCodeThenToBuiltInTexts) {
+    QTemporaryDir dir;
+    LanguageTable table;
+    EXPECT_FALSE(table.load(dir.path(), QStringLiteral("DE"), QStringLiteral("EN")));
+    EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QStringLiteral("&Conferma")),
+              QStringLiteral("&Conferma"));
+
+    writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmLingua.cmdConferma=&Confirm\n");
+    ASSERT_TRUE(table.load(dir.path(), QStringLiteral("DE"), QStringLiteral("EN")));
+    EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QStringLiteral("&Conferma")),
+              QStringLiteral("&Confirm"));
+
+    // A file name in other letter case, as a Windows user may bring it.
+    writeFile(dir.filePath(QStringLiteral("lng_de.LNG")), "frmLingua.cmdConferma=&Best\xE4tigen\n");
+    ASSERT_TRUE(table.load(dir.path(), QStringLiteral("DE"), QStringLiteral("EN")));
+    EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QString()), QStringLiteral("&Bestätigen"));
+
+    // Reloading without a file empties the table.
+    EXPECT_FALSE(table.load(dir.path(), QStringLiteral("FR"), QStringLiteral("SP")));
+    EXPECT_TRUE(table.entries().isEmpty());
+}
+
+TEST(LanguageTable, LinesSplitAtTheFirstEqualsSignAndNothingIsTrimmed) {
+    const LanguageTable table = tableOf("MSG003=Enter a text=now\r\n"
+                                        " frmTesto.cmdAnnulla = &Cancel \n"
+                                        "no equals sign here\r"
+                                        "   =blank key\n"
+                                        "=empty key\n"
+                                        "MSG002=\n"
+                                        "frmTesto.cmdConferma=&OK\n"
+                                        "frmTesto.cmdConferma=&Second\n");
+    struct Case {
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"MSG003", "Enter a text=now"},
+        {" frmTesto.cmdAnnulla ", " &Cancel "},
+        {"frmTesto.cmdAnnulla", "built-in"},
+        {"MSG002", ""},
+        {"frmTesto.cmdConferma", "&OK"},          // the first entry of a key wins
+        {"frmtesto.cmdConferma", "built-in"},     // keys are case-sensitive
+        {"no equals sign here", "built-in"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.text(QString::fromLatin1(c.key), QStringLiteral("built-in")), QString::fromLatin1(c.expected))
+            << c.key;
+    }
+    EXPECT_EQ(table.entries().size(), 5);
+}
+
+TEST(LanguageTable, CodePageFollowsTheCharSetEntry) {
+    struct Case {
+        QByteArray bytes;
+        int charSet;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"Application.CharSet=204\r\nfrmLingua.cmdConferma=&\xCF\xEE\xE4\xF2\xE2\xE5\xF0\xE4\xE8\xF2\xFC\r\n", 204,
+         QStringLiteral("&Подтвердить")},
+        {"frmLingua.cmdConferma=&Conferma \xE8 \x80\n", 0, QStringLiteral("&Conferma è €")},
+        {"Application.CharSet=161\nfrmLingua.cmdConferma=\xCD\xE1\xE9\n", 161, QStringLiteral("Ναι")},
+        {"\xEF\xBB\xBF" "Application.CharSet=204\nfrmLingua.cmdConferma=Подтвердить\n", 204,
+         QStringLiteral("Подтвердить")},
+    };
+    for (const Case& c : cases) {
+        const LanguageTable table = tableOf(c.bytes);
+        EXPECT_EQ(table.charSet(), c.charSet);
+        EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QString()), c.caption);
+    }
+}
+
+TEST(LanguageTable, MessagesFallBackToTheirBuiltInItalianText) {
+    const LanguageTable table = tableOf("MSG014=Save the label?\n");
+    EXPECT_EQ(table.message(msg::MSG014), QStringLiteral("Save the label?"));
+    EXPECT_EQ(table.message(msg::MSG014Title), QStringLiteral("Save the label?"));
+    EXPECT_EQ(table.message(msg::MSG032), QStringLiteral("La struttura del database non è corretta"));
+    EXPECT_EQ(LanguageTable().message(msg::MSG014Title), QStringLiteral("Conferma salvataggio etichetta"));
+    EXPECT_EQ(LanguageTable().message(msg::MSG009FullStop), QStringLiteral("Impossibile connettersi al database."));
+}
+
+TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
+    QStringList keys;
+    for (const MessageText& message : allMessages()) {
+        const QString key = QString::fromLatin1(message.key);
+        EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
+        if (!keys.contains(key)) keys << key;
+    }
+    // MSG015 and MSG029 are not used by either program.
+    EXPECT_EQ(keys.size(), 33);
+}
+
+TEST(CharSet, CodePagesAndFonts) {
+    const std::pair<int, int> codePages[] = {{0, 1252}, {204, 1251}, {238, 1250}, {161, 1253}, {162, 1254},
+                                             {177, 1255}, {178, 1256}, {186, 1257}, {163, 1258}, {222, 874},
+                                             {128, 932}, {129, 949}, {134, 936}, {136, 950}, {2, 1252}};
+    for (const auto& [charSet, codePage] : codePages) EXPECT_EQ(codePageOfCharSet(charSet), codePage) << charSet;
+
+    const QFont cyrillic = fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 204);
+    EXPECT_TRUE(QFontDatabase::writingSystems(cyrillic.family()).contains(QFontDatabase::Cyrillic))
+        << cyrillic.family().toStdString();
+    EXPECT_EQ(fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 2).family(), QStringLiteral("NoSuchFace"));
+}
