@@ -47,7 +47,8 @@ void walkTexts(QWidget* window, const std::function<void(const QString& key, con
     visit(windowName, Caption{[=] { return window->windowTitle(); }, [=](const QString& t) { window->setWindowTitle(t); }});
     for (QObject* control : window->findChildren<QObject*>()) {
         const QString name = control->objectName();
-        if (name.isEmpty()) continue;
+        // Qt names the parts it adds itself (a tool bar's extension button) "qt_...".
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
         if (auto* toolBar = qobject_cast<QToolBar*>(control)) {
             for (QAction* button : toolBar->actions()) {
                 const QString key = button->property(kToolBarButtonKey).toString();

@@ -1,0 +1,66 @@
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "language_application.h"
+#include "language_dialog.h"
+#include "language_table.h"
+#include "messages.h"
+
+namespace {
+
+// Every window of both programs whose texts a language file may replace.
+std::vector<std::unique_ptr<QWidget>> allWindows() {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<frmLingua>());
+    return windows;
+}
+
+QSet<QString> validKeys() {
+    QSet<QString> keys{QStringLiteral("Application.CharSet"), QStringLiteral("cmbCampo")};
+    for (const auto& window : allWindows()) {
+        for (const QString& key : languageKeysOf(window.get())) keys.insert(key);
+    }
+    for (const MessageText& message : allMessages()) keys.insert(QString::fromLatin1(message.key));
+    return keys;
+}
+
+QByteArray shippedFile(const char* name) {
+    QFile file(QStringLiteral(VORENDO_DATA_DIR "/LANGUAGE/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+class TestLanguageFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void englishNamesOnlyRealKeysAndTranslatesEveryMessage() {
+        const QByteArray bytes = shippedFile("LNG_EN.Lng");
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        LanguageTable table;
+        table.loadFromBytes(bytes);
+
+        const QSet<QString> valid = validKeys();
+        QSet<QString> seen;
+        for (const LanguageTable::Entry& entry : table.entries()) {
+            QVERIFY2(valid.contains(entry.key), qPrintable(QStringLiteral("unknown key ") + entry.key));
+            QVERIFY2(!seen.contains(entry.key), qPrintable(QStringLiteral("repeated key ") + entry.key));
+            QVERIFY2(!entry.text.contains(QChar::ReplacementCharacter), qPrintable(entry.key));
+            seen.insert(entry.key);
+        }
+        for (const MessageText& message : allMessages()) {
+            QVERIFY2(!table.text(QString::fromLatin1(message.key), QString()).isEmpty(), message.key);
+        }
+        // The field dialog stores its entry as the column name printing reads, so "Campo" stays.
+        QVERIFY(!seen.contains(QStringLiteral("cmbCampo")));
+    }
+};
+
+QTEST_MAIN(TestLanguageFiles)
+#include "language_files_test.moc"
