@@ -3,17 +3,16 @@
 #include <QJsonArray>
 #include <QMetaEnum>
 
-#include <charconv>
 #include <cmath>
+
+#include "text_routines.h"
 
 namespace {
 
 // The shortest decimal that reads back as the same single, so 0.1 shows as 0.1.
 QJsonValue single(float value) {
     if (!std::isfinite(value)) return QJsonValue::Null;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return QByteArray(text, end - text).toDouble();
+    return numberText(value).toDouble();
 }
 
 QJsonObject offsetsJson(const PrintOffsets& offsets) {

@@ -1,5 +1,6 @@
 #include "text_routines.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +70,12 @@ QString encodeForStore(QString text) {
 
 QString decodeFromStore(QString text) {
     return text.replace(u'§', u'\'');
+}
+
+QString numberText(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 QString colorText(qint32 rgbValue) {

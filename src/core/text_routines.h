@@ -32,5 +32,8 @@ QString encodeForStore(QString text);
 // A stored "§" reads back as an apostrophe.
 QString decodeFromStore(QString text);
 
+// The shortest decimal text that reads back as the same single ("24", "0.1").
+QString numberText(float value);
+
 // An RGB value as ten decimal digits with leading zeros (white is "0016777215").
 QString colorText(qint32 rgbValue);

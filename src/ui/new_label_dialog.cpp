@@ -1,0 +1,148 @@
+#include "new_label_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "language_application.h"
+#include "language_table.h"
+#include "sheet_preview_view.h"
+#include "text_routines.h"
+#include "units.h"
+
+namespace {
+
+// The dialog and its sheet box, as laid out in twips.
+constexpr QSize kDialogTwips(9915, 7425);
+constexpr QSize kSheetBoxTwips(4725, 5235);
+
+QSize inPixels(QSize twips, const QWidget& widget) {
+    return QSize(qRound(twips.width() / twipsPerPixelX(widget)), qRound(twips.height() / twipsPerPixelY(widget)));
+}
+
+QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
+    : QDialog(parent), table_(table) {
+    setObjectName(QStringLiteral("frmLabelNuovo"));
+    setWindowTitle(QStringLiteral("Seleziona formato etichetta"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* fmeLibreria = frame("fmeLibreria", "Libreria", this);
+    cmbLibreria_ = named(new QComboBox(fmeLibreria), "cmbLibreria");
+    (new QVBoxLayout(fmeLibreria))->addWidget(cmbLibreria_);
+
+    auto* fmeEtichette = frame("fmeEtichette", "Etichette", this);
+    lstEtichette_ = named(new QListWidget(fmeEtichette), "lstEtichette");
+    (new QVBoxLayout(fmeEtichette))->addWidget(lstEtichette_);
+
+    auto* fmeAnteprima = frame("fmeAnteprima", "Anteprima", this);
+    pctPage_ = named(new SheetPreviewView(fmeAnteprima), "pctPage");
+    pctPage_->setFixedSize(inPixels(kSheetBoxTwips, *this));
+    (new QVBoxLayout(fmeAnteprima))->addWidget(pctPage_);
+
+    auto* fmeDati = frame("fmeDati", "Dati", this);
+    lblDimensioni_ = named(new QLabel(fmeDati), "lblDimensioni");
+    lblNumero_ = named(new QLabel(fmeDati), "lblNumero");
+    auto* data = new QVBoxLayout(fmeDati);
+    data->addWidget(lblDimensioni_);
+    data->addWidget(lblNumero_);
+
+    cmdConferma_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    cmdConferma_->setDefault(true);
+    auto* cmdAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+
+    tmrEtichette_ = named(new QTimer(this), "tmrEtichette");
+    tmrEtichette_->setSingleShot(true);
+    tmrEtichette_->setInterval(5);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fmeLibreria);
+    left->addWidget(fmeEtichette, 1);
+    left->addWidget(fmeDati);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdConferma_);
+    buttons->addWidget(cmdAnnulla);
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(fmeAnteprima);
+    setFixedSize(inPixels(kDialogTwips, *this));
+
+    connect(cmbLibreria_, &QComboBox::currentIndexChanged, this, &frmLabelNuovo::libraryChanged);
+    connect(tmrEtichette_, &QTimer::timeout, this, &frmLabelNuovo::loadLibrary);
+    connect(lstEtichette_, &QListWidget::currentRowChanged, this, &frmLabelNuovo::formatSelected);
+    connect(cmdConferma_, &QPushButton::clicked, this, &frmLabelNuovo::confirm);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+
+    QDir().mkpath(directory.label());
+    applyLanguage(this, table_);
+    libraries_ = listSheetLibraries(directory.library());
+    cmdConferma_->setEnabled(!libraries_.isEmpty());
+    for (const LibraryFile& library : libraries_) cmbLibreria_->addItem(library.name);
+}
+
+// The load waits for the timer, so that the selection change is handled and
+// the dialog painted before the file is read.
+void frmLabelNuovo::libraryChanged(int index) {
+    if (index < 0) return;
+    libraryPath_ = libraries_[index].path;
+    tmrEtichette_->start();
+}
+
+void frmLabelNuovo::loadLibrary() {
+    QCoreApplication::processEvents();
+    library_ = loadSheetLibrary(libraryPath_);
+    pctPage_->clearLabels();
+    lstEtichette_->clear();
+    for (const SheetFormat& format : library_.formats) lstEtichette_->addItem(formatListText(format));
+    lstEtichette_->setEnabled(true);
+    if (lstEtichette_->count() > 0) lstEtichette_->setCurrentRow(0);
+}
+
+void frmLabelNuovo::formatSelected(int row) {
+    if (row < 0 || row >= library_.formats.size()) return;
+    const SheetFormat& format = library_.formats[row];
+    lblDimensioni_->setText(table_.message(msg::MSG027) + QStringLiteral(" : ") + format.sizeText.trimmed());
+    lblNumero_->setText(table_.message(msg::MSG028) + QStringLiteral(" : ") + numberText(format.labelsPerSheet));
+    pctPage_->showSheet(library_.header, format);
+}
+
+void frmLabelNuovo::confirm() {
+    const int row = lstEtichette_->currentRow();
+    if (row < 0 || row >= library_.formats.size()) return;
+    confirmed_ = true;
+    library_.formats = {library_.formats[row]};
+    accept();
+}
+
+bool frmLabelNuovo::ShowForm(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
+                             QWidget* parent) {
+    frmLabelNuovo dialog(directory, table, parent);
+    dialog.exec();
+    if (!dialog.confirmed()) return false;
+    document.header = dialog.library().header;
+    document.format = dialog.library().formats.first();
+    return true;
+}

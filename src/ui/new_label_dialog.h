@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QVector>
+
+#include "program_directory.h"
+#include "sheet_library.h"
+
+class LanguageTable;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class SheetPreviewView;
+
+// The format chooser of a new label: a library, one of its formats, and the
+// scaled drawing of the sheet.
+class frmLabelNuovo : public QDialog {
+    Q_OBJECT
+public:
+    frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent = nullptr);
+
+    bool confirmed() const { return confirmed_; }
+    // The library in view; once confirmed, its only format is the chosen one.
+    const SheetLibrary& library() const { return library_; }
+
+    // Shows the chooser modally. On confirmation the document's header becomes
+    // the library's header, all 100 bytes as read, and its format the chosen
+    // format; otherwise the document is left as it was.
+    static bool ShowForm(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
+                         QWidget* parent = nullptr);
+
+private:
+    void libraryChanged(int index);
+    void loadLibrary();
+    void formatSelected(int row);
+    void confirm();
+
+    const LanguageTable& table_;
+    QVector<LibraryFile> libraries_;
+    QString libraryPath_;
+    SheetLibrary library_ = clearedSheetLibrary();
+    bool confirmed_ = false;
+
+    QComboBox* cmbLibreria_;
+    QListWidget* lstEtichette_;
+    SheetPreviewView* pctPage_;
+    QLabel* lblDimensioni_;
+    QLabel* lblNumero_;
+    QPushButton* cmdConferma_;
+    QTimer* tmrEtichette_;
+};
