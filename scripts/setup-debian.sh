@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite
   libgtest-dev
   fonts-liberation fonts-dejavu-core
+  glabels-data
 )
 
 missing=()

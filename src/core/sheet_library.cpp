@@ -9,15 +9,6 @@
 #include "file_bytes.h"
 #include "label_records.h"
 
-namespace {
-
-QString withoutTrailingBlanks(QString text) {
-    while (text.endsWith(u' ')) text.chop(1);
-    return text;
-}
-
-} // namespace
-
 SheetFormat blankSheetFormat() {
     SheetFormat format;
     format.shapeCode = QStringLiteral("0");
@@ -77,5 +68,5 @@ QVector<LibraryFile> listSheetLibraries(const QString& libraryDirectory) {
 }
 
 QString formatListText(const SheetFormat& format) {
-    return withoutTrailingBlanks(format.formatName) + withoutTrailingBlanks(format.sizeText);
+    return format.formatName.leftJustified(30) + format.sizeText.leftJustified(30);
 }

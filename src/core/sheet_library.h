@@ -40,5 +40,6 @@ struct LibraryFile {
 // only, sorted by ordinal comparison of their names: A, a, b.
 QVector<LibraryFile> listSheetLibraries(const QString& libraryDirectory);
 
-// The list entry of a format: its name and its size text, each without trailing blanks.
+// The list entry of a format: its name and its size text, each blank-padded
+// to its 30 characters, so that the size texts stand in one column.
 QString formatListText(const SheetFormat& format);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTa
 
     auto* fmeEtichette = frame("fmeEtichette", "Etichette", this);
     lstEtichette_ = named(new QListWidget(fmeEtichette), "lstEtichette");
+    lstEtichette_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     (new QVBoxLayout(fmeEtichette))->addWidget(lstEtichette_);
 
     auto* fmeAnteprima = frame("fmeAnteprima", "Anteprima", this);

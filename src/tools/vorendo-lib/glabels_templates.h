@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "sheet_library.h"
+
+// Sheet templates of gLabels (its *-templates.xml files) turned into sheet
+// libraries: one library per brand and paper size. Templates the library
+// format cannot hold (several layouts, roll or free-form shapes, an unknown
+// paper) are skipped and counted by reason.
+
+struct ImportedLibrary {
+    QString fileName;  // "<brand> <paper>.lib"
+    SheetLibrary library;
+};
+
+struct GlabelsImport {
+    QVector<ImportedLibrary> libraries;
+    int converted = 0;
+    QMap<QString, int> skipped;  // reason → templates
+};
+
+// paperSizesFile is gLabels' paper-sizes.xml, which names the page sizes.
+GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile);
+
+// A gLabels length ("2.625in", "70mm", "9pt"; no unit: points) in millimetres.
+std::optional<double> glabelsLengthMm(const QString& text);
