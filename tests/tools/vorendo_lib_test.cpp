@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "file_bytes.h"
+#include "glabels_templates.h"
+#include "library_source.h"
+#include "sheet_geometry.h"
+
+namespace {
+
+const QString kGlabelsTemplates = QStringLiteral("/usr/share/libglabels-3.0/templates");
+
+struct ToolRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolRun vorendoLib(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VORENDO_LIB), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString textOf(const QString& path) {
+    QByteArray bytes;
+    readFileBytes(path, bytes);
+    return QString::fromUtf8(bytes);
+}
+
+void writeText(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// A source without its comments and blank lines: what dump gives back.
+QString withoutComments(const QString& source) {
+    QStringList lines;
+    for (const QString& line : source.split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'#')) lines << line;
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace
+
+TEST(VorendoLib, EveryShippedSourceBuildsAndDumpsBackToItself) {
+    QTemporaryDir dir;
+    const QDir sources(QStringLiteral(VORENDO_DATA_DIR "/libraries"));
+    const QStringList names = sources.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_GE(names.size(), 4);
+    for (const QString& name : names) {
+        const QString library = dir.filePath(name + QStringLiteral(".lib"));
+        const ToolRun build = vorendoLib({"build", sources.filePath(name), library});
+        ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+        const ToolRun dump = vorendoLib({"dump", library});
+        ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+        EXPECT_EQ(dump.out, withoutComments(textOf(sources.filePath(name)))) << name.toStdString();
+
+        writeText(dir.filePath(QStringLiteral("again.txt")), dump.out);
+        ASSERT_EQ(vorendoLib({"build", dir.filePath(QStringLiteral("again.txt")), dir.filePath(QStringLiteral("again.lib"))})
+                      .exitCode,
+                  0);
+        QByteArray first;
+        QByteArray second;
+        readFileBytes(library, first);
+        readFileBytes(dir.filePath(QStringLiteral("again.lib")), second);
+        EXPECT_EQ(first, second) << name.toStdString();
+    }
+}
+
+TEST(VorendoLib, ShippedLibrariesHoldTheCommonSheets) {
+    struct Expected {
+        const char* library;
+        float width;
+        float height;
+        int rows;
+        int columns;
+        LabelShape shape;
+    };
+    const Expected sheets[] = {
+        {"A4", 70, 37, 8, 3, LabelShape::Rectangle},
+        {"A4", 63.5f, 38.1f, 7, 3, LabelShape::RoundedRectangle},
+        {"A4", 38.1f, 21.2f, 13, 5, LabelShape::RoundedRectangle},
+        {"US Letter", 66.675f, 25.4f, 10, 3, LabelShape::RoundedRectangle},
+        {"A4 round and CD", 40, 40, 6, 4, LabelShape::Ellipse},
+        {"A4 round and CD", 117, 117, 2, 1, LabelShape::CdWithLargeHole},
+        {"A4 round and CD", 117, 117, 2, 1, LabelShape::CdWithSmallHole},
+        {"Continuous forms", 80, 36, 8, 2, LabelShape::Rectangle},
+    };
+    for (const Expected& e : sheets) {
+        QByteArray source;
+        readFileBytes(QStringLiteral(VORENDO_DATA_DIR "/libraries/") + QString::fromLatin1(e.library) +
+                          QStringLiteral(".txt"),
+                      source);
+        SheetLibrary library;
+        ASSERT_FALSE(parseLibrarySource(QString::fromUtf8(source), library).has_value()) << e.library;
+        const bool found = std::any_of(library.formats.begin(), library.formats.end(), [&](const SheetFormat& f) {
+            return f.labelWidth == e.width && f.labelHeight == e.height && wholeRows(f) == e.rows &&
+                   wholeColumns(f) == e.columns && labelShapeOf(f) == e.shape;
+        });
+        EXPECT_TRUE(found) << e.library << " " << e.width << " x " << e.height;
+        // Every single-sheet format fits its page.
+        for (const SheetFormat& f : library.formats) {
+            const QSizeF page = sheetSize(library.header, f, PageSizeRule::Sheet);
+            const QRectF last = labelSlot(library.header, f, wholeRows(f) - 1, wholeColumns(f) - 1);
+            EXPECT_LE(last.right(), page.width() + 0.01) << f.formatName.toStdString();
+            EXPECT_LE(last.bottom(), page.height() + 0.01) << f.formatName.toStdString();
+        }
+    }
+}
+
+TEST(VorendoLib, SourceErrorsNameTheirLine) {
+    struct Case {
+        const char* source;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"description = x\npage = 210 x 297\nA | b | 1 | 2\n", 3, "12 or 13 fields"},
+        {"page = 210 by 297\n", 1, "WIDTH x HEIGHT"},
+        {"continuous = yes\n", 1, "whole number"},
+        {"\n# c\nName | s | 70 | abc | 8 | 3 | 0 | 0 | 0 | 0 | 0 | 0\n", 3, "not a number"},
+        {"A name longer than thirty characters | s | 70 | 37 | 8 | 3 | 0 | 0 | 0 | 0 | 0 | 0\n", 1, "longer than 30"},
+        {"reserved1 = far too long a text\n", 1, "longer than 9"},
+    };
+    for (const Case& c : cases) {
+        SheetLibrary library;
+        const auto error = parseLibrarySource(QString::fromUtf8(c.source), library);
+        ASSERT_TRUE(error.has_value()) << c.source;
+        EXPECT_EQ(error->line, c.line) << c.source;
+        EXPECT_TRUE(error->message.contains(QString::fromLatin1(c.message))) << error->message.toStdString();
+    }
+
+    QTemporaryDir dir;
+    writeText(dir.filePath(QStringLiteral("bad.txt")), QStringLiteral("page = 1\n"));
+    const ToolRun run = vorendoLib({"build", dir.filePath(QStringLiteral("bad.txt")), dir.filePath(QStringLiteral("x.lib"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("bad.txt:1: page must read"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.lib"))));
+}
+
+TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
+    SheetLibrary library = clearedSheetLibrary();
+    library.header.signature = QString(QChar(26)) + u'L';
+    library.header.description = QStringLiteral("Pipes | and \\ back");
+    library.header.reserved1 = QStringLiteral("\x81\x01x");
+    SheetFormat format = blankSheetFormat();
+    format.formatName = QStringLiteral("Società | 3x8");
+    format.labelWidth = 0.1f;
+    format.rows = 8;
+    format.columns = 3;
+    format.labelsPerSheet = 21;  // not rows × columns
+    format.shapeCode = QString();
+    library.formats = {format};
+    library.header.formatCount = 1;
+
+    SheetLibrary parsed;
+    const QString source = libraryToSource(library);
+    ASSERT_FALSE(parseLibrarySource(source, parsed).has_value()) << source.toStdString();
+    EXPECT_EQ(sheetLibraryBytes(parsed), sheetLibraryBytes(library)) << source.toStdString();
+}
+
+TEST(VorendoLib, DumpAsJsonHasTheHeaderFirst) {
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("c.lib"));
+    ASSERT_EQ(vorendoLib({"build", QStringLiteral(VORENDO_DATA_DIR "/libraries/Continuous forms.txt"), library}).exitCode, 0);
+    const ToolRun run = vorendoLib({"dump", "--json", library});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_LT(run.out.indexOf(QStringLiteral("\"header\"")), run.out.indexOf(QStringLiteral("\"formats\"")));
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json["header"]["continuousForm"].toInt(), 1);
+    EXPECT_EQ(json["header"]["formatCount"].toInt(), 3);
+    const QJsonArray formats = json["formats"].toArray();
+    ASSERT_EQ(formats.size(), 3);
+    EXPECT_EQ(formats[1]["labelWidth"].toDouble(), 80);
+    EXPECT_EQ(formats[1]["horizontalGap"].toDouble(), 3);
+}
+
+TEST(GlabelsImport, LengthsWithUnits) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"70mm", 70},   {"2.625in", 66.675}, {"11.in", 279.4}, {"1cm", 10}, {"72pt", 25.4},
+        {"1pc", 25.4 / 6}, {"36", 12.7},     {" 3 mm ", 3},    {"abc", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, mm] : cases) {
+        const auto parsed = glabelsLengthMm(QString::fromLatin1(text));
+        ASSERT_EQ(parsed.has_value(), mm.has_value()) << text;
+        if (mm) {
+            EXPECT_NEAR(*parsed, *mm, 1e-9) << text;
+        }
+    }
+}
+
+TEST(GlabelsImport, TemplatesBecomeFormatsOrAreSkippedWithAReason) {
+    QTemporaryDir dir;
+    writeText(dir.filePath(QStringLiteral("paper-sizes.xml")),
+              QStringLiteral("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+                             "</Glabels-paper-sizes>"));
+    writeText(dir.filePath(QStringLiteral("test-templates.xml")), QStringLiteral(R"(<Glabels-templates>
+  <Template brand="Acme" part="R1" size="A4" _description="Address">
+    <Label-rectangle id="0" width="63.5mm" height="38.1mm" round="2mm">
+      <Layout nx="3" ny="7" x0="7.25mm" y0="15.15mm" dx="66mm" dy="38.1mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Acme" part="R2" equiv="R1"/>
+  <Template brand="Acme" part="R3" equiv="NOPE"/>
+  <Template brand="Acme" part="CD" size="A4">
+    <Label-cd id="0" radius="58.5mm" hole="20.5mm"><Layout nx="1" ny="2" x0="46.5mm" y0="21.5mm" dx="0" dy="137mm"/></Label-cd>
+  </Template>
+  <Template brand="Acme" part="MiniCD" size="A4">
+    <Label-cd id="0" radius="40mm" hole="8.5mm"><Layout nx="1" ny="2" x0="65mm" y0="40mm" dx="0" dy="100mm"/></Label-cd>
+  </Template>
+  <Template brand="Acme" part="Dot" size="Other" width="100mm" height="150mm">
+    <Label-round id="0" radius="10mm"><Layout nx="4" ny="6" x0="5mm" y0="5mm" dx="25mm" dy="25mm"/></Label-round>
+  </Template>
+  <Template brand="Acme" part="Two" size="A4">
+    <Label-rectangle id="0" width="50mm" height="20mm">
+      <Layout nx="1" ny="5" x0="5mm" y0="5mm" dx="0" dy="25mm"/>
+      <Layout nx="1" ny="5" x0="105mm" y0="5mm" dx="0" dy="25mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Acme" part="Path" size="A4">
+    <Label-path id="0" d="M 0 0 L 10 10"><Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/></Label-path>
+  </Template>
+  <Template brand="Acme" part="Roll" size="roll">
+    <Label-rectangle id="0" width="50mm" height="20mm"><Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/></Label-rectangle>
+  </Template>
+</Glabels-templates>)"));
+    const GlabelsImport result = importGlabelsTemplates({dir.filePath(QStringLiteral("test-templates.xml"))},
+                                                        dir.filePath(QStringLiteral("paper-sizes.xml")));
+    EXPECT_EQ(result.converted, 5);
+    EXPECT_EQ(result.skipped.value(QStringLiteral("more than one layout")), 1);
+    EXPECT_EQ(result.skipped.value(QStringLiteral("equivalent of a template not found")), 1);
+    EXPECT_EQ(result.skipped.value(QStringLiteral("unknown paper size")), 1);
+    EXPECT_EQ(result.skipped.value(QStringLiteral("shape the format cannot hold (Label-path)")), 1);
+    ASSERT_EQ(result.libraries.size(), 2);
+    EXPECT_EQ(result.libraries[0].fileName, QStringLiteral("Acme A4.lib"));
+    EXPECT_EQ(result.libraries[1].fileName, QStringLiteral("Acme 100 x 150 mm.lib"));
+
+    const SheetLibrary& a4 = result.libraries[0].library;
+    EXPECT_EQ(a4.header.formatCount, 4);
+    EXPECT_EQ(a4.header.pageWidth, 210);
+    const SheetFormat& r1 = a4.formats[0];
+    EXPECT_EQ(r1.formatName, QStringLiteral("Acme R1"));
+    EXPECT_EQ(r1.sizeText, QStringLiteral("63.5 x 38.1 mm"));
+    EXPECT_EQ(labelShapeOf(r1), LabelShape::RoundedRectangle);
+    EXPECT_FLOAT_EQ(r1.horizontalGap, 2.5f);
+    EXPECT_FLOAT_EQ(r1.verticalGap, 0);
+    EXPECT_EQ(a4.formats[1].formatName, QStringLiteral("Acme R2"));
+    EXPECT_EQ(a4.formats[1].labelWidth, r1.labelWidth);
+    EXPECT_EQ(labelShapeOf(a4.formats[2]), LabelShape::CdWithLargeHole);
+    EXPECT_FLOAT_EQ(a4.formats[2].labelWidth, 117);
+    EXPECT_FLOAT_EQ(a4.formats[2].verticalGap, 20);
+    EXPECT_EQ(labelShapeOf(a4.formats[3]), LabelShape::CdWithSmallHole);
+    const SheetFormat& dot = result.libraries[1].library.formats[0];
+    EXPECT_EQ(labelShapeOf(dot), LabelShape::Ellipse);
+    EXPECT_FLOAT_EQ(dot.labelWidth, 20);
+    EXPECT_FLOAT_EQ(dot.horizontalGap, 5);
+}
+
+TEST(GlabelsImport, InstalledTemplatesGiveWellOverAThousandFormats) {
+    if (!QFileInfo::exists(kGlabelsTemplates + QStringLiteral("/paper-sizes.xml"))) {
+        GTEST_SKIP() << "gLabels templates are not installed (Debian package glabels-data); "
+                        "scripts/setup-debian.sh installs them";
+    }
+    QTemporaryDir dir;
+    const ToolRun run = vorendoLib({"import-glabels", kGlabelsTemplates, dir.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRegularExpressionMatch summary =
+        QRegularExpression(QStringLiteral("^(\\d+) formats in (\\d+) libraries .*; (\\d+) templates skipped")).match(run.out);
+    ASSERT_TRUE(summary.hasMatch()) << run.out.toStdString();
+    EXPECT_GT(summary.captured(1).toInt(), 1000);
+
+    int formats = 0;
+    const QStringList libraries = QDir(dir.path()).entryList({QStringLiteral("*.lib")}, QDir::Files);
+    EXPECT_EQ(libraries.size(), summary.captured(2).toInt());
+    for (const QString& name : libraries) {
+        const SheetLibrary library = loadSheetLibrary(dir.filePath(name));
+        EXPECT_EQ(library.header.formatCount, library.formats.size()) << name.toStdString();
+        formats += library.formats.size();
+    }
+    EXPECT_EQ(formats, summary.captured(1).toInt());
+
+    const SheetLibrary avery = loadSheetLibrary(dir.filePath(QStringLiteral("Avery A4.lib")));
+    const bool l7160 = std::any_of(avery.formats.begin(), avery.formats.end(), [](const SheetFormat& f) {
+        // gLabels gives this sheet in points: 181.4 pt is 63.99 mm.
+        return f.formatName.trimmed() == QStringLiteral("Avery L7160") && std::abs(f.labelWidth - 64) < 0.1 && wholeRows(f) == 7 &&
+               wholeColumns(f) == 3;
+    });
+    EXPECT_TRUE(l7160);
+}

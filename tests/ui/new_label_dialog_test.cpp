@@ -1,0 +1,217 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "binary_writer.h"
+#include "controls.h"
+#include "label_records.h"
+#include "language_table.h"
+#include "new_label_dialog.h"
+#include "sheet_preview_view.h"
+
+namespace {
+
+SheetFormat format(const char* name, float width, float height, int rows, int columns) {
+    SheetFormat f = blankSheetFormat();
+    f.formatName = QString::fromLatin1(name);
+    f.sizeText = QStringLiteral("%1 x %2 mm").arg(width).arg(height);
+    f.labelWidth = width;
+    f.labelHeight = height;
+    f.rows = float(rows);
+    f.columns = float(columns);
+    f.labelsPerSheet = float(rows * columns);
+    f.leftMargin = 5;
+    f.topMargin = 5;
+    return f;
+}
+
+SheetLibrary library(const char* description, QVector<SheetFormat> formats) {
+    SheetLibrary l = clearedSheetLibrary();
+    l.header.signature = QString(QChar(26)) + u'L';
+    l.header.description = QString::fromLatin1(description);
+    l.header.reserved1 = QStringLiteral("r1\x81");
+    l.header.reserved2 = QStringLiteral("r2");
+    l.header.pageWidth = 210;
+    l.header.pageHeight = 297;
+    l.header.formatCount = static_cast<qint16>(formats.size());
+    l.formats = std::move(formats);
+    return l;
+}
+
+QByteArray headerBytes(const LabelHeader& header) {
+    BinaryWriter writer;
+    writeLabelHeader(writer, header);
+    return writer.bytes();
+}
+
+// A program directory with libraries named b, A and a; "a" holds no format.
+struct Fixture {
+    QTemporaryDir root;
+    ProgramDirectory directory{root.path()};
+
+    Fixture() {
+        QDir().mkpath(directory.library());
+        saveSheetLibrary(library("Libreria b", {format("b 3x8", 70, 37, 8, 3), format("b 2x7", 99.1f, 38.1f, 7, 2)}),
+                         directory.library() + QStringLiteral("/b.lib"));
+        saveSheetLibrary(library("Libreria A", {format("A 3x8", 70, 37, 8, 3)}),
+                         directory.library() + QStringLiteral("/A.lib"));
+        saveSheetLibrary(library("Libreria a", {}), directory.library() + QStringLiteral("/a.lib"));
+    }
+};
+
+QStringList itemsOf(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+// Waits for the deferred load of the library just selected.
+void waitForFormats(frmLabelNuovo& dialog, int expected) {
+    QTRY_COMPARE(control<QListWidget>(&dialog, "lstEtichette")->count(), expected);
+}
+
+QImage rendered(const SheetPreviewLayout& layout) {
+    QImage image(315, 349, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    drawSheetPreview(painter, layout, 15, Qt::gray);
+    return image;
+}
+
+} // namespace
+
+class TestNewLabelDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void librariesAreListedInOrdinalOrderAndTheFirstIsShown() {
+        Fixture fixture;
+        frmLabelNuovo dialog(fixture.directory, LanguageTable());
+        QCOMPARE(itemsOf(control<QComboBox>(&dialog, "cmbLibreria")), (QStringList{"A", "a", "b"}));
+        waitForFormats(dialog, 1);
+        auto* list = control<QListWidget>(&dialog, "lstEtichette");
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("A 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm").leftJustified(30));
+        QCOMPARE(control<QLabel>(&dialog, "lblDimensioni")->text(), QStringLiteral("Dimensioni : 70 x 37 mm"));
+        QCOMPARE(control<QLabel>(&dialog, "lblNumero")->text(), QStringLiteral("Numero : 24"));
+        QCOMPARE(control<SheetPreviewView>(&dialog, "pctPage")->layout().labels.size(), 24);
+        QVERIFY(QDir(fixture.directory.label()).exists());
+    }
+
+    void aLibraryWithoutFormatsEmptiesTheListAndTheDrawingButKeepsTheCaptions() {
+        Fixture fixture;
+        frmLabelNuovo dialog(fixture.directory, LanguageTable());
+        waitForFormats(dialog, 1);
+        control<QComboBox>(&dialog, "cmbLibreria")->setCurrentIndex(1);
+        QTest::qWait(50);
+        waitForFormats(dialog, 0);
+        QCOMPARE(control<QLabel>(&dialog, "lblDimensioni")->text(), QStringLiteral("Dimensioni : 70 x 37 mm"));
+        QVERIFY(control<SheetPreviewView>(&dialog, "pctPage")->layout().labels.isEmpty());
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        QVERIFY(!dialog.confirmed());
+    }
+
+    void captionsComeFromTheLanguageTable() {
+        Fixture fixture;
+        LanguageTable english;
+        english.loadFromBytes("frmLabelNuovo=Choose the label format\nfrmLabelNuovo.cmdConferma=&Confirm\n"
+                              "MSG027=Size\nMSG028=Labels per sheet\n");
+        frmLabelNuovo dialog(fixture.directory, english);
+        waitForFormats(dialog, 1);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose the label format"));
+        QCOMPARE(control<QPushButton>(&dialog, "cmdConferma")->text(), QStringLiteral("&Confirm"));
+        QCOMPARE(control<QLabel>(&dialog, "lblDimensioni")->text(), QStringLiteral("Size : 70 x 37 mm"));
+        QCOMPARE(control<QLabel>(&dialog, "lblNumero")->text(), QStringLiteral("Labels per sheet : 24"));
+    }
+
+    void confirmingCopiesTheHeaderByteForByteAndTheChosenFormat() {
+        Fixture fixture;
+        LabelDocument document;
+        document.appendElement(LabelElement{});
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmLabelNuovo*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            waitForFormats(*dialog, 1);
+            control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
+            waitForFormats(*dialog, 2);
+            control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(1);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QVERIFY(frmLabelNuovo::ShowForm(document, fixture.directory, LanguageTable()));
+        const SheetLibrary b = loadSheetLibrary(fixture.directory.library() + QStringLiteral("/b.lib"));
+        QCOMPARE(headerBytes(document.header), headerBytes(b.header));
+        QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("b 2x7"));
+        QCOMPARE(document.format.rows, 7.0f);
+        // Emptying the element table is the caller's part.
+        QCOMPARE(document.nObj, qint16(1));
+    }
+
+    void cancellingLeavesTheDocumentAndReopeningPreselectsTheFirst() {
+        Fixture fixture;
+        LabelDocument document;
+        document.format.formatName = QStringLiteral("before");
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmLabelNuovo*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            waitForFormats(*dialog, 1);
+            control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
+            waitForFormats(*dialog, 2);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+        });
+        QVERIFY(!frmLabelNuovo::ShowForm(document, fixture.directory, LanguageTable()));
+        QCOMPARE(document.format.formatName, QStringLiteral("before"));
+
+        frmLabelNuovo reopened(fixture.directory, LanguageTable());
+        QCOMPARE(control<QComboBox>(&reopened, "cmbLibreria")->currentIndex(), 0);
+        waitForFormats(reopened, 1);
+        QCOMPARE(control<QListWidget>(&reopened, "lstEtichette")->currentRow(), 0);
+    }
+
+    void withoutLibrariesOnlyCancellingCloses() {
+        QTemporaryDir root;
+        frmLabelNuovo dialog(ProgramDirectory(root.path()), LanguageTable());
+        QCOMPARE(control<QComboBox>(&dialog, "cmbLibreria")->count(), 0);
+        QVERIFY(!control<QPushButton>(&dialog, "cmdConferma")->isEnabled());
+    }
+
+    void shapesAreDrawnByTheirCodes_data() {
+        QTest::addColumn<QString>("shapeCode");
+        QTest::addColumn<QString>("roundedCorners");
+        QTest::addColumn<bool>("cornerInked");
+        QTest::addColumn<bool>("edgeInked");
+        QTest::newRow("rectangle") << "0" << "0" << true << true;
+        QTest::newRow("rounded") << "0" << "1" << false << true;
+        QTest::newRow("ellipse") << "2" << "0" << false << true;
+        QTest::newRow("unknown code") << "5" << "1" << true << true;
+    }
+    void shapesAreDrawnByTheirCodes() {
+        QFETCH(QString, shapeCode);
+        QFETCH(QString, roundedCorners);
+        QFETCH(bool, cornerInked);
+        QFETCH(bool, edgeInked);
+        LabelHeader a4;
+        a4.pageWidth = 210;
+        a4.pageHeight = 297;
+        SheetFormat one = format("one", 150, 150, 1, 1);
+        one.leftMargin = 30;
+        one.topMargin = 30;
+        one.shapeCode = shapeCode;
+        one.roundedCorners = roundedCorners;
+        const SheetPreviewLayout layout = sheetPreviewLayout(a4, one, QSizeF(315 * 15, 349 * 15));
+        const QImage image = rendered(layout);
+        const QRectF slot(layout.page.topLeft() / 15 + layout.labels[0].topLeft() / 15, layout.labels[0].size() / 15);
+        const auto inked = [&](QPointF p) { return qGray(image.pixel(p.toPoint())) < 230; };
+        QCOMPARE(inked(slot.topLeft()), cornerInked);
+        QCOMPARE(inked(QPointF(slot.center().x(), slot.top())), edgeInked);
+    }
+};
+
+QTEST_MAIN(TestNewLabelDialog)
+#include "new_label_dialog_test.moc"
