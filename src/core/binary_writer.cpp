@@ -16,13 +16,19 @@ void appendLittleEndian(QByteArray& bytes, T value) {
     bytes.append(data, sizeof(T));
 }
 
-} // namespace
+}  // namespace
 
-void BinaryWriter::writeInt16(qint16 value) { appendLittleEndian(bytes_, value); }
+void BinaryWriter::writeInt16(qint16 value) {
+    appendLittleEndian(bytes_, value);
+}
 
-void BinaryWriter::writeUInt16(quint16 value) { appendLittleEndian(bytes_, value); }
+void BinaryWriter::writeUInt16(quint16 value) {
+    appendLittleEndian(bytes_, value);
+}
 
-void BinaryWriter::writeInt32(qint32 value) { appendLittleEndian(bytes_, value); }
+void BinaryWriter::writeInt32(qint32 value) {
+    appendLittleEndian(bytes_, value);
+}
 
 void BinaryWriter::writeSingle(float value) {
     quint32 bits = 0;

@@ -35,7 +35,7 @@ const CharSetInfo* find(int charSet) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int codePageOfCharSet(int charSet) {
     const CharSetInfo* info = find(charSet);

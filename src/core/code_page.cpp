@@ -11,8 +11,7 @@ namespace {
 // One iconv conversion descriptor, closed on every path.
 class Converter {
 public:
-    Converter(const QByteArray& to, const QByteArray& from)
-        : handle_(iconv_open(to.constData(), from.constData())) {}
+    Converter(const QByteArray& to, const QByteArray& from) : handle_(iconv_open(to.constData(), from.constData())) {}
     ~Converter() {
         if (valid()) iconv_close(handle_);
     }
@@ -62,7 +61,7 @@ bool isUndefinedByte(Converter& toUnicode, char16_t code) {
     return length == 1;
 }
 
-} // namespace
+}  // namespace
 
 QString decode(QByteArrayView bytes, int windowsCodePage) {
     Converter toUnicode("UTF-16LE", charsetName(windowsCodePage));
@@ -103,4 +102,4 @@ QByteArray encode(QStringView text, int windowsCodePage) {
     return bytes;
 }
 
-} // namespace codepage
+}  // namespace codepage

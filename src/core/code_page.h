@@ -17,4 +17,4 @@ QString decode(QByteArrayView bytes, int windowsCodePage = kWindows1252);
 // A character that has no byte in the code page is written as "?".
 QByteArray encode(QStringView text, int windowsCodePage = kWindows1252);
 
-} // namespace codepage
+}  // namespace codepage

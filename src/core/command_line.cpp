@@ -4,7 +4,7 @@ namespace {
 
 const QString kProgramDirOption = QStringLiteral("--program-dir");
 
-} // namespace
+}  // namespace
 
 ProgramArguments parseProgramArguments(const QStringList& arguments) {
     ProgramArguments parsed;

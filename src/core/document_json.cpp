@@ -56,7 +56,7 @@ QJsonObject elementJson(const LabelElement& e) {
             {"picture", pictureJson(e.picture)}};
 }
 
-} // namespace
+}  // namespace
 
 QJsonObject labelHeaderJson(const LabelHeader& h) {
     return {{"signature", h.signature},
@@ -73,11 +73,20 @@ QJsonObject labelHeaderJson(const LabelHeader& h) {
 }
 
 QJsonObject sheetFormatJson(const SheetFormat& f) {
-    return {{"formatName", f.formatName},     {"sizeText", f.sizeText},       {"labelWidth", single(f.labelWidth)},
-            {"labelHeight", single(f.labelHeight)},   {"labelsPerSheet", single(f.labelsPerSheet)}, {"rows", single(f.rows)},
-            {"columns", single(f.columns)},           {"leftMargin", single(f.leftMargin)},   {"topMargin", single(f.topMargin)},
-            {"horizontalGap", single(f.horizontalGap)}, {"verticalGap", single(f.verticalGap)}, {"shapeCode", f.shapeCode},
-            {"roundedCorners", f.roundedCorners}, {"lineEnd", f.lineEnd}};
+    return {{"formatName", f.formatName},
+            {"sizeText", f.sizeText},
+            {"labelWidth", single(f.labelWidth)},
+            {"labelHeight", single(f.labelHeight)},
+            {"labelsPerSheet", single(f.labelsPerSheet)},
+            {"rows", single(f.rows)},
+            {"columns", single(f.columns)},
+            {"leftMargin", single(f.leftMargin)},
+            {"topMargin", single(f.topMargin)},
+            {"horizontalGap", single(f.horizontalGap)},
+            {"verticalGap", single(f.verticalGap)},
+            {"shapeCode", f.shapeCode},
+            {"roundedCorners", f.roundedCorners},
+            {"lineEnd", f.lineEnd}};
 }
 
 QJsonObject labelDocumentJson(const LabelDocument& d) {

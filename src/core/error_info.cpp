@@ -6,14 +6,14 @@
 
 ErrorInfo contentError(ContentError error) {
     switch (error) {
-    case ContentError::UnexpectedEnd:
-        return {static_cast<int>(error), QStringLiteral("Unexpected end of file")};
-    case ContentError::InvalidValue:
-        return {static_cast<int>(error), QStringLiteral("Invalid value in file")};
-    case ContentError::InvalidPicture:
-        return {static_cast<int>(error), QStringLiteral("Invalid picture")};
-    case ContentError::NotAFile:
-        return {static_cast<int>(error), QStringLiteral("Not a regular file")};
+        case ContentError::UnexpectedEnd:
+            return {static_cast<int>(error), QStringLiteral("Unexpected end of file")};
+        case ContentError::InvalidValue:
+            return {static_cast<int>(error), QStringLiteral("Invalid value in file")};
+        case ContentError::InvalidPicture:
+            return {static_cast<int>(error), QStringLiteral("Invalid picture")};
+        case ContentError::NotAFile:
+            return {static_cast<int>(error), QStringLiteral("Not a regular file")};
     }
     return {static_cast<int>(error), QString()};
 }

@@ -5,11 +5,11 @@
 namespace {
 
 constexpr std::pair<ElementKind, const char16_t*> kKindCodes[] = {
-    {ElementKind::Text, u"TXT"},    {ElementKind::Image, u"IMG"},   {ElementKind::Barcode, u"BRC"},
-    {ElementKind::Figure, u"FGR"},  {ElementKind::Counter, u"CNT"}, {ElementKind::BookField, u"RUB"},
+    {ElementKind::Text, u"TXT"},   {ElementKind::Image, u"IMG"},   {ElementKind::Barcode, u"BRC"},
+    {ElementKind::Figure, u"FGR"}, {ElementKind::Counter, u"CNT"}, {ElementKind::BookField, u"RUB"},
 };
 
-} // namespace
+}  // namespace
 
 ElementKind elementKindOf(const QString& code) {
     for (const auto& [kind, text] : kKindCodes) {

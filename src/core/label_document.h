@@ -18,7 +18,9 @@
 inline constexpr qint32 kWhite = 0xFFFFFF;
 inline const QString kLineEnd = QStringLiteral("\r\n");
 
-inline bool isSet(qint16 flag) { return flag != 0; }
+inline bool isSet(qint16 flag) {
+    return flag != 0;
+}
 
 struct LabelHeader {
     QString signature;  // character 26, then the version letter

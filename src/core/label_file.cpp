@@ -198,7 +198,7 @@ qint32 colorFromText(const QString& text) {
     return roundToInt32(leadingDecimalNumber(text));
 }
 
-} // namespace
+}  // namespace
 
 QByteArray labelFileBytes(LabelDocument& document) {
     QVector<QByteArray> pictures;
@@ -284,7 +284,7 @@ float scaled(float value, double factor) {
     return static_cast<float>(std::clamp(value * factor, -double(FLT_MAX), double(FLT_MAX)));
 }
 
-} // namespace
+}  // namespace
 
 void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize screenPixels) {
     const double referenceWidth = document.referenceWidth;

@@ -30,9 +30,8 @@ void writeLabelHeader(BinaryWriter& writer, const LabelHeader& header) {
 bool readSheetFormat(BinaryReader& reader, SheetFormat& format) {
     reader.readFixedText(format.formatName, 30);
     reader.readFixedText(format.sizeText, 30);
-    for (float* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows,
-                         &format.columns, &format.leftMargin, &format.topMargin, &format.horizontalGap,
-                         &format.verticalGap}) {
+    for (float* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows, &format.columns,
+                         &format.leftMargin, &format.topMargin, &format.horizontalGap, &format.verticalGap}) {
         reader.readSingle(*value);
     }
     reader.readFixedText(format.shapeCode, 1);

@@ -33,7 +33,7 @@ QString decodeLanguageFile(QByteArrayView bytes) {
     return codepage::decode(bytes, codePageOfCharSet(charSetInBytes(bytes)));
 }
 
-} // namespace
+}  // namespace
 
 QString languageFilePath(const QString& languageDirectory, const QString& code) {
     const QString name = QStringLiteral("LNG_") + code + QStringLiteral(".Lng");

@@ -53,7 +53,7 @@ inline constexpr MessageText MSG032{"MSG032", "La struttura del database non è 
 inline constexpr MessageText MSG033{"MSG033", "Non ci sono record da importare"};
 inline constexpr MessageText MSG034{"MSG034", "Errore! Nessun record selezionato."};
 
-} // namespace msg
+}  // namespace msg
 
 // Every message above, in key order.
 const QVector<MessageText>& allMessages();

@@ -8,8 +8,8 @@
 QByteArray printJobBytes(const PrintJob& job) {
     BinaryWriter writer;
     writer.writeInt16(job.printMode);
-    for (double value : {job.offsets.topOffset, job.offsets.leftOffset, job.offsets.horizontalOffset,
-                         job.offsets.verticalOffset}) {
+    for (double value :
+         {job.offsets.topOffset, job.offsets.leftOffset, job.offsets.horizontalOffset, job.offsets.verticalOffset}) {
         writer.writeDouble(value);
     }
     for (qint16 value : {job.startPosition, job.startColumn, job.startRow, job.countIsLabels, job.printCount}) {

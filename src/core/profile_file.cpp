@@ -65,10 +65,9 @@ SectionRange findSection(const QStringList& lines, const QString& section) {
     return range;
 }
 
-} // namespace
+}  // namespace
 
-QString readSetting(const QString& section, const QString& key, const QString& defaultValue,
-                    const QString& filePath) {
+QString readSetting(const QString& section, const QString& key, const QString& defaultValue, const QString& filePath) {
     const ProfileLines profile = readLines(filePath);
     const SectionRange range = findSection(profile.lines, section);
     for (qsizetype i = range.first; i >= 0 && i < range.end; ++i) {

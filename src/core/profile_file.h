@@ -14,8 +14,7 @@
 inline constexpr qsizetype kSettingValueLimit = 254;
 
 // defaultValue when the file, the section or the key is missing.
-QString readSetting(const QString& section, const QString& key, const QString& defaultValue,
-                    const QString& filePath);
+QString readSetting(const QString& section, const QString& key, const QString& defaultValue, const QString& filePath);
 
 // The file is replaced only once it is complete, so a crash cannot truncate it.
 std::optional<ErrorInfo> writeSetting(const QString& section, const QString& key, const QString& value,

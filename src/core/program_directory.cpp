@@ -31,7 +31,7 @@ bool copyDirectoryFiles(const QString& from, const QString& to) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory) {
     if (givenDirectory) return ProgramDirectory(QDir(*givenDirectory).absolutePath());
@@ -58,6 +58,7 @@ bool prepareWorkingDirectories(const ProgramDirectory& directory) {
            make.mkpath(directory.label()) && moveMatchingFiles(root, QStringLiteral("*.lbl"), directory.label()) &&
            make.mkpath(directory.temp()) && make.mkpath(directory.database()) &&
            (!root.exists(QStringLiteral("rubrica.xdb")) ||
-            moveFile(root.filePath(QStringLiteral("rubrica.xdb")), directory.database() + QStringLiteral("/rubrica.xdb"))) &&
+            moveFile(root.filePath(QStringLiteral("rubrica.xdb")),
+                     directory.database() + QStringLiteral("/rubrica.xdb"))) &&
            make.mkpath(directory.language()) && moveMatchingFiles(root, QStringLiteral("*.lng"), directory.language());
 }

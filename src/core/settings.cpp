@@ -10,7 +10,7 @@ namespace {
 const QString kOffsetSection = QStringLiteral("Offset");
 const QString kLanguageSection = QStringLiteral("Language");
 
-} // namespace
+}  // namespace
 
 QString settingNumberText(double value) {
     QLocale locale;

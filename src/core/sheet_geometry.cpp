@@ -15,7 +15,7 @@ double run(int count, double size, double gap) {
     return count * size + (count - 1) * gap;
 }
 
-} // namespace
+}  // namespace
 
 bool isContinuousForm(const LabelHeader& header) {
     return header.continuousForm != 0;
@@ -53,17 +53,18 @@ QRectF labelSlot(const LabelHeader& header, const SheetFormat& f, int row, int c
 
 LabelShape labelShapeOf(const SheetFormat& format) {
     switch (roundToInt32(leadingDecimalNumber(format.shapeCode.trimmed()))) {
-    case 0:
-        return roundToInt32(leadingDecimalNumber(format.roundedCorners.trimmed())) == 1 ? LabelShape::RoundedRectangle
-                                                                                       : LabelShape::Rectangle;
-    case 1:
-        return LabelShape::Ellipse;
-    case 2:
-        return LabelShape::CdWithLargeHole;
-    case 3:
-        return LabelShape::CdWithSmallHole;
-    default:
-        return LabelShape::Unknown;
+        case 0:
+            return roundToInt32(leadingDecimalNumber(format.roundedCorners.trimmed())) == 1
+                       ? LabelShape::RoundedRectangle
+                       : LabelShape::Rectangle;
+        case 1:
+            return LabelShape::Ellipse;
+        case 2:
+            return LabelShape::CdWithLargeHole;
+        case 3:
+            return LabelShape::CdWithSmallHole;
+        default:
+            return LabelShape::Unknown;
     }
 }
 

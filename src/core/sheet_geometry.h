@@ -40,10 +40,10 @@ QRectF labelSlot(const LabelHeader& header, const SheetFormat& format, int row, 
 enum class LabelShape {
     Rectangle,
     RoundedRectangle,
-    Ellipse,           // shapeCode 1: round labels
-    CdWithLargeHole,   // shapeCode 2: a 41 mm centre hole
-    CdWithSmallHole,   // shapeCode 3: a 17 mm centre hole
-    Unknown,           // any other code: no outline of its own
+    Ellipse,          // shapeCode 1: round labels
+    CdWithLargeHole,  // shapeCode 2: a 41 mm centre hole
+    CdWithSmallHole,  // shapeCode 3: a 17 mm centre hole
+    Unknown,          // any other code: no outline of its own
 };
 
 // shapeCode and roundedCorners read as numbers ("0" or blank is a rectangle).

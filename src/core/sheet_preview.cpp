@@ -11,7 +11,7 @@ QRectF scaled(const QRectF& mm, double k) {
     return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
 }
 
-} // namespace
+}  // namespace
 
 SheetPreviewLayout sheetPreviewLayout(const LabelHeader& header, const SheetFormat& format, QSizeF boxTwips) {
     SheetPreviewLayout layout;

@@ -11,7 +11,7 @@ qsizetype skipDigits(QStringView text, qsizetype at) {
     return at;
 }
 
-} // namespace
+}  // namespace
 
 double leadingDecimalNumber(QStringView text) {
     qsizetype at = 0;

@@ -19,7 +19,7 @@ const char kUsage[] =
     "directories (LIBRARY, LABEL, TEMP, DATABASE, LANGUAGE) and exits:\n"
     "the designer window is not part of it yet.\n";
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -20,7 +20,7 @@ const char kUsage[] =
     "This build resolves the program directory and exits: printing and the\n"
     "preview window are not part of it yet.\n";
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -12,9 +12,10 @@ void stripes(QPainter& painter, QSize size, std::initializer_list<QColor> colors
     const int count = static_cast<int>(colors.size());
     int i = 0;
     for (const QColor& color : colors) {
-        const QRectF band = orientation == Qt::Vertical
-                                ? QRectF(size.width() * i / double(count), 0, size.width() / double(count), size.height())
-                                : QRectF(0, size.height() * i / double(count), size.width(), size.height() / double(count));
+        const QRectF band =
+            orientation == Qt::Vertical
+                ? QRectF(size.width() * i / double(count), 0, size.width() / double(count), size.height())
+                : QRectF(0, size.height() * i / double(count), size.width(), size.height() / double(count));
         painter.fillRect(band, color);
         ++i;
     }
@@ -36,7 +37,7 @@ void unionFlag(QPainter& painter, QSize size) {
     painter.fillRect(QRectF(0, h * 0.41, w, h * 0.18), QColor(200, 16, 46));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawFlag(const QString& languageCode, QSize size) {
     QImage flag(size, QImage::Format_RGB32);

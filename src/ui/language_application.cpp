@@ -44,7 +44,8 @@ std::optional<Caption> captionOf(QObject* control) {
 // key and the text it replaces (get) and sets (set).
 void walkTexts(QWidget* window, const std::function<void(const QString& key, const Caption&)>& visit) {
     const QString windowName = window->objectName();
-    visit(windowName, Caption{[=] { return window->windowTitle(); }, [=](const QString& t) { window->setWindowTitle(t); }});
+    visit(windowName,
+          Caption{[=] { return window->windowTitle(); }, [=](const QString& t) { window->setWindowTitle(t); }});
     for (QObject* control : window->findChildren<QObject*>()) {
         const QString name = control->objectName();
         // Qt names the parts it adds itself (a tool bar's extension button) "qt_...".
@@ -64,11 +65,12 @@ void walkTexts(QWidget* window, const std::function<void(const QString& key, con
 
 void applyCharSet(QWidget* window, int charSet) {
     window->setFont(fontForCharSet(window->font(), charSet));
-    for (QWidget* control : window->findChildren<QWidget*>()) control->setFont(fontForCharSet(control->font(), charSet));
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->setFont(fontForCharSet(control->font(), charSet));
     for (QAction* item : window->findChildren<QAction*>()) item->setFont(fontForCharSet(item->font(), charSet));
 }
 
-} // namespace
+}  // namespace
 
 void applyLanguage(QWidget* window, const LanguageTable& table) {
     if (const int charSet = table.charSet(); charSet > 0) applyCharSet(window, charSet);

@@ -23,7 +23,7 @@ constexpr Language kLanguages[] = {
     {"IT", "Italy"}, {"EN", "United Kingdom"}, {"SP", "Spain"}, {"DE", "Germany"}, {"FR", "France"}, {"RU", "Russia"},
 };
 
-} // namespace
+}  // namespace
 
 frmLingua::frmLingua(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLingua"));
@@ -88,8 +88,7 @@ QString frmLingua::chosenCode() const {
     return givenCode_;
 }
 
-bool frmLingua::ShowForm(QString& cLanguage, const LanguageTable& table, const QString& settingsFile,
-                         QWidget* parent) {
+bool frmLingua::ShowForm(QString& cLanguage, const LanguageTable& table, const QString& settingsFile, QWidget* parent) {
     frmLingua dialog(parent);
     applyLanguage(&dialog, table);
     dialog.markLanguage(cLanguage);

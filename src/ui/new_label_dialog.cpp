@@ -41,7 +41,7 @@ T* named(T* control, const char* name) {
     return control;
 }
 
-} // namespace
+}  // namespace
 
 frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table) {

@@ -12,27 +12,26 @@ QRectF inPixels(const QRectF& twips, double twipsPerPixel) {
 
 void drawLabel(QPainter& painter, const QRectF& box, LabelShape shape) {
     switch (shape) {
-    case LabelShape::RoundedRectangle: {
-        const double radius = std::min(box.width(), box.height()) * 0.15;
-        painter.drawRoundedRect(box, radius, radius);
-        break;
-    }
-    case LabelShape::Ellipse:
-    case LabelShape::CdWithLargeHole:
-    case LabelShape::CdWithSmallHole:
-        painter.drawEllipse(box);
-        break;
-    case LabelShape::Rectangle:
-    case LabelShape::Unknown:
-        painter.drawRect(box);
-        break;
+        case LabelShape::RoundedRectangle: {
+            const double radius = std::min(box.width(), box.height()) * 0.15;
+            painter.drawRoundedRect(box, radius, radius);
+            break;
+        }
+        case LabelShape::Ellipse:
+        case LabelShape::CdWithLargeHole:
+        case LabelShape::CdWithSmallHole:
+            painter.drawEllipse(box);
+            break;
+        case LabelShape::Rectangle:
+        case LabelShape::Unknown:
+            painter.drawRect(box);
+            break;
     }
 }
 
-} // namespace
+}  // namespace
 
-void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel,
-                      QColor boxBackground) {
+void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel, QColor boxBackground) {
     if (layout.scale <= 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -41,7 +40,8 @@ void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, doubl
     painter.fillRect(shadow, Qt::black);
     painter.setPen(Qt::NoPen);
     painter.setBrush(boxBackground);
-    for (const QRectF& hole : layout.holes) painter.drawEllipse(inPixels(hole, twipsPerPixel).translated(shadow.topLeft()));
+    for (const QRectF& hole : layout.holes)
+        painter.drawEllipse(inPixels(hole, twipsPerPixel).translated(shadow.topLeft()));
     painter.fillRect(page, layout.pageColor);
 
     painter.setClipRect(page);

@@ -9,8 +9,7 @@ class QPainter;
 
 // Paints a sheet laid out by sheetPreviewLayout: the shadow with the hole
 // marks it shows, the page, its label outlines and its tractor holes.
-void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel,
-                      QColor boxBackground);
+void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel, QColor boxBackground);
 
 // The sheet drawing inside a box of a dialog.
 class SheetPreviewView : public QWidget {

@@ -17,8 +17,7 @@ TEST(AddressBookSelection, FromTheLabelsLink) {
         {"Clienti.mdb", 1, "SELECT * FROM rubrica ORDER BY Campo03", "Clienti.mdb", true,
          "SELECT * FROM rubrica ORDER BY Campo03"},
         // An inactive filter prints every record, whatever the stored statement says.
-        {"  Clienti.mdb  ", 0, "SELECT * FROM rubrica ORDER BY Campo03", "Clienti.mdb", false,
-         "SELECT * FROM rubrica"},
+        {"  Clienti.mdb  ", 0, "SELECT * FROM rubrica ORDER BY Campo03", "Clienti.mdb", false, "SELECT * FROM rubrica"},
         {"     ", -1, "SELECT * FROM rubrica ORDER BY Campo03", "", false, ""},
     };
     const ProgramDirectory directory(QStringLiteral("/opt/vorendo"));

@@ -16,7 +16,8 @@ TEST(CodePage, Windows1252Characters) {
     const Case cases[] = {
         {QStringLiteral("Società"), QByteArray("Societ\xE0")},
         {QStringLiteral("€ 5"), QByteArray("\x80 5")},
-        {QStringLiteral("l§albero"), QByteArray("l\xA7" "albero")},
+        {QStringLiteral("l§albero"), QByteArray("l\xA7"
+                                                "albero")},
         {QStringLiteral("“quoted”"), QByteArray("\x93quoted\x94")},
     };
     for (const Case& c : cases) {

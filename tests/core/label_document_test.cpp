@@ -72,8 +72,8 @@ TEST(LabelDocument, CompactingDropsDeletedElementsWithTheirPictures) {
 
 TEST(LabelDocument, KindCodesAreComparedExactly) {
     const std::pair<const char*, ElementKind> cases[] = {
-        {"TXT", ElementKind::Text},   {"IMG", ElementKind::Image},      {"BRC", ElementKind::Barcode},
-        {"FGR", ElementKind::Figure}, {"CNT", ElementKind::Counter},    {"RUB", ElementKind::BookField},
+        {"TXT", ElementKind::Text},    {"IMG", ElementKind::Image},    {"BRC", ElementKind::Barcode},
+        {"FGR", ElementKind::Figure},  {"CNT", ElementKind::Counter},  {"RUB", ElementKind::BookField},
         {"txt", ElementKind::Unknown}, {"TXT ", ElementKind::Unknown}, {"", ElementKind::Unknown},
     };
     for (const auto& [code, kind] : cases) EXPECT_EQ(elementKindOf(QString::fromLatin1(code)), kind) << code;

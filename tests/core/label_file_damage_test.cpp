@@ -27,7 +27,7 @@ std::optional<ErrorInfo> load(const QByteArray& bytes, LabelDocument& document) 
     return loadLabelBytes(bytes, document, LabelReaderMode::Designer);
 }
 
-} // namespace
+}  // namespace
 
 TEST(LabelFileDamage, MissingFileGivesTheSystemErrorAndAnEmptyTable) {
     QTemporaryDir dir;
@@ -75,8 +75,8 @@ TEST(LabelFileDamage, HostileCountsAndSizes) {
         {"infinite imageSize", kImageSizeOffset, single(std::numeric_limits<float>::infinity()),
          ContentError::UnexpectedEnd},
         {"huge imageSize", kImageSizeOffset, single(1e30f), ContentError::UnexpectedEnd},
-        {"picture that does not decode", kPictureOffset,
-         [](QByteArray& b, qsizetype at) { b.replace(at, 2, "XX"); }, ContentError::InvalidPicture},
+        {"picture that does not decode", kPictureOffset, [](QByteArray& b, qsizetype at) { b.replace(at, 2, "XX"); },
+         ContentError::InvalidPicture},
     };
     for (const Case& c : cases) {
         QByteArray bytes = oneImageLabel();

@@ -82,13 +82,14 @@ void expectSameElements(const LabelDocument& a, const LabelDocument& b) {
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(LabelFileLayout, EmptyLabelIs5116Bytes) {
     LabelDocument document;
     const QByteArray bytes = bytesOf(document);
     ASSERT_EQ(bytes.size(), 5116);
-    EXPECT_EQ(bytes.left(2), QByteArray("\x1A" "B"));
+    EXPECT_EQ(bytes.left(2), QByteArray("\x1A"
+                                        "B"));
     EXPECT_EQ(bytes.mid(62, 10), QByteArray("0016777215"));
     EXPECT_EQ(int16At(bytes, 5074), 0);
     EXPECT_EQ(int32At(bytes, 5108), 1024);

@@ -22,7 +22,7 @@ LanguageTable tableOf(const QByteArray& bytes) {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LanguageTable, FallsBackToTheDefaultCodeThenToBuiltInTexts) {
     QTemporaryDir dir;
@@ -47,25 +47,24 @@ TEST(LanguageTable, FallsBackToTheDefaultCodeThenToBuiltInTexts) {
 }
 
 TEST(LanguageTable, LinesSplitAtTheFirstEqualsSignAndNothingIsTrimmed) {
-    const LanguageTable table = tableOf("MSG003=Enter a text=now\r\n"
-                                        " frmTesto.cmdAnnulla = &Cancel \n"
-                                        "no equals sign here\r"
-                                        "   =blank key\n"
-                                        "=empty key\n"
-                                        "MSG002=\n"
-                                        "frmTesto.cmdConferma=&OK\n"
-                                        "frmTesto.cmdConferma=&Second\n");
+    const LanguageTable table = tableOf(
+        "MSG003=Enter a text=now\r\n"
+        " frmTesto.cmdAnnulla = &Cancel \n"
+        "no equals sign here\r"
+        "   =blank key\n"
+        "=empty key\n"
+        "MSG002=\n"
+        "frmTesto.cmdConferma=&OK\n"
+        "frmTesto.cmdConferma=&Second\n");
     struct Case {
         const char* key;
         const char* expected;
     };
     const Case cases[] = {
-        {"MSG003", "Enter a text=now"},
-        {" frmTesto.cmdAnnulla ", " &Cancel "},
-        {"frmTesto.cmdAnnulla", "built-in"},
-        {"MSG002", ""},
-        {"frmTesto.cmdConferma", "&OK"},          // the first entry of a key wins
-        {"frmtesto.cmdConferma", "built-in"},     // keys are case-sensitive
+        {"MSG003", "Enter a text=now"},       {" frmTesto.cmdAnnulla ", " &Cancel "},
+        {"frmTesto.cmdAnnulla", "built-in"},  {"MSG002", ""},
+        {"frmTesto.cmdConferma", "&OK"},       // the first entry of a key wins
+        {"frmtesto.cmdConferma", "built-in"},  // keys are case-sensitive
         {"no equals sign here", "built-in"},
     };
     for (const Case& c : cases) {
@@ -86,8 +85,9 @@ TEST(LanguageTable, CodePageFollowsTheCharSetEntry) {
          QStringLiteral("&Подтвердить")},
         {"frmLingua.cmdConferma=&Conferma \xE8 \x80\n", 0, QStringLiteral("&Conferma è €")},
         {"Application.CharSet=161\nfrmLingua.cmdConferma=\xCD\xE1\xE9\n", 161, QStringLiteral("Ναι")},
-        {"\xEF\xBB\xBF" "Application.CharSet=204\nfrmLingua.cmdConferma=Подтвердить\n", 204,
-         QStringLiteral("Подтвердить")},
+        {"\xEF\xBB\xBF"
+         "Application.CharSet=204\nfrmLingua.cmdConferma=Подтвердить\n",
+         204, QStringLiteral("Подтвердить")},
     };
     for (const Case& c : cases) {
         const LanguageTable table = tableOf(c.bytes);
@@ -117,9 +117,9 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
 }
 
 TEST(CharSet, CodePagesAndFonts) {
-    const std::pair<int, int> codePages[] = {{0, 1252}, {204, 1251}, {238, 1250}, {161, 1253}, {162, 1254},
+    const std::pair<int, int> codePages[] = {{0, 1252},   {204, 1251}, {238, 1250}, {161, 1253}, {162, 1254},
                                              {177, 1255}, {178, 1256}, {186, 1257}, {163, 1258}, {222, 874},
-                                             {128, 932}, {129, 949}, {134, 936}, {136, 950}, {2, 1252}};
+                                             {128, 932},  {129, 949},  {134, 936},  {136, 950},  {2, 1252}};
     for (const auto& [charSet, codePage] : codePages) EXPECT_EQ(codePageOfCharSet(charSet), codePage) << charSet;
 
     const QFont cyrillic = fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 204);

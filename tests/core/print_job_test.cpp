@@ -25,7 +25,7 @@ PrintJob whiteLabelJob() {
     return job;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PrintJobFile, WhiteLabelJobIs72BytesAtTheStatedOffsets) {
     const QByteArray bytes = printJobBytes(whiteLabelJob());

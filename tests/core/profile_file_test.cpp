@@ -25,7 +25,7 @@ protected:
     QString path = dir.filePath(QStringLiteral("Vorendo.ini"));
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ProfileFile, MissingFileOrKeyGivesTheDefault) {
     EXPECT_EQ(readSetting("Language", "Default", "EN", path), QStringLiteral("EN"));

@@ -18,13 +18,13 @@ QStringList filesIn(const QString& path) {
     return QDir(path).entryList(QDir::Files, QDir::Name);
 }
 
-} // namespace
+}  // namespace
 
 TEST(WorkingDirectories, CreatedAndFilesMovedInWithoutRegardToCase) {
     QTemporaryDir root;
     const ProgramDirectory dir(root.path());
-    for (const char* name : {"A4.LIB", "avery.lib", "Prova.lbl", "OLD.LBL", "rubrica.xdb", "LNG_EN.Lng",
-                             "lng_de.LNG", "Vorendo.ini", "notes.txt"}) {
+    for (const char* name : {"A4.LIB", "avery.lib", "Prova.lbl", "OLD.LBL", "rubrica.xdb", "LNG_EN.Lng", "lng_de.LNG",
+                             "Vorendo.ini", "notes.txt"}) {
         touch(root.filePath(QString::fromLatin1(name)));
     }
     ASSERT_TRUE(QDir().mkpath(dir.library()));

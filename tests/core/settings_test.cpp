@@ -17,7 +17,7 @@ protected:
     QString path = dir.filePath(QStringLiteral("Vorendo.ini"));
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Settings, WithoutAFileLanguagesAreEnglishAndOffsetsZero) {
     const LanguageCodes codes = readLanguageCodes(path);

@@ -22,7 +22,7 @@ SheetFormat twoAcross() {
     return format;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SheetGeometry, SheetSizeByRule) {
     LabelHeader a4;
@@ -44,7 +44,10 @@ TEST(SheetGeometry, SheetSizeByRule) {
         {"Letter, printing", letter, twoAcross(), PageSizeRule::Printing, {215.9f, 279.4f}},
         {"no page size", empty, twoAcross(), PageSizeRule::Printing, {210, 297}},
         {"continuous, sheet", continuousHeader(), twoAcross(), PageSizeRule::Sheet, {189, 2 * 1.05 + 8 * 36 + 7 * 2.1}},
-        {"continuous, printing", continuousHeader(), twoAcross(), PageSizeRule::Printing,
+        {"continuous, printing",
+         continuousHeader(),
+         twoAcross(),
+         PageSizeRule::Printing,
          {5 + 163, 1.05 + 8 * 36 + 7 * 2.1}},
         {"continuous without labels", continuousHeader(), blankSheetFormat(), PageSizeRule::Sheet, {210, 297}},
     };
@@ -79,14 +82,10 @@ TEST(SheetGeometry, ShapeFromItsCodes) {
         std::optional<double> hole;
     };
     const Case cases[] = {
-        {"0", "0", LabelShape::Rectangle, std::nullopt},
-        {" ", " ", LabelShape::Rectangle, std::nullopt},
-        {"0", "1", LabelShape::RoundedRectangle, std::nullopt},
-        {"1", "0", LabelShape::Ellipse, std::nullopt},
-        {"1", "1", LabelShape::Ellipse, std::nullopt},
-        {"2", "0", LabelShape::CdWithLargeHole, 41.0},
-        {"3", "0", LabelShape::CdWithSmallHole, 17.0},
-        {"5", "1", LabelShape::Unknown, std::nullopt},
+        {"0", "0", LabelShape::Rectangle, std::nullopt},        {" ", " ", LabelShape::Rectangle, std::nullopt},
+        {"0", "1", LabelShape::RoundedRectangle, std::nullopt}, {"1", "0", LabelShape::Ellipse, std::nullopt},
+        {"1", "1", LabelShape::Ellipse, std::nullopt},          {"2", "0", LabelShape::CdWithLargeHole, 41.0},
+        {"3", "0", LabelShape::CdWithSmallHole, 17.0},          {"5", "1", LabelShape::Unknown, std::nullopt},
     };
     for (const Case& c : cases) {
         SheetFormat format;
@@ -104,12 +103,9 @@ TEST(SheetGeometry, TractorHoles) {
     EXPECT_DOUBLE_EQ(holes.top(2), 16.8);
     EXPECT_DOUBLE_EQ(holes.leftX, 1.0667);
     const std::pair<double, int> rows[] = {
-        {5.0, 0},     // the first row would not end on the page
-        {5.12, 2},    // the first ends on the edge, so the next is added and clipped
-        {13.11, 2},
-        {13.13, 3},
-        {304.8, 39},
-        {1e30, 10000},  // a damaged sheet size cannot ask for endless holes
+        {5.0, 0},   // the first row would not end on the page
+        {5.12, 2},  // the first ends on the edge, so the next is added and clipped
+        {13.11, 2}, {13.13, 3}, {304.8, 39}, {1e30, 10000},  // a damaged sheet size cannot ask for endless holes
     };
     for (const auto& [height, count] : rows) EXPECT_EQ(holes.rowCount(height), count) << height;
 }

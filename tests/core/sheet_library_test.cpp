@@ -22,7 +22,7 @@ QStringList namesOf(const QVector<LibraryFile>& libraries) {
     return names;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SheetLibraryList, OrdinalOrderOrdinaryFilesAnyCase) {
     QTemporaryDir dir;
@@ -37,9 +37,9 @@ TEST(SheetLibraryList, OrdinalOrderOrdinaryFilesAnyCase) {
 }
 
 TEST(SheetLibraryFile, RecordsOf100BytesReadBack) {
-    SheetLibrary library = sheetLibrary(QStringLiteral("Fogli A4"),
-                                        {sheetFormat(QStringLiteral("A4 3x8"), 70, 37, 8, 3),
-                                         sheetFormat(QStringLiteral("A4 2x7"), 99.1f, 38.1f, 7, 2)});
+    SheetLibrary library =
+        sheetLibrary(QStringLiteral("Fogli A4"), {sheetFormat(QStringLiteral("A4 3x8"), 70, 37, 8, 3),
+                                                  sheetFormat(QStringLiteral("A4 2x7"), 99.1f, 38.1f, 7, 2)});
     library.header.reserved1 = QStringLiteral("\x81r1");
     const QByteArray bytes = sheetLibraryBytes(library);
     ASSERT_EQ(bytes.size(), 300);
@@ -55,8 +55,8 @@ TEST(SheetLibraryFile, RecordsOf100BytesReadBack) {
 }
 
 TEST(SheetLibraryFile, DamagedOrShortFilesKeepTheClearedStateOrBlankRecords) {
-    const QByteArray good = sheetLibraryBytes(
-        sheetLibrary(QStringLiteral("x"), {sheetFormat(QStringLiteral("A4 3x8"), 70, 37, 8, 3)}));
+    const QByteArray good =
+        sheetLibraryBytes(sheetLibrary(QStringLiteral("x"), {sheetFormat(QStringLiteral("A4 3x8"), 70, 37, 8, 3)}));
     struct Case {
         const char* name;
         QByteArray bytes;

@@ -7,9 +7,13 @@
 
 TEST(TextRoutines, LeadingDecimalNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"", 0},         {"-", 0},       {"abc", 0},      {"12", 12},      {"12abc", 12},
-        {"-3.25mm", -3.25}, {".5", 0.5}, {"5.", 5},       {"1e3", 1000},   {"1e", 1},
-        {"2E-1x", 0.2},  {"1,5", 1},     {"+7", 7},       {"0016777215", 16777215},
+        {"", 0},        {"-", 0},
+        {"abc", 0},     {"12", 12},
+        {"12abc", 12},  {"-3.25mm", -3.25},
+        {".5", 0.5},    {"5.", 5},
+        {"1e3", 1000},  {"1e", 1},
+        {"2E-1x", 0.2}, {"1,5", 1},
+        {"+7", 7},      {"0016777215", 16777215},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_DOUBLE_EQ(leadingDecimalNumber(QString::fromLatin1(text)), expected) << text;

@@ -47,7 +47,7 @@ QByteArray contentOf(const QString& path) {
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(VorendoLbl, DumpShowsTheWholeLabelAsJson) {
     const ToolRun run = vorendoLbl({"dump", writeSample()});

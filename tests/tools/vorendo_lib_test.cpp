@@ -53,7 +53,7 @@ QString withoutComments(const QString& source) {
     return lines.join(u'\n') + u'\n';
 }
 
-} // namespace
+}  // namespace
 
 TEST(VorendoLib, EveryShippedSourceBuildsAndDumpsBackToItself) {
     QTemporaryDir dir;
@@ -69,9 +69,10 @@ TEST(VorendoLib, EveryShippedSourceBuildsAndDumpsBackToItself) {
         EXPECT_EQ(dump.out, withoutComments(textOf(sources.filePath(name)))) << name.toStdString();
 
         writeText(dir.filePath(QStringLiteral("again.txt")), dump.out);
-        ASSERT_EQ(vorendoLib({"build", dir.filePath(QStringLiteral("again.txt")), dir.filePath(QStringLiteral("again.lib"))})
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            vorendoLib({"build", dir.filePath(QStringLiteral("again.txt")), dir.filePath(QStringLiteral("again.lib"))})
+                .exitCode,
+            0);
         QByteArray first;
         QByteArray second;
         readFileBytes(library, first);
@@ -101,9 +102,9 @@ TEST(VorendoLib, ShippedLibrariesHoldTheCommonSheets) {
     };
     for (const Expected& e : sheets) {
         QByteArray source;
-        readFileBytes(QStringLiteral(VORENDO_DATA_DIR "/libraries/") + QString::fromLatin1(e.library) +
-                          QStringLiteral(".txt"),
-                      source);
+        readFileBytes(
+            QStringLiteral(VORENDO_DATA_DIR "/libraries/") + QString::fromLatin1(e.library) + QStringLiteral(".txt"),
+            source);
         SheetLibrary library;
         ASSERT_FALSE(parseLibrarySource(QString::fromUtf8(source), library).has_value()) << e.library;
         const bool found = std::any_of(library.formats.begin(), library.formats.end(), [&](const SheetFormat& f) {
@@ -145,7 +146,8 @@ TEST(VorendoLib, SourceErrorsNameTheirLine) {
 
     QTemporaryDir dir;
     writeText(dir.filePath(QStringLiteral("bad.txt")), QStringLiteral("page = 1\n"));
-    const ToolRun run = vorendoLib({"build", dir.filePath(QStringLiteral("bad.txt")), dir.filePath(QStringLiteral("x.lib"))});
+    const ToolRun run =
+        vorendoLib({"build", dir.filePath(QStringLiteral("bad.txt")), dir.filePath(QStringLiteral("x.lib"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("bad.txt:1: page must read"))) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.lib"))));
@@ -175,7 +177,8 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
 TEST(VorendoLib, DumpAsJsonHasTheHeaderFirst) {
     QTemporaryDir dir;
     const QString library = dir.filePath(QStringLiteral("c.lib"));
-    ASSERT_EQ(vorendoLib({"build", QStringLiteral(VORENDO_DATA_DIR "/libraries/Continuous forms.txt"), library}).exitCode, 0);
+    ASSERT_EQ(
+        vorendoLib({"build", QStringLiteral(VORENDO_DATA_DIR "/libraries/Continuous forms.txt"), library}).exitCode, 0);
     const ToolRun run = vorendoLib({"dump", "--json", library});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.out.indexOf(QStringLiteral("\"header\"")), run.out.indexOf(QStringLiteral("\"formats\"")));
@@ -190,8 +193,8 @@ TEST(VorendoLib, DumpAsJsonHasTheHeaderFirst) {
 
 TEST(GlabelsImport, LengthsWithUnits) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"70mm", 70},   {"2.625in", 66.675}, {"11.in", 279.4}, {"1cm", 10}, {"72pt", 25.4},
-        {"1pc", 25.4 / 6}, {"36", 12.7},     {" 3 mm ", 3},    {"abc", std::nullopt}, {"", std::nullopt},
+        {"70mm", 70},      {"2.625in", 66.675}, {"11.in", 279.4}, {"1cm", 10},           {"72pt", 25.4},
+        {"1pc", 25.4 / 6}, {"36", 12.7},        {" 3 mm ", 3},    {"abc", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& [text, mm] : cases) {
         const auto parsed = glabelsLengthMm(QString::fromLatin1(text));
@@ -204,9 +207,10 @@ TEST(GlabelsImport, LengthsWithUnits) {
 
 TEST(GlabelsImport, TemplatesBecomeFormatsOrAreSkippedWithAReason) {
     QTemporaryDir dir;
-    writeText(dir.filePath(QStringLiteral("paper-sizes.xml")),
-              QStringLiteral("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
-                             "</Glabels-paper-sizes>"));
+    writeText(
+        dir.filePath(QStringLiteral("paper-sizes.xml")),
+        QStringLiteral("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+                       "</Glabels-paper-sizes>"));
     writeText(dir.filePath(QStringLiteral("test-templates.xml")), QStringLiteral(R"(<Glabels-templates>
   <Template brand="Acme" part="R1" size="A4" _description="Address">
     <Label-rectangle id="0" width="63.5mm" height="38.1mm" round="2mm">
@@ -278,7 +282,8 @@ TEST(GlabelsImport, InstalledTemplatesGiveWellOverAThousandFormats) {
     const ToolRun run = vorendoLib({"import-glabels", kGlabelsTemplates, dir.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QRegularExpressionMatch summary =
-        QRegularExpression(QStringLiteral("^(\\d+) formats in (\\d+) libraries .*; (\\d+) templates skipped")).match(run.out);
+        QRegularExpression(QStringLiteral("^(\\d+) formats in (\\d+) libraries .*; (\\d+) templates skipped"))
+            .match(run.out);
     ASSERT_TRUE(summary.hasMatch()) << run.out.toStdString();
     EXPECT_GT(summary.captured(1).toInt(), 1000);
 
@@ -295,8 +300,8 @@ TEST(GlabelsImport, InstalledTemplatesGiveWellOverAThousandFormats) {
     const SheetLibrary avery = loadSheetLibrary(dir.filePath(QStringLiteral("Avery A4.lib")));
     const bool l7160 = std::any_of(avery.formats.begin(), avery.formats.end(), [](const SheetFormat& f) {
         // gLabels gives this sheet in points: 181.4 pt is 63.99 mm.
-        return f.formatName.trimmed() == QStringLiteral("Avery L7160") && std::abs(f.labelWidth - 64) < 0.1 && wholeRows(f) == 7 &&
-               wholeColumns(f) == 3;
+        return f.formatName.trimmed() == QStringLiteral("Avery L7160") && std::abs(f.labelWidth - 64) < 0.1 &&
+               wholeRows(f) == 7 && wholeColumns(f) == 3;
     });
     EXPECT_TRUE(l7160);
 }

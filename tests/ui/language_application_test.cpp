@@ -61,7 +61,7 @@ LanguageTable tableOf(const QByteArray& bytes) {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 class TestLanguageApplication : public QObject {
     Q_OBJECT
@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(buttons[1]->toolTip(), QStringLiteral("senza chiave"));
         QCOMPARE(control<QPushButton>(window.get(), "cmdConferma")->text(), QStringLiteral("&OK"));
         // Members of a control array share one key.
-        for (int i = 1; i <= 3; ++i) QCOMPARE(control<QLabel>(window.get(), "lblRiga", i)->text(), QStringLiteral("Row"));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(control<QLabel>(window.get(), "lblRiga", i)->text(), QStringLiteral("Row"));
         QCOMPARE(control<QLineEdit>(window.get(), "txtTesto")->text(), QStringLiteral("testo"));
         QVERIFY(!control<QLabel>(window.get(), "Pic_Sfondo")->pixmap().isNull());
     }
@@ -129,7 +130,8 @@ private slots:
     void languageDialogCountryLabelsShareOneKey() {
         frmLingua dialog;
         applyLanguage(&dialog, tableOf("frmLingua.lblLingua=Paese\n"));
-        for (int i = 1; i <= 6; ++i) QCOMPARE(control<QLabel>(&dialog, "lblLingua", i)->text(), QStringLiteral("Paese"));
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(control<QLabel>(&dialog, "lblLingua", i)->text(), QStringLiteral("Paese"));
     }
 };
 

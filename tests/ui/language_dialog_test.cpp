@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-} // namespace
+}  // namespace
 
 class TestLanguageDialog : public QObject {
     Q_OBJECT
@@ -106,8 +106,8 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmMain=Label designer\n");
         writeFile(dir.filePath(QStringLiteral("LNG_RU.Lng")),
                   "Application.CharSet=204\r\nfrmMain=\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0\r\n");
-        LanguageSession session{dir.path(), dir.filePath(QStringLiteral("Vorendo.ini")),
-                                {QStringLiteral("EN"), QStringLiteral("EN")}, {}};
+        LanguageSession session{
+            dir.path(), dir.filePath(QStringLiteral("Vorendo.ini")), {QStringLiteral("EN"), QStringLiteral("EN")}, {}};
         QVERIFY(session.load());
         QWidget mainWindow;
         mainWindow.setObjectName(QStringLiteral("frmMain"));

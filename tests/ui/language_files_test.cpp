@@ -34,7 +34,7 @@ QByteArray shippedFile(const char* name) {
     return file.readAll();
 }
 
-} // namespace
+}  // namespace
 
 class TestLanguageFiles : public QObject {
     Q_OBJECT

@@ -85,7 +85,7 @@ QImage rendered(const SheetPreviewLayout& layout) {
     return image;
 }
 
-} // namespace
+}  // namespace
 
 class TestNewLabelDialog : public QObject {
     Q_OBJECT
@@ -98,7 +98,8 @@ private slots:
         waitForFormats(dialog, 1);
         auto* list = control<QListWidget>(&dialog, "lstEtichette");
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("A 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm").leftJustified(30));
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("A 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm").leftJustified(30));
         QCOMPARE(control<QLabel>(&dialog, "lblDimensioni")->text(), QStringLiteral("Dimensioni : 70 x 37 mm"));
         QCOMPARE(control<QLabel>(&dialog, "lblNumero")->text(), QStringLiteral("Numero : 24"));
         QCOMPARE(control<SheetPreviewView>(&dialog, "pctPage")->layout().labels.size(), 24);
@@ -121,8 +122,9 @@ private slots:
     void captionsComeFromTheLanguageTable() {
         Fixture fixture;
         LanguageTable english;
-        english.loadFromBytes("frmLabelNuovo=Choose the label format\nfrmLabelNuovo.cmdConferma=&Confirm\n"
-                              "MSG027=Size\nMSG028=Labels per sheet\n");
+        english.loadFromBytes(
+            "frmLabelNuovo=Choose the label format\nfrmLabelNuovo.cmdConferma=&Confirm\n"
+            "MSG027=Size\nMSG028=Labels per sheet\n");
         frmLabelNuovo dialog(fixture.directory, english);
         waitForFormats(dialog, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose the label format"));
@@ -186,10 +188,14 @@ private slots:
         QTest::addColumn<QString>("roundedCorners");
         QTest::addColumn<bool>("cornerInked");
         QTest::addColumn<bool>("edgeInked");
-        QTest::newRow("rectangle") << "0" << "0" << true << true;
-        QTest::newRow("rounded") << "0" << "1" << false << true;
-        QTest::newRow("ellipse") << "2" << "0" << false << true;
-        QTest::newRow("unknown code") << "5" << "1" << true << true;
+        QTest::newRow("rectangle") << "0"
+                                   << "0" << true << true;
+        QTest::newRow("rounded") << "0"
+                                 << "1" << false << true;
+        QTest::newRow("ellipse") << "2"
+                                 << "0" << false << true;
+        QTest::newRow("unknown code") << "5"
+                                      << "1" << true << true;
     }
     void shapesAreDrawnByTheirCodes() {
         QFETCH(QString, shapeCode);

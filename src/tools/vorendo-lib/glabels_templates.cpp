@@ -172,7 +172,7 @@ QString fileSafe(QString name) {
     return name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> glabelsLengthMm(const QString& text) {
     static const QRegularExpression pattern(
@@ -210,8 +210,9 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
         }
         PaperSize paper;
         if (source->size == QLatin1String("Other")) {
-            paper = {mmText(source->pageWidth) + QStringLiteral(" x ") + mmText(source->pageHeight) + QStringLiteral(" mm"),
-                     source->pageWidth, source->pageHeight};
+            paper = {
+                mmText(source->pageWidth) + QStringLiteral(" x ") + mmText(source->pageHeight) + QStringLiteral(" mm"),
+                source->pageWidth, source->pageHeight};
         } else {
             paper = papers.value(source->size);
         }
@@ -230,9 +231,8 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
             index = result.libraries.size();
             libraryIndex.insert(fileName, index);
             SheetLibrary library = clearedSheetLibrary();
-            library.header.description = fitting(t.brand + QStringLiteral(" labels on ") + paper.name +
-                                                     QStringLiteral(" sheets, from gLabels"),
-                                                 60);
+            library.header.description = fitting(
+                t.brand + QStringLiteral(" labels on ") + paper.name + QStringLiteral(" sheets, from gLabels"), 60);
             library.header.pageWidth = single(paper.width);
             library.header.pageHeight = single(paper.height);
             result.libraries.append({fileName, library});

@@ -114,7 +114,8 @@ public:
     std::optional<QString> formatLine(const QString& line) {
         const QStringList fields = splitFields(line);
         if (fields.size() != 12 && fields.size() != 13) {
-            return QStringLiteral("a format has 12 or 13 fields separated by \"|\", this line has %1").arg(fields.size());
+            return QStringLiteral("a format has 12 or 13 fields separated by \"|\", this line has %1")
+                .arg(fields.size());
         }
         if (library_.formats.size() >= std::numeric_limits<qint16>::max()) return QStringLiteral("too many formats");
         SheetFormat format = blankSheetFormat();
@@ -123,15 +124,16 @@ public:
         if (!name || !size) return QStringLiteral("bad escape");
         if (auto error = text(format.formatName, *name, 30, QStringLiteral("the name"))) return error;
         if (auto error = text(format.sizeText, *size, 30, QStringLiteral("the size text"))) return error;
-        float* numbers[] = {&format.labelWidth, &format.labelHeight, &format.rows, &format.columns, &format.leftMargin,
-                            &format.topMargin, &format.horizontalGap, &format.verticalGap};
+        float* numbers[] = {&format.labelWidth, &format.labelHeight, &format.rows,          &format.columns,
+                            &format.leftMargin, &format.topMargin,   &format.horizontalGap, &format.verticalGap};
         for (int i = 0; i < 8; ++i) {
             const auto value = parseSingle(fields[2 + i]);
             if (!value) return QStringLiteral("field %1 is not a number: %2").arg(3 + i).arg(fields[2 + i]);
             *numbers[i] = *value;
         }
         if (auto error = text(format.shapeCode, fields[10], 1, QStringLiteral("the shape"))) return error;
-        if (auto error = text(format.roundedCorners, fields[11], 1, QStringLiteral("the rounded corners"))) return error;
+        if (auto error = text(format.roundedCorners, fields[11], 1, QStringLiteral("the rounded corners")))
+            return error;
         format.labelsPerSheet = format.rows * format.columns;
         if (fields.size() == 13) {
             const auto perSheet = parseSingle(fields[12]);
@@ -159,14 +161,14 @@ QString withoutTrailingBlanks(QString text) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<SourceError> parseLibrarySource(const QString& source, SheetLibrary& library) {
     library = clearedSheetLibrary();
     library.header.signature = kDefaultSignature;
     SourceParser parser(library);
-    static const QRegularExpression keyLine(QStringLiteral(
-        "^(description|page|continuous|signature|backgroundText|reserved1|reserved2)\\s*=(.*)$"));
+    static const QRegularExpression keyLine(
+        QStringLiteral("^(description|page|continuous|signature|backgroundText|reserved1|reserved2)\\s*=(.*)$"));
     const QStringList lines = source.split(QRegularExpression(QStringLiteral("\r\n|\n")));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();

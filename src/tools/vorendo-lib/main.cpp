@@ -29,7 +29,8 @@ int fail(const QString& message) {
 
 int build(const QString& sourcePath, const QString& outPath) {
     QByteArray source;
-    if (auto error = readFileBytes(sourcePath, source)) return fail(sourcePath + QStringLiteral(": ") + error->message());
+    if (auto error = readFileBytes(sourcePath, source))
+        return fail(sourcePath + QStringLiteral(": ") + error->message());
     SheetLibrary library;
     if (auto error = parseLibrarySource(QString::fromUtf8(source), library)) {
         return fail(QStringLiteral("%1:%2: %3").arg(sourcePath).arg(error->line).arg(error->message));
@@ -61,7 +62,8 @@ int importGlabels(const QStringList& inputs, const QString& outDirectory) {
     for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
-            for (const QString& name : QDir(input).entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name)) {
+            for (const QString& name :
+                 QDir(input).entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name)) {
                 files << QDir(input).filePath(name);
             }
         } else {
@@ -90,7 +92,7 @@ int importGlabels(const QStringList& inputs, const QString& outDirectory) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
