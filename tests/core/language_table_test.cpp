@@ -5,16 +5,11 @@
 #include <QTemporaryDir>
 
 #include "char_set.h"
+#include "file_fixture.h"
 #include "language_table.h"
 #include "messages.h"
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 LanguageTable tableOf(const QByteArray& bytes) {
     LanguageTable table;
@@ -31,13 +26,13 @@ TEST(LanguageTable, FallsBackToTheDefaultCodeThenToBuiltInTexts) {
     EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QStringLiteral("&Conferma")),
               QStringLiteral("&Conferma"));
 
-    writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmLingua.cmdConferma=&Confirm\n");
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmLingua.cmdConferma=&Confirm\n"));
     ASSERT_TRUE(table.load(dir.path(), QStringLiteral("DE"), QStringLiteral("EN")));
     EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QStringLiteral("&Conferma")),
               QStringLiteral("&Confirm"));
 
     // A file name in other letter case, as a Windows user may bring it.
-    writeFile(dir.filePath(QStringLiteral("lng_de.LNG")), "frmLingua.cmdConferma=&Best\xE4tigen\n");
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("lng_de.LNG")), "frmLingua.cmdConferma=&Best\xE4tigen\n"));
     ASSERT_TRUE(table.load(dir.path(), QStringLiteral("DE"), QStringLiteral("EN")));
     EXPECT_EQ(table.text(QStringLiteral("frmLingua.cmdConferma"), QString()), QStringLiteral("&Bestätigen"));
 

@@ -5,16 +5,11 @@
 #include <QTemporaryDir>
 
 #include "byte_probe.h"
+#include "file_fixture.h"
 #include "sheet_library.h"
 #include "sheet_library_fixture.h"
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList namesOf(const QVector<LibraryFile>& libraries) {
     QStringList names;
@@ -27,7 +22,7 @@ QStringList namesOf(const QVector<LibraryFile>& libraries) {
 TEST(SheetLibraryList, OrdinalOrderOrdinaryFilesAnyCase) {
     QTemporaryDir dir;
     for (const char* name : {"b.lib", "A.lib", "a.lib", "Avery A4.LIB", "notes.txt"}) {
-        writeFile(dir.filePath(QString::fromLatin1(name)), "");
+        ASSERT_TRUE(writeFile(dir.filePath(QString::fromLatin1(name)), ""));
     }
     QDir(dir.path()).mkdir(QStringLiteral("folder.lib"));
     const QVector<LibraryFile> libraries = listSheetLibraries(dir.path());

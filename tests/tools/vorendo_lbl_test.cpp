@@ -4,28 +4,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "file_bytes.h"
 #include "label_file.h"
 #include "label_fixture.h"
 #include "print_job.h"
+#include "tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
 ToolRun vorendoLbl(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VORENDO_LBL), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return runTool(QStringLiteral(VORENDO_LBL), arguments);
 }
 
 class VorendoLbl : public ::testing::Test {

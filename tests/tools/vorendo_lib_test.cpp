@@ -5,31 +5,29 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "file_bytes.h"
+#include "file_fixture.h"
 #include "glabels_templates.h"
 #include "library_source.h"
 #include "sheet_geometry.h"
+#include "tool_run.h"
 
 namespace {
 
 const QString kGlabelsTemplates = QStringLiteral("/usr/share/libglabels-3.0/templates");
 
-struct ToolRun {
+struct TextRun {
     int exitCode;
     QString out;
     QString err;
 };
 
-ToolRun vorendoLib(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VORENDO_LIB), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+TextRun vorendoLib(const QStringList& arguments) {
+    const ToolRun run = runTool(QStringLiteral(VORENDO_LIB), arguments);
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 QString textOf(const QString& path) {
@@ -39,9 +37,7 @@ QString textOf(const QString& path) {
 }
 
 void writeText(const QString& path, const QString& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
+    ASSERT_TRUE(writeFile(path, text.toUtf8()));
 }
 
 // A source without its comments and blank lines: what dump gives back.
@@ -62,9 +58,9 @@ TEST(VorendoLib, EveryShippedSourceBuildsAndDumpsBackToItself) {
     ASSERT_GE(names.size(), 4);
     for (const QString& name : names) {
         const QString library = dir.filePath(name + QStringLiteral(".lib"));
-        const ToolRun build = vorendoLib({"build", sources.filePath(name), library});
+        const TextRun build = vorendoLib({"build", sources.filePath(name), library});
         ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
-        const ToolRun dump = vorendoLib({"dump", library});
+        const TextRun dump = vorendoLib({"dump", library});
         ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
         EXPECT_EQ(dump.out, withoutComments(textOf(sources.filePath(name)))) << name.toStdString();
 
@@ -146,7 +142,7 @@ TEST(VorendoLib, SourceErrorsNameTheirLine) {
 
     QTemporaryDir dir;
     writeText(dir.filePath(QStringLiteral("bad.txt")), QStringLiteral("page = 1\n"));
-    const ToolRun run =
+    const TextRun run =
         vorendoLib({"build", dir.filePath(QStringLiteral("bad.txt")), dir.filePath(QStringLiteral("x.lib"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("bad.txt:1: page must read"))) << run.err.toStdString();
@@ -179,7 +175,7 @@ TEST(VorendoLib, DumpAsJsonHasTheHeaderFirst) {
     const QString library = dir.filePath(QStringLiteral("c.lib"));
     ASSERT_EQ(
         vorendoLib({"build", QStringLiteral(VORENDO_DATA_DIR "/libraries/Continuous forms.txt"), library}).exitCode, 0);
-    const ToolRun run = vorendoLib({"dump", "--json", library});
+    const TextRun run = vorendoLib({"dump", "--json", library});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.out.indexOf(QStringLiteral("\"header\"")), run.out.indexOf(QStringLiteral("\"formats\"")));
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -279,7 +275,7 @@ TEST(GlabelsImport, InstalledTemplatesGiveWellOverAThousandFormats) {
                         "scripts/setup-debian.sh installs them";
     }
     QTemporaryDir dir;
-    const ToolRun run = vorendoLib({"import-glabels", kGlabelsTemplates, dir.path()});
+    const TextRun run = vorendoLib({"import-glabels", kGlabelsTemplates, dir.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QRegularExpressionMatch summary =
         QRegularExpression(QStringLiteral("^(\\d+) formats in (\\d+) libraries .*; (\\d+) templates skipped"))

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "controls.h"
+#include "file_fixture.h"
 #include "flag_picture.h"
 #include "language_command.h"
 #include "language_dialog.h"
@@ -34,12 +35,6 @@ void answerLanguageDialog(int flagIndex, bool confirm) {
         const char* button = confirm ? "cmdConferma" : "cmdAnnulla";
         QTest::mouseClick(control<QPushButton>(dialog, QString::fromLatin1(button)), Qt::LeftButton);
     });
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 }  // namespace
@@ -103,9 +98,9 @@ private slots:
 
     void languageCommandReappliesTheMainWindowWhenTheCodeChanges() {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmMain=Label designer\n");
-        writeFile(dir.filePath(QStringLiteral("LNG_RU.Lng")),
-                  "Application.CharSet=204\r\nfrmMain=\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0\r\n");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("LNG_EN.Lng")), "frmMain=Label designer\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("LNG_RU.Lng")),
+                          "Application.CharSet=204\r\nfrmMain=\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0\r\n"));
         LanguageSession session{
             dir.path(), dir.filePath(QStringLiteral("Vorendo.ini")), {QStringLiteral("EN"), QStringLiteral("EN")}, {}};
         QVERIFY(session.load());

@@ -14,34 +14,20 @@
 #include "label_records.h"
 #include "language_table.h"
 #include "new_label_dialog.h"
+#include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
 
 namespace {
 
 SheetFormat format(const char* name, float width, float height, int rows, int columns) {
-    SheetFormat f = blankSheetFormat();
-    f.formatName = QString::fromLatin1(name);
-    f.sizeText = QStringLiteral("%1 x %2 mm").arg(width).arg(height);
-    f.labelWidth = width;
-    f.labelHeight = height;
-    f.rows = float(rows);
-    f.columns = float(columns);
-    f.labelsPerSheet = float(rows * columns);
-    f.leftMargin = 5;
-    f.topMargin = 5;
-    return f;
+    return sheetFormat(QString::fromLatin1(name), width, height, rows, columns);
 }
 
 SheetLibrary library(const char* description, QVector<SheetFormat> formats) {
-    SheetLibrary l = clearedSheetLibrary();
+    SheetLibrary l = sheetLibrary(QString::fromLatin1(description), std::move(formats));
     l.header.signature = QString(QChar(26)) + u'L';
-    l.header.description = QString::fromLatin1(description);
     l.header.reserved1 = QStringLiteral("r1\x81");
     l.header.reserved2 = QStringLiteral("r2");
-    l.header.pageWidth = 210;
-    l.header.pageHeight = 297;
-    l.header.formatCount = static_cast<qint16>(formats.size());
-    l.formats = std::move(formats);
     return l;
 }
 
