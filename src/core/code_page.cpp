@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -61,12 +62,7 @@ bool isUndefinedByte(Converter& toUnicode, char16_t code) {
     return length == 1;
 }
 
-}  // namespace
-
-QString decode(QByteArrayView bytes, int windowsCodePage) {
-    Converter toUnicode("UTF-16LE", charsetName(windowsCodePage));
-    if (!toUnicode.valid()) return QString::fromLatin1(bytes);
-
+QString decodeWith(Converter& toUnicode, QByteArrayView bytes) {
     QString text;
     const char* in = bytes.data();
     size_t left = static_cast<size_t>(bytes.size());
@@ -79,6 +75,30 @@ QString decode(QByteArrayView bytes, int windowsCodePage) {
         }
     }
     return text;
+}
+
+}  // namespace
+
+struct Decoder::State {
+    explicit State(int windowsCodePage) : toUnicode("UTF-16LE", charsetName(windowsCodePage)) {}
+    Converter toUnicode;
+};
+
+Decoder::Decoder(int windowsCodePage) : state_(std::make_unique<State>(windowsCodePage)) {}
+
+Decoder::~Decoder() = default;
+
+QString Decoder::decode(QByteArrayView bytes) {
+    // Plain ASCII reads the same in every code page.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; })) {
+        return QString::fromLatin1(bytes);
+    }
+    if (!state_->toUnicode.valid()) return QString::fromLatin1(bytes);
+    return decodeWith(state_->toUnicode, bytes);
+}
+
+QString decode(QByteArrayView bytes, int windowsCodePage) {
+    return Decoder(windowsCodePage).decode(bytes);
 }
 
 QByteArray encode(QStringView text, int windowsCodePage) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 // Conversion between Unicode and the Windows single- and double-byte code pages
 // that label, library, job and language files are written in.
 namespace codepage {
@@ -16,5 +18,21 @@ QString decode(QByteArrayView bytes, int windowsCodePage = kWindows1252);
 
 // A character that has no byte in the code page is written as "?".
 QByteArray encode(QStringView text, int windowsCodePage = kWindows1252);
+
+// Decodes many texts of one code page, such as the lines of a file, without
+// setting up the conversion for each.
+class Decoder {
+public:
+    explicit Decoder(int windowsCodePage = kWindows1252);
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    QString decode(QByteArrayView bytes);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace codepage

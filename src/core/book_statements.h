@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The SQL texts the programs send to an address book, built exactly as they
+// are sent. Record identities are 64-bit: a book may hold more than 32767 records.
+using RecordFields = std::array<QString, 10>;  // Campo01 to Campo10
+
+namespace sql {
+
+// The record editor's list, ordered by identity.
+QString selectListForEditor();
+QString selectRecord(qint64 id);
+// Each value trimmed and passed through encodeForStore, between apostrophes.
+QString insertRecord(const RecordFields& fields);
+// idText is the editor's identity field, unchanged.
+QString updateRecord(const RecordFields& fields, const QString& idText);
+QString deleteRecord(qint64 id);
+// Every record in stored order: the import target, the Access source, the
+// filter dialog's total and the default selection.
+QString selectAll();
+// The working selection when a book is assigned to a label.
+QString selectAllAssigned();
+// The distinct values of column nn (1 to 10) for the filter bounds.
+QString distinctValues(int column);
+
+}  // namespace sql
+
+// "Campo01" to "Campo10".
+QString fieldColumnName(int column);
