@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "book_fixture.h"
+#include "book_statements.h"
+#include "file_fixture.h"
+#include "text_routines.h"
+
+namespace {
+
+RecordFields fields(std::initializer_list<const char*> values) {
+    RecordFields record;
+    int i = 0;
+    for (const char* value : values) record[i++] = QString::fromUtf8(value);
+    return record;
+}
+
+}  // namespace
+
+TEST(BookStatements, TextsAreExact) {
+    const RecordFields record = fields({" l'albero ", "say \"hi\"", "", "", "", "", "", "", "", "z"});
+    const std::pair<QString, const char*> cases[] = {
+        {sql::selectListForEditor(),
+         "SELECT Campo01, Campo02, Campo03, Campo04, Campo05, Campo06, Campo07, Campo08, Campo09, Campo10, ID FROM "
+         "rubrica ORDER BY Id"},
+        {sql::selectRecord(12), "SELECT * FROM rubrica WHERE ID = 12"},
+        {sql::selectRecord(40000), "SELECT * FROM rubrica WHERE ID = 40000"},
+        {sql::insertRecord(record),
+         "INSERT INTO rubrica ( Campo01, Campo02, Campo03, Campo04, Campo05, Campo06, Campo07, Campo08, Campo09, "
+         "Campo10) VALUES ('l§albero','say  hi ','','','','','','','','z')"},
+        {sql::updateRecord(record, QStringLiteral("7")),
+         "UPDATE rubrica SET  Campo01 = 'l§albero',  Campo02 = 'say  hi ',  Campo03 = '',  Campo04 = '',  "
+         "Campo05 = '',  Campo06 = '',  Campo07 = '',  Campo08 = '',  Campo09 = '',  Campo10 = 'z' WHERE ID = 7"},
+        {sql::deleteRecord(7), "DELETE * FROM rubrica WHERE ID = 7"},
+        {sql::selectAll(), "SELECT * FROM rubrica"},
+        {sql::selectAllAssigned(), "SELECT * FROM Rubrica"},
+        {sql::distinctValues(3), "SELECT Campo03 FROM rubrica GROUP BY Campo03 ORDER BY Campo03"},
+        {adaptedForSqlite(QStringLiteral("DELETE * FROM rubrica WHERE ID = 7")), "DELETE FROM rubrica WHERE ID = 7"},
+        {adaptedForSqlite(QStringLiteral("SELECT * FROM rubrica")), "SELECT * FROM rubrica"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, QString::fromUtf8(expected));
+}
+
+TEST(AddressBook, StoredTextIsEncodedAndReadsBack) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    ASSERT_FALSE(book.execute(sql::insertRecord(fields({"l'albero", "say \"hi\"", "Via Roma 1"}))));
+    QueryResult result;
+    ASSERT_FALSE(book.query(sql::selectAll(), result));
+    ASSERT_EQ(result.rowCount(), 1);
+    EXPECT_EQ(result.rows[0][0].toString(), QStringLiteral("l§albero"));
+    EXPECT_EQ(decodeFromStore(result.rows[0][0].toString()), QStringLiteral("l'albero"));
+    EXPECT_EQ(result.rows[0][1].toString(), QStringLiteral("say  hi "));
+    EXPECT_EQ(result.rows[0][3].toString(), QString());
+    EXPECT_EQ(result.columnNames.first(), QStringLiteral("Campo01"));
+    EXPECT_EQ(result.columnNames.last(), QStringLiteral("ID"));
+    EXPECT_EQ(result.columnOf(QStringLiteral("campo03")), 2);
+}
+
+TEST(AddressBook, RecordsByIdentityUpdateAndDelete) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_FALSE(book.execute(sql::insertRecord(fields({QByteArray::number(i).constData()}))));
+    }
+    QueryResult record;
+    ASSERT_FALSE(book.query(sql::selectRecord(12), record));
+    ASSERT_EQ(record.rowCount(), 1);
+    EXPECT_EQ(record.rows[0][10].toLongLong(), 12);
+
+    ASSERT_FALSE(book.execute(sql::updateRecord(fields({"nuovo"}), QStringLiteral("12"))));
+    ASSERT_FALSE(book.query(sql::selectRecord(12), record));
+    EXPECT_EQ(record.rows[0][0].toString(), QStringLiteral("nuovo"));
+
+    ASSERT_FALSE(book.execute(sql::deleteRecord(12)));
+    ASSERT_FALSE(book.query(sql::selectRecord(12), record));
+    EXPECT_EQ(record.rowCount(), 0);
+    ASSERT_FALSE(book.query(sql::selectListForEditor(), record));
+    EXPECT_EQ(record.rowCount(), 11);
+    EXPECT_EQ(record.rows.last()[10].toLongLong(), 11);
+}
+
+TEST(AddressBook, EmptyBookGivesAnEmptyResultAndDistinctValuesIgnoreCase) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    QueryResult result;
+    ASSERT_FALSE(book.query(sql::selectAll(), result));
+    EXPECT_EQ(result.rowCount(), 0);
+    EXPECT_EQ(result.columnNames.size(), 11);
+    EXPECT_TRUE(book.tables().contains(QStringLiteral("rubrica")));
+
+    for (const char* town : {"milano", "Roma", "Milano", "ancona"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord(fields({"x", town}))));
+    }
+    ASSERT_FALSE(book.query(sql::distinctValues(2), result));
+    ASSERT_EQ(result.rowCount(), 3);
+    EXPECT_EQ(result.rows[0][0].toString(), QStringLiteral("ancona"));
+    EXPECT_EQ(result.rows[1][0].toString().toLower(), QStringLiteral("milano"));
+    ASSERT_FALSE(book.query(QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'M' AND Campo02 <= 'MZ'"), result));
+    EXPECT_EQ(result.rowCount(), 2);
+}
+
+TEST(AddressBook, BooksThatCannotBeOpened) {
+    BookFixture fixture;
+    ASSERT_TRUE(writeFile(fixture.dir.filePath(QStringLiteral("Testo.mdb")), QByteArray(4096, 'x')));
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing", fixture.dir.filePath(QStringLiteral("Nessuno.mdb"))},
+        {"not a database", fixture.dir.filePath(QStringLiteral("Testo.mdb"))},
+        {"a directory", fixture.dir.path()},
+    };
+    for (const Case& c : cases) {
+        BookConnection book;
+        EXPECT_FALSE(book.open(c.path)) << c.name;
+        EXPECT_FALSE(book.isOpen()) << c.name;
+        EXPECT_FALSE(book.openError().description.isEmpty()) << c.name;
+        book.close();
+    }
+    EXPECT_FALSE(QFile::exists(fixture.dir.filePath(QStringLiteral("Nessuno.mdb"))));
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <shapefil.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "access_source.h"
+#include "dbase_source.h"
+#include "file_fixture.h"
+#include "semicolon_text_source.h"
+
+namespace {
+
+QList<QStringList> readAll(const QString& path) {
+    SemicolonTextSource source;
+    EXPECT_FALSE(source.open(path).has_value());
+    QList<QStringList> lines;
+    QStringList fields;
+    while (source.next(fields)) lines << fields;
+    return lines;
+}
+
+// A copy of a shared Access fixture, so that no test can change the original.
+QString accessFixture(const QTemporaryDir& dir, const char* name) {
+    const QString copy = dir.filePath(QString::fromLatin1(name));
+    QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/") + QString::fromLatin1(name), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+}  // namespace
+
+TEST(SemicolonText, LinesSplitAtSemicolons) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"a;b;c", {"a", "b", "c"}},
+        {"a;b;c;", {"a", "b", "c"}},
+        {"a;;c", {"a", "", "c"}},
+        {"", {""}},
+        {";", {""}},
+        {";;", {"", ""}},
+        {"  Rossi;Mario;Via Roma 1  ", {"Rossi", "Mario", "Via Roma 1"}},
+        {"\"Rossi\";'Mario'; inner  blanks ", {"\"Rossi\"", "'Mario'", " inner  blanks"}},
+    };
+    for (const auto& [line, fields] : cases) EXPECT_EQ(splitSemicolonLine(QString::fromLatin1(line)), fields) << line;
+}
+
+TEST(SemicolonText, FilesInEitherEncodingLineByLine) {
+    QTemporaryDir dir;
+    const QString cp1252 = dir.filePath(QStringLiteral("ansi.csv"));
+    ASSERT_TRUE(writeFile(cp1252, "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast"));
+    const QList<QStringList> lines = readAll(cp1252);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], (QStringList{"Società", "Città"}));
+    EXPECT_EQ(lines[1], QStringList{""});
+    EXPECT_EQ(lines[2].size(), 10);
+    EXPECT_EQ(lines[2].last(), QStringLiteral("10"));
+    EXPECT_EQ(lines[3], QStringList{"last"});
+    EXPECT_EQ(SemicolonTextSource::countLines(cp1252), 4);
+
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.csv"));
+    ASSERT_TRUE(writeFile(utf8, "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80\n"));
+    EXPECT_EQ(readAll(utf8), QList<QStringList>{(QStringList{"Società", "Мир"})});
+    EXPECT_EQ(SemicolonTextSource::countLines(utf8), 1);
+
+    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+    ASSERT_TRUE(writeFile(empty, ""));
+    EXPECT_TRUE(readAll(empty).isEmpty());
+    EXPECT_EQ(SemicolonTextSource::countLines(empty), 0);
+
+    SemicolonTextSource missing;
+    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv"))).has_value());
+}
+
+TEST(DbaseSource, ColumnsRowsAndValuesWithoutDeletedRecords) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clienti.dbf"));
+    {
+        DBFHandle dbf = DBFCreate(QFile::encodeName(path).constData());
+        ASSERT_NE(dbf, nullptr);
+        for (int i = 1; i <= 10; ++i) {
+            DBFAddField(dbf, QStringLiteral("TOLVEX%1").arg(i, 2, 10, QChar(u'0')).toLatin1().constData(), FTString, 40,
+                        0);
+        }
+        DBFAddField(dbf, "AMOUNT", FTInteger, 8, 0);
+        const char* names[] = {"Rossi", "Cancellato", "Societ\xE0"};
+        for (int r = 0; r < 3; ++r) {
+            DBFWriteStringAttribute(dbf, r, 0, names[r]);
+            DBFWriteStringAttribute(dbf, r, 1, "Milano");
+            DBFWriteIntegerAttribute(dbf, r, 10, 100 + r);
+        }
+        DBFMarkRecordDeleted(dbf, 1, 1);
+        DBFClose(dbf);
+    }
+    DbaseSource source;
+    ASSERT_FALSE(source.open(path).has_value());
+    ASSERT_EQ(source.columnNames().size(), 11);
+    EXPECT_EQ(source.columnNames().first(), QStringLiteral("TOLVEX01"));
+    EXPECT_EQ(source.columnNames()[9], QStringLiteral("TOLVEX10"));
+    EXPECT_EQ(source.rowCount(), 2);
+    QVector<QVariant> values;
+    ASSERT_TRUE(source.next(values));
+    EXPECT_EQ(values[0].toString(), QStringLiteral("Rossi"));
+    EXPECT_EQ(values[1].toString(), QStringLiteral("Milano"));
+    EXPECT_EQ(values[2].toString(), QString());
+    EXPECT_EQ(values[10].toString().trimmed(), QStringLiteral("100"));
+    ASSERT_TRUE(source.next(values));
+    EXPECT_EQ(values[0].toString(), QStringLiteral("Società"));
+    EXPECT_FALSE(source.next(values));
+
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("text.dbf")), "not a dBase file at all"));
+    EXPECT_TRUE(DbaseSource().open(dir.filePath(QStringLiteral("text.dbf"))).has_value());
+    EXPECT_EQ(DbaseSource().open(dir.filePath(QStringLiteral("none.dbf")))->number, ENOENT);
+}
+
+TEST(AccessSource, TablesAndRowsOfRealFiles) {
+    QTemporaryDir dir;
+    AccessSource nwind;
+    ASSERT_FALSE(nwind.open(accessFixture(dir, "nwind.mdb")).has_value());
+    const QStringList tables = nwind.tables();
+    EXPECT_TRUE(tables.contains(QStringLiteral("Customers")));
+    EXPECT_TRUE(tables.contains(QStringLiteral("Umsätze")));
+    EXPECT_FALSE(tables.contains(QStringLiteral("Rubrica"), Qt::CaseInsensitive));
+    EXPECT_FALSE(std::any_of(tables.begin(), tables.end(), [](const QString& t) { return t.startsWith("MSys"); }));
+
+    AccessSource wide;
+    ASSERT_FALSE(wide.open(accessFixture(dir, "rubrica-wide.mdb")).has_value());
+    ASSERT_TRUE(wide.tables().contains(QStringLiteral("Rubrica")));
+    ASSERT_FALSE(wide.openTable(QStringLiteral("Rubrica")).has_value());
+    EXPECT_EQ(wide.columnCount(), 14);
+    EXPECT_EQ(wide.columnNames().size(), 14);
+    int rows = 0;
+    QStringList values;
+    while (wide.next(values)) {
+        ASSERT_EQ(values.size(), 14);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 830);
+
+    AccessSource dates;
+    ASSERT_FALSE(dates.open(accessFixture(dir, "date-test-jet4.mdb")).has_value());
+    EXPECT_EQ(dates.tables(), QStringList{"DateTest"});
+    ASSERT_FALSE(dates.openTable(QStringLiteral("DateTest")).has_value());
+    EXPECT_EQ(dates.columnCount(), 6);
+    ASSERT_TRUE(dates.next(values));
+    EXPECT_FALSE(values.join(QString()).isEmpty());
+    EXPECT_TRUE(dates.openTable(QStringLiteral("NoSuchTable")).has_value());
+}
+
+TEST(AccessSource, FilesThatAreNoDatabaseAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("empty.mdb")), ""));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("text.mdb")), QByteArray(8192, 'x')));
+    for (const char* name : {"empty.mdb", "text.mdb", "none.mdb"}) {
+        AccessSource source;
+        EXPECT_TRUE(source.open(dir.filePath(QString::fromLatin1(name))).has_value()) << name;
+        EXPECT_TRUE(source.tables().isEmpty());
+        QStringList values;
+        EXPECT_FALSE(source.next(values));
+    }
+}

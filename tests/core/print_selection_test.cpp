@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "book_appender.h"
+#include "book_fixture.h"
+#include "book_statements.h"
+#include "print_selection.h"
+
+namespace {
+
+// A book of three records: Rossi, Bianchi, Verdi.
+void fillBook(const QString& path) {
+    BookConnection book;
+    ASSERT_TRUE(book.open(path));
+    BookAppender appender(book);
+    for (const char* name : {"Rossi", "Bianchi", "Verdi"}) {
+        ASSERT_FALSE(appender.append({QString::fromLatin1(name), QStringLiteral("Milano")}));
+    }
+    ASSERT_FALSE(appender.finish());
+}
+
+}  // namespace
+
+TEST(PrintSelection, ReadsTheSelectedRecordsInOrder) {
+    BookFixture fixture;
+    fillBook(fixture.bookPath);
+    PrintSelection selection;
+    ASSERT_FALSE(selection.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"),
+                                QStringLiteral("SELECT * FROM rubrica WHERE Campo01 >= 'B' AND Campo01 <= 'S' "
+                                               "ORDER BY Campo01")));
+    EXPECT_EQ(selection.columnOf(QStringLiteral("campo01")), 0);
+    EXPECT_EQ(selection.columnOf(QStringLiteral("ID")), 10);
+    EXPECT_EQ(selection.columnOf(QStringLiteral("Campo11")), -1);
+    QStringList names;
+    while (selection.next()) names << selection.value(0).toString();
+    EXPECT_EQ(names, (QStringList{"Bianchi", "Rossi"}));
+}
+
+TEST(PrintSelection, HostileSelectionsChangeNothing) {
+    BookFixture fixture;
+    fillBook(fixture.bookPath);
+    const QByteArray before = fixture.bookBytes();
+    const QString elsewhere = fixture.dir.filePath(QStringLiteral("copy.db"));
+    const QString statements[] = {
+        QStringLiteral("UPDATE rubrica SET Campo01 = 'x'"),
+        QStringLiteral("DROP TABLE rubrica"),
+        QStringLiteral("DELETE FROM rubrica"),
+        QStringLiteral("SELECT * FROM rubrica; DROP TABLE rubrica"),
+        QStringLiteral("SELECT * FROM rubrica; UPDATE rubrica SET Campo01 = 'x'"),
+        QStringLiteral("VACUUM INTO '") + elsewhere + u'\'',
+        QStringLiteral("ATTACH DATABASE '") + elsewhere + QStringLiteral("' AS other"),
+        QStringLiteral("PRAGMA user_version = 7"),
+        QStringLiteral("/* SELECT */ DELETE FROM rubrica"),
+    };
+    for (const QString& statement : statements) {
+        PrintSelection selection;
+        const auto error = selection.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"), statement);
+        ASSERT_TRUE(error.has_value()) << statement.toStdString();
+        EXPECT_FALSE(error->description.isEmpty());
+        EXPECT_FALSE(selection.next());
+    }
+    EXPECT_EQ(fixture.bookBytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
+TEST(PrintSelection, BookNameMustBeAPlainFileName) {
+    BookFixture fixture;
+    fillBook(fixture.bookPath);
+    const char* names[] = {"../Clienti.mdb", "/etc/passwd", "sub/Clienti.mdb", "..\\Clienti.mdb", "..", ""};
+    for (const char* name : names) {
+        PrintSelection selection;
+        const auto error =
+            selection.open(fixture.dir.path(), QString::fromLatin1(name), QStringLiteral("SELECT * FROM rubrica"));
+        ASSERT_TRUE(error.has_value()) << name;
+        EXPECT_EQ(error->number, static_cast<int>(SelectionError::BookNameNotPlain)) << name;
+    }
+    PrintSelection missing;
+    EXPECT_TRUE(
+        missing.open(fixture.dir.path(), QStringLiteral("Nessuno.mdb"), QStringLiteral("SELECT * FROM rubrica")));
+}
+
+TEST(BookAppender, CommitsEveryThousandRecordsAndAtTheEnd) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    {
+        BookAppender appender(book);
+        for (int i = 1; i <= 2500; ++i) ASSERT_FALSE(appender.append({QString::number(i)}));
+        EXPECT_EQ(appender.commits(), 2);
+        ASSERT_FALSE(appender.finish());
+        EXPECT_EQ(appender.commits(), 3);
+        EXPECT_EQ(appender.appended(), 2500);
+    }
+    QueryResult result;
+    ASSERT_FALSE(book.query(sql::selectAll(), result));
+    ASSERT_EQ(result.rowCount(), 2500);
+    EXPECT_EQ(result.rows[2499][0].toString(), QStringLiteral("2500"));
+    EXPECT_EQ(result.rows[0][9].toString(), QString());
+}
+
+TEST(BookAppender, AFailureKeepsOnlyTheCommittedBlocks) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    {
+        BookAppender appender(book);
+        for (int i = 1; i <= 1500; ++i) ASSERT_FALSE(appender.append({QString::number(i)}));
+        QVector<QVariant> tooWide(11, QStringLiteral("x"));
+        EXPECT_TRUE(appender.append(tooWide).has_value());
+    }
+    QueryResult result;
+    ASSERT_FALSE(book.query(sql::selectAll(), result));
+    EXPECT_EQ(result.rowCount(), 1000);
+}
