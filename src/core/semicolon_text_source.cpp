@@ -1,24 +1,36 @@
 #include "semicolon_text_source.h"
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-QString withoutBlanksAround(const QString& line) {
+QByteArrayView withoutBlanksAround(QByteArrayView line) {
     qsizetype start = 0;
     qsizetype end = line.size();
-    while (start < end && line[start] == u' ') ++start;
-    while (end > start && line[end - 1] == u' ') --end;
-    return line.mid(start, end - start);
+    while (start < end && line[start] == ' ') ++start;
+    while (end > start && line[end - 1] == ' ') --end;
+    return line.sliced(start, end - start);
+}
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
 }
 
 }  // namespace
 
-QStringList splitSemicolonLine(const QString& line) {
-    QString text = withoutBlanksAround(line);
-    if (!text.endsWith(u';')) text += u';';
-    text.chop(1);
-    return text.split(u';');
+QList<QByteArray> splitSemicolonLine(QByteArrayView line) {
+    QByteArrayView text = withoutBlanksAround(line);
+    // A final ";" ends the last field; without one the line's end does.
+    if (text.endsWith(';')) text.chop(1);
+    QList<QByteArray> fields;
+    for (qsizetype start = 0;;) {
+        const qsizetype end = text.indexOf(';', start);
+        fields << text.sliced(start, (end < 0 ? text.size() : end) - start).toByteArray();
+        if (end < 0) return fields;
+        start = end + 1;
+    }
 }
 
 std::optional<ErrorInfo> SemicolonTextSource::open(const QString& path) {
@@ -32,20 +44,18 @@ std::optional<ErrorInfo> SemicolonTextSource::open(const QString& path) {
     return std::nullopt;
 }
 
-bool SemicolonTextSource::nextLine(QString& line) {
+bool SemicolonTextSource::next(QList<QByteArray>& fields) {
     if (!file_.isOpen() || file_.atEnd()) return false;
-    QByteArray bytes = file_.readLine();
-    if (bytes.endsWith('\n')) bytes.chop(1);
-    if (bytes.endsWith('\r')) bytes.chop(1);
-    line = utf8_ ? QString::fromUtf8(bytes) : decoder_->decode(bytes);
-    return true;
-}
-
-bool SemicolonTextSource::next(QStringList& fields) {
-    QString line;
-    if (!nextLine(line)) return false;
+    QByteArray line = file_.readLine();
+    if (line.endsWith('\n')) line.chop(1);
+    if (line.endsWith('\r')) line.chop(1);
     fields = splitSemicolonLine(line);
     if (fields.size() > kFields) fields.resize(kFields);
+    for (QByteArray& field : fields) {
+        if (isAscii(field)) continue;
+        // Windows-1252 is recoded; UTF-8 passes through the decoder too, so a damaged sequence cannot reach the book.
+        field = (utf8_ ? QString::fromUtf8(field) : decoder_->decode(field)).toUtf8();
+    }
     return true;
 }
 

@@ -13,12 +13,18 @@
 
 namespace {
 
+QStringList texts(const QList<QByteArray>& utf8) {
+    QStringList list;
+    for (const QByteArray& field : utf8) list << QString::fromUtf8(field);
+    return list;
+}
+
 QList<QStringList> readAll(const QString& path) {
     SemicolonTextSource source;
     EXPECT_FALSE(source.open(path).has_value());
     QList<QStringList> lines;
-    QStringList fields;
-    while (source.next(fields)) lines << fields;
+    QList<QByteArray> fields;
+    while (source.next(fields)) lines << texts(fields);
     return lines;
 }
 
@@ -43,25 +49,25 @@ TEST(SemicolonText, LinesSplitAtSemicolons) {
         {"  Rossi;Mario;Via Roma 1  ", {"Rossi", "Mario", "Via Roma 1"}},
         {"\"Rossi\";'Mario'; inner  blanks ", {"\"Rossi\"", "'Mario'", " inner  blanks"}},
     };
-    for (const auto& [line, fields] : cases) EXPECT_EQ(splitSemicolonLine(QString::fromLatin1(line)), fields) << line;
+    for (const auto& [line, fields] : cases) EXPECT_EQ(texts(splitSemicolonLine(line)), fields) << line;
 }
 
 TEST(SemicolonText, FilesInEitherEncodingLineByLine) {
     QTemporaryDir dir;
     const QString cp1252 = dir.filePath(QStringLiteral("ansi.csv"));
-    ASSERT_TRUE(writeFile(cp1252, "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast"));
+    ASSERT_TRUE(writeFile(cp1252, "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81"));
     const QList<QStringList> lines = readAll(cp1252);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], (QStringList{"Società", "Città"}));
     EXPECT_EQ(lines[1], QStringList{""});
     EXPECT_EQ(lines[2].size(), 10);
     EXPECT_EQ(lines[2].last(), QStringLiteral("10"));
-    EXPECT_EQ(lines[3], QStringList{"last"});
+    EXPECT_EQ(lines[3], QStringList{QStringLiteral("last\u0081")});
     EXPECT_EQ(SemicolonTextSource::countLines(cp1252), 4);
 
     const QString utf8 = dir.filePath(QStringLiteral("utf8.csv"));
-    ASSERT_TRUE(writeFile(utf8, "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80\n"));
-    EXPECT_EQ(readAll(utf8), QList<QStringList>{(QStringList{"Società", "Мир"})});
+    ASSERT_TRUE(writeFile(utf8, "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n"));
+    EXPECT_EQ(readAll(utf8), QList<QStringList>{(QStringList{"Società", "Мир", "bad \uFFFD"})});
     EXPECT_EQ(SemicolonTextSource::countLines(utf8), 1);
 
     const QString empty = dir.filePath(QStringLiteral("empty.csv"));

@@ -1,0 +1,70 @@
+// Address-book workloads for the benchmark script: generating a semicolon
+// file, importing it into a book as the import does, and the filter dialog's
+// two statements. Timings are taken from outside, by scripts/bench.sh.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include "address_book.h"
+#include "book_appender.h"
+#include "book_statements.h"
+#include "semicolon_text_source.h"
+
+namespace {
+
+int generate(const QString& path, qint64 lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    const char* towns[] = {"Milano", "Roma", "Napoli", "Torino", "Bologna", "Firenze", "Genova", "Bari"};
+    for (qint64 i = 0; i < lines; ++i) {
+        const QByteArray line = "Rossi" + QByteArray::number(i % 99991) + ";Mario" + QByteArray::number(i % 97) +
+                                ";Via Roma " + QByteArray::number(i % 500 + 1) + ";" +
+                                QByteArray::number(10000 + i % 90000) + ";" + towns[i % 8] + ";MI;Italia;02 " +
+                                QByteArray::number(1000000 + i) + ";cliente" + QByteArray::number(i) +
+                                "@example.com;nota\n";
+        file.write(line);
+    }
+    return 0;
+}
+
+int import(const QString& path, const QString& bookPath) {
+    SemicolonTextSource source;
+    if (source.open(path)) return 1;
+    BookConnection book;
+    if (!book.open(bookPath)) return 1;
+    BookAppender appender(book);
+    QList<QByteArray> fields;
+    while (source.next(fields)) {
+        if (appender.append(fields)) return 1;
+    }
+    return appender.finish() ? 1 : 0;
+}
+
+// The filter dialog's statements: its selection with two ranges and two sort
+// keys, and the total; each read whole, as the dialog lists them.
+int filter(const QString& bookPath, const QString& selection) {
+    BookConnection book;
+    if (!book.open(bookPath, BookAccess::ReadOnly)) return 1;
+    QTextStream out(stdout);
+    for (const QString& statement : {selection, sql::selectAll()}) {
+        QElapsedTimer timer;
+        timer.start();
+        QueryResult result;
+        if (book.query(statement, result)) return 1;
+        out << result.rowCount() << " rows in " << timer.nsecsElapsed() / 1e6 << " ms: " << statement << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QStringLiteral("generate")) return generate(args[2], args[3].toLongLong());
+    if (args.size() == 4 && args[1] == QStringLiteral("import")) return import(args[2], args[3]);
+    if (args.size() == 4 && args[1] == QStringLiteral("filter")) return filter(args[2], args[3]);
+    QTextStream(stderr) << "Usage: book_bench generate FILE LINES | import FILE BOOK | filter BOOK SELECTION\n";
+    return 2;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Address-book benchmarks, side by side with the sqlite3 shell:
+#  - appending 100,000 semicolon-text lines into a new book, against the
+#    shell's .import of the same file (ratio of median wall times);
+#  - the filter dialog's two statements on that book of 100,000 records;
+#  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+for tool in sqlite3 /usr/bin/time; do
+  if ! command -v "$tool" >/dev/null; then
+    if [ "$(id -u)" -eq 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y -q sqlite3 time >/dev/null
+    else echo "bench.sh needs: sudo apt-get install -y sqlite3 time" >&2; exit 1; fi
+  fi
+done
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target book_bench vorendo-book-template >/dev/null
+bench="$build/bench/book_bench"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/src/tools/book-template/vorendo-book-template" "$work/rubrica.xdb"
+"$bench" generate "$work/100k.csv" 100000
+
+seconds() { /usr/bin/time -f %e -o "$work/t" "$@" >/dev/null 2>&1; cat "$work/t"; }
+median() { sort -n | sed -n "$(( ($1 + 1) / 2 ))p"; }
+runs=5
+ours=(); shell=()
+for _ in $(seq $runs); do
+  cp "$work/rubrica.xdb" "$work/book.mdb"
+  ours+=("$(seconds "$bench" import "$work/100k.csv" "$work/book.mdb")")
+  rm -f "$work/shell.db"
+  shell+=("$(seconds sqlite3 "$work/shell.db" \
+    "CREATE TABLE t (Campo01 TEXT, Campo02 TEXT, Campo03 TEXT, Campo04 TEXT, Campo05 TEXT, Campo06 TEXT, Campo07 TEXT, Campo08 TEXT, Campo09 TEXT, Campo10 TEXT)" \
+    ".mode csv" ".separator ;" ".import $work/100k.csv t")")
+done
+ours_median=$(printf '%s\n' "${ours[@]}" | median $runs)
+shell_median=$(printf '%s\n' "${shell[@]}" | median $runs)
+echo "Import of 100,000 lines: Vorendo ${ours_median} s, sqlite3 .import ${shell_median} s (medians of $runs)," \
+     "ratio $(echo "scale=2; $ours_median / $shell_median" | bc -l 2>/dev/null || python3 -c "print(round($ours_median/$shell_median,2))")"
+
+selection="SELECT * FROM rubrica WHERE Campo01 >= 'Rossi2' AND Campo01 <= 'Rossi5'AND Campo05 >= 'B' AND Campo05 <= 'N' ORDER BY Campo02, Campo03"
+echo "Filter statements on 100,000 records (Vorendo, read whole as the dialog lists them):"
+"$bench" filter "$work/book.mdb" "$selection"
+for statement in "$selection" "SELECT * FROM rubrica"; do
+  t=()
+  for _ in $(seq $runs); do t+=("$(seconds sqlite3 "$work/book.mdb" "$statement")"); done
+  echo "  sqlite3 shell: $(printf '%s\n' "${t[@]}" | median $runs) s (median of $runs, whole process): $statement"
+done
+
+"$bench" generate "$work/1m.csv" 1000000
+peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/m" "$bench" import "$1" "$work/peak.mdb"; cat "$work/m"; }
+echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,000 lines $(peak "$work/1m.csv") KB"
