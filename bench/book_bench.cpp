@@ -8,7 +8,6 @@
 
 #include "address_book.h"
 #include "book_appender.h"
-#include "book_statements.h"
 #include "semicolon_text_source.h"
 
 namespace {
@@ -41,19 +40,16 @@ int import(const QString& path, const QString& bookPath) {
     return appender.finish() ? 1 : 0;
 }
 
-// The filter dialog's statements: its selection with two ranges and two sort
-// keys, and the total; each read whole, as the dialog lists them.
-int filter(const QString& bookPath, const QString& selection) {
+// One of the filter dialog's statements, read whole as the dialog lists it:
+// prints its row count and the seconds it took.
+int query(const QString& bookPath, const QString& statement) {
+    QElapsedTimer timer;
+    timer.start();
     BookConnection book;
     if (!book.open(bookPath, BookAccess::ReadOnly)) return 1;
-    QTextStream out(stdout);
-    for (const QString& statement : {selection, sql::selectAll()}) {
-        QElapsedTimer timer;
-        timer.start();
-        QueryResult result;
-        if (book.query(statement, result)) return 1;
-        out << result.rowCount() << " rows in " << timer.nsecsElapsed() / 1e6 << " ms: " << statement << "\n";
-    }
+    QueryResult result;
+    if (book.query(statement, result)) return 1;
+    QTextStream(stdout) << result.rowCount() << " " << timer.nsecsElapsed() / 1e9 << "\n";
     return 0;
 }
 
@@ -64,7 +60,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QStringLiteral("generate")) return generate(args[2], args[3].toLongLong());
     if (args.size() == 4 && args[1] == QStringLiteral("import")) return import(args[2], args[3]);
-    if (args.size() == 4 && args[1] == QStringLiteral("filter")) return filter(args[2], args[3]);
-    QTextStream(stderr) << "Usage: book_bench generate FILE LINES | import FILE BOOK | filter BOOK SELECTION\n";
+    if (args.size() == 4 && args[1] == QStringLiteral("query")) return query(args[2], args[3]);
+    QTextStream(stderr) << "Usage: book_bench generate FILE LINES | import FILE BOOK | query BOOK STATEMENT\n";
     return 2;
 }

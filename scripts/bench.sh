@@ -23,29 +23,40 @@ trap 'rm -rf "$work"' EXIT
 "$bench" generate "$work/100k.csv" 100000
 
 seconds() { /usr/bin/time -f %e -o "$work/t" "$@" >/dev/null 2>&1; cat "$work/t"; }
+# Wall and processor seconds of one run, as "wall cpu".
+timings() { /usr/bin/time -f "%e %U %S" -o "$work/t" "$@" >/dev/null 2>&1; awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$work/t"; }
 median() { sort -n | sed -n "$(( ($1 + 1) / 2 ))p"; }
 runs=5
 ours=(); shell=()
 for _ in $(seq $runs); do
   cp "$work/rubrica.xdb" "$work/book.mdb"
-  ours+=("$(seconds "$bench" import "$work/100k.csv" "$work/book.mdb")")
+  ours+=("$(timings "$bench" import "$work/100k.csv" "$work/book.mdb")")
   rm -f "$work/shell.db"
-  shell+=("$(seconds sqlite3 "$work/shell.db" \
+  shell+=("$(timings sqlite3 "$work/shell.db" \
     "CREATE TABLE t (Campo01 TEXT, Campo02 TEXT, Campo03 TEXT, Campo04 TEXT, Campo05 TEXT, Campo06 TEXT, Campo07 TEXT, Campo08 TEXT, Campo09 TEXT, Campo10 TEXT)" \
     ".mode csv" ".separator ;" ".import $work/100k.csv t")")
 done
-ours_median=$(printf '%s\n' "${ours[@]}" | median $runs)
-shell_median=$(printf '%s\n' "${shell[@]}" | median $runs)
-echo "Import of 100,000 lines: Vorendo ${ours_median} s, sqlite3 .import ${shell_median} s (medians of $runs)," \
-     "ratio $(echo "scale=2; $ours_median / $shell_median" | bc -l 2>/dev/null || python3 -c "print(round($ours_median/$shell_median,2))")"
+column() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median $runs; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ours_wall=$(column 1 "${ours[@]}"); ours_cpu=$(column 2 "${ours[@]}")
+shell_wall=$(column 1 "${shell[@]}"); shell_cpu=$(column 2 "${shell[@]}")
+echo "Import of 100,000 lines (medians of $runs):"
+echo "  wall: Vorendo ${ours_wall} s, sqlite3 .import ${shell_wall} s, ratio $(ratio "$ours_wall" "$shell_wall")"
+echo "  processor: Vorendo ${ours_cpu} s, sqlite3 .import ${shell_cpu} s, ratio $(ratio "$ours_cpu" "$shell_cpu")"
+echo "  (Vorendo commits every 1,000 records, 100 durable commits; the shell commits once)"
 
 selection="SELECT * FROM rubrica WHERE Campo01 >= 'Rossi2' AND Campo01 <= 'Rossi5'AND Campo05 >= 'B' AND Campo05 <= 'N' ORDER BY Campo02, Campo03"
-echo "Filter statements on 100,000 records (Vorendo, read whole as the dialog lists them):"
-"$bench" filter "$work/book.mdb" "$selection"
+echo "The filter dialog's statements on a book of 100,000 records (medians of $runs; Vorendo reads the rows whole as"
+echo "the dialog lists them, the shell prints them to /dev/null, whole process):"
 for statement in "$selection" "SELECT * FROM rubrica"; do
-  t=()
-  for _ in $(seq $runs); do t+=("$(seconds sqlite3 "$work/book.mdb" "$statement")"); done
-  echo "  sqlite3 shell: $(printf '%s\n' "${t[@]}" | median $runs) s (median of $runs, whole process): $statement"
+  ours=(); shell=()
+  for _ in $(seq $runs); do
+    ours+=("$("$bench" query "$work/book.mdb" "$statement" | cut -d' ' -f2)")
+    shell+=("$(seconds sqlite3 "$work/book.mdb" "$statement")")
+  done
+  rows=$("$bench" query "$work/book.mdb" "$statement" | cut -d' ' -f1)
+  ours_median=$(printf '%s\n' "${ours[@]}" | median $runs); shell_median=$(printf '%s\n' "${shell[@]}" | median $runs)
+  echo "  $rows rows: Vorendo ${ours_median} s, sqlite3 ${shell_median} s, ratio $(ratio "$ours_median" "$shell_median"): $statement"
 done
 
 "$bench" generate "$work/1m.csv" 1000000
