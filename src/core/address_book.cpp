@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace {
 
@@ -44,6 +49,12 @@ ErrorInfo sqlError(const QSqlError& error) {
     bool numeric = false;
     const int number = error.nativeErrorCode().toInt(&numeric);
     return {numeric ? number : 1, error.text().trimmed()};
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& database) {
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 int QueryResult::columnOf(const QString& name) const {
@@ -114,17 +125,42 @@ std::optional<ErrorInfo> BookConnection::execute(const QString& statement) {
 
 std::optional<ErrorInfo> BookConnection::query(const QString& statement, QueryResult& result) {
     result = {};
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.exec(statement)) return sqlError(query.lastError());
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) result.columnNames << record.fieldName(i);
-    while (query.next()) {
-        QVector<QVariant> row(record.count());
-        for (int i = 0; i < record.count(); ++i) row[i] = query.value(i);
+    sqlite3* database = sqliteHandle(this->database());
+    if (!database) return ErrorInfo{static_cast<int>(ContentError::InvalidValue), QStringLiteral("No open book")};
+    const auto failure = [database] {
+        return ErrorInfo{sqlite3_errcode(database), QString::fromUtf8(sqlite3_errmsg(database))};
+    };
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(database, statement.toUtf8().constData(), -1, &raw, nullptr) != SQLITE_OK) return failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> query(raw, sqlite3_finalize);
+    const int columns = sqlite3_column_count(raw);
+    for (int i = 0; i < columns; ++i) result.columnNames << QString::fromUtf8(sqlite3_column_name(raw, i));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(raw)) == SQLITE_ROW) {
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(raw, i)) {
+                case SQLITE_INTEGER:
+                    row[i] = static_cast<qint64>(sqlite3_column_int64(raw, i));
+                    break;
+                case SQLITE_FLOAT:
+                    row[i] = sqlite3_column_double(raw, i);
+                    break;
+                case SQLITE_TEXT:
+                    row[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, i)),
+                                               sqlite3_column_bytes(raw, i));
+                    break;
+                case SQLITE_BLOB:
+                    row[i] =
+                        QByteArray(static_cast<const char*>(sqlite3_column_blob(raw, i)), sqlite3_column_bytes(raw, i));
+                    break;
+                default:
+                    break;  // NULL stays an invalid QVariant
+            }
+        }
         result.rows.append(std::move(row));
     }
-    if (query.lastError().isValid()) return sqlError(query.lastError());
+    if (stepped != SQLITE_DONE) return failure();
     return std::nullopt;
 }
 

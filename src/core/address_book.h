@@ -66,5 +66,10 @@ private:
 // A database error as users see it: SQLite's own code and text.
 ErrorInfo sqlError(const QSqlError& error);
 
+struct sqlite3;
+// The SQLite handle under an open connection, for the paths where Qt's
+// per-value conversions would dominate (reading and appending many records).
+sqlite3* sqliteHandle(const QSqlDatabase& database);
+
 // The one place where the statements sent are adapted to SQLite.
 QString adaptedForSqlite(const QString& statement);

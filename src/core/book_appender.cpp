@@ -1,18 +1,10 @@
 #include "book_appender.h"
 
-#include <QSqlDriver>
-
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int kBookTextColumns = 10;
-
-sqlite3* sqliteHandle(const QSqlDatabase& database) {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 }  // namespace
 
