@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite
   libgtest-dev
-  libshp-dev mdbtools-dev libsqlite3-dev
+  libshp-dev mdbtools-dev libsqlite3-dev libzint-dev libzbar-dev
   fonts-liberation fonts-dejavu-core
   glabels-data
 )

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <zbar.h>
+
+using namespace zbar;
+
+#include <QImage>
+#include <QPainter>
+
+#include "barcode_component.h"
+
+namespace {
+
+struct Scan {
+    QString data;
+    zbar_symbol_type_t type = ZBAR_NONE;
+};
+
+// Decodes an image with zbar, the way a scanner would read the printed label.
+QList<Scan> scan(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray pixels;
+    for (int y = 0; y < gray.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(gray.constScanLine(y)), gray.width());
+    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    zbar_image_t* zimage = zbar_image_create();
+    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(zimage, gray.width(), gray.height());
+    zbar_image_set_data(zimage, pixels.constData(), pixels.size(), nullptr);
+    zbar_scan_image(scanner, zimage);
+    QList<Scan> found;
+    for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zimage); symbol; symbol = zbar_symbol_next(symbol)) {
+        found.append({QString::fromUtf8(zbar_symbol_get_data(symbol)), zbar_symbol_get_type(symbol)});
+    }
+    zbar_image_destroy(zimage);
+    zbar_image_scanner_destroy(scanner);
+    return found;
+}
+
+BarcodeComponent configured(int symbology, bool checkDigit, int turns, bool humanReadable, const QString& text) {
+    BarcodeComponent component;
+    component.setSymbology(symbology);
+    component.setCheckDigit(checkDigit);
+    component.setTransparentBackground(true);
+    component.setQuarterTurns(turns);
+    component.setMember119(3);
+    component.setInkColor(Qt::black);
+    component.setHumanReadableText(humanReadable);
+    component.setText(text);
+    return component;
+}
+
+// Draws into a rectangle with a white margin around it, as a quiet zone.
+QImage rendered(BarcodeComponent& component, QSize box, QColor background = Qt::white) {
+    QImage image(box + QSize(80, 80), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    EXPECT_TRUE(component.draw(painter, QRect(QPoint(40, 40), box))) << component.error().toStdString();
+    return image;
+}
+
+}  // namespace
+
+TEST(BarcodeComponent, EverySymbologyScansInBothOrientationsWithAndWithoutText) {
+    struct Case {
+        int symbology;
+        bool checkDigit;
+        const char* text;
+        const char* scanned;
+        zbar_symbol_type_t type;
+    };
+    const Case cases[] = {
+        {0, true, "1234567", "12345670", ZBAR_EAN8},
+        {0, false, "12345670", "12345670", ZBAR_EAN8},
+        {1, true, "123456789012", "1234567890128", ZBAR_EAN13},
+        {1, false, "4006381333931", "4006381333931", ZBAR_EAN13},
+        {2, false, "AB005", "AB005", ZBAR_CODE39},
+        {2, true, "*VORENDO-1*", "VORENDO-1", ZBAR_CODE39},
+        {3, false, "Etichetta 42/b", "Etichetta 42/b", ZBAR_CODE128},
+    };
+    for (const Case& c : cases) {
+        for (int turns : {0, 1}) {
+            for (bool humanReadable : {false, true}) {
+                BarcodeComponent component =
+                    configured(c.symbology, c.checkDigit, turns, humanReadable, QString::fromLatin1(c.text));
+                const QSize box = turns == 0 ? QSize(480, 160) : QSize(160, 480);
+                const QList<Scan> found = scan(rendered(component, box));
+                ASSERT_EQ(found.size(), 1) << c.text << " turns " << turns << " text " << humanReadable;
+                EXPECT_EQ(found[0].data, QString::fromLatin1(c.scanned)) << c.text;
+                EXPECT_EQ(found[0].type, c.type) << c.text;
+            }
+        }
+    }
+}
+
+TEST(BarcodeComponent, CheckDigitOfEanCodes) {
+    BarcodeComponent ean8 = configured(0, true, 0, true, QStringLiteral("1234567"));
+    EXPECT_EQ(ean8.checkDigit(), QStringLiteral("0"));
+    BarcodeComponent ean13 = configured(1, true, 0, true, QStringLiteral("123456789012"));
+    EXPECT_EQ(ean13.checkDigit(), QStringLiteral("8"));
+    BarcodeComponent code128 = configured(3, false, 0, true, QStringLiteral("ABC"));
+    EXPECT_EQ(code128.checkDigit(), QString());
+}
+
+TEST(BarcodeComponent, TextsASymbologyCannotEncodeDrawNothingAndSayWhy) {
+    struct Case {
+        int symbology;
+        bool checkDigit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, true, "12AB567"},         // letters in EAN
+        {0, true, "123456"},          // too short
+        {1, false, "1234567890123"},  // wrong check digit
+        {2, false, "A*B"},            // "*" inside Code 3 of 9 data
+        {2, false, ""},
+        {3, false, ""},
+    };
+    for (const Case& c : cases) {
+        BarcodeComponent component = configured(c.symbology, c.checkDigit, 0, true, QString::fromLatin1(c.text));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        EXPECT_FALSE(component.draw(painter, QRect(0, 0, 200, 100))) << c.text;
+        painter.end();
+        EXPECT_FALSE(component.error().isEmpty()) << c.text;
+        QImage white(200, 100, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(image, white) << c.text;
+    }
+}
+
+TEST(BarcodeComponent, FillsItsRectangleInTheInkAndLeavesTheBackground) {
+    BarcodeComponent component = configured(3, false, 0, false, QStringLiteral("12345"));
+    component.setInkColor(QColor(0, 0, 200));
+    const QColor background(255, 0, 0);
+    const QImage image = rendered(component, QSize(300, 100), background);
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == background) continue;
+            EXPECT_EQ(pixel.blue(), 200) << x << "," << y;
+            inked |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_TRUE(QRect(40, 40, 300, 100).contains(inked));
+    EXPECT_GT(inked.width(), 250);
+    EXPECT_GT(inked.height(), 90);
+
+    BarcodeComponent other = configured(7, false, 0, false, QStringLiteral("12345"));
+    EXPECT_FALSE(rendered(other, QSize(300, 100)).isNull());
+}
