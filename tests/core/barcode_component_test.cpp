@@ -1,42 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <zbar.h>
-
-using namespace zbar;
-
 #include <QImage>
 #include <QPainter>
 
 #include "barcode_component.h"
+#include "zbar_scan.h"
 
 namespace {
-
-struct Scan {
-    QString data;
-    zbar_symbol_type_t type = ZBAR_NONE;
-};
-
-// Decodes an image with zbar, the way a scanner would read the printed label.
-QList<Scan> scan(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray pixels;
-    for (int y = 0; y < gray.height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(gray.constScanLine(y)), gray.width());
-    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_t* zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, gray.width(), gray.height());
-    zbar_image_set_data(zimage, pixels.constData(), pixels.size(), nullptr);
-    zbar_scan_image(scanner, zimage);
-    QList<Scan> found;
-    for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zimage); symbol; symbol = zbar_symbol_next(symbol)) {
-        found.append({QString::fromUtf8(zbar_symbol_get_data(symbol)), zbar_symbol_get_type(symbol)});
-    }
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
-    return found;
-}
 
 BarcodeComponent configured(int symbology, bool checkDigit, int turns, bool humanReadable, const QString& text) {
     BarcodeComponent component;
@@ -68,16 +38,16 @@ TEST(BarcodeComponent, EverySymbologyScansInBothOrientationsWithAndWithoutText) 
         bool checkDigit;
         const char* text;
         const char* scanned;
-        zbar_symbol_type_t type;
+        zbar::zbar_symbol_type_t type;
     };
     const Case cases[] = {
-        {0, true, "1234567", "12345670", ZBAR_EAN8},
-        {0, false, "12345670", "12345670", ZBAR_EAN8},
-        {1, true, "123456789012", "1234567890128", ZBAR_EAN13},
-        {1, false, "4006381333931", "4006381333931", ZBAR_EAN13},
-        {2, false, "AB005", "AB005", ZBAR_CODE39},
-        {2, true, "*VORENDO-1*", "VORENDO-1", ZBAR_CODE39},
-        {3, false, "Etichetta 42/b", "Etichetta 42/b", ZBAR_CODE128},
+        {0, true, "1234567", "12345670", zbar::ZBAR_EAN8},
+        {0, false, "12345670", "12345670", zbar::ZBAR_EAN8},
+        {1, true, "123456789012", "1234567890128", zbar::ZBAR_EAN13},
+        {1, false, "4006381333931", "4006381333931", zbar::ZBAR_EAN13},
+        {2, false, "AB005", "AB005", zbar::ZBAR_CODE39},
+        {2, true, "*VORENDO-1*", "VORENDO-1", zbar::ZBAR_CODE39},
+        {3, false, "Etichetta 42/b", "Etichetta 42/b", zbar::ZBAR_CODE128},
     };
     for (const Case& c : cases) {
         for (int turns : {0, 1}) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+// A surface that labels are drawn on, over a QPainter: the designer's page
+// picture and the preview's label picture (QImage at screen resolution), or a
+// printer page (QPrinter or QPdfWriter at the printer's resolution).
+// Coordinates are twips; each surface knows its own twips per pixel.
+class DrawingSurface {
+public:
+    enum class Kind {
+        Picture,  // canvas and preview: the text routine moves its origin by the extent
+        Printer,  // the printer: the caller passes the corner the text starts at
+    };
+
+    DrawingSurface(QPainter& painter, Kind kind);
+
+    Kind kind() const { return kind_; }
+    QPainter& painter() { return painter_; }
+    double twipsPerPixelX() const { return twipsPerPixelX_; }
+    double twipsPerPixelY() const { return twipsPerPixelY_; }
+
+    // The current font: face, size in points, bold, italic, underline, strikethrough.
+    const QFont& font() const { return font_; }
+    void setFont(const QFont& font) { font_ = font; }
+    // The unrotated width and height of a text in the current font, in twips.
+    QSizeF measureText(const QString& text) const;
+
+    QColor ink() const { return ink_; }
+    void setInk(QColor ink) { ink_ = ink; }
+
+    // Pen widths are whole pixels of this surface.
+    void drawLine(QPointF from, QPointF to, QColor color, int penPixels);
+    void drawRectangle(const QRectF& box, QColor color, int penPixels, bool filled);
+    // Half-axes: radius across and radius · aspect down when aspect < 1, else
+    // radius down and radius ÷ aspect across.
+    void drawEllipse(QPointF centre, double radius, double aspect, QColor color, int penPixels, bool filled);
+    void drawPicture(const QImage& picture, const QRectF& box);
+    void fillRectangle(const QRectF& box, QColor color);
+
+    // Back to the drawing state every element starts from.
+    void reset();
+
+    QPointF toPixels(QPointF twips) const;
+    QRectF toPixels(const QRectF& twips) const;
+
+private:
+    QPen pen(QColor color, int penPixels) const;
+
+    QPainter& painter_;
+    Kind kind_;
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
+    QFont font_;
+    QColor ink_ = Qt::black;
+};
