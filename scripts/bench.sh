@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Address-book benchmarks, side by side with the sqlite3 shell:
+# Benchmarks: drawing labels onto a printer-resolution PDF, and address books
+# side by side with the sqlite3 shell:
 #  - appending 100,000 semicolon-text lines into a new book, against the
 #    shell's .import of the same file (ratio of median wall times);
 #  - the filter dialog's two statements on that book of 100,000 records;
@@ -15,7 +16,7 @@ for tool in sqlite3 /usr/bin/time; do
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target book_bench vorendo-book-template >/dev/null
+cmake --build "$build" -j "$(nproc)" --target book_bench render_bench vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,3 +63,5 @@ done
 "$bench" generate "$work/1m.csv" 1000000
 peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/m" "$bench" import "$1" "$work/peak.mdb"; cat "$work/m"; }
 echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,000 lines $(peak "$work/1m.csv") KB"
+
+QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480

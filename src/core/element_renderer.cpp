@@ -175,6 +175,12 @@ QSizeF ElementPlacement::mapSize(QSizeF size) const {
     return QSizeF(size.width() * fx, size.height() * fy);
 }
 
+std::optional<QString> bookFieldText(const std::optional<QVariant>& value) {
+    if (!value) return std::nullopt;
+    if (!value->isValid() || value->isNull()) return QString();
+    return decodeFromStore(value->toString());
+}
+
 QString counterText(qint16 mode, const QString& value, const QString& endValue, int width) {
     switch (mode) {
         case 0:

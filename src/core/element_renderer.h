@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -47,6 +48,10 @@ struct ElementValues {
     // CNT mode 2: the width its value is padded to with zeros.
     int counterWidth = 0;
 };
+
+// The text a RUB element prints for a column value of the current record:
+// none without a record, empty for NULL, stored "§" read back as apostrophes.
+std::optional<QString> bookFieldText(const std::optional<QVariant>& value);
 
 // The text of a counter: mode 0 "v di e", mode 1 v, mode 2 v padded with zeros.
 QString counterText(qint16 mode, const QString& value, const QString& endValue, int width);

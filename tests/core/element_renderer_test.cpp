@@ -204,6 +204,13 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     EXPECT_TRUE(refused.complaint.has_value());
 }
 
+TEST(ElementRenderer, BookFieldTexts) {
+    EXPECT_EQ(bookFieldText(std::nullopt), std::nullopt);
+    EXPECT_EQ(bookFieldText(QVariant()), QString());
+    EXPECT_EQ(bookFieldText(QVariant(QStringLiteral("l§albero"))), QStringLiteral("l'albero"));
+    EXPECT_EQ(bookFieldText(QVariant(qint64(42))), QStringLiteral("42"));
+}
+
 TEST(ElementRenderer, BookFieldsAndUnknownKinds) {
     LabelElement field = text("Campo01", 0, false);
     field.kind = QStringLiteral("RUB");
