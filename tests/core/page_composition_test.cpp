@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "page_composition.h"
+#include "progression.h"
+
+namespace {
+
+LabelDocument sheet3x8() {
+    LabelDocument document;
+    document.format.columns = 3;
+    document.format.rows = 8;
+    return document;
+}
+
+PrintJob job(qint16 startPosition, qint16 startRow, qint16 startColumn, qint16 printCount, bool countIsLabels) {
+    PrintJob j;
+    j.startPosition = startPosition;
+    j.startRow = startRow;
+    j.startColumn = startColumn;
+    j.printCount = printCount;
+    j.countIsLabels = countIsLabels ? -1 : 0;
+    return j;
+}
+
+LabelElement counter(const char* start, const char* end, qint32 step) {
+    LabelElement e;
+    e.kind = QStringLiteral("CNT");
+    e.startValue = QString::fromLatin1(start);
+    e.endValue = QString::fromLatin1(end);
+    e.step = step;
+    e.mode = 1;
+    return e;
+}
+
+LabelElement code39(const char* start, const char* end, qint16 mode) {
+    LabelElement e;
+    e.kind = QStringLiteral("BRC");
+    e.text = QStringLiteral("AB");
+    e.fontStrikethru = 2;
+    e.startValue = QString::fromLatin1(start);
+    e.endValue = QString::fromLatin1(end);
+    e.mode = mode;
+    e.step = 1;
+    return e;
+}
+
+LabelElement field(const char* column) {
+    LabelElement e;
+    e.kind = QStringLiteral("RUB");
+    e.text = QString::fromLatin1(column);
+    return e;
+}
+
+// A book of n records whose Campo01 is "R1", "R2", ...
+class FakeRecords : public RunRecords {
+public:
+    explicit FakeRecords(qint64 n, bool reachable = true) : n_(n), reachable_(reachable) {}
+    std::optional<qint64> count() override { return reachable_ ? std::optional(n_) : std::nullopt; }
+    bool open(qint64 first) override {
+        ++opens;
+        position_ = first - 1;
+        return reachable_;
+    }
+    bool next() override { return ++position_ <= n_; }
+    QVariant value(const QString& column) override {
+        return column == QStringLiteral("Campo01") ? QVariant(QStringLiteral("R%1").arg(position_)) : QVariant();
+    }
+    void close() override { ++closes; }
+
+    int opens = 0;
+    int closes = 0;
+
+private:
+    qint64 n_;
+    bool reachable_;
+    qint64 position_ = 0;
+};
+
+struct Page {
+    QList<QPoint> places;  // column, row
+    QStringList values;    // element 1's text per label
+};
+
+Page runPage(const PageComposition& c, const LabelDocument& d, qint64 page, RunRecords* records = nullptr,
+             bool* failed = nullptr, int* failures = nullptr) {
+    Page result;
+    bool connectionFailed = false;
+    PageLoop loop(c, d, page, records, PageLoop::CounterWidth::Paper, failed ? failed : &connectionFailed, [failures] {
+        if (failures) ++*failures;
+    });
+    LabelSlot slot;
+    while (loop.nextSlot(slot)) {
+        result.places << QPoint(slot.column, slot.row);
+        if (d.nObj >= 1) {
+            const ElementValues values = loop.valuesFor(1);
+            const LabelElement& e = d.elements[1];
+            result.values << (e.elementKind() == ElementKind::BookField ? values.fieldText.value_or(QStringLiteral("-"))
+                              : e.elementKind() == ElementKind::Barcode ? barcodeText(e, values.currentValue)
+                                                                        : values.currentValue);
+            loop.afterElement(1);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(Progression, CharacterStepsAndNextValues) {
+    const std::pair<const char*, const char*> steps[] = {{"A9", "AA"}, {"AZ", "B0"}, {"Z9", "ZA"},
+                                                         {"ZZ", "00"}, {"A8", "A9"}, {"09", "0A"}};
+    for (const auto& [from, to] : steps) EXPECT_EQ(characterStep(QString::fromLatin1(from)), QString::fromLatin1(to));
+    EXPECT_EQ(countingCharacterStep(QStringLiteral("A/")), QStringLiteral("A0"));  // from "/": no carry
+    EXPECT_EQ(countingCharacterStep(QStringLiteral("Aa")), QStringLiteral("B0"));  // beyond "Z": wraps and carries
+
+    EXPECT_EQ(CalcolaSuccessivoContatore(code39("A8", "B1", 0), QStringLiteral("A9"), 1), QStringLiteral("AA"));
+    EXPECT_EQ(CalcolaSuccessivoContatore(code39("A8", "B1", 0), QStringLiteral("AZ"), 1), QStringLiteral("B0"));
+    EXPECT_EQ(CalcolaSuccessivoContatore(code39("1", "50", 1), QStringLiteral("19"), 5), QStringLiteral("24"));
+    EXPECT_EQ(CalcolaSuccessivoContatore(counter("1", "9", 2), QStringLiteral("2.5"), 2), QStringLiteral("4.5"));
+    EXPECT_EQ(CalcolaSuccessivoContatore(field("Campo01"), QStringLiteral("1"), 24), QStringLiteral("25"));
+    LabelElement text;
+    text.kind = QStringLiteral("TXT");
+    EXPECT_EQ(CalcolaSuccessivoContatore(text, QStringLiteral("1"), 1), QString());
+}
+
+TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
+    struct Case {
+        const char* name;
+        LabelElement element;
+        bool progressive;
+        std::optional<qint64> count;
+    };
+    LabelElement text;
+    text.kind = QStringLiteral("TXT");
+    LabelElement ean = code39("1", "9", 1);
+    ean.fontStrikethru = 1;
+    const Case cases[] = {
+        {"counter 1 to 100", counter("1", "100", 1), true, 100},
+        {"counter 1 to 10 step 2: whole(5.5)", counter("1", "10", 2), true, 6},
+        {"counter downwards: 10, 7, 4, 1", counter("10", "1", -3), true, 4},
+        {"counter 100 down to 1", counter("100", "1", -1), true, 100},
+        {"counter step 0", counter("1", "10", 0), true, std::nullopt},
+        {"characters A8 to B1", code39("A8", "B1", 0), true, 29},
+        {"characters equal", code39(" A8", "A8 ", 0), true, std::nullopt},
+        {"characters that never reach the end", code39("0", "a", 0), true, std::nullopt},
+        {"numeric barcode", code39("5", "20", 1), true, 16},
+        {"numeric barcode downwards", code39("20", "5", 1), true, 16},
+        {"barcode mode 2", code39("1", "5", 2), false, std::nullopt},
+        {"EAN barcode", ean, false, std::nullopt},
+        {"text", text, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Progression p = CountProgression(c.element, 32767 * 24);
+        EXPECT_EQ(p.progressive, c.progressive) << c.name;
+        EXPECT_EQ(p.count, c.count) << c.name;
+    }
+}
+
+TEST(PageComposition, LabelsAndPagesOfARun) {
+    struct Case {
+        const char* name;
+        PrintJob job;
+        QVector<LabelElement> elements;
+        qint64 toPrint;
+        QVector<qint64> labels;  // per page
+    };
+    const Case cases[] = {
+        {"2 sheets from slot 5", job(5, 2, 2, 2, false), {}, 44, {20, 24}},
+        {"no count from slot 5", job(5, 2, 2, 0, false), {}, 24, {20, 4}},
+        {"counter caps the run", job(1, 1, 1, 10, false), {counter("1", "100", 1)}, 100, {24, 24, 24, 24, 4}},
+        {"30 labels", job(1, 1, 1, 30, true), {}, 30, {24, 6}},
+        {"labels asked for, none given", job(1, 1, 1, 0, true), {}, 24, {0}},
+        {"characters A8 to B1", job(1, 1, 1, 0, false), {code39("A8", "B1", 0)}, 29, {24, 5}},
+        {"2000 sheets", job(1, 1, 1, 2000, false), {}, 48000, {}},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = sheet3x8();
+        for (const LabelElement& e : c.elements) document.appendElement(e);
+        const PageComposition composition = PageComposition::compose(document, c.job, nullptr, [] {});
+        EXPECT_EQ(composition.toPrint(), c.toPrint) << c.name;
+        if (c.labels.isEmpty()) continue;
+        ASSERT_EQ(composition.pages(), c.labels.size()) << c.name;
+        for (qint64 p = 1; p <= composition.pages(); ++p) {
+            EXPECT_EQ(composition.labelsOnPage(p), c.labels[p - 1]) << c.name << " page " << p;
+        }
+    }
+}
+
+TEST(PageComposition, FirstPageStartsAtTheChosenSlot) {
+    const LabelDocument document = sheet3x8();
+    const PageComposition composition = PageComposition::compose(document, job(5, 2, 2, 2, false), nullptr, [] {});
+    const Page first = runPage(composition, document, 1);
+    ASSERT_EQ(first.places.size(), 20);
+    EXPECT_EQ(first.places.first(), QPoint(1, 1));
+    EXPECT_EQ(first.places[2], QPoint(0, 2));
+    EXPECT_EQ(first.places.last(), QPoint(2, 7));
+    const Page second = runPage(composition, document, 2);
+    ASSERT_EQ(second.places.size(), 24);
+    EXPECT_EQ(second.places.first(), QPoint(0, 0));
+}
+
+TEST(PageComposition, ValuesAdvanceLabelByLabelAndPageByPage) {
+    LabelDocument document = sheet3x8();
+    document.appendElement(counter("1", "1000", 2));
+    const PageComposition composition = PageComposition::compose(document, job(5, 2, 2, 2, false), nullptr, [] {});
+    const Page first = runPage(composition, document, 1);
+    EXPECT_EQ(first.values.first(), QStringLiteral("1"));
+    EXPECT_EQ(first.values.last(), QStringLiteral("39"));
+    EXPECT_EQ(composition.row(2, 1).start, QStringLiteral("41"));
+    EXPECT_EQ(runPage(composition, document, 2).values.first(), QStringLiteral("41"));
+    // Drawing a page again repeats its values.
+    EXPECT_EQ(runPage(composition, document, 1).values, first.values);
+
+    LabelDocument characters = sheet3x8();
+    characters.appendElement(code39("A8", "B1", 0));
+    const PageComposition run = PageComposition::compose(characters, job(1, 1, 1, 0, false), nullptr, [] {});
+    QStringList all = runPage(run, characters, 1).values + runPage(run, characters, 2).values;
+    ASSERT_EQ(all.size(), 29);
+    EXPECT_EQ(all.first(), QStringLiteral("ABA8"));
+    EXPECT_EQ(all[2], QStringLiteral("ABAA"));
+    EXPECT_EQ(all.last(), QStringLiteral("ABB0"));
+}
+
+TEST(PageComposition, BookFieldsTakeOneRecordPerLabel) {
+    LabelDocument document = sheet3x8();
+    document.appendElement(field("Campo01"));
+    FakeRecords records(30);
+    const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 0, false), &records, [] {});
+    EXPECT_EQ(composition.toPrint(), 30);
+    ASSERT_EQ(composition.pages(), 2);
+    const Page first = runPage(composition, document, 1, &records);
+    const Page second = runPage(composition, document, 2, &records);
+    EXPECT_EQ(first.values.first(), QStringLiteral("R1"));
+    EXPECT_EQ(first.values.last(), QStringLiteral("R24"));
+    EXPECT_EQ(second.values, (QStringList{"R25", "R26", "R27", "R28", "R29", "R30"}));
+    EXPECT_EQ(records.opens, 2);
+    EXPECT_EQ(records.closes, 2);
+
+    // A big book is not cut to one sheet by a label-count sentinel.
+    FakeRecords big(100000);
+    EXPECT_EQ(PageComposition::compose(document, job(1, 1, 1, 0, false), &big, [] {}).toPrint(), 100000);
+}
+
+TEST(PageComposition, RecordsRunningOutAndBooksThatFail) {
+    LabelDocument document = sheet3x8();
+    document.appendElement(field("Campo01"));
+    FakeRecords few(3);
+    const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 5, true), nullptr, [] {});
+    const Page page = runPage(composition, document, 1, &few);
+    EXPECT_EQ(page.values, (QStringList{"R1", "R2", "R3", "-", "-"}));
+
+    FakeRecords unreachable(10, false);
+    int composeFailures = 0;
+    const PageComposition failing =
+        PageComposition::compose(document, job(1, 1, 1, 1, false), &unreachable, [&] { ++composeFailures; });
+    EXPECT_EQ(composeFailures, 1);
+    EXPECT_EQ(failing.toPrint(), 24);  // not progressive: the book does not limit the run
+    bool failed = false;
+    int drawFailures = 0;
+    const Page drawn = runPage(failing, document, 1, &unreachable, &failed, &drawFailures);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(drawFailures, 1);
+    EXPECT_EQ(drawn.values.size(), 24);
+    EXPECT_TRUE(std::all_of(drawn.values.begin(), drawn.values.end(), [](const QString& v) { return v == "-"; }));
+    // Once failed, later pages do not try again.
+    runPage(failing, document, 1, &unreachable, &failed, &drawFailures);
+    EXPECT_EQ(drawFailures, 1);
+}
+
+TEST(PageComposition, EmptyLabelStillHasItsPage) {
+    const LabelDocument document = sheet3x8();
+    const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 0, false), nullptr, [] {});
+    EXPECT_EQ(composition.pages(), 1);
+    EXPECT_EQ(runPage(composition, document, 1).places.size(), 24);
+}
