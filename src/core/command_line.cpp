@@ -6,28 +6,42 @@ const QString kProgramDirOption = QStringLiteral("--program-dir");
 
 }  // namespace
 
-ProgramArguments parseProgramArguments(const QStringList& arguments) {
+ProgramArguments parseProgramArguments(const QStringList& arguments, const QStringList& valueOptions) {
     ProgramArguments parsed;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !argument.startsWith(QStringLiteral("--"))) {
             parsed.positional << argument;
-        } else if (argument == QStringLiteral("--")) {
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
             optionsEnded = true;
-        } else if (argument == QStringLiteral("--help")) {
+            continue;
+        }
+        if (argument == QStringLiteral("--help")) {
             parsed.helpRequested = true;
-        } else if (argument == kProgramDirOption) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = kProgramDirOption + QStringLiteral(" needs a directory");
-                return parsed;
-            }
-            parsed.programDirectory = arguments[++i];
-        } else if (argument.startsWith(kProgramDirOption + u'=')) {
-            parsed.programDirectory = argument.mid(kProgramDirOption.size() + 1);
-        } else {
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+        if (name != kProgramDirOption.mid(2) && !valueOptions.contains(name)) {
             parsed.error = QStringLiteral("unknown option ") + argument;
             return parsed;
+        }
+        QString value;
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            parsed.error = QStringLiteral("--") + name + QStringLiteral(" needs a value");
+            return parsed;
+        }
+        if (name == kProgramDirOption.mid(2)) {
+            parsed.programDirectory = value;
+        } else {
+            parsed.options.insert(name, value);
         }
     }
     return parsed;

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 // The arguments both programs take: --program-dir DIR (or --program-dir=DIR),
-// --help, and the rest as the program's own text.
+// --help, the program's own options with a value, and the rest as the
+// program's own text.
 struct ProgramArguments {
     std::optional<QString> programDirectory;
+    QMap<QString, QString> options;  // by name without the dashes
     QStringList positional;
     bool helpRequested = false;
-    QString error;  // set for an unknown option or a missing directory
+    QString error;  // set for an unknown option or a missing value
 };
 
-ProgramArguments parseProgramArguments(const QStringList& arguments);
+ProgramArguments parseProgramArguments(const QStringList& arguments, const QStringList& valueOptions = {});
 
 // The single command-line text the programs were designed for: the arguments
 // after the options, joined by blanks.

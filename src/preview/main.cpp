@@ -1,43 +1,99 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include "command_line.h"
+#include "headless_print.h"
+#include "label_file.h"
+#include "language_table.h"
 #include "program_directory.h"
+#include "settings.h"
 
 namespace {
 
 const char kUsage[] =
     "Usage: VorendoPreview [--program-dir DIR] [CAPTION]\n"
+    "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
+    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n"
     "\n"
-    "The Vorendo print program: prints or previews the run that the designer\n"
-    "wrote to TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM. CAPTION is the label's\n"
-    "name, shown in the preview window's caption.\n"
+    "The Vorendo print program: prints the run that the designer wrote to\n"
+    "TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM. CAPTION is the label's name.\n"
     "\n"
+    "  --pdf OUT.pdf      print into a PDF file, without any window\n"
+    "  --printer NAME     print on an installed printer, without any window\n"
+    "  --label FILE.lbl   the label to print (default: the hand-off label); without\n"
+    "                     --job it prints every record of its address book, or one\n"
+    "                     sheet, from the first slot\n"
+    "  --job FILE.PRM     the print job (default: the hand-off job)\n"
+    "  --pages A-B        the pages to print (default: all)\n"
+    "  --copies N         copies of each page, printed together (default: 1)\n"
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"
     "  --help             show this text\n"
     "\n"
-    "This build resolves the program directory and exits: printing and the\n"
-    "preview window are not part of it yet.\n";
+    "A job in registration-sheet mode prints the registration sheet instead.\n"
+    "Messages go to standard error; the exit status is 0 when anything was\n"
+    "printed. The preview window is not part of this build yet.\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    // Printing to a file or a named printer needs no display.
+    const bool headlessRequested = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return qstrncmp(a, "--pdf", 5) == 0 || qstrncmp(a, "--printer", 9) == 0;
+    });
+    if (headlessRequested && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     QTextStream err(stderr);
+    const auto report = [&err](const QString& message) { err << "VorendoPreview: " << message << Qt::endl; };
 
-    const ProgramArguments arguments = parseProgramArguments(app.arguments());
+    const ProgramArguments arguments =
+        parseProgramArguments(app.arguments(), {"pdf", "printer", "label", "job", "pages", "copies"});
     if (!arguments.error.isEmpty()) {
         err << "VorendoPreview: " << arguments.error << "\n\n" << kUsage;
         return 2;
     }
     if (arguments.helpRequested) {
-        out << kUsage;
+        QTextStream(stdout) << kUsage;
         return 0;
     }
-
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
-    out << "VorendoPreview: program directory " << directory.path() << ".\n";
-    return 0;
+    const LanguageCodes codes = readLanguageCodes(directory.settingsFile());
+    LanguageTable table;
+    table.load(directory.language(), codes.currentCode, codes.defaultCode);
+
+    HeadlessOptions options;
+    options.pdf = arguments.options.value("pdf");
+    options.printer = arguments.options.value("printer");
+    options.pages = arguments.options.value("pages");
+    options.copies = qMax(arguments.options.value("copies", "1").toInt(), 1);
+    if (options.pdf.isEmpty() == options.printer.isEmpty()) {
+        err << "VorendoPreview: give one of --pdf and --printer; the preview window and the printer dialog are "
+               "not part of this build yet.\n";
+        return 2;
+    }
+
+    const QString labelPath = arguments.options.value("label", directory.handOffLabel());
+    LabelDocument document;
+    if (auto error = LoadEtichetta(labelPath, document, LabelReaderMode::Preview)) report(error->message());
+
+    PrintJob job;
+    if (arguments.options.contains("job") || !arguments.options.contains("label")) {
+        if (auto error = readPrintJob(arguments.options.value("job", directory.handOffJob()), job)) {
+            report(error->message());
+        }
+    } else {
+        // The reference size follows the pictures, which the print reader leaves unread.
+        LabelDocument saved;
+        LoadEtichetta(labelPath, saved, LabelReaderMode::Designer);
+        job = jobForLabel(document, saved.referenceWidth, saved.referenceHeight);
+    }
+    // A missing or damaged job holds zeros: the run then starts at the first slot.
+    job.startPosition = qMax<qint16>(job.startPosition, 1);
+    job.startRow = qMax<qint16>(job.startRow, 1);
+    job.startColumn = qMax<qint16>(job.startColumn, 1);
+
+    const bool printed = printHeadless(document, job, directory, options, table.message(msg::MSG009FullStop), report);
+    return printed ? 0 : 1;
 }

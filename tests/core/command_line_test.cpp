@@ -31,6 +31,19 @@ TEST(CommandLine, OptionsAndPositionalArguments) {
     }
 }
 
+TEST(CommandLine, ProgramsOwnOptionsTakeAValue) {
+    const QStringList options{"pdf", "copies"};
+    const ProgramArguments parsed = parseProgramArguments(
+        {"VorendoPreview", "--pdf", "out.pdf", "--copies=2", "Prova.lbl", "--program-dir", "/opt/v"}, options);
+    EXPECT_TRUE(parsed.error.isEmpty());
+    EXPECT_EQ(parsed.options.value("pdf"), QStringLiteral("out.pdf"));
+    EXPECT_EQ(parsed.options.value("copies"), QStringLiteral("2"));
+    EXPECT_EQ(parsed.positional, QStringList{"Prova.lbl"});
+    EXPECT_EQ(parsed.programDirectory, QStringLiteral("/opt/v"));
+    EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--pdf"}, options).error.isEmpty());
+    EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--pages", "1"}, options).error.isEmpty());
+}
+
 TEST(CommandLine, DesignerLabel) {
     struct Case {
         const char* text;

@@ -1,0 +1,77 @@
+#include "headless_print.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <memory>
+
+#include "address_book_selection.h"
+#include "book_records.h"
+#include "printing.h"
+#include "sheet_geometry.h"
+#include "text_routines.h"
+
+namespace {
+
+PageRange pageRangeOf(const QString& text, qint64 pages) {
+    const QStringList parts = text.split(u'-');
+    const qint64 first = parts.value(0).trimmed().toLongLong();
+    const qint64 last = parts.size() > 1 ? parts.value(1).trimmed().toLongLong() : first;
+    return checkedPageRange(1, pages, text.isEmpty() ? 0 : first, text.isEmpty() ? 0 : last);
+}
+
+}  // namespace
+
+PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
+    PrintJob job;
+    job.printMode = static_cast<qint16>(PrintMode::Print);
+    job.offsets = document.printOffsets;
+    job.startPosition = job.startRow = job.startColumn = 1;
+    const QSizeF sheet = sheetSize(document.header, document.format, PageSizeRule::Sheet);
+    job.canvasWidth = static_cast<float>(referenceWidth);
+    job.canvasHeight = static_cast<float>(referenceHeight);
+    job.originX = static_cast<float>(document.format.leftMargin * referenceWidth / sheet.width());
+    job.originY = static_cast<float>(document.format.topMargin * referenceHeight / sheet.height());
+    job.backgroundColorText = colorText(document.labelBackColor);
+    return job;
+}
+
+bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+                   const HeadlessOptions& options, const QString& bookFailureText,
+                   const std::function<void(const QString&)>& report) {
+    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
+    std::unique_ptr<BookRunRecords> records;
+    if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
+
+    std::unique_ptr<QPagedPaintDevice> device;
+    if (!options.pdf.isEmpty()) {
+        auto pdf = std::make_unique<QPdfWriter>(options.pdf);
+        pdf->setResolution(1200);
+        const QSizeF page = sheetSize(document.header, document.format, PageSizeRule::Printing);
+        pdf->setPageSize(QPageSize(page, QPageSize::Millimeter));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf->setCreator(QStringLiteral("Vorendo"));
+        device = std::move(pdf);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(options.printer);
+        if (info.isNull()) {
+            report(QStringLiteral("No installed printer is named ") + options.printer);
+            return false;
+        }
+        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+
+    PrintRun run(
+        document, job, records.get(),
+        [&](const QString& message) {
+            report(records && message == bookFailureText
+                       ? message + QStringLiteral(" (") + records->lastError().message() + u')'
+                       : message);
+        },
+        bookFailureText);
+    if (job.printMode == static_cast<qint16>(PrintMode::RegistrationSheet)) {
+        return run.printRegistrationSheet(*device, options.copies);
+    }
+    return run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()), options.copies);
+}
