@@ -11,6 +11,7 @@ packages=(
   libshp-dev mdbtools-dev libsqlite3-dev libzint-dev libzbar-dev
   fonts-liberation fonts-dejavu-core
   glabels-data
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

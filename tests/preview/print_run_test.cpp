@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "address_book.h"
+#include "book_appender.h"
+#include "file_bytes.h"
+#include "label_file.h"
+#include "print_job.h"
+#include "program_directory.h"
+#include "tool_run.h"
+
+namespace {
+
+constexpr double kCanvasPerMm = 56.69291338582678;
+
+// A program directory with an A4 3 × 8 label whose first element prints its
+// value as "[value]", so that the values can be read back from the PDF in slot order.
+class PrintRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(directory.database());
+        QDir().mkpath(directory.temp());
+        createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb"));
+        document.header.pageWidth = 210;
+        document.header.pageHeight = 297;
+        document.format.labelWidth = 70;
+        document.format.labelHeight = 37;
+        document.format.rows = 8;
+        document.format.columns = 3;
+        document.format.shapeCode = QStringLiteral("0");
+        document.referenceWidth = qRound(210 * kCanvasPerMm);
+        document.referenceHeight = qRound(297 * kCanvasPerMm);
+        job.startPosition = job.startRow = job.startColumn = 1;
+        job.canvasWidth = document.referenceWidth;
+        job.canvasHeight = document.referenceHeight;
+    }
+
+    LabelElement valueElement(const char* kind) const {
+        LabelElement e;
+        e.kind = QString::fromLatin1(kind);
+        e.fontName = QStringLiteral("Arial");
+        e.fontSize = 10;
+        e.left = 5 * kCanvasPerMm;
+        e.top = 5 * kCanvasPerMm;
+        e.width = 50 * kCanvasPerMm;
+        e.height = 6 * kCanvasPerMm;
+        return e;
+    }
+
+    void addCounter(const char* start, const char* end, qint32 step) {
+        LabelElement e = valueElement("CNT");
+        e.startValue = QString::fromLatin1(start);
+        e.endValue = QString::fromLatin1(end);
+        e.step = step;
+        e.mode = 0;  // "v di e"
+        document.appendElement(e);
+    }
+
+    void addBook(const QString& name, int records) {
+        const QString path = directory.database() + u'/' + name;
+        QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        BookAppender appender(book);
+        for (int i = 1; i <= records; ++i) {
+            ASSERT_FALSE(appender.append({QStringLiteral("R%1").arg(i, 2, 10, QChar(u'0')),
+                                          i % 2 ? QStringLiteral("odd") : QStringLiteral("even")}));
+        }
+        ASSERT_FALSE(appender.finish());
+        document.bookLink.bookName = name;
+        LabelElement field = valueElement("RUB");
+        field.text = QStringLiteral("Campo01");
+        document.appendElement(field);
+    }
+
+    // Prints the run into a PDF; the exit status of the print program.
+    int print(const QStringList& extra = {}) {
+        labelPath = directory.handOffLabel();
+        EXPECT_FALSE(SaveEtichetta(document, labelPath));
+        EXPECT_FALSE(writePrintJob(job, directory.handOffJob()));
+        pdf = root.filePath(QStringLiteral("out.pdf"));
+        const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                    QStringList{"--program-dir", directory.path(), "--pdf", pdf} + extra);
+        errors = QString::fromUtf8(run.err);
+        return run.exitCode;
+    }
+
+    int pages() const { return pdfPages(pdf); }
+
+    static int pdfPages(const QString& path) {
+        const ToolRun info = runTool(QStringLiteral("pdfinfo"), {path});
+        const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.out));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
+    // The values of a page in slot order: counters as "v", fields as their text.
+    QStringList values(int page, const QString& pattern) const {
+        const ToolRun text = runTool(QStringLiteral("pdftotext"),
+                                     {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QStringList found;
+        auto it = QRegularExpression(pattern).globalMatch(QString::fromUtf8(text.out));
+        while (it.hasNext()) found << it.next().captured(1);
+        return found;
+    }
+
+    static QStringList range(int from, int to, int step = 1) {
+        QStringList list;
+        for (int v = from; step > 0 ? v <= to : v >= to; v += step) list << QString::number(v);
+        return list;
+    }
+
+    QTemporaryDir root;
+    ProgramDirectory directory{root.filePath(QStringLiteral("program"))};
+    LabelDocument document;
+    PrintJob job;
+    QString labelPath;
+    QString pdf;
+    QString errors;
+};
+
+const QString kCounter = QStringLiteral("(\\d+) di \\d+");
+
+}  // namespace
+
+TEST_F(PrintRunTest, TwoSheetsFromSlotFive) {
+    addCounter("1", "1000", 1);
+    job.startPosition = 5;
+    job.startRow = 2;
+    job.startColumn = 2;
+    job.printCount = 2;
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    ASSERT_EQ(pages(), 2);
+    EXPECT_EQ(values(1, kCounter), range(1, 20));
+    EXPECT_EQ(values(2, kCounter), range(21, 44));
+}
+
+TEST_F(PrintRunTest, CountsAndCaps) {
+    struct Case {
+        const char* name;
+        qint16 printCount;
+        bool countIsLabels;
+        const char* start;
+        const char* end;
+        qint32 step;
+        QList<QStringList> pages;
+    };
+    const Case cases[] = {
+        {"a counter caps the run at 100",
+         10,
+         false,
+         "1",
+         "100",
+         1,
+         {range(1, 24), range(25, 48), range(49, 72), range(73, 96), range(97, 100)}},
+        {"step 2: page 2 starts at 49", 2, false, "1", "1000", 2, {range(1, 47, 2), range(49, 95, 2)}},
+        {"1 to 10 step 2: six labels", 0, false, "1", "10", 2, {range(1, 11, 2)}},
+        {"labels asked for, none given, on a run of one page", 0, true, "1", "10", 1, {{}}},
+    };
+    for (const Case& c : cases) {
+        document.clearElements();
+        addCounter(c.start, c.end, c.step);
+        job.printCount = c.printCount;
+        job.countIsLabels = c.countIsLabels ? -1 : 0;
+        ASSERT_EQ(print(), 0) << c.name << errors.toStdString();
+        ASSERT_EQ(pages(), c.pages.size()) << c.name;
+        for (int p = 1; p <= c.pages.size(); ++p) EXPECT_EQ(values(p, kCounter), c.pages[p - 1]) << c.name;
+    }
+}
+
+TEST_F(PrintRunTest, ABookOfThirtyRecordsOverTwoPages) {
+    addBook(QStringLiteral("Clienti.mdb"), 30);
+    document.bookLink.filterActive = 0;
+    document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo02 = 'odd'");
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    ASSERT_EQ(pages(), 2);
+    QStringList first;
+    for (int i = 1; i <= 24; ++i) first << QStringLiteral("R%1").arg(i, 2, 10, QChar(u'0'));
+    EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), first);
+    EXPECT_EQ(values(2, QStringLiteral("(R\\d\\d)")), (QStringList{"R25", "R26", "R27", "R28", "R29", "R30"}));
+    EXPECT_FALSE(errors.contains(QStringLiteral("VorendoPreview:"))) << errors.toStdString();
+
+    // With the filter active, its selection picks and orders the records.
+    document.bookLink.filterActive = -1;
+    document.bookLink.selectionSql =
+        QStringLiteral("SELECT * FROM rubrica WHERE Campo02 = 'odd' ORDER BY Campo01 DESC");
+    ASSERT_EQ(print(), 0);
+    ASSERT_EQ(pages(), 1);
+    EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")).mid(0, 3), (QStringList{"R29", "R27", "R25"}));
+}
+
+TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
+    addCounter("1", "1000", 1);
+    LabelElement field = valueElement("RUB");
+    field.text = QStringLiteral("Campo01");
+    field.top = 20 * kCanvasPerMm;
+    document.appendElement(field);
+    job.printCount = 1;
+    ASSERT_EQ(print(), 0);
+    EXPECT_EQ(values(1, kCounter), range(1, 24));
+    EXPECT_FALSE(errors.contains(QStringLiteral("VorendoPreview:"))) << errors.toStdString();
+
+    // A hostile selection is refused; the other elements still print.
+    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    addBook(QStringLiteral("Clienti.mdb"), 3);
+    document.bookLink.filterActive = -1;
+    document.bookLink.selectionSql = QStringLiteral("DELETE FROM rubrica");
+    ASSERT_EQ(print(), 0);
+    EXPECT_TRUE(errors.contains(QStringLiteral("Impossibile connettersi al database."))) << errors.toStdString();
+    EXPECT_EQ(values(1, kCounter), range(1, 24));
+    EXPECT_TRUE(values(1, QStringLiteral("(R\\d\\d)")).isEmpty());
+}
+
+TEST_F(PrintRunTest, EmptyLabelPagesCopiesAndRanges) {
+    ASSERT_EQ(print(), 0);
+    EXPECT_EQ(pages(), 1);
+
+    addCounter("1", "1000", 1);
+    job.printCount = 3;
+    ASSERT_EQ(print({"--copies", "2"}), 0);
+    ASSERT_EQ(pages(), 6);
+    EXPECT_EQ(values(2, kCounter), range(1, 24));  // copies of a page together
+    EXPECT_EQ(values(3, kCounter), range(25, 48));
+    ASSERT_EQ(print({"--pages", "2-3"}), 0);
+    ASSERT_EQ(pages(), 2);
+    EXPECT_EQ(values(1, kCounter), range(25, 48));
+    ASSERT_EQ(print({"--pages", "3-2"}), 0);  // a reversed range is the whole run
+    EXPECT_EQ(pages(), 3);
+}
+
+TEST_F(PrintRunTest, MissingFilesAreReportedAndDamagedStartsTakenAsOne) {
+    addCounter("1", "1000", 1);
+    job.startPosition = job.startRow = job.startColumn = 0;
+    job.printCount = 1;
+    ASSERT_EQ(print(), 0);
+    EXPECT_EQ(values(1, kCounter), range(1, 24));
+
+    QFile::remove(directory.handOffJob());
+    const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                {"--program-dir", directory.path(), "--pdf", root.filePath(QStringLiteral("x.pdf"))});
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("2 - "))) << run.err.toStdString();
+}
+
+TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
+    const ToolRun status = runTool(QStringLiteral("lpstat"), {"-a", "PDF"});
+    if (status.exitCode != 0 || !status.out.contains("accepting")) {
+        GTEST_SKIP() << "no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)";
+    }
+    addCounter("1", "1000", 1);
+    job.printCount = 2;
+    SaveEtichetta(document, directory.handOffLabel());
+    writePrintJob(job, directory.handOffJob());
+    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "PDF"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QString written;
+    for (int i = 0; i < 300 && written.isEmpty(); ++i) {
+        QThread::msleep(100);
+        const ToolRun queue = runTool(QStringLiteral("lpstat"), {"-o", "PDF"});
+        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (!before.contains(name) && queue.out.trimmed().isEmpty()) written = out.filePath(name);
+        }
+    }
+    ASSERT_FALSE(written.isEmpty()) << "cups-pdf wrote nothing into " << out.path().toStdString();
+    EXPECT_EQ(pdfPages(written), 2);
+}
