@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks: drawing labels onto a printer-resolution PDF, and address books
-# side by side with the sqlite3 shell:
+# Benchmarks: print runs of 10,000 and 100,000 labels into PDF (against a bare
+# program that draws the same texts and bars with no composition, and, when
+# GLABELS_BENCH names the gLabels peer folder and glabels-3-batch is installed,
+# against gLabels 3's batch printer), drawing labels onto a printer-resolution
+# PDF, and address books side by side with the sqlite3 shell:
 #  - appending 100,000 semicolon-text lines into a new book, against the
 #    shell's .import of the same file (ratio of median wall times);
 #  - the filter dialog's two statements on that book of 100,000 records;
@@ -16,7 +19,7 @@ for tool in sqlite3 /usr/bin/time; do
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target book_bench render_bench vorendo-book-template >/dev/null
+cmake --build "$build" -j "$(nproc)" --target book_bench render_bench print_bench VorendoPreview vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,3 +68,29 @@ peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/
 echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,000 lines $(peak "$work/1m.csv") KB"
 
 QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
+
+echo "Print runs into PDF (A4 3 x 8; a bold text, name and city from the book, a Code 3 of 9 that changes per label):"
+export QT_QPA_PLATFORM=offscreen
+for n in 10000 100000; do
+  "$build/bench/print_bench" setup "$work/run$n" "$n"
+  /usr/bin/time -f "%e %M" -o "$work/t" "$build/program/VorendoPreview" --program-dir "$work/run$n" \
+    --pdf "$work/run$n.pdf" --label "$work/run$n/LABEL/Bench.lbl" 2>/dev/null
+  read -r wall peak < "$work/t"
+  /usr/bin/time -f "%e %M" -o "$work/t" "$build/bench/print_bench" bare "$work/bare$n.pdf" "$n" 2>/dev/null
+  read -r bare_wall bare_peak < "$work/t"
+  echo "  $n labels: Vorendo ${wall} s ($(awk -v n="$n" -v t="$wall" 'BEGIN { printf "%d", n / t }') labels/s)," \
+       "peak ${peak} KB; bare drawing ${bare_wall} s, peak ${bare_peak} KB; ratio $(ratio "$wall" "$bare_wall")"
+  eval "peak$n=$peak wall$n=$wall"
+done
+echo "  peak memory 100,000 / 10,000 labels: $(ratio "$peak100000" "$peak10000")"
+
+if [ -n "${GLABELS_BENCH:-}" ] && command -v glabels-3-batch >/dev/null; then
+  cp -r "$GLABELS_BENCH" "$work/glabels"
+  (cd "$work/glabels" && python3 gen.py 10000 >/dev/null && sh bench.sh 10000 1 >/dev/null)
+  glabels_wall=$(sed -n 's/.*wall=\([^ ]*\).*/\1/p' "$work/glabels/results/summary.txt" | head -1)
+  glabels_seconds=$(echo "$glabels_wall" | awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }')
+  echo "  gLabels 3 batch, the same 10,000 labels: ${glabels_seconds} s; Vorendo takes" \
+       "$(awk -v a="$wall10000" -v b="$glabels_seconds" 'BEGIN { printf "%.2f", 100 * a / b }') % of that"
+else
+  echo "  (gLabels side by side: GLABELS_BENCH=../shared/bench/glabels with glabels-3-batch installed, package glabels)"
+fi

@@ -110,9 +110,14 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     painter.rotate(-90.0 * quarterTurns_);
     painter.scale(box.width() / vector->width, box.height() / vector->height);
     painter.translate(-vector->width / 2.0, -vector->height / 2.0);
+    // All bars in one call: a printed page holds thousands of them.
+    QVector<QRectF> bars;
     for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next) {
-        painter.fillRect(QRectF(bar->x, bar->y, bar->width, bar->height), ink_);
+        bars.append(QRectF(bar->x, bar->y, bar->width, bar->height));
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink_);
+    painter.drawRects(bars.constData(), static_cast<int>(bars.size()));
     painter.setPen(ink_);
     for (const zint_vector_string* string = vector->strings; string; string = string->next) {
         QFont font = painter.font();

@@ -8,22 +8,29 @@ std::optional<qint64> BookRunRecords::count() {
     qint64 rows = 0;
     while (records_.next()) ++rows;
     records_.close();
+    open_ = false;
     return rows;
 }
 
 bool BookRunRecords::open(qint64 first) {
-    if (auto error = records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
-        lastError_ = *error;
-        return false;
+    if (!open_ || position_ > first - 1) {
+        if (auto error = records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
+            lastError_ = *error;
+            open_ = false;
+            return false;
+        }
+        open_ = true;
+        position_ = 0;
     }
     // Positioned before record `first`: the page loop's first next() lands on it.
-    for (qint64 i = 1; i < first && records_.next(); ++i) {
-    }
+    while (position_ < first - 1 && records_.next()) ++position_;
     return true;
 }
 
 bool BookRunRecords::next() {
-    return records_.next();
+    if (!records_.next()) return false;
+    ++position_;
+    return true;
 }
 
 QVariant BookRunRecords::value(const QString& column) {

@@ -14,7 +14,9 @@ public:
     bool open(qint64 first) override;
     bool next() override;
     QVariant value(const QString& column) override;
-    void close() override { records_.close(); }
+    // Keeps the selection: a run prints its pages in order, and the next page
+    // continues where this one stopped instead of reading the book again from its start.
+    void close() override {}
 
     // Why the book could not be opened last.
     const ErrorInfo& lastError() const { return lastError_; }
@@ -22,5 +24,7 @@ public:
 private:
     AddressBookSelection selection_;
     PrintSelection records_;
+    bool open_ = false;
+    qint64 position_ = 0;  // records moved past
     ErrorInfo lastError_;
 };

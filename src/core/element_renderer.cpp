@@ -54,8 +54,8 @@ void drawTextElement(DrawingSurface& surface, LabelElement& e, const ElementPlac
         }
     }
     const QPointF at = placement.map(corner);
-    double extentWidth = 0;
-    double extentHeight = 0;
+    double extentWidth = e.extentWidth * placement.fx;
+    double extentHeight = e.extentHeight * placement.fy;
     const bool bold = placement.target == ElementPlacement::Target::Canvas && isSet(e.fontBold);
     DrawRotatedText(surface, e.rotation, textOf(e, values), extentWidth, extentHeight, at.x(), at.y(), bold);
     // The extent is kept in canvas units, as the designer measures it.

@@ -48,7 +48,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     const qint64 maximumLabels = 32767 * c.perPage_;
 
     QVector<ProgressionRow> first(document.nObj + 1);
-    for (int i = 1; i <= document.nObj; ++i) {
+    const auto countElement = [&](int i, qint64 bound) {
         const LabelElement& e = document.elements[i];
         Progression progression;
         if (e.elementKind() == ElementKind::BookField) {
@@ -56,9 +56,9 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
             if (!count && records) onBookFailure();
             if (count) progression = {true, *count};
         } else {
-            progression = CountProgression(e, maximumLabels);
+            progression = CountProgression(e, bound);
         }
-        if (!progression.progressive) continue;
+        if (!progression.progressive) return;
         ProgressionRow& row = first[i];
         row.progressive = true;
         row.start = e.elementKind() == ElementKind::BookField ? QStringLiteral("1") : e.startValue;
@@ -68,6 +68,18 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
             toPrint = *progression.count;
         }
+    };
+    // Character progressions are counted step by step, so they are counted last
+    // and only as far as the run the other elements allow: beyond it they limit nothing.
+    const auto countedByCharacters = [&](int i) {
+        const LabelElement& e = document.elements[i];
+        return e.elementKind() == ElementKind::Barcode && e.fontStrikethru == 2 && e.mode == 0;
+    };
+    for (int i = 1; i <= document.nObj; ++i) {
+        if (!countedByCharacters(i)) countElement(i, maximumLabels);
+    }
+    for (int i = 1; i <= document.nObj; ++i) {
+        if (countedByCharacters(i)) countElement(i, toPrint == kNoLimit ? maximumLabels : toPrint + 1);
     }
     if (toPrint == kNoLimit) toPrint = c.perPage_;
     c.toPrint_ = qMax<qint64>(toPrint, 0);
@@ -79,6 +91,8 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         const QVector<ProgressionRow>& before = c.table_.last();
         const qint64 labelsBefore = c.labelsOnPage(p - 1);
         QVector<ProgressionRow> rows(document.nObj + 1);
+        // Every progressive element moves on, also one without a count (a counter
+        // of step 0, a progression counted past the run), so no value goes blank on later pages.
         for (int i = 1; i <= document.nObj; ++i) {
             if (!before[i].progressive) continue;
             rows[i] = before[i];

@@ -27,12 +27,14 @@ public:
     virtual ~RunRecords() = default;
     // The number of selected records; none when the book cannot be opened.
     virtual std::optional<qint64> count() = 0;
-    // Opens the selection positioned on record `first` (1 is the first); false when the book cannot be opened.
+    // Makes the selection ready so that next() lands on record `first` (1 is
+    // the first); false when the book cannot be opened.
     virtual bool open(qint64 first) = 0;
     // Moves to the next record; false past the last.
     virtual bool next() = 0;
     // The value of the named column of the current record.
     virtual QVariant value(const QString& column) = 0;
+    // The page is done with the records; they may stay ready for the next page.
     virtual void close() = 0;
 };
 

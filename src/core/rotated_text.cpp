@@ -17,13 +17,16 @@ void DrawRotatedText(DrawingSurface& surface, qint32& rotation, const QString& t
     font.setUnderline(current.underline());
     font.setStrikeOut(current.strikeOut());
 
-    const QSizeF measured = surface.measureText(text);
-    const double w = measured.width();
-    const double h = measured.height();
-    const bool turned = rotation == 900 || rotation == 2700;
-    extentWidth = turned ? h : w;
-    extentHeight = turned ? w : h;
     if (surface.kind() == DrawingSurface::Kind::Picture) {
+        // Only picture surfaces need the extent: it moves their origin and sizes the
+        // designer's hit frames. Paper starts at the corner its caller passes, and a
+        // print run measuring every text again would shape it twice.
+        const QSizeF measured = surface.measureText(text);
+        const double w = measured.width();
+        const double h = measured.height();
+        const bool turned = rotation == 900 || rotation == 2700;
+        extentWidth = turned ? h : w;
+        extentHeight = turned ? w : h;
         switch (rotation) {
             case 900:
                 y += w;

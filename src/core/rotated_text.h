@@ -12,7 +12,8 @@
 //
 // x and y are twips. On picture surfaces they are the element's top-left
 // corner and the routine moves the origin to where the turned text starts; on
-// the printer they already are that corner. The measured extents come back
-// in extentWidth and extentHeight, swapped for quarter and three-quarter turns.
+// the printer they already are that corner. Picture surfaces return the
+// measured extents in extentWidth and extentHeight, swapped for quarter and
+// three-quarter turns; the printer leaves them as they were.
 void DrawRotatedText(DrawingSurface& surface, qint32& rotation, const QString& text, double& extentWidth,
                      double& extentHeight, double x, double y, bool bold);
