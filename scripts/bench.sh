@@ -72,7 +72,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
 echo "Print runs into PDF (A4 3 x 8; a bold text, name and city from the book, a Code 3 of 9 that changes per label):"
 export QT_QPA_PLATFORM=offscreen
 for n in 10000 100000; do
-  "$build/bench/print_bench" setup "$work/run$n" "$n"
+  "$build/bench/print_bench" setup "$work/run$n" "$n" 2>/dev/null
   /usr/bin/time -f "%e %M" -o "$work/t" "$build/program/VorendoPreview" --program-dir "$work/run$n" \
     --pdf "$work/run$n.pdf" --label "$work/run$n/LABEL/Bench.lbl" 2>/dev/null
   read -r wall peak < "$work/t"

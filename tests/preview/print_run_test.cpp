@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -245,6 +246,75 @@ TEST_F(PrintRunTest, MissingFilesAreReportedAndDamagedStartsTakenAsOne) {
     const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
                                 {"--program-dir", directory.path(), "--pdf", root.filePath(QStringLiteral("x.pdf"))});
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("2 - "))) << run.err.toStdString();
+}
+
+// The bounding box of the ink on a page, in millimetres, rendered at 10 pixels per mm.
+QRectF inkMm(const QString& pdf, int page) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {"-r", "254", "-gray", "-f", QString::number(page), "-l", QString::number(page), "-png", pdf, prefix});
+    const QStringList images = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
+    if (images.isEmpty()) return {};
+    const QImage image(dir.filePath(images.first()));
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(box.x() / 10.0, box.y() / 10.0, box.width() / 10.0, box.height() / 10.0);
+}
+
+TEST_F(PrintRunTest, RegistrationSheetOutlinesEverySlotWithTheOffsets) {
+    document.printOffsets = {1, 1, -1, -0.5};  // top, left, horizontal, vertical
+    job.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
+    ASSERT_EQ(print({"--copies", "2"}), 0) << errors.toStdString();
+    ASSERT_EQ(pages(), 2);
+    const QRectF ink = inkMm(pdf, 1);
+    // 3 × 8 slots of 70 × 37 mm from (1, 1), each column 1 mm and each row 0.5 mm closer.
+    EXPECT_NEAR(ink.left(), 1, 0.3);
+    EXPECT_NEAR(ink.top(), 1, 0.3);
+    EXPECT_NEAR(ink.width(), 3 * 70 - 2, 0.5);
+    EXPECT_NEAR(ink.height(), 8 * 37 - 7 * 0.5, 0.5);
+}
+
+TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
+    // Two across, 80 × 36 mm, left margin 5, gap 3: the canvas sheet is 189 mm wide with both strips.
+    document.header.continuousForm = -1;
+    document.format.labelWidth = 80;
+    document.format.labelHeight = 36;
+    document.format.columns = 2;
+    document.format.rows = 1;
+    document.format.leftMargin = 5;
+    document.format.topMargin = 2;
+    document.format.horizontalGap = 3;
+    const double sheetWidth = 189;
+    const double sheetHeight = 40;
+    document.referenceWidth = qRound(sheetWidth * kCanvasPerMm);
+    document.referenceHeight = qRound(sheetHeight * kCanvasPerMm);
+    job.canvasWidth = document.referenceWidth;
+    job.canvasHeight = document.referenceHeight;
+    job.originX = 5 * kCanvasPerMm;
+    job.originY = 2 * kCanvasPerMm;
+    job.printCount = 1;
+    job.countIsLabels = -1;
+    // A filled box 10 × 5 mm, 6 mm into the first slot (whose canvas corner is strip 8 + margin 5 across).
+    LabelElement box;
+    box.kind = QStringLiteral("FGR");
+    box.mode = 3;
+    box.left = (8 + 5 + 6) * kCanvasPerMm;
+    box.top = (2 + 4) * kCanvasPerMm;
+    box.base = 10 * kCanvasPerMm;
+    box.extentHeight = 5 * kCanvasPerMm;
+    document.appendElement(box);
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    const QRectF ink = inkMm(pdf, 1);
+    // On paper the slot starts at the left margin, 5 mm from the edge.
+    EXPECT_NEAR(ink.left(), 5 + 6, 0.3);
+    EXPECT_NEAR(ink.top(), 2 + 4, 0.3);
+    EXPECT_NEAR(ink.width(), 10, 0.3);
+    EXPECT_NEAR(ink.height(), 5, 0.3);
 }
 
 TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
