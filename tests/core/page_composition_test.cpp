@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "page_composition.h"
+#include "preview_caption.h"
 #include "progression.h"
 
 namespace {
@@ -271,4 +272,15 @@ TEST(PageComposition, EmptyLabelStillHasItsPage) {
     const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 0, false), nullptr, [] {});
     EXPECT_EQ(composition.pages(), 1);
     EXPECT_EQ(runPage(composition, document, 1).places.size(), 24);
+}
+
+TEST(PreviewCaption, LanguageTextLabelNameAndFormat) {
+    SheetFormat format;
+    format.formatName = QStringLiteral("A4 3x8").leftJustified(30);
+    LanguageTable english;
+    english.loadFromBytes("frmMain=Vorendo Preview\n");
+    EXPECT_EQ(previewCaption(english, QStringLiteral("C:/Etichette/Prova.lbl"), format),
+              QStringLiteral("Vorendo Preview - [ C:/Etichette/Prova.lbl ] - [ A4 3x8 ]"));
+    EXPECT_EQ(previewCaption(LanguageTable(), QStringLiteral("Label1.lbl"), format),
+              QStringLiteral(" - [ Label1.lbl ] - [ A4 3x8 ]"));
 }
