@@ -57,6 +57,23 @@ sqlite3* sqliteHandle(const QSqlDatabase& database) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+QVariant sqliteColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<qint64>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                     sqlite3_column_bytes(statement, column));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                              sqlite3_column_bytes(statement, column));
+        default:
+            return QVariant();
+    }
+}
+
 int QueryResult::columnOf(const QString& name) const {
     for (int i = 0; i < columnNames.size(); ++i) {
         if (columnNames[i].compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -138,26 +155,7 @@ std::optional<ErrorInfo> BookConnection::query(const QString& statement, QueryRe
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(raw)) == SQLITE_ROW) {
         QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i) {
-            switch (sqlite3_column_type(raw, i)) {
-                case SQLITE_INTEGER:
-                    row[i] = static_cast<qint64>(sqlite3_column_int64(raw, i));
-                    break;
-                case SQLITE_FLOAT:
-                    row[i] = sqlite3_column_double(raw, i);
-                    break;
-                case SQLITE_TEXT:
-                    row[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, i)),
-                                               sqlite3_column_bytes(raw, i));
-                    break;
-                case SQLITE_BLOB:
-                    row[i] =
-                        QByteArray(static_cast<const char*>(sqlite3_column_blob(raw, i)), sqlite3_column_bytes(raw, i));
-                    break;
-                default:
-                    break;  // NULL stays an invalid QVariant
-            }
-        }
+        for (int i = 0; i < columns; ++i) row[i] = sqliteColumnValue(raw, i);
         result.rows.append(std::move(row));
     }
     if (stepped != SQLITE_DONE) return failure();

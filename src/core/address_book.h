@@ -71,5 +71,10 @@ struct sqlite3;
 // per-value conversions would dominate (reading and appending many records).
 sqlite3* sqliteHandle(const QSqlDatabase& database);
 
+struct sqlite3_stmt;
+// A column of the current row of a stepped statement: NULL as an invalid
+// QVariant, integers, reals, texts (UTF-8) and blobs as their Qt types.
+QVariant sqliteColumnValue(sqlite3_stmt* statement, int column);
+
 // The one place where the statements sent are adapted to SQLite.
 QString adaptedForSqlite(const QString& statement);

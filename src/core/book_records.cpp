@@ -21,6 +21,7 @@ bool BookRunRecords::open(qint64 first) {
         }
         open_ = true;
         position_ = 0;
+        columns_.clear();
     }
     // Positioned before record `first`: the page loop's first next() lands on it.
     while (position_ < first - 1 && records_.next()) ++position_;
@@ -34,6 +35,7 @@ bool BookRunRecords::next() {
 }
 
 QVariant BookRunRecords::value(const QString& column) {
-    const int index = records_.columnOf(column);
-    return index < 0 ? QVariant() : records_.value(index);
+    auto found = columns_.constFind(column);
+    if (found == columns_.constEnd()) found = columns_.insert(column, records_.columnOf(column));
+    return *found < 0 ? QVariant() : records_.value(*found);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "address_book_selection.h"
 #include "page_composition.h"
 #include "print_selection.h"
@@ -24,6 +26,7 @@ public:
 private:
     AddressBookSelection selection_;
     PrintSelection records_;
+    QHash<QString, int> columns_;  // column positions by name, found once per selection
     bool open_ = false;
     qint64 position_ = 0;  // records moved past
     ErrorInfo lastError_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language_table.h"
 #include "label_document.h"
+#include "language_table.h"
 
 // The preview window's caption: the language text of "frmMain" (empty when
 // the table has none), then " - [ ", the label name the designer passed on

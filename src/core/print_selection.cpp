@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,35 +32,43 @@ std::optional<ErrorInfo> PrintSelection::open(const QString& bookDirectory, cons
     }
     if (!connection_.open(QDir(bookDirectory).filePath(bookFile), BookAccess::ReadOnly)) return connection_.openError();
 
-    query_.emplace(connection_.database());
-    query_->setForwardOnly(true);
-    // Preparing compiles exactly one statement: a second one is refused here.
-    if (!query_->prepare(statement) || !query_->exec()) {
-        const ErrorInfo error = sqlError(query_->lastError());
+    sqlite3* database = sqliteHandle(connection_.database());
+    const QByteArray text = statement.toUtf8();
+    const char* tail = nullptr;
+    if (!database || sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &statement_,
+                                        &tail) != SQLITE_OK) {
+        const ErrorInfo error{database ? sqlite3_errcode(database) : static_cast<int>(SelectionError::NotASingleSelect),
+                              database ? QString::fromUtf8(sqlite3_errmsg(database)) : QString()};
         close();
         return error;
+    }
+    // Exactly one statement, and one that only reads.
+    if (!QByteArray(tail).trimmed().isEmpty() || !statement_ || !sqlite3_stmt_readonly(statement_)) {
+        close();
+        return refusal(SelectionError::NotASingleSelect,
+                       QStringLiteral("The record selection must be one SELECT statement"));
     }
     return std::nullopt;
 }
 
 void PrintSelection::close() {
-    query_.reset();
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
     connection_.close();
 }
 
 bool PrintSelection::next() {
-    return query_ && query_->next();
+    return statement_ && sqlite3_step(statement_) == SQLITE_ROW;
 }
 
 QVariant PrintSelection::value(int column) const {
-    return query_ ? query_->value(column) : QVariant();
+    return statement_ ? sqliteColumnValue(statement_, column) : QVariant();
 }
 
 int PrintSelection::columnOf(const QString& name) const {
-    if (!query_) return -1;
-    const QSqlRecord record = query_->record();
-    for (int i = 0; i < record.count(); ++i) {
-        if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (!statement_) return -1;
+    for (int i = 0; i < sqlite3_column_count(statement_); ++i) {
+        if (QString::fromUtf8(sqlite3_column_name(statement_, i)).compare(name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }

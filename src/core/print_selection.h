@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +15,11 @@
 // nothing. Records are read one after the other as the run goes.
 class PrintSelection {
 public:
+    PrintSelection() = default;
+    ~PrintSelection() { close(); }
+    PrintSelection(const PrintSelection&) = delete;
+    PrintSelection& operator=(const PrintSelection&) = delete;
+
     std::optional<ErrorInfo> open(const QString& bookDirectory, const QString& bookFile, const QString& statement);
     void close();
 
@@ -27,7 +31,7 @@ public:
 
 private:
     BookConnection connection_;
-    std::optional<QSqlQuery> query_;
+    sqlite3_stmt* statement_ = nullptr;
 };
 
 // Refusals of PrintSelection, numbered in the content-error table's manner.
