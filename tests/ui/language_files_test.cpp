@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -8,14 +9,22 @@
 #include "language_application.h"
 #include "language_dialog.h"
 #include "language_table.h"
+#include "margins_dialog.h"
 #include "messages.h"
+#include "new_label_dialog.h"
 
 namespace {
 
 // Every window of both programs whose texts a language file may replace.
 std::vector<std::unique_ptr<QWidget>> allWindows() {
+    static PrintOffsets offsets;
+    static const LanguageTable noTexts;
+    static const QTemporaryDir programDirectory;
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<frmLingua>());
+    windows.push_back(std::make_unique<frmLabelNuovo>(ProgramDirectory(programDirectory.path()), noTexts));
+    windows.push_back(
+        std::make_unique<frmMargini>(offsets, QString(), frmMargini::Host::Preview, noTexts, std::function<void()>()));
     return windows;
 }
 

@@ -1,0 +1,140 @@
+#include "margins_dialog.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "language_application.h"
+#include "settings.h"
+#include "text_routines.h"
+
+namespace {
+
+bool readsAsNumber(const QString& text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+std::optional<QChar> filteredOffsetKey(const QString& boxText, QChar key) {
+    if (key == u',') key = u'.';
+    if (key == u'.' && boxText.contains(u'.')) return std::nullopt;
+    if (key.isDigit() || key == u'.' || key == u'-' || key == QChar(u'\b')) return key;
+    return std::nullopt;
+}
+
+QString offsetText(double value) {
+    return QString::number(value, 'g', 15).replace(u',', u'.');
+}
+
+frmMargini::frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
+                       std::function<void()> printRegistrationSheet, QWidget* parent)
+    : QDialog(parent),
+      offsets_(offsets),
+      settingsFile_(settingsFile),
+      host_(host),
+      printRegistrationSheet_(std::move(printRegistrationSheet)) {
+    setObjectName(QStringLiteral("frmMargini"));
+    setWindowTitle(QStringLiteral("Margini"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* frame = new QGroupBox(QStringLiteral("Margini"), this);
+    frame->setObjectName(QStringLiteral("fmeMargini"));
+    auto* grid = new QGridLayout(frame);
+    const std::pair<const char*, const char*> rows[] = {{"txtMargineTop", "lblMargineSuperiore"},
+                                                        {"txtMargineLeft", "lblMargineLeft"},
+                                                        {"txtSpazOriz", "lblSpaziaturaOrizzontale"},
+                                                        {"txtSpazVert", "lblSpaziaturaVerticale"}};
+    const char* captions[] = {"Superiore", "Sinistro", "Orizzontale", "Verticale"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), frame);
+        label->setObjectName(QString::fromLatin1(rows[i].second));
+        auto* box = new QLineEdit(QStringLiteral("0"), frame);
+        box->setObjectName(QString::fromLatin1(rows[i].first));
+        box->setAlignment(Qt::AlignRight);
+        box->setMaxLength(20);
+        box->installEventFilter(this);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(box, i, 1);
+        boxes_[i] = box;
+    }
+
+    const auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* confirm = button("cmdConferma", "&Conferma");
+    confirm->setDefault(true);
+    QPushButton* cancel = button("cmdAnnulla", "&Annulla");
+    QPushButton* registration = button("cmdRegistroFoglio", "&Registro Foglio");
+    QPushButton* load = button("cmdCarica", "Carica &Default");
+    QPushButton* save = button("cmdSalva", "&Salva Default");
+
+    connect(confirm, &QPushButton::clicked, this, [this] {
+        offsets_ = boxes();
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, [this] {
+        offsets_ = boxes();
+        saveOffsets(offsets_, settingsFile_);
+    });
+    connect(load, &QPushButton::clicked, this, [this] {
+        offsets_ = loadOffsets(settingsFile_);
+        showOffsets(offsets_);
+    });
+    connect(registration, &QPushButton::clicked, this, [this] {
+        if (host_ == Host::Designer) offsets_ = boxes();
+        if (printRegistrationSheet_) printRegistrationSheet_();
+    });
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(confirm, 0, 0);
+    buttons->addWidget(cancel, 0, 1);
+    buttons->addWidget(load, 1, 0);
+    buttons->addWidget(save, 1, 1);
+    buttons->addWidget(registration, 2, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    applyLanguage(this, table);
+    showOffsets(offsets_);
+}
+
+void frmMargini::showOffsets(const PrintOffsets& offsets) {
+    const double values[] = {offsets.topOffset, offsets.leftOffset, offsets.horizontalOffset, offsets.verticalOffset};
+    for (int i = 0; i < 4; ++i) boxes_[i]->setText(offsetText(values[i]));
+}
+
+PrintOffsets frmMargini::boxes() const {
+    const auto value = [this](int i) { return leadingDecimalNumber(boxes_[i]->text()); };
+    return {value(0), value(1), value(2), value(3)};
+}
+
+bool frmMargini::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        box->selectAll();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (!readsAsNumber(box->text())) box->setText(QStringLiteral("0"));
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Only typed characters are filtered; moving and deleting keys keep working.
+        if (key->key() == Qt::Key_Backspace || key->text().isEmpty() || !key->text().front().isPrint()) return false;
+        const std::optional<QChar> typed = filteredOffsetKey(box->text(), key->text().front());
+        if (typed) box->insert(QString(*typed));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

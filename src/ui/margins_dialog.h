@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+
+#include "label_document.h"
+
+class LanguageTable;
+
+// What a typed key becomes in an offset box: "," turns into ".", a second "."
+// and anything but digits, "-" and backspace are dropped.
+std::optional<QChar> filteredOffsetKey(const QString& boxText, QChar key);
+
+// An offset as a box shows it: always with "." as decimal point.
+QString offsetText(double value);
+
+// The margins dialog of both programs: the four printer offsets, their saved
+// defaults, and the registration sheet.
+class frmMargini : public QDialog {
+    Q_OBJECT
+public:
+    enum class Host {
+        Designer,  // the registration sheet takes the offsets typed in the boxes
+        Preview,   // it uses the current offsets, as confirmed, saved or loaded
+    };
+
+    // offsets are the program's current ones; printRegistrationSheet runs the
+    // host's registration sheet.
+    frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
+               std::function<void()> printRegistrationSheet, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showOffsets(const PrintOffsets& offsets);
+    PrintOffsets boxes() const;
+
+    PrintOffsets& offsets_;
+    QString settingsFile_;
+    Host host_;
+    std::function<void()> printRegistrationSheet_;
+    std::array<QLineEdit*, 4> boxes_{};  // top, left, horizontal, vertical
+};
