@@ -12,6 +12,7 @@
 #include "margins_dialog.h"
 #include "messages.h"
 #include "new_label_dialog.h"
+#include "printer_dialog.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<frmLabelNuovo>(ProgramDirectory(programDirectory.path()), noTexts));
     windows.push_back(
         std::make_unique<frmMargini>(offsets, QString(), frmMargini::Host::Preview, noTexts, std::function<void()>()));
+    windows.push_back(std::make_unique<frmStampante>(frmStampante::pdfTarget(), 1, 1, noTexts));
     return windows;
 }
 

@@ -1,0 +1,140 @@
+#include "printer_dialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "language_application.h"
+#include "text_routines.h"
+
+namespace {
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// The integer part of a number typed in a box, or the fallback when the box holds no number.
+std::optional<qint64> integerPart(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e15) return std::nullopt;
+    return static_cast<qint64>(std::trunc(value));
+}
+
+}  // namespace
+
+QString frmStampante::pdfTarget() {
+    return QStringLiteral("File PDF");
+}
+
+frmStampante::frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
+                           QWidget* parent)
+    : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
+    setObjectName(QStringLiteral("frmStampante"));
+    setWindowTitle(QStringLiteral("Imposta Stampante / Stampa"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* fmeStampante = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
+    cmbStampante_ = named(new QComboBox(fmeStampante), "cmbStampante");
+    (new QVBoxLayout(fmeStampante))->addWidget(cmbStampante_);
+
+    auto* fmePagine = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
+    optTutte_ = named(new QRadioButton(QStringLiteral("Tutte"), fmePagine), "optTutte");
+    optSelezione_ = named(new QRadioButton(QStringLiteral("Selezione"), fmePagine), "optSelezione");
+    txtDaPagina_ = named(new QLineEdit(fmePagine), "txtDaPagina");
+    txtAPagina_ = named(new QLineEdit(fmePagine), "txtAPagina");
+    txtCopie_ = named(new QLineEdit(QStringLiteral("1"), fmePagine), "txtCopie");
+    scrCopie_ = named(new QScrollBar(Qt::Vertical, fmePagine), "scrCopie");
+    scrCopie_->setRange(1, 9999);
+    scrCopie_->setInvertedAppearance(true);  // the up arrow increases
+    for (QLineEdit* box : {txtDaPagina_, txtAPagina_, txtCopie_}) {
+        box->setMaxLength(4);
+        box->setAlignment(Qt::AlignRight);
+        box->installEventFilter(this);
+    }
+    auto* grid = new QGridLayout(fmePagine);
+    grid->addWidget(optTutte_, 0, 0);
+    grid->addWidget(optSelezione_, 1, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Da"), fmePagine), "lblDa"), 1, 1);
+    grid->addWidget(txtDaPagina_, 1, 2);
+    grid->addWidget(named(new QLabel(QStringLiteral("A"), fmePagine), "lblA"), 1, 3);
+    grid->addWidget(txtAPagina_, 1, 4);
+    grid->addWidget(named(new QLabel(QStringLiteral("Copie"), fmePagine), "lblCopie"), 2, 1);
+    grid->addWidget(txtCopie_, 2, 2);
+    grid->addWidget(scrCopie_, 2, 3);
+
+    auto* cmdConferma = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    cmdConferma->setDefault(true);
+    auto* cmdAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdConferma);
+    buttons->addWidget(cmdAnnulla);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fmeStampante);
+    layout->addWidget(fmePagine);
+    layout->addLayout(buttons);
+
+    connect(optTutte_, &QRadioButton::toggled, this, [this](bool all) {
+        txtDaPagina_->setEnabled(!all);
+        txtAPagina_->setEnabled(!all);
+        if (!all) txtDaPagina_->setFocus();
+    });
+    connect(scrCopie_, &QScrollBar::valueChanged, this, [this](int value) {
+        txtCopie_->setText(QString::number(value));
+        txtCopie_->setFocus();
+    });
+    connect(cmdConferma, &QPushButton::clicked, this, &frmStampante::confirm);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+
+    applyLanguage(this, table);
+    cmbStampante_->addItems(QPrinterInfo::availablePrinterNames());
+    cmbStampante_->addItem(pdfTarget());
+    const int chosen = cmbStampante_->findText(chosenPrinter_);
+    cmbStampante_->setCurrentIndex(chosen < 0 ? 0 : chosen);
+    txtDaPagina_->setText(QString::number(lo));
+    txtAPagina_->setText(QString::number(hi));
+    optTutte_->setChecked(true);
+    txtDaPagina_->setEnabled(false);
+    txtAPagina_->setEnabled(false);
+}
+
+bool frmStampante::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        box->selectAll();
+    } else if (box && event->type() == QEvent::FocusOut) {
+        const std::optional<qint64> value = integerPart(box->text());
+        if (box == txtCopie_) {
+            box->setText(QString::number(value.value_or(1)));
+            const QSignalBlocker quiet(scrCopie_);
+            scrCopie_->setValue(static_cast<int>(std::clamp<qint64>(value.value_or(1), 1, 9999)));
+        } else {
+            box->setText(QString::number(value.value_or(0)));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmStampante::confirm() {
+    const QString name = cmbStampante_->currentText();
+    if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
+    range_ = checkedPageRange(lo_, hi_, integerPart(txtDaPagina_->text()).value_or(0),
+                              integerPart(txtAPagina_->text()).value_or(0));
+    // Fewer than one copy would print nothing: one is the least a confirmed run prints.
+    copies_ = static_cast<int>(std::clamp<qint64>(integerPart(txtCopie_->text()).value_or(1), 1, 9999));
+    accept();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include "printing.h"
+
+class LanguageTable;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+
+// The printer dialog: the printer, the pages and the copies of a print run.
+class frmStampante : public QDialog {
+    Q_OBJECT
+public:
+    // The entry that prints into a PDF file, after the installed printers.
+    static QString pdfTarget();
+
+    // Offers the installed printers, in the system's order, and the PDF target,
+    // with chosenPrinter selected (the first entry when it is not among them),
+    // and the allowed pages lo to hi.
+    frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
+                 QWidget* parent = nullptr);
+
+    // After confirmation: the chosen printer, the checked page range, the copies (at least 1).
+    const QString& chosenPrinter() const { return chosenPrinter_; }
+    PageRange range() const { return range_; }
+    int copies() const { return copies_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void confirm();
+
+    qint64 lo_;
+    qint64 hi_;
+    QString chosenPrinter_;
+    PageRange range_;
+    int copies_ = 1;
+    QComboBox* cmbStampante_;
+    QRadioButton* optTutte_;
+    QRadioButton* optSelezione_;
+    QLineEdit* txtDaPagina_;
+    QLineEdit* txtAPagina_;
+    QLineEdit* txtCopie_;
+    QScrollBar* scrCopie_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QProgressBar;
+
+// The small window a print run shows while it works: a progress bar, and no
+// way to close it until the run allows it.
+class frmAttesa : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAttesa(QWidget* parent = nullptr);
+
+    void setProgress(double done, double total);
+    void allowClose() { closable_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    QProgressBar* progress_;
+    bool closable_ = false;
+};

@@ -1,0 +1,124 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "controls.h"
+#include "language_table.h"
+#include "printer_dialog.h"
+#include "wait_window.h"
+
+class TestPrinterDialog : public QObject {
+    Q_OBJECT
+
+    static QLineEdit* box(QWidget* dialog, const char* name) {
+        return control<QLineEdit>(dialog, QString::fromLatin1(name));
+    }
+
+private slots:
+    void printersInSystemOrderThenThePdfTarget() {
+        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        auto* printers = control<QComboBox>(&dialog, "cmbStampante");
+        const QStringList installed = QPrinterInfo::availablePrinterNames();
+        QCOMPARE(printers->count(), installed.size() + 1);
+        for (int i = 0; i < installed.size(); ++i) QCOMPARE(printers->itemText(i), installed[i]);
+        QCOMPARE(printers->currentText(), frmStampante::pdfTarget());
+        QVERIFY(control<QRadioButton>(&dialog, "optTutte")->isChecked());
+        QVERIFY(!box(&dialog, "txtDaPagina")->isEnabled());
+        control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
+        QVERIFY(box(&dialog, "txtAPagina")->isEnabled());
+
+        frmStampante unknown(QStringLiteral("No such printer"), 1, 5, LanguageTable());
+        QCOMPARE(control<QComboBox>(&unknown, "cmbStampante")->currentIndex(), 0);
+    }
+
+    void pageRangeAndCopies_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<int>("copiesPrinted");
+        QTest::newRow("all pages") << "1"
+                                   << "5"
+                                   << "1" << qint64(1) << qint64(5) << 1;
+        QTest::newRow("a selection") << "2"
+                                     << "4"
+                                     << "3" << qint64(2) << qint64(4) << 3;
+        QTest::newRow("0 means the ends") << "0"
+                                          << "3"
+                                          << "2.9" << qint64(1) << qint64(3) << 2;
+        QTest::newRow("reversed: all") << "4"
+                                       << "2"
+                                       << "1" << qint64(1) << qint64(5) << 1;
+        QTest::newRow("outside: back to the ends") << "7"
+                                                   << "9"
+                                                   << "1" << qint64(1) << qint64(5) << 1;
+        QTest::newRow("no copies: one") << "1"
+                                        << "5"
+                                        << "0" << qint64(1) << qint64(5) << 1;
+        QTest::newRow("negative copies: one") << "1"
+                                              << "5"
+                                              << "-3" << qint64(1) << qint64(5) << 1;
+    }
+    void pageRangeAndCopies() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, copies);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(int, copiesPrinted);
+        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
+        box(&dialog, "txtDaPagina")->setText(from);
+        box(&dialog, "txtAPagina")->setText(to);
+        box(&dialog, "txtCopie")->setText(copies);
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.range().first, first);
+        QCOMPARE(dialog.range().last, last);
+        QCOMPARE(dialog.copies(), copiesPrinted);
+        QCOMPARE(dialog.chosenPrinter(), frmStampante::pdfTarget());
+    }
+
+    void leavingBoxesAndTheSpinBar() {
+        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
+        QLineEdit* from = box(&dialog, "txtDaPagina");
+        QLineEdit* copies = box(&dialog, "txtCopie");
+        from->setFocus();
+        from->setText(QStringLiteral("abc"));
+        copies->setFocus();
+        QCOMPARE(from->text(), QStringLiteral("0"));
+        copies->setText(QStringLiteral("x"));
+        from->setFocus();
+        QCOMPARE(copies->text(), QStringLiteral("1"));
+        copies->setFocus();
+        copies->setText(QStringLiteral("12.7"));
+        from->setFocus();
+        QCOMPARE(copies->text(), QStringLiteral("12"));
+        QCOMPARE(control<QScrollBar>(&dialog, "scrCopie")->value(), 12);
+        control<QScrollBar>(&dialog, "scrCopie")->setValue(13);
+        QCOMPARE(copies->text(), QStringLiteral("13"));
+    }
+
+    void waitWindowClosesOnlyWhenAllowed() {
+        frmAttesa wait;
+        wait.show();
+        wait.close();
+        QVERIFY(wait.isVisible());
+        wait.allowClose();
+        wait.close();
+        QVERIFY(!wait.isVisible());
+    }
+};
+
+QTEST_MAIN(TestPrinterDialog)
+#include "printer_dialog_test.moc"
