@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "preview_layout.h"
+
+TEST(PreviewZoom, StepsAndLimits) {
+    PreviewZoom zoom;
+    EXPECT_DOUBLE_EQ(zoom.factor(), 1.0);
+    std::vector<double> factors;
+    for (int i = 0; i < 3; ++i) {
+        zoom.zoomIn();
+        factors.push_back(zoom.factor());
+    }
+    EXPECT_EQ(factors, (std::vector<double>{1.4, 1.8, 1.8}));
+    EXPECT_FALSE(zoom.canZoomIn());
+    EXPECT_TRUE(zoom.canZoomOut());
+
+    PreviewZoom out;
+    out.zoomOut();
+    EXPECT_DOUBLE_EQ(out.factor(), 0.6);
+    EXPECT_FALSE(out.canZoomOut());
+}
+
+TEST(PreviewLayout, FitScaleCentringAndBars) {
+    PreviewWindowMetrics metrics;
+    metrics.window = QSizeF(15360, 11520);
+    metrics.toolBarHeight = 420;
+    metrics.statusBarHeight = 300;
+    metrics.horizontalBarHeight = 255;
+    metrics.verticalBarWidth = 255;
+
+    // A4 portrait fills the width: s = (15360 − 255 − 1200) ÷ 210, about 66.2 twips per mm.
+    const PreviewPageLayout a4 = previewPageLayout(metrics, QSizeF(210, 297), 1.0);
+    EXPECT_NEAR(a4.scale, (15360.0 - 255 - 1200) / 210, 1e-9);
+    EXPECT_NEAR(a4.scale, 66.2, 0.05);
+    EXPECT_NEAR(a4.picture.width(), 13905, 1e-6);
+    EXPECT_NEAR(a4.picture.left(), 15360 / 2.0 - 13905 / 2.0, 1e-6);
+    EXPECT_FALSE(a4.horizontalBar);
+    EXPECT_TRUE(a4.verticalBar);  // taller than the window
+    EXPECT_DOUBLE_EQ(a4.picture.top(), 420);
+
+    // A landscape page fills the height; at zoom 1 it fits and needs no bar.
+    const PreviewPageLayout wide = previewPageLayout(metrics, QSizeF(297, 210), 1.0);
+    EXPECT_NEAR(wide.scale, (11520.0 - 420 - 300 - 255 - 1200) / 210, 1e-9);
+    EXPECT_FALSE(wide.horizontalBar);
+    EXPECT_FALSE(wide.verticalBar);
+    EXPECT_NEAR(wide.picture.top(), 11520 / 2.0 - wide.picture.height() / 2, 1e-6);
+
+    // Zoomed, it overflows both ways.
+    const PreviewPageLayout zoomed = previewPageLayout(metrics, QSizeF(297, 210), 1.8);
+    EXPECT_TRUE(zoomed.horizontalBar);
+    EXPECT_TRUE(zoomed.verticalBar);
+    EXPECT_DOUBLE_EQ(zoomed.picture.left(), 0);
+}
