@@ -38,6 +38,16 @@ PrintRun::PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* rec
       bookFailureText_(bookFailureText),
       composition_(PageComposition::compose(document, job, records, [this] { reportBookFailure(); })) {}
 
+PrintRun::PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* records,
+                   const PageComposition& composition, std::function<void(const QString&)> report,
+                   const QString& bookFailureText)
+    : document_(document),
+      job_(job),
+      records_(records),
+      report_(std::move(report)),
+      bookFailureText_(bookFailureText),
+      composition_(composition) {}
+
 void PrintRun::reportBookFailure() {
     report_(bookFailureText_);
 }

@@ -28,6 +28,9 @@ public:
     // report receives the messages a printing user sees ("number - description").
     PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* records,
              std::function<void(const QString&)> report, const QString& bookFailureText);
+    // Printing a run the preview has composed already: its pages print as shown.
+    PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* records, const PageComposition& composition,
+             std::function<void(const QString&)> report, const QString& bookFailureText);
 
     const PageComposition& composition() const { return composition_; }
 

@@ -5,6 +5,8 @@
 #include "headless_print.h"
 #include "label_file.h"
 #include "language_table.h"
+#include "preview_caption.h"
+#include "preview_window.h"
 #include "program_directory.h"
 #include "settings.h"
 
@@ -31,8 +33,10 @@ const char kUsage[] =
     "  --help             show this text\n"
     "\n"
     "A job in registration-sheet mode prints the registration sheet instead.\n"
-    "Messages go to standard error; the exit status is 0 when anything was\n"
-    "printed. The preview window is not part of this build yet.\n";
+    "Without --pdf and --printer the job's mode decides: 1 shows the preview\n"
+    "window, 0 prints through the printer dialog, 2 prints the registration\n"
+    "sheet. With them, messages go to standard error and the exit status is 0\n"
+    "when anything was printed.\n";
 
 }  // namespace
 
@@ -68,9 +72,8 @@ int main(int argc, char* argv[]) {
     options.printer = arguments.options.value("printer");
     options.pages = arguments.options.value("pages");
     options.copies = qMax(arguments.options.value("copies", "1").toInt(), 1);
-    if (options.pdf.isEmpty() == options.printer.isEmpty()) {
-        err << "VorendoPreview: give one of --pdf and --printer; the preview window and the printer dialog are "
-               "not part of this build yet.\n";
+    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
+        err << "VorendoPreview: give --pdf or --printer, not both.\n";
         return 2;
     }
 

@@ -1,0 +1,340 @@
+#include "preview_window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "address_book_selection.h"
+#include "drawing_surface.h"
+#include "element_renderer.h"
+#include "language_application.h"
+#include "language_table.h"
+#include "margins_dialog.h"
+#include "printer_dialog.h"
+#include "printing.h"
+#include "sheet_geometry.h"
+#include "units.h"
+#include "wait_window.h"
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;  // the preview draws at screen resolution
+constexpr double kShift = 120;         // twips between the window edge, the page and its shadow
+
+double pixels(double twips) {
+    return twips / kTwipsPerPixel;
+}
+
+}  // namespace
+
+frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+                       const LanguageTable& table, QWidget* parent)
+    : QMainWindow(parent), document_(document), job_(job), directory_(directory), table_(table) {
+    setObjectName(QStringLiteral("frmPreview"));
+    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
+    if (selection.hasBook()) records_ = std::make_unique<BookRunRecords>(selection);
+
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("Toolbar"));
+    toolBar_->setMovable(false);
+    const std::tuple<const char*, const char*, QStyle::StandardPixmap> buttons[] = {
+        {"Margini", "Margini", QStyle::SP_FileDialogDetailedView},
+        {"Stampa", "Stampa", QStyle::SP_DialogSaveButton},
+        {"Primo", "Primo", QStyle::SP_MediaSkipBackward},
+        {"Precedente", "Precedente", QStyle::SP_MediaSeekBackward},
+        {"Successivo", "Successivo", QStyle::SP_MediaSeekForward},
+        {"Ultimo", "Ultimo", QStyle::SP_MediaSkipForward},
+        {"Zoom+", "Zoom +", QStyle::SP_ArrowUp},
+        {"Zoom-", "Zoom -", QStyle::SP_ArrowDown},
+    };
+    for (const auto& [key, tip, icon] : buttons) {
+        QAction* action = toolBar_->addAction(style()->standardIcon(icon), QString::fromLatin1(tip));
+        action->setToolTip(QString::fromLatin1(tip));
+        action->setProperty(kToolBarButtonKey, QString::fromLatin1(key));
+        connect(action, &QAction::triggered, this, [this, key = QString::fromLatin1(key)] { command(key); });
+    }
+    statusBar()->setObjectName(QStringLiteral("stbStatus"));
+
+    area_ = new QWidget(this);
+    area_->setAutoFillBackground(true);
+    QPalette grey = area_->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    area_->setPalette(grey);
+    setCentralWidget(area_);
+    shadow_ = new QLabel(area_);
+    shadow_->setObjectName(QStringLiteral("Pic_Ombra"));
+    shadow_->setStyleSheet(QStringLiteral("background: black"));
+    pagePicture_ = new QLabel(area_);
+    pagePicture_->setObjectName(QStringLiteral("Pic_Sfondo"));
+    horizontal_ = new QScrollBar(Qt::Horizontal, area_);
+    horizontal_->setObjectName(QStringLiteral("HScroll"));
+    vertical_ = new QScrollBar(Qt::Vertical, area_);
+    vertical_->setObjectName(QStringLiteral("VScroll"));
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->setRange(0, 100);
+        bar->setSingleStep(5);
+        bar->setPageStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, &frmPreview::applyScroll);
+    }
+    corner_ = new QPushButton(area_);
+    corner_->setObjectName(QStringLiteral("cmdButton"));
+    corner_->setFocusPolicy(Qt::NoFocus);
+    applyLanguage(this, table_);
+}
+
+frmPreview::~frmPreview() = default;
+
+qint64 frmPreview::pages() const {
+    return composition_ ? composition_->pages() : 0;
+}
+
+void frmPreview::reportBookFailure() {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::MSG009FullStop));
+}
+
+void frmPreview::composeOnce() {
+    if (composition_) return;
+    composition_ = PageComposition::compose(document_, job_, records_.get(), [this] { reportBookFailure(); });
+    currentPage_ = 1;
+    drawPreviewPage(1);
+}
+
+void frmPreview::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    composeOnce();
+}
+
+PreviewWindowMetrics frmPreview::metrics() const {
+    PreviewWindowMetrics m;
+    m.window = QSizeF(area_->width() * kTwipsPerPixel, area_->height() * kTwipsPerPixel);
+    m.horizontalBarHeight = horizontal_->sizeHint().height() * kTwipsPerPixel;
+    m.verticalBarWidth = vertical_->sizeHint().width() * kTwipsPerPixel;
+    return m;
+}
+
+void frmPreview::drawPreviewPage(qint64 page) {
+    if (!composition_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SheetFormat& f = document_.format;
+    const QSizeF sheet = sheetSize(document_.header, f, PageSizeRule::Sheet);
+    const double strip = tractorStrip(document_.header);
+    const double zoom = zoom_.factor();
+    layout_ = previewPageLayout(metrics(), sheet, zoom);
+    const double s = layout_.scale;
+    const QSize picture(qMax(1, qRound(pixels(layout_.picture.width()))),
+                        qMax(1, qRound(pixels(layout_.picture.height()))));
+    page_ = QImage(picture, QImage::Format_RGB32);
+    page_.fill(Qt::white);
+    QPainter painter(&page_);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    if (isContinuousForm(document_.header)) {
+        const TractorHoles holes = tractorHoles(sheet.width(), TractorHoleRule::Page);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(160, 160, 160));
+        for (int n = 0; n < qMax(holes.rowCount(sheet.height()), 1); ++n) {
+            for (double x : {holes.leftX, holes.rightX}) {
+                painter.drawEllipse(QRectF(pixels(x * s * zoom), pixels(holes.top(n) * s * zoom),
+                                           pixels(holes.diameter * s * zoom), pixels(holes.diameter * s * zoom)));
+            }
+        }
+    }
+
+    // Elements are in the designer's canvas units; the label picture maps them at this window's scale.
+    const double canvasWidth = job_.canvasWidth > 0 ? job_.canvasWidth : document_.referenceWidth;
+    const double canvasPerMm = canvasWidth / sheet.width();
+    const ElementPlacement placement = ElementPlacement::preview(canvasPerMm, zoom * s / canvasPerMm, f, strip);
+    const QSize labelSize(qMax(1, qRound(pixels(f.labelWidth * s * zoom))),
+                          qMax(1, qRound(pixels(f.labelHeight * s * zoom))));
+    BarcodeComponent barcode;
+    PageLoop loop(*composition_, document_, page, records_.get(), PageLoop::CounterWidth::Preview, &connectionFailed_,
+                  [this] { reportBookFailure(); });
+    LabelSlot slot;
+    while (loop.nextSlot(slot)) {
+        QImage label(labelSize, QImage::Format_RGB32);
+        label.setDotsPerMeterX(page_.dotsPerMeterX());
+        label.setDotsPerMeterY(page_.dotsPerMeterY());
+        QPainter labelPainter(&label);
+        DrawingSurface surface(labelPainter, DrawingSurface::Kind::Picture);
+        drawLabelBackground(surface,
+                            QRectF(0, 0, labelSize.width() * kTwipsPerPixel, labelSize.height() * kTwipsPerPixel),
+                            document_.labelBackColor, ElementPlacement::Target::Preview);
+        for (int i = 1; i <= document_.nObj; ++i) {
+            const ElementValues values = loop.valuesFor(i);
+            drawElement(surface, barcode, document_.elements[i], placement, values);
+            loop.afterElement(i);
+        }
+        labelPainter.end();
+        const QPointF at(
+            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * s * zoom),
+            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * s * zoom));
+        painter.drawImage(at, label);
+    }
+    painter.end();
+
+    pagePicture_->setPixmap(QPixmap::fromImage(page_));
+    pagePicture_->resize(page_.size());
+    shadow_->resize(page_.size());
+    for (QAction* action : toolBar_->actions()) {
+        const QString key = action->property(kToolBarButtonKey).toString();
+        if (key == QStringLiteral("Zoom+")) action->setEnabled(zoom_.canZoomIn());
+        if (key == QStringLiteral("Zoom-")) action->setEnabled(zoom_.canZoomOut());
+    }
+    resizeEvent(nullptr);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event) {
+    if (event) QMainWindow::resizeEvent(event);
+    const int barHeight = horizontal_->sizeHint().height();
+    const int barWidth = vertical_->sizeHint().width();
+    horizontal_->setGeometry(0, area_->height() - barHeight, area_->width() - barWidth, barHeight);
+    vertical_->setGeometry(area_->width() - barWidth, 0, barWidth, area_->height() - barHeight);
+    corner_->setGeometry(area_->width() - barWidth, area_->height() - barHeight, barWidth, barHeight);
+    if (event && composition_) {
+        drawPreviewPage(currentPage_);
+        return;
+    }
+    horizontal_->setVisible(layout_.horizontalBar);
+    vertical_->setVisible(layout_.verticalBar);
+    corner_->setVisible(layout_.horizontalBar || layout_.verticalBar);
+    if (!layout_.horizontalBar) horizontal_->setValue(0);
+    if (!layout_.verticalBar) vertical_->setValue(0);
+    applyScroll();
+}
+
+void frmPreview::applyScroll() {
+    const PreviewWindowMetrics m = metrics();
+    const double left =
+        layout_.picture.left() + kShift -
+        (layout_.picture.width() * 1.2 - (m.window.width() + m.verticalBarWidth)) * horizontal_->value() / 100.0;
+    const double top =
+        layout_.picture.top() + kShift -
+        (layout_.picture.height() * 1.3 - (m.window.height() + m.horizontalBarHeight)) * vertical_->value() / 100.0;
+    pagePicture_->move(qRound(pixels(left)), qRound(pixels(top)));
+    shadow_->move(qRound(pixels(left + kShift)), qRound(pixels(top + kShift)));
+    horizontal_->raise();
+    vertical_->raise();
+    corner_->raise();
+}
+
+void frmPreview::goToPage(qint64 page) {
+    if (page == currentPage_ || page < 1 || page > pages()) return;
+    currentPage_ = page;
+    drawPreviewPage(page);
+}
+
+void frmPreview::command(const QString& key) {
+    composeOnce();
+    if (key == QStringLiteral("Primo")) {
+        goToPage(1);
+    } else if (key == QStringLiteral("Precedente")) {
+        goToPage(currentPage_ - 1);
+    } else if (key == QStringLiteral("Successivo")) {
+        goToPage(currentPage_ + 1);
+    } else if (key == QStringLiteral("Ultimo")) {
+        goToPage(pages());
+    } else if (key == QStringLiteral("Zoom+")) {
+        zoom_.zoomIn();
+        drawPreviewPage(currentPage_);
+    } else if (key == QStringLiteral("Zoom-")) {
+        zoom_.zoomOut();
+        drawPreviewPage(currentPage_);
+    } else if (key == QStringLiteral("Stampa")) {
+        print();
+    } else if (key == QStringLiteral("Margini")) {
+        frmMargini margins(
+            document_.printOffsets, directory_.settingsFile(), frmMargini::Host::Preview, table_,
+            [this] {
+                PrintJob registration = job_;
+                registration.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
+                frmPreview sheet(document_, registration, directory_, table_);
+                sheet.print();
+            },
+            this);
+        margins.exec();
+    }
+}
+
+void frmPreview::keyReleaseEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            vertical_->setValue(vertical_->minimum());
+            break;
+        case Qt::Key_PageDown:
+            vertical_->setValue(vertical_->maximum());
+            break;
+        case Qt::Key_End:
+            if (shift) {
+                command(QStringLiteral("Ultimo"));
+            } else {
+                horizontal_->setValue(horizontal_->maximum());
+            }
+            break;
+        case Qt::Key_Home:
+            if (shift) {
+                command(QStringLiteral("Primo"));
+            } else {
+                horizontal_->setValue(horizontal_->minimum());
+            }
+            break;
+        case Qt::Key_Plus:
+            if (keypad) command(QStringLiteral("Successivo"));
+            break;
+        case Qt::Key_Minus:
+            if (keypad) command(QStringLiteral("Precedente"));
+            break;
+        default:
+            QMainWindow::keyReleaseEvent(event);
+            return;
+    }
+}
+
+void frmPreview::print() {
+    composeOnce();
+    const bool registration = job_.printMode == static_cast<qint16>(PrintMode::RegistrationSheet);
+    if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
+    frmStampante dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    chosenPrinter_ = dialog.chosenPrinter();
+    std::unique_ptr<QPagedPaintDevice> device;
+    if (chosenPrinter_ == frmStampante::pdfTarget()) {
+        const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+        if (file.isEmpty()) return;
+        auto pdf = std::make_unique<QPdfWriter>(file);
+        pdf->setResolution(1200);
+        pdf->setPageSize(
+            QPageSize(sheetSize(document_.header, document_.format, PageSizeRule::Printing), QPageSize::Millimeter));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        device = std::move(pdf);
+    } else {
+        device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
+    }
+    frmAttesa wait(this);
+    wait.show();
+    QApplication::processEvents();
+    PrintRun run(
+        document_, job_, records_.get(), *composition_,
+        [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); },
+        table_.message(msg::MSG009FullStop));
+    if (registration) {
+        run.printRegistrationSheet(*device, dialog.copies());
+    } else {
+        run.printPages(*device, dialog.range(), dialog.copies());
+    }
+    wait.allowClose();
+    wait.close();
+}

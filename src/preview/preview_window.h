@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+#include "book_records.h"
+#include "label_document.h"
+#include "page_composition.h"
+#include "preview_layout.h"
+#include "print_job.h"
+#include "program_directory.h"
+
+class LanguageTable;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
+
+// The preview window: one page of the run at a time, as it will print, on a
+// grey background with a shadow; paging, zoom, scrolling, the margins dialog
+// and printing.
+class frmPreview : public QMainWindow {
+    Q_OBJECT
+public:
+    frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+               const LanguageTable& table, QWidget* parent = nullptr);
+    ~frmPreview() override;
+
+    // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
+    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
+    void command(const QString& key);
+
+    qint64 currentPage() const { return currentPage_; }
+    qint64 pages() const;
+    double zoomFactor() const { return zoom_.factor(); }
+    const PreviewPageLayout& pageLayout() const { return layout_; }
+    // The page as last drawn, at screen resolution.
+    const QImage& pagePicture() const { return page_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void composeOnce();
+    void drawPreviewPage(qint64 page);
+    void goToPage(qint64 page);
+    void applyScroll();
+    void print();
+    void reportBookFailure();
+    PreviewWindowMetrics metrics() const;
+
+    LabelDocument& document_;
+    PrintJob job_;
+    ProgramDirectory directory_;
+    const LanguageTable& table_;
+    std::unique_ptr<BookRunRecords> records_;
+    std::optional<PageComposition> composition_;
+    bool connectionFailed_ = false;
+    qint64 currentPage_ = 1;
+    PreviewZoom zoom_;
+    PreviewPageLayout layout_;
+    QImage page_;
+    QString chosenPrinter_;
+
+    QToolBar* toolBar_;
+    QWidget* area_;
+    QLabel* pagePicture_;
+    QLabel* shadow_;
+    QScrollBar* horizontal_;
+    QScrollBar* vertical_;
+    QPushButton* corner_;
+};

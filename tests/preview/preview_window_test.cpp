@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "address_book.h"
+#include "book_appender.h"
+#include "controls.h"
+#include "label_file.h"
+#include "language_table.h"
+#include "preview_window.h"
+
+namespace {
+
+constexpr double kCanvasPerMm = 56.69291338582678;
+
+QAction* button(frmPreview& window, const char* key) {
+    for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Toolbar"))->actions()) {
+        if (action->property("key").toString() == QLatin1String(key)) return action;
+    }
+    return nullptr;
+}
+
+// An A4 3 × 8 label with a framed counter, run over 100 labels: 5 pages.
+struct Run {
+    QTemporaryDir root;
+    ProgramDirectory directory{root.path()};
+    LabelDocument document;
+    PrintJob job;
+    LanguageTable table;
+
+    Run() {
+        document.header.pageWidth = 210;
+        document.header.pageHeight = 297;
+        document.format.labelWidth = 70;
+        document.format.labelHeight = 37;
+        document.format.rows = 8;
+        document.format.columns = 3;
+        document.format.shapeCode = QStringLiteral("0");
+        document.referenceWidth = qRound(210 * kCanvasPerMm);
+        document.referenceHeight = qRound(297 * kCanvasPerMm);
+        LabelElement box;
+        box.kind = QStringLiteral("FGR");
+        box.mode = 3;
+        box.left = 10 * kCanvasPerMm;
+        box.top = 10 * kCanvasPerMm;
+        box.base = 30 * kCanvasPerMm;
+        box.extentHeight = 15 * kCanvasPerMm;
+        document.appendElement(box);
+        LabelElement counter;
+        counter.kind = QStringLiteral("CNT");
+        counter.fontName = QStringLiteral("Arial");
+        counter.fontSize = 12;
+        counter.left = 10 * kCanvasPerMm;
+        counter.top = 28 * kCanvasPerMm;
+        counter.startValue = QStringLiteral("1");
+        counter.endValue = QStringLiteral("100");
+        counter.step = 1;
+        counter.mode = 1;
+        document.appendElement(counter);
+        job.printMode = static_cast<qint16>(PrintMode::Preview);
+        job.startPosition = job.startRow = job.startColumn = 1;
+        job.printCount = 5;
+        job.canvasWidth = document.referenceWidth;
+        job.canvasHeight = document.referenceHeight;
+    }
+};
+
+}  // namespace
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShowComposesAndDrawsPageOne() {
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pages(), qint64(5));
+        QCOMPARE(window.currentPage(), qint64(1));
+        const QImage page = window.pagePicture();
+        QVERIFY(!page.isNull());
+        // The first slot's filled box: 10 mm in, drawn dark.
+        const double mm = page.width() / 210.0;
+        QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
+        QVERIFY(qGray(page.pixel(qRound(5 * mm), qRound(5 * mm))) > 200);
+    }
+
+    void zoomStepsAndLimits() {
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<double> factors;
+        for (int i = 0; i < 3; ++i) {
+            button(window, "Zoom+")->trigger();
+            factors << window.zoomFactor();
+        }
+        QCOMPARE(factors, (QList<double>{1.4, 1.8, 1.8}));
+        QVERIFY(!button(window, "Zoom+")->isEnabled());
+        QVERIFY(button(window, "Zoom-")->isEnabled());
+        for (int i = 0; i < 3; ++i) button(window, "Zoom-")->trigger();
+        QCOMPARE(window.zoomFactor(), 0.6);
+        QVERIFY(!button(window, "Zoom-")->isEnabled());
+    }
+
+    void pagingButtonsAndKeys() {
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button(window, "Successivo")->trigger();
+        QCOMPARE(window.currentPage(), qint64(2));
+        button(window, "Ultimo")->trigger();
+        QCOMPARE(window.currentPage(), qint64(5));
+        QTest::keyRelease(&window, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(window.currentPage(), qint64(5));
+        QTest::keyRelease(&window, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(window.currentPage(), qint64(5));
+        QTest::keyRelease(&window, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(window.currentPage(), qint64(4));
+        QTest::keyRelease(&window, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(window.currentPage(), qint64(1));
+        button(window, "Precedente")->trigger();
+        QCOMPARE(window.currentPage(), qint64(1));
+    }
+
+    void aFittingPageHidesTheBars() {
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1600, 1400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button(window, "Zoom-")->trigger();
+        QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("HScroll"))->isVisible());
+        QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+        button(window, "Zoom+")->trigger();
+        button(window, "Zoom+")->trigger();
+        button(window, "Zoom+")->trigger();
+        QVERIFY(window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "preview_window_test.moc"
