@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QTextStream>
 
 #include "command_line.h"
@@ -97,6 +98,26 @@ int main(int argc, char* argv[]) {
     job.startRow = qMax<qint16>(job.startRow, 1);
     job.startColumn = qMax<qint16>(job.startColumn, 1);
 
-    const bool printed = printHeadless(document, job, directory, options, table.message(msg::MSG009FullStop), report);
-    return printed ? 0 : 1;
+    if (!options.pdf.isEmpty() || !options.printer.isEmpty()) {
+        const bool printed =
+            printHeadless(document, job, directory, options, table.message(msg::MSG009FullStop), report);
+        return printed ? 0 : 1;
+    }
+
+    // The hand-off from the designer: preview, print or the registration sheet, with windows.
+    frmPreview preview(document, job, directory, table);
+    switch (job.printMode) {
+        case static_cast<qint16>(PrintMode::Preview):
+            preview.setWindowTitle(previewCaption(table, commandLineText(arguments), document.format));
+            // Without a window manager "maximised" means nothing; the screen's size does.
+            preview.setGeometry(preview.screen()->availableGeometry());
+            preview.showMaximized();
+            return app.exec();
+        case static_cast<qint16>(PrintMode::Print):
+        case static_cast<qint16>(PrintMode::RegistrationSheet):
+            preview.command(QStringLiteral("Stampa"));
+            return 0;
+        default:
+            return 0;
+    }
 }

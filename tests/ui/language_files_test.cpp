@@ -12,6 +12,7 @@
 #include "margins_dialog.h"
 #include "messages.h"
 #include "new_label_dialog.h"
+#include "preview_window.h"
 #include "printer_dialog.h"
 
 namespace {
@@ -27,6 +28,9 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(
         std::make_unique<frmMargini>(offsets, QString(), frmMargini::Host::Preview, noTexts, std::function<void()>()));
     windows.push_back(std::make_unique<frmStampante>(frmStampante::pdfTarget(), 1, 1, noTexts));
+    static LabelDocument document;
+    windows.push_back(
+        std::make_unique<frmPreview>(document, PrintJob{}, ProgramDirectory(programDirectory.path()), noTexts));
     return windows;
 }
 

@@ -1,7 +1,8 @@
 // Writes the sample Vorendo ships: an address book of invented customers and
 // an A4 3 × 8 label bound to it with a filter and an order; run by the build.
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QTextStream>
 
 #include "address_book.h"
@@ -115,6 +116,23 @@ int writeLabel(const QString& path) {
     frame.top = mm(24);
     d.appendElement(frame);
 
+    // A small logo, so that the sample holds every kind of element.
+    QImage logo(96, 96, QImage::Format_RGB32);
+    logo.fill(QColor(30, 90, 160));
+    QPainter painter(&logo);
+    painter.setPen(QPen(Qt::white, 10));
+    painter.drawLine(22, 22, 48, 76);
+    painter.drawLine(48, 76, 74, 22);
+    painter.end();
+    LabelElement picture;
+    picture.kind = QStringLiteral("IMG");
+    picture.picture = logo;
+    picture.left = mm(54);
+    picture.top = mm(9);
+    picture.width = mm(10);
+    picture.height = mm(10);
+    d.appendElement(picture);
+
     d.referenceWidth = qRound(210 * kCanvasPerMm);
     d.referenceHeight = qRound(297 * kCanvasPerMm);
     return SaveEtichetta(d, path) ? 1 : 0;
@@ -123,7 +141,7 @@ int writeLabel(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
         QTextStream(stderr) << "Usage: vorendo-sample TEMPLATE.xdb OUT-BOOK.mdb OUT-LABEL.lbl\n";
