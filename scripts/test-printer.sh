@@ -10,7 +10,7 @@ start)
   sed -i 's/^Address @LOCAL/# Address @LOCAL/' /etc/cups/snmp.conf 2>/dev/null || true
   mkdir -p /run/cups
   if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
-    /usr/sbin/cupsd -f & echo $! > "$pidfile"
+    /usr/sbin/cupsd -f >/dev/null 2>&1 & echo $! > "$pidfile"
   fi
   for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 0.1; done
   lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

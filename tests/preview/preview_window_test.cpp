@@ -1,7 +1,16 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -11,6 +20,7 @@
 #include "label_file.h"
 #include "language_table.h"
 #include "preview_window.h"
+#include "printer_dialog.h"
 
 namespace {
 
@@ -144,6 +154,50 @@ private slots:
         button(window, "Zoom+")->trigger();
         button(window, "Zoom+")->trigger();
         QVERIFY(window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+    }
+
+    void printingFromTheWindowReachesTheCupsQueue() {
+        if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
+            QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        }
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+        const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmStampante*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* printers = control<QComboBox>(dialog, "cmbStampante");
+            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
+            control<QRadioButton>(dialog, "optSelezione")->setChecked(true);
+            control<QLineEdit>(dialog, "txtDaPagina")->setText(QStringLiteral("2"));
+            control<QLineEdit>(dialog, "txtAPagina")->setText(QStringLiteral("3"));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        button(window, "Stampa")->trigger();
+        QString written;
+        for (int i = 0; i < 300 && written.isEmpty(); ++i) {
+            QTest::qWait(100);
+            for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+                if (!before.contains(name)) written = out.filePath(name);
+            }
+        }
+        QVERIFY2(!written.isEmpty(), "cups-pdf wrote nothing");
+        QProcess info;
+        for (int i = 0; i < 50; ++i) {
+            info.start(QStringLiteral("pdfinfo"), {written});
+            info.waitForFinished();
+            if (QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))
+                    .match(QString::fromUtf8(info.readAllStandardOutput()))
+                    .hasMatch()) {
+                return;
+            }
+            QTest::qWait(200);
+        }
+        QFAIL("the printed PDF does not hold the two pages asked for");
     }
 };
 
