@@ -91,6 +91,7 @@ void PrintRun::DrawPrinterPage(QPainter& painter, const QPagedPaintDevice& devic
             }
             loop.afterElement(i);
         }
+        if (progress_) progress_(slot.drawn, composition_.labelsOnPage(page));
     }
 }
 

@@ -33,6 +33,8 @@ public:
              std::function<void(const QString&)> report, const QString& bookFailureText);
 
     const PageComposition& composition() const { return composition_; }
+    // Told after every label drawn on a page: the labels drawn and the labels on the page.
+    void setProgress(std::function<void(qint64, qint64)> progress) { progress_ = std::move(progress); }
 
     // Pages first to last, the copies of each page together; false when nothing was printed.
     bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
@@ -51,6 +53,7 @@ private:
     std::function<void(const QString&)> report_;
     QString bookFailureText_;
     bool connectionFailed_ = false;
+    std::function<void(qint64, qint64)> progress_;
     PageComposition composition_;
     BarcodeComponent barcode_;
 };
