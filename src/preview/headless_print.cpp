@@ -23,6 +23,16 @@ PageRange pageRangeOf(const QString& text, qint64 pages) {
 
 }  // namespace
 
+std::unique_ptr<QPdfWriter> pdfWriterFor(const QString& path, const LabelDocument& document) {
+    auto pdf = std::make_unique<QPdfWriter>(path);
+    pdf->setResolution(1200);
+    pdf->setPageSize(
+        QPageSize(sheetSize(document.header, document.format, PageSizeRule::Printing), QPageSize::Millimeter));
+    pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf->setCreator(QStringLiteral("Vorendo"));
+    return pdf;
+}
+
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
     PrintJob job;
     job.printMode = static_cast<qint16>(PrintMode::Print);
@@ -46,13 +56,7 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
 
     std::unique_ptr<QPagedPaintDevice> device;
     if (!options.pdf.isEmpty()) {
-        auto pdf = std::make_unique<QPdfWriter>(options.pdf);
-        pdf->setResolution(1200);
-        const QSizeF page = sheetSize(document.header, document.format, PageSizeRule::Printing);
-        pdf->setPageSize(QPageSize(page, QPageSize::Millimeter));
-        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf->setCreator(QStringLiteral("Vorendo"));
-        device = std::move(pdf);
+        device = pdfWriterFor(options.pdf, document);
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(options.printer);
         if (info.isNull()) {

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QPdfWriter;
 
 #include "label_document.h"
 #include "print_job.h"
@@ -21,6 +24,9 @@ struct HeadlessOptions {
 // A job for a label printed on its own: every record (or one sheet) from the
 // first slot, with the canvas taken from the size the label was saved at.
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight);
+
+// A PDF file at printer resolution whose pages are the label's printing page size, without margins.
+std::unique_ptr<QPdfWriter> pdfWriterFor(const QString& path, const LabelDocument& document);
 
 // Prints the run; messages go to report. True when anything was printed.
 bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,

@@ -18,6 +18,7 @@
 #include "address_book_selection.h"
 #include "drawing_surface.h"
 #include "element_renderer.h"
+#include "headless_print.h"
 #include "language_application.h"
 #include "language_table.h"
 #include "margins_dialog.h"
@@ -314,12 +315,7 @@ void frmPreview::print() {
     if (chosenPrinter_ == frmStampante::pdfTarget()) {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) return;
-        auto pdf = std::make_unique<QPdfWriter>(file);
-        pdf->setResolution(1200);
-        pdf->setPageSize(
-            QPageSize(sheetSize(document_.header, document_.format, PageSizeRule::Printing), QPageSize::Millimeter));
-        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        device = std::move(pdf);
+        device = pdfWriterFor(file, document_);
     } else {
         device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
     }

@@ -15,6 +15,7 @@
 
 #include "language_application.h"
 #include "language_table.h"
+#include "named_control.h"
 #include "sheet_preview_view.h"
 #include "text_routines.h"
 #include "units.h"
@@ -33,12 +34,6 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
-}
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
 }
 
 }  // namespace

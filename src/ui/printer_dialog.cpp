@@ -16,15 +16,10 @@
 #include <cmath>
 
 #include "language_application.h"
+#include "named_control.h"
 #include "text_routines.h"
 
 namespace {
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // The integer part of a number typed in a box, or the fallback when the box holds no number.
 std::optional<qint64> integerPart(const QString& text) {
