@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   glabels-data
   cups printer-driver-cups-pdf poppler-utils
+  xvfb xauth imagemagick
 )
 
 missing=()

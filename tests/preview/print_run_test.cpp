@@ -317,6 +317,58 @@ TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     EXPECT_NEAR(ink.height(), 5, 0.3);
 }
 
+TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+        GTEST_SKIP() << "xvfb-run and import (Debian packages xvfb, imagemagick) are needed";
+    }
+    // A filled 30 × 15 mm box 10 mm into every slot of the first page.
+    LabelElement box;
+    box.kind = QStringLiteral("FGR");
+    box.mode = 3;
+    box.left = 10 * kCanvasPerMm;
+    box.top = 10 * kCanvasPerMm;
+    box.base = 30 * kCanvasPerMm;
+    box.extentHeight = 15 * kCanvasPerMm;
+    document.appendElement(box);
+    job.printMode = static_cast<qint16>(PrintMode::Preview);
+    job.printCount = 1;
+    ASSERT_FALSE(SaveEtichetta(document, directory.handOffLabel()));
+    ASSERT_FALSE(writePrintJob(job, directory.handOffJob()));
+    const QString shot = root.filePath(QStringLiteral("shot.png"));
+    // The tests run offscreen; the window must go to the X server.
+    const QString script = QStringLiteral(
+        "unset QT_QPA_PLATFORM; \"$0\" --program-dir \"$1\" Prova.lbl 2>/dev/null & pid=$!; sleep 5; "
+        "import -window root \"$2\"; kill $pid");
+    runTool(QStringLiteral("xvfb-run"), {"-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script,
+                                         QStringLiteral(VORENDO_PREVIEW), directory.path(), shot});
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+    // The page: the white area along a line below the tool bar.
+    const int probeY = 120;
+    int pageLeft = -1;
+    int pageRight = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, probeY) == QColor(Qt::white)) {
+            if (pageLeft < 0) pageLeft = x;
+            pageRight = x;
+        }
+    }
+    ASSERT_GT(pageRight - pageLeft, 400) << "no page on screen";
+    const double pxPerMm = (pageRight - pageLeft + 1) / 210.0;
+    int pageTop = probeY;
+    while (pageTop > 0 && image.pixelColor(pageLeft + 2, pageTop - 1) == QColor(Qt::white)) --pageTop;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int x = pageLeft + qRound((column * 70 + 25) * pxPerMm);
+            const int inside = pageTop + qRound((row * 37 + 17.5) * pxPerMm);
+            const int outside = pageTop + qRound((row * 37 + 30) * pxPerMm);
+            EXPECT_LT(qGray(image.pixel(x, inside)), 80) << "no box in slot " << row << "," << column;
+            EXPECT_GT(qGray(image.pixel(x, outside)), 200) << "ink below the box in slot " << row << "," << column;
+        }
+    }
+}
+
 TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
     const ToolRun status = runTool(QStringLiteral("lpstat"), {"-a", "PDF"});
     if (status.exitCode != 0 || !status.out.contains("accepting")) {
