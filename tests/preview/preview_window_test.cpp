@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "a4_run.h"
 #include "address_book.h"
 #include "book_appender.h"
 #include "controls.h"
@@ -23,8 +24,6 @@
 #include "printer_dialog.h"
 
 namespace {
-
-constexpr double kCanvasPerMm = 56.69291338582678;
 
 QAction* button(frmPreview& window, const char* key) {
     for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Toolbar"))->actions()) {
@@ -41,24 +40,8 @@ struct Run {
     PrintJob job;
     LanguageTable table;
 
-    Run() {
-        document.header.pageWidth = 210;
-        document.header.pageHeight = 297;
-        document.format.labelWidth = 70;
-        document.format.labelHeight = 37;
-        document.format.rows = 8;
-        document.format.columns = 3;
-        document.format.shapeCode = QStringLiteral("0");
-        document.referenceWidth = qRound(210 * kCanvasPerMm);
-        document.referenceHeight = qRound(297 * kCanvasPerMm);
-        LabelElement box;
-        box.kind = QStringLiteral("FGR");
-        box.mode = 3;
-        box.left = 10 * kCanvasPerMm;
-        box.top = 10 * kCanvasPerMm;
-        box.base = 30 * kCanvasPerMm;
-        box.extentHeight = 15 * kCanvasPerMm;
-        document.appendElement(box);
+    Run() : document(a4Sheet3x8()) {
+        document.appendElement(filledBox());
         LabelElement counter;
         counter.kind = QStringLiteral("CNT");
         counter.fontName = QStringLiteral("Arial");
@@ -70,11 +53,9 @@ struct Run {
         counter.step = 1;
         counter.mode = 1;
         document.appendElement(counter);
+        job = jobFrom(document);
         job.printMode = static_cast<qint16>(PrintMode::Preview);
-        job.startPosition = job.startRow = job.startColumn = 1;
         job.printCount = 5;
-        job.canvasWidth = document.referenceWidth;
-        job.canvasHeight = document.referenceHeight;
     }
 };
 

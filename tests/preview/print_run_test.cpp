@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "a4_run.h"
 #include "address_book.h"
 #include "book_appender.h"
 #include "file_bytes.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr double kCanvasPerMm = 56.69291338582678;
-
 // A program directory with an A4 3 × 8 label whose first element prints its
 // value as "[value]", so that the values can be read back from the PDF in slot order.
 class PrintRunTest : public ::testing::Test {
@@ -29,18 +28,8 @@ protected:
         QDir().mkpath(directory.database());
         QDir().mkpath(directory.temp());
         createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb"));
-        document.header.pageWidth = 210;
-        document.header.pageHeight = 297;
-        document.format.labelWidth = 70;
-        document.format.labelHeight = 37;
-        document.format.rows = 8;
-        document.format.columns = 3;
-        document.format.shapeCode = QStringLiteral("0");
-        document.referenceWidth = qRound(210 * kCanvasPerMm);
-        document.referenceHeight = qRound(297 * kCanvasPerMm);
-        job.startPosition = job.startRow = job.startColumn = 1;
-        job.canvasWidth = document.referenceWidth;
-        job.canvasHeight = document.referenceHeight;
+        document = a4Sheet3x8();
+        job = jobFrom(document);
     }
 
     LabelElement valueElement(const char* kind) const {
@@ -322,15 +311,8 @@ TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
         QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
         GTEST_SKIP() << "xvfb-run and import (Debian packages xvfb, imagemagick) are needed";
     }
-    // A filled 30 × 15 mm box 10 mm into every slot of the first page.
-    LabelElement box;
-    box.kind = QStringLiteral("FGR");
-    box.mode = 3;
-    box.left = 10 * kCanvasPerMm;
-    box.top = 10 * kCanvasPerMm;
-    box.base = 30 * kCanvasPerMm;
-    box.extentHeight = 15 * kCanvasPerMm;
-    document.appendElement(box);
+    // The box in every slot of the first page.
+    document.appendElement(filledBox());
     job.printMode = static_cast<qint16>(PrintMode::Preview);
     job.printCount = 1;
     ASSERT_FALSE(SaveEtichetta(document, directory.handOffLabel()));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "label_document.h"
+#include "print_job.h"
+
+// Canvas units of these runs: twips of paper.
+inline constexpr double kCanvasPerMm = 56.69291338582678;
+
+// An empty label on an A4 sheet of 3 × 8 labels of 70 × 37 mm, saved at real size.
+inline LabelDocument a4Sheet3x8() {
+    LabelDocument document;
+    document.header.pageWidth = 210;
+    document.header.pageHeight = 297;
+    document.format.labelWidth = 70;
+    document.format.labelHeight = 37;
+    document.format.rows = 8;
+    document.format.columns = 3;
+    document.format.shapeCode = QStringLiteral("0");
+    document.referenceWidth = qRound(210 * kCanvasPerMm);
+    document.referenceHeight = qRound(297 * kCanvasPerMm);
+    return document;
+}
+
+// A filled 30 × 15 mm box 10 mm into its label.
+inline LabelElement filledBox() {
+    LabelElement box;
+    box.kind = QStringLiteral("FGR");
+    box.mode = 3;
+    box.left = 10 * kCanvasPerMm;
+    box.top = 10 * kCanvasPerMm;
+    box.base = 30 * kCanvasPerMm;
+    box.extentHeight = 15 * kCanvasPerMm;
+    return box;
+}
+
+// A job from the first slot with the label's canvas.
+inline PrintJob jobFrom(const LabelDocument& document) {
+    PrintJob job;
+    job.startPosition = job.startRow = job.startColumn = 1;
+    job.canvasWidth = document.referenceWidth;
+    job.canvasHeight = document.referenceHeight;
+    return job;
+}
