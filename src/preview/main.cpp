@@ -111,12 +111,11 @@ int main(int argc, char* argv[]) {
             preview.setWindowTitle(previewCaption(table, commandLineText(arguments), document.format));
             // Without a window manager "maximised" means nothing; the screen's size does.
             preview.setGeometry(preview.screen()->availableGeometry());
-            preview.showMaximized();
+            preview.showKeptMaximised();
             return app.exec();
         case static_cast<qint16>(PrintMode::Print):
         case static_cast<qint16>(PrintMode::RegistrationSheet):
-            preview.command(QStringLiteral("Stampa"));
-            return 0;
+            return preview.printWithWaitWindow() ? 0 : 1;
         default:
             return 0;
     }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "address_book_selection.h"
@@ -37,14 +38,25 @@ double pixels(double twips) {
     return twips / kTwipsPerPixel;
 }
 
+// Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
+int pictureSide(double twips, int most) {
+    const double p = pixels(twips);
+    if (!(p >= 1)) return 1;
+    return p < most ? qRound(p) : most;
+}
+
+// Beyond this a side is more than the raster engine draws reliably; the page
+// picture cannot be created and the preview says "Memory full".
+constexpr int kLargestPageSide = 32767;
+
 }  // namespace
 
 frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                        const LanguageTable& table, QWidget* parent)
     : QMainWindow(parent), document_(document), job_(job), directory_(directory), table_(table) {
     setObjectName(QStringLiteral("frmPreview"));
-    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
-    if (selection.hasBook()) records_ = std::make_unique<BookRunRecords>(selection);
+    selection_ = addressBookSelectionOf(document.bookLink, directory);
+    if (selection_.hasBook()) records_ = std::make_unique<BookRunRecords>(selection_);
 
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
@@ -127,62 +139,24 @@ PreviewWindowMetrics frmPreview::metrics() const {
 void frmPreview::drawPreviewPage(qint64 page) {
     if (!composition_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SheetFormat& f = document_.format;
-    const QSizeF sheet = sheetSize(document_.header, f, PageSizeRule::Sheet);
-    const double strip = tractorStrip(document_.header);
-    const double zoom = zoom_.factor();
-    layout_ = previewPageLayout(metrics(), sheet, zoom);
-    const double s = layout_.scale;
-    const QSize picture(qMax(1, qRound(pixels(layout_.picture.width()))),
-                        qMax(1, qRound(pixels(layout_.picture.height()))));
+    const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
+    layout_ = previewPageLayout(metrics(), sheet, zoom_.factor());
+    const double twipsPerMm = layout_.scale * zoom_.factor();
+    QSize picture(pictureSide(layout_.picture.width(), kLargestPageSide + 1),
+                  pictureSide(layout_.picture.height(), kLargestPageSide + 1));
+    if (picture.width() > kLargestPageSide || picture.height() > kLargestPageSide) picture = QSize();
     page_ = QImage(picture, QImage::Format_RGB32);
+    const bool created = !page_.isNull();
+    if (!created) page_ = QImage(1, 1, QImage::Format_RGB32);
     page_.fill(Qt::white);
-    QPainter painter(&page_);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    if (isContinuousForm(document_.header)) {
-        const TractorHoles holes = tractorHoles(sheet.width(), TractorHoleRule::Page);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(160, 160, 160));
-        for (int n = 0; n < qMax(holes.rowCount(sheet.height()), 1); ++n) {
-            for (double x : {holes.leftX, holes.rightX}) {
-                painter.drawEllipse(QRectF(pixels(x * s * zoom), pixels(holes.top(n) * s * zoom),
-                                           pixels(holes.diameter * s * zoom), pixels(holes.diameter * s * zoom)));
-            }
-        }
+    if (created) {
+        QPainter painter(&page_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isContinuousForm(document_.header)) drawTractorHoles(painter, sheet, twipsPerMm);
+        drawPageLabels(painter, page, sheet, twipsPerMm);
+    } else {
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
     }
-
-    // Elements are in the designer's canvas units; the label picture maps them at this window's scale.
-    const double canvasWidth = job_.canvasWidth > 0 ? job_.canvasWidth : document_.referenceWidth;
-    const double canvasPerMm = canvasWidth / sheet.width();
-    const ElementPlacement placement = ElementPlacement::preview(canvasPerMm, zoom * s / canvasPerMm, f, strip);
-    const QSize labelSize(qMax(1, qRound(pixels(f.labelWidth * s * zoom))),
-                          qMax(1, qRound(pixels(f.labelHeight * s * zoom))));
-    BarcodeComponent barcode;
-    PageLoop loop(*composition_, document_, page, records_.get(), PageLoop::CounterWidth::Preview, &connectionFailed_,
-                  [this] { reportBookFailure(); });
-    LabelSlot slot;
-    while (loop.nextSlot(slot)) {
-        QImage label(labelSize, QImage::Format_RGB32);
-        label.setDotsPerMeterX(page_.dotsPerMeterX());
-        label.setDotsPerMeterY(page_.dotsPerMeterY());
-        QPainter labelPainter(&label);
-        DrawingSurface surface(labelPainter, DrawingSurface::Kind::Picture);
-        drawLabelBackground(surface,
-                            QRectF(0, 0, labelSize.width() * kTwipsPerPixel, labelSize.height() * kTwipsPerPixel),
-                            document_.labelBackColor, ElementPlacement::Target::Preview);
-        for (int i = 1; i <= document_.nObj; ++i) {
-            const ElementValues values = loop.valuesFor(i);
-            drawElement(surface, barcode, document_.elements[i], placement, values);
-            loop.afterElement(i);
-        }
-        labelPainter.end();
-        const QPointF at(
-            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * s * zoom),
-            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * s * zoom));
-        painter.drawImage(at, label);
-    }
-    painter.end();
 
     pagePicture_->setPixmap(QPixmap::fromImage(page_));
     pagePicture_->resize(page_.size());
@@ -194,6 +168,63 @@ void frmPreview::drawPreviewPage(qint64 page) {
     }
     resizeEvent(nullptr);
     QApplication::restoreOverrideCursor();
+}
+
+void frmPreview::drawTractorHoles(QPainter& painter, QSizeF sheet, double twipsPerMm) {
+    const TractorHoles holes = tractorHoles(sheet.width(), TractorHoleRule::Page);
+    const double diameter = pixels(holes.diameter * twipsPerMm);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    for (int n = 0; n < qMax(holes.rowCount(sheet.height()), 1); ++n) {
+        for (double x : {holes.leftX, holes.rightX}) {
+            painter.drawEllipse(QRectF(pixels(x * twipsPerMm), pixels(holes.top(n) * twipsPerMm), diameter, diameter));
+        }
+    }
+}
+
+// Each label is drawn into its own picture, which is then copied into its slot.
+void frmPreview::drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, double twipsPerMm) {
+    const SheetFormat& f = document_.format;
+    const double strip = tractorStrip(document_.header);
+    // Elements are in the designer's canvas units; the label picture maps them at this window's scale.
+    const double canvasWidth = job_.canvasWidth > 0 ? job_.canvasWidth : document_.referenceWidth;
+    const double canvasPerMm = canvasWidth / sheet.width();
+    const ElementPlacement placement = ElementPlacement::preview(canvasPerMm, twipsPerMm / canvasPerMm, f, strip);
+    // No label shows more than the page, so a larger label picture is cut to the page's size.
+    const QSize labelSize(pictureSide(f.labelWidth * twipsPerMm, page_.width()),
+                          pictureSide(f.labelHeight * twipsPerMm, page_.height()));
+    BarcodeComponent barcode;
+    PageLoop loop(*composition_, document_, page, records_.get(), PageLoop::CounterWidth::Preview, &connectionFailed_,
+                  [this] { reportBookFailure(); });
+    LabelSlot slot;
+    while (loop.nextSlot(slot)) {
+        QImage label(labelSize, QImage::Format_RGB32);
+        if (label.isNull()) {
+            // Every later label would fail the same way: one box, and the page keeps what was drawn.
+            QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
+            return;
+        }
+        label.setDotsPerMeterX(page_.dotsPerMeterX());
+        label.setDotsPerMeterY(page_.dotsPerMeterY());
+        QPainter labelPainter(&label);
+        DrawingSurface surface(labelPainter, DrawingSurface::Kind::Picture);
+        drawLabelBackground(surface,
+                            QRectF(0, 0, labelSize.width() * kTwipsPerPixel, labelSize.height() * kTwipsPerPixel),
+                            document_.labelBackColor, ElementPlacement::Target::Preview);
+        for (int i = 1; i <= document_.nObj; ++i) {
+            const ElementValues values = loop.valuesFor(i);
+            if (auto complaint = drawElement(surface, barcode, document_.elements[i], placement, values)) {
+                QMessageBox::critical(this, windowTitle(),
+                                      *complaint + QStringLiteral(" - ") + selection_.selectionText);
+            }
+            loop.afterElement(i);
+        }
+        labelPainter.end();
+        const QPointF at(
+            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * twipsPerMm),
+            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * twipsPerMm));
+        painter.drawImage(at, label);
+    }
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
@@ -213,6 +244,19 @@ void frmPreview::resizeEvent(QResizeEvent* event) {
     if (!layout_.horizontalBar) horizontal_->setValue(0);
     if (!layout_.verticalBar) vertical_->setValue(0);
     applyScroll();
+}
+
+void frmPreview::showKeptMaximised() {
+    keptMaximised_ = true;
+    showMaximized();
+}
+
+void frmPreview::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !keptMaximised_) return;
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        QTimer::singleShot(0, this, &QWidget::showMaximized);
+    }
 }
 
 void frmPreview::applyScroll() {
@@ -261,7 +305,7 @@ void frmPreview::command(const QString& key) {
                 PrintJob registration = job_;
                 registration.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
                 frmPreview sheet(document_, registration, directory_, table_);
-                sheet.print();
+                sheet.printWithWaitWindow();
             },
             this);
         margins.exec();
@@ -304,33 +348,46 @@ void frmPreview::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-void frmPreview::print() {
+bool frmPreview::printWithWaitWindow() {
+    frmAttesa wait;
+    wait_ = &wait;
+    wait.show();
+    QApplication::processEvents();
+    composeOnce();
+    const bool printed = print();
+    wait_ = nullptr;
+    wait.allowClose();
+    wait.close();
+    return printed;
+}
+
+bool frmPreview::print() {
     composeOnce();
     const bool registration = job_.printMode == static_cast<qint16>(PrintMode::RegistrationSheet);
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
     frmStampante dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
     std::unique_ptr<QPagedPaintDevice> device;
     if (chosenPrinter_ == frmStampante::pdfTarget()) {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
-        if (file.isEmpty()) return;
+        if (file.isEmpty()) return false;
         device = pdfWriterFor(file, document_);
     } else {
         device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
     }
-    frmAttesa wait(this);
-    wait.show();
-    QApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     PrintRun run(
         document_, job_, records_.get(), *composition_,
         [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); },
         table_.message(msg::MSG009FullStop));
-    if (registration) {
-        run.printRegistrationSheet(*device, dialog.copies());
-    } else {
-        run.printPages(*device, dialog.range(), dialog.copies());
-    }
-    wait.allowClose();
-    wait.close();
+    run.setProgress([this](qint64 drawn, qint64 onPage) {
+        if (!wait_) return;
+        wait_->setProgress(drawn, onPage);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
+                                      : run.printPages(*device, dialog.range(), dialog.copies());
+    QApplication::restoreOverrideCursor();
+    return printed;
 }

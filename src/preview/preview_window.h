@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "address_book_selection.h"
 #include "book_records.h"
 #include "label_document.h"
 #include "page_composition.h"
@@ -14,7 +15,9 @@
 #include "program_directory.h"
 
 class LanguageTable;
+class frmAttesa;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
@@ -32,6 +35,11 @@ public:
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
     // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
     void command(const QString& key);
+    // Print modes 0 and 2: the window stays hidden while the wait window shows
+    // the run composing and printing. True when anything was printed.
+    bool printWithWaitWindow();
+    // Mode 1: maximised, and maximised again whenever it is restored.
+    void showKeptMaximised();
 
     qint64 currentPage() const { return currentPage_; }
     qint64 pages() const;
@@ -44,13 +52,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void composeOnce();
     void drawPreviewPage(qint64 page);
+    void drawTractorHoles(QPainter& painter, QSizeF sheet, double twipsPerMm);
+    void drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, double twipsPerMm);
     void goToPage(qint64 page);
     void applyScroll();
-    void print();
+    bool print();
     void reportBookFailure();
     PreviewWindowMetrics metrics() const;
 
@@ -58,6 +69,7 @@ private:
     PrintJob job_;
     ProgramDirectory directory_;
     const LanguageTable& table_;
+    AddressBookSelection selection_;
     std::unique_ptr<BookRunRecords> records_;
     std::optional<PageComposition> composition_;
     bool connectionFailed_ = false;
@@ -66,6 +78,8 @@ private:
     PreviewPageLayout layout_;
     QImage page_;
     QString chosenPrinter_;
+    frmAttesa* wait_ = nullptr;
+    bool keptMaximised_ = false;
 
     QToolBar* toolBar_;
     QWidget* area_;

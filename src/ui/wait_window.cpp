@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -20,6 +21,13 @@ frmAttesa::frmAttesa(QWidget* parent) : QDialog(parent) {
 
 void frmAttesa::setProgress(double done, double total) {
     progress_->setValue(total > 0 ? static_cast<int>(std::lround(100.0 * done / total)) : 0);
+}
+
+void frmAttesa::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void frmAttesa::closeEvent(QCloseEvent* event) {

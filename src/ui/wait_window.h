@@ -15,6 +15,7 @@ public:
     void allowClose() { closable_ = true; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

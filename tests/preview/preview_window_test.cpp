@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -14,14 +16,18 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 #include "a4_run.h"
 #include "address_book.h"
 #include "book_appender.h"
 #include "controls.h"
 #include "label_file.h"
 #include "language_table.h"
+#include "margins_dialog.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
+#include "wait_window.h"
 
 namespace {
 
@@ -30,6 +36,91 @@ QAction* button(frmPreview& window, const char* key) {
         if (action->property("key").toString() == QLatin1String(key)) return action;
     }
     return nullptr;
+}
+
+bool hasPdfQueue() {
+    return QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"));
+}
+
+// Runs act on the modal window of type T as soon as one is up (a run may show
+// other windows and let events run before its dialog opens).
+template <typename T>
+void whenModal(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(20);
+}
+
+bool waitWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* w) { return qobject_cast<frmAttesa*>(w) && w->isVisible(); });
+}
+
+void confirmOnPdfQueue(frmStampante* dialog) {
+    auto* printers = control<QComboBox>(dialog, "cmbStampante");
+    printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+}
+
+QDir queueDirectory() {
+    return QDir(QDir::homePath() + QStringLiteral("/PDF"));
+}
+
+QStringList queueOutput() {
+    return queueDirectory().entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The file cups-pdf writes for the next job, once it is complete; empty after 30 s.
+QString newQueueOutput(const QStringList& before) {
+    for (int i = 0; i < 300; ++i) {
+        for (const QString& name : queueOutput()) {
+            if (before.contains(name)) continue;
+            const QString path = queueDirectory().filePath(name);
+            QProcess info;
+            for (int j = 0; j < 50; ++j) {
+                info.start(QStringLiteral("pdfinfo"), {path});
+                info.waitForFinished();
+                if (info.exitCode() == 0) return path;
+                QTest::qWait(200);
+            }
+            return path;
+        }
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+int pageCount(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    const auto match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+constexpr int kRasterDpi = 72;
+
+// The leftmost column of the first page with ink in the middle of the page's height.
+int firstInkColumn(const QString& pdf) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRasterDpi),
+                                                   QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, stem});
+    const QImage page(stem + QStringLiteral(".pgm"));
+    for (int x = 0; x < page.width(); ++x) {
+        for (int y = page.height() / 3; y < page.height() * 2 / 3; ++y) {
+            if (qGray(page.pixel(x, y)) < 128) return x;
+        }
+    }
+    return -1;
 }
 
 // An A4 3 × 8 label with a framed counter, run over 100 labels: 5 pages.
@@ -138,47 +229,159 @@ private slots:
     }
 
     void printingFromTheWindowReachesTheCupsQueue() {
-        if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
-            QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
-        }
+        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
         window.resize(1024, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-        const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmStampante*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            auto* printers = control<QComboBox>(dialog, "cmbStampante");
-            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
+        const QStringList before = queueOutput();
+        whenModal<frmStampante>([](frmStampante* dialog) {
+            QVERIFY(!waitWindowShown());
             control<QRadioButton>(dialog, "optSelezione")->setChecked(true);
             control<QLineEdit>(dialog, "txtDaPagina")->setText(QStringLiteral("2"));
             control<QLineEdit>(dialog, "txtAPagina")->setText(QStringLiteral("3"));
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            confirmOnPdfQueue(dialog);
         });
         button(window, "Stampa")->trigger();
-        QString written;
-        for (int i = 0; i < 300 && written.isEmpty(); ++i) {
-            QTest::qWait(100);
-            for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-                if (!before.contains(name)) written = out.filePath(name);
-            }
-        }
+        const QString written = newQueueOutput(before);
         QVERIFY2(!written.isEmpty(), "cups-pdf wrote nothing");
-        QProcess info;
-        for (int i = 0; i < 50; ++i) {
-            info.start(QStringLiteral("pdfinfo"), {written});
-            info.waitForFinished();
-            if (QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))
-                    .match(QString::fromUtf8(info.readAllStandardOutput()))
-                    .hasMatch()) {
-                return;
+        QCOMPARE(pageCount(written), 2);
+    }
+
+    // Print mode 0: the window stays hidden and the wait window shows until the run ends.
+    void hiddenRunShowsTheWaitWindow() {
+        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        Run run;
+        run.job.printMode = static_cast<qint16>(PrintMode::Print);
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        const QStringList before = queueOutput();
+        bool shownWithDialog = false;
+        QList<int> bar;
+        whenModal<frmStampante>([&](frmStampante* dialog) {
+            shownWithDialog = waitWindowShown();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* wait = qobject_cast<frmAttesa*>(w)) {
+                    connect(control<QProgressBar>(wait, "ProgressBar", 0), &QProgressBar::valueChanged,
+                            [&bar](int value) { bar << value; });
+                }
             }
-            QTest::qWait(200);
+            confirmOnPdfQueue(dialog);
+        });
+        QVERIFY(window.printWithWaitWindow());
+        QVERIFY(shownWithDialog);
+        // Filled once per page: 24, 24, 24, 24 and 4 labels.
+        QCOMPARE(bar.count(100), 5);
+        QCOMPARE(bar.mid(bar.size() - 4), (QList<int>{25, 50, 75, 100}));
+        QVERIFY(!waitWindowShown());
+        QVERIFY(!window.isVisible());
+        const QString written = newQueueOutput(before);
+        QVERIFY2(!written.isEmpty(), "cups-pdf wrote nothing");
+        QCOMPARE(pageCount(written), 5);
+    }
+
+    // The preview's margins dialog prints the registration sheet with the
+    // offsets current in the program: confirmed ones, not ones only typed.
+    void registrationSheetFromTheMarginsDialog() {
+        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        Run run;
+        run.document.format.leftMargin = 5;
+        run.document.printOffsets.leftOffset = 10;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.pagePicture();
+
+        const auto printSheet = [&](const QString& typedLeft) {
+            const QStringList before = queueOutput();
+            whenModal<frmMargini>([typedLeft](frmMargini* margins) {
+                control<QLineEdit>(margins, "txtMargineLeft")->setText(typedLeft);
+                whenModal<frmStampante>([](frmStampante* dialog) { confirmOnPdfQueue(dialog); });
+                QTest::mouseClick(control<QPushButton>(margins, "cmdRegistroFoglio"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(margins, "cmdAnnulla"), Qt::LeftButton);
+            });
+            button(window, "Margini")->trigger();
+            return newQueueOutput(before);
+        };
+        const QString atTen = printSheet(QStringLiteral("10"));
+        QVERIFY2(!atTen.isEmpty(), "cups-pdf wrote nothing");
+        QCOMPARE(pageCount(atTen), 1);
+
+        whenModal<frmMargini>([](frmMargini* margins) {
+            control<QLineEdit>(margins, "txtMargineLeft")->setText(QStringLiteral("30"));
+            QTest::mouseClick(control<QPushButton>(margins, "cmdConferma"), Qt::LeftButton);
+        });
+        button(window, "Margini")->trigger();
+        QCOMPARE(run.document.printOffsets.leftOffset, 30.0);
+        const QString atThirty = printSheet(QStringLiteral("99"));
+        QVERIFY2(!atThirty.isEmpty(), "cups-pdf wrote nothing");
+
+        const double shiftMm = (firstInkColumn(atThirty) - firstInkColumn(atTen)) * 25.4 / kRasterDpi;
+        QVERIFY2(qAbs(shiftMm - 20) < 1, qPrintable(QStringLiteral("outlines moved %1 mm").arg(shiftMm)));
+        QCOMPARE(window.pagePicture(), shown);
+    }
+
+    // Each failing drawing step says so and the page goes on; a page picture
+    // that cannot be created says "Memory full" once. A damaged label larger
+    // than its page is drawn cut to the page.
+    void drawingFailuresAreReported_data() {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QStringList>("boxes");
+        const QString barcodeBox = QStringLiteral("barcode");
+        QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QStringLiteral("Memory full")};
+        QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};
+        QTest::newRow("barcode it cannot encode, on each of 24 labels") << 2 << QStringList(24, barcodeBox);
+    }
+
+    void drawingFailuresAreReported() {
+        QFETCH(int, damage);
+        QFETCH(QStringList, boxes);
+        Run run;
+        if (damage == 0) {
+            run.document.header.pageWidth = 10;
+            run.document.header.pageHeight = 30000;
+        } else if (damage == 1) {
+            run.document.format.labelWidth = 30000;
+            run.document.format.labelHeight = 300;
+        } else {
+            LabelElement ean;
+            ean.kind = QStringLiteral("BRC");
+            ean.text = QStringLiteral("not digits");
+            ean.width = 30 * kCanvasPerMm;
+            ean.height = 10 * kCanvasPerMm;
+            run.document.appendElement(ean);
         }
-        QFAIL("the printed PDF does not hold the two pages asked for");
+        QStringList shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                // Without an address book the selection text after the barcode's complaint is empty.
+                shown << (box->text().endsWith(QStringLiteral(" - ")) ? QStringLiteral("barcode") : box->text());
+                box->accept();
+            }
+        });
+        closer.start(5);
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(shown, boxes);
+        if (damage == 1) {
+            const QImage page = window.pagePicture();
+            const double mm = page.width() / 210.0;
+            QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
+        }
+    }
+
+    void keptMaximised() {
+        Run run;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.showKeptMaximised();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.isMaximized());
+        window.showNormal();
+        QTRY_VERIFY(window.isMaximized());
     }
 };
 
