@@ -90,6 +90,7 @@ frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const Progr
     shadow_->setStyleSheet(QStringLiteral("background: black"));
     pagePicture_ = new QLabel(area_);
     pagePicture_->setObjectName(QStringLiteral("Pic_Sfondo"));
+    pagePicture_->setFocusPolicy(Qt::StrongFocus);
     horizontal_ = new QScrollBar(Qt::Horizontal, area_);
     horizontal_->setObjectName(QStringLiteral("HScroll"));
     vertical_ = new QScrollBar(Qt::Vertical, area_);
@@ -269,6 +270,7 @@ void frmPreview::applyScroll() {
         (layout_.picture.height() * 1.3 - (m.window.height() + m.horizontalBarHeight)) * vertical_->value() / 100.0;
     pagePicture_->move(qRound(pixels(left)), qRound(pixels(top)));
     shadow_->move(qRound(pixels(left + kShift)), qRound(pixels(top + kShift)));
+    if (pagePicture_->isVisible()) pagePicture_->setFocus();
     horizontal_->raise();
     vertical_->raise();
     corner_->raise();

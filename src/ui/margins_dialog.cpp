@@ -104,6 +104,7 @@ frmMargini::frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host 
     buttons->addWidget(save, 1, 1);
     buttons->addWidget(registration, 2, 0, 1, 2);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
