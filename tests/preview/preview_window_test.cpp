@@ -222,10 +222,12 @@ private slots:
         button(window, "Zoom-")->trigger();
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("HScroll"))->isVisible());
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdButton"))->isVisible());
         button(window, "Zoom+")->trigger();
         button(window, "Zoom+")->trigger();
         button(window, "Zoom+")->trigger();
         QVERIFY(window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdButton"))->isVisible());
     }
 
     void printingFromTheWindowReachesTheCupsQueue() {
