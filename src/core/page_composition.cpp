@@ -1,5 +1,6 @@
 #include "page_composition.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "progression.h"
@@ -37,7 +38,9 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     c.document_ = &document;
     c.job_ = job;
     const SheetFormat& format = document.format;
-    c.perPage_ = qMax<qint64>(roundToInt32(double(format.columns) * double(format.rows)), 1);
+    const double most = kMostSlotsAcross;
+    c.perPage_ =
+        qMax<qint64>(roundToInt32(std::min(double(format.columns), most) * std::min(double(format.rows), most)), 1);
     const qint64 start = startPositionOf(job);
 
     qint64 toPrint = kNoLimit;

@@ -26,11 +26,11 @@ double tractorStrip(const LabelHeader& header) {
 }
 
 int wholeRows(const SheetFormat& format) {
-    return roundToInt32(format.rows);
+    return std::min(roundToInt32(format.rows), kMostSlotsAcross);
 }
 
 int wholeColumns(const SheetFormat& format) {
-    return roundToInt32(format.columns);
+    return std::min(roundToInt32(format.columns), kMostSlotsAcross);
 }
 
 QSizeF sheetSize(const LabelHeader& header, const SheetFormat& f, PageSizeRule rule) {

@@ -19,7 +19,12 @@ bool isContinuousForm(const LabelHeader& header);
 // 8 on continuous forms, else 0; element positions include it on the left.
 double tractorStrip(const LabelHeader& header);
 
-// rows and columns are stored as singles; whole numbers, halves to even.
+// More rows or columns than this are a damaged format: nothing lays out more,
+// so such a label cannot keep a run or a drawing busy without end.
+constexpr int kMostSlotsAcross = 1000;
+
+// rows and columns are stored as singles; whole numbers, halves to even, at
+// most kMostSlotsAcross.
 int wholeRows(const SheetFormat& format);
 int wholeColumns(const SheetFormat& format);
 

@@ -4,9 +4,6 @@
 
 namespace {
 
-// No sheet has more; a damaged library cannot make the drawing endless.
-constexpr int kMaximumSlotsAcross = 1000;
-
 QRectF scaled(const QRectF& mm, double k) {
     return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
 }
@@ -30,8 +27,8 @@ SheetPreviewLayout sheetPreviewLayout(const LabelHeader& header, const SheetForm
     layout.page = QRectF(pageCorner, pageSize);
     layout.shadow = layout.page.translated(kPreviewShadowOffsetTwips, kPreviewShadowOffsetTwips);
 
-    const int rows = std::clamp(wholeRows(format), 0, kMaximumSlotsAcross);
-    const int columns = std::clamp(wholeColumns(format), 0, kMaximumSlotsAcross);
+    const int rows = std::max(wholeRows(format), 0);
+    const int columns = std::max(wholeColumns(format), 0);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) layout.labels.append(scaled(labelSlot(header, format, r, c), k));
     }

@@ -30,6 +30,8 @@ class frmPreview : public QMainWindow {
 public:
     frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                const LanguageTable& table, QWidget* parent = nullptr);
+    // The window keeps the table: a temporary would not outlive it.
+    frmPreview(LabelDocument&, const PrintJob&, const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
     ~frmPreview() override;
 
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",

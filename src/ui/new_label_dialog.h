@@ -20,6 +20,8 @@ class frmLabelNuovo : public QDialog {
     Q_OBJECT
 public:
     frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent = nullptr);
+    // The dialog keeps the table for its messages: a temporary would not outlive it.
+    frmLabelNuovo(const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
 
     bool confirmed() const { return confirmed_; }
     // The library in view; once confirmed, its only format is the chosen one.

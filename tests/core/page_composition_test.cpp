@@ -3,6 +3,7 @@
 #include "page_composition.h"
 #include "preview_caption.h"
 #include "progression.h"
+#include "sheet_geometry.h"
 
 namespace {
 
@@ -272,6 +273,16 @@ TEST(PageComposition, EmptyLabelStillHasItsPage) {
     const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 0, false), nullptr, [] {});
     EXPECT_EQ(composition.pages(), 1);
     EXPECT_EQ(runPage(composition, document, 1).places.size(), 24);
+}
+
+TEST(PageComposition, DamagedFormatLaysOutABoundedSheet) {
+    LabelDocument document;
+    document.format.columns = 1e9f;
+    document.format.rows = 1e9f;
+    const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 1, false), nullptr, [] {});
+    const qint64 most = qint64(kMostSlotsAcross) * kMostSlotsAcross;
+    EXPECT_EQ(composition.toPrint(), most);
+    EXPECT_EQ(runPage(composition, document, 1).places.size(), most);
 }
 
 TEST(PreviewCaption, LanguageTextLabelNameAndFormat) {

@@ -72,6 +72,11 @@ TEST(SheetGeometry, SlotsCountTheStripAndWholeRowsAndColumns) {
     format.columns = 3.5f;
     EXPECT_EQ(wholeRows(format), 2);
     EXPECT_EQ(wholeColumns(format), 4);
+    // A damaged format cannot lay out endless slots.
+    format.rows = 1e9f;
+    format.columns = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(wholeRows(format), kMostSlotsAcross);
+    EXPECT_EQ(wholeColumns(format), kMostSlotsAcross);
 }
 
 TEST(SheetGeometry, ShapeFromItsCodes) {

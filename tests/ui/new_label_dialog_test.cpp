@@ -41,6 +41,7 @@ QByteArray headerBytes(const LabelHeader& header) {
 struct Fixture {
     QTemporaryDir root;
     ProgramDirectory directory{root.path()};
+    LanguageTable table;
 
     Fixture() {
         QDir().mkpath(directory.library());
@@ -79,7 +80,7 @@ class TestNewLabelDialog : public QObject {
 private slots:
     void librariesAreListedInOrdinalOrderAndTheFirstIsShown() {
         Fixture fixture;
-        frmLabelNuovo dialog(fixture.directory, LanguageTable());
+        frmLabelNuovo dialog(fixture.directory, fixture.table);
         QCOMPARE(itemsOf(control<QComboBox>(&dialog, "cmbLibreria")), (QStringList{"A", "a", "b"}));
         waitForFormats(dialog, 1);
         auto* list = control<QListWidget>(&dialog, "lstEtichette");
@@ -94,7 +95,7 @@ private slots:
 
     void aLibraryWithoutFormatsEmptiesTheListAndTheDrawingButKeepsTheCaptions() {
         Fixture fixture;
-        frmLabelNuovo dialog(fixture.directory, LanguageTable());
+        frmLabelNuovo dialog(fixture.directory, fixture.table);
         waitForFormats(dialog, 1);
         control<QComboBox>(&dialog, "cmbLibreria")->setCurrentIndex(1);
         QTest::qWait(50);
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(!frmLabelNuovo::ShowForm(document, fixture.directory, LanguageTable()));
         QCOMPARE(document.format.formatName, QStringLiteral("before"));
 
-        frmLabelNuovo reopened(fixture.directory, LanguageTable());
+        frmLabelNuovo reopened(fixture.directory, fixture.table);
         QCOMPARE(control<QComboBox>(&reopened, "cmbLibreria")->currentIndex(), 0);
         waitForFormats(reopened, 1);
         QCOMPARE(control<QListWidget>(&reopened, "lstEtichette")->currentRow(), 0);
@@ -164,7 +165,8 @@ private slots:
 
     void withoutLibrariesOnlyCancellingCloses() {
         QTemporaryDir root;
-        frmLabelNuovo dialog(ProgramDirectory(root.path()), LanguageTable());
+        const LanguageTable table;
+        frmLabelNuovo dialog(ProgramDirectory(root.path()), table);
         QCOMPARE(control<QComboBox>(&dialog, "cmbLibreria")->count(), 0);
         QVERIFY(!control<QPushButton>(&dialog, "cmdConferma")->isEnabled());
     }
