@@ -12,7 +12,7 @@ constexpr int kMaximumHoleRows = 10000;
 
 // The labels of one direction: count × size plus the gaps between them.
 double run(int count, double size, double gap) {
-    return count * size + (count - 1) * gap;
+    return count * size + (double(count) - 1) * gap;
 }
 
 }  // namespace
