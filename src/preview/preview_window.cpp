@@ -199,6 +199,17 @@ void frmPreview::drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, do
                   [this] { reportBookFailure(); });
     LabelSlot slot;
     while (loop.nextSlot(slot)) {
+        const QPointF at(
+            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * twipsPerMm),
+            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * twipsPerMm));
+        if (!QRectF(at, QSizeF(labelSize)).intersects(QRectF(page_.rect()))) {
+            // Never seen: only its values and its record move on.
+            for (int i = 1; i <= document_.nObj; ++i) {
+                loop.valuesFor(i);
+                loop.afterElement(i);
+            }
+            continue;
+        }
         QImage label(labelSize, QImage::Format_RGB32);
         if (label.isNull()) {
             // Every later label would fail the same way: one box, and the page keeps what was drawn.
@@ -221,9 +232,6 @@ void frmPreview::drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, do
             loop.afterElement(i);
         }
         labelPainter.end();
-        const QPointF at(
-            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * twipsPerMm),
-            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * twipsPerMm));
         painter.drawImage(at, label);
     }
 }

@@ -376,6 +376,28 @@ private slots:
         }
     }
 
+    // A sheet wider than its page: the labels beyond the edge are not drawn,
+    // yet the first label of the second row still shows counter 1001.
+    void labelsOffThePageStillMoveTheirValuesOn() {
+        Run run;
+        run.document.format.columns = 1000;
+        run.document.format.rows = 2;
+        run.document.elements[2].endValue = QStringLiteral("5000");
+        run.job.printCount = 1;
+        frmPreview window(run.document, run.job, run.directory, run.table);
+        window.resize(1024, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage page = window.pagePicture();
+        const double mm = page.width() / 210.0;
+        bool inked = false;
+        // "1001" runs well past where a lone "4" would end, 12.5 mm in.
+        for (int x = qRound(15 * mm); x < qRound(19 * mm); ++x) {
+            for (int y = qRound(65 * mm); y < qRound(71 * mm); ++y) inked = inked || qGray(page.pixel(x, y)) < 128;
+        }
+        QVERIFY(inked);
+    }
+
     void keptMaximised() {
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
