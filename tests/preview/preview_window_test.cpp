@@ -38,6 +38,15 @@ QAction* button(frmPreview& window, const char* key) {
     return nullptr;
 }
 
+// Shows the window at the given size; false when it never becomes visible.
+bool exposed(frmPreview& window, QSize size = QSize(1024, 768)) {
+    window.resize(size);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+constexpr char kNoQueue[] = "no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)";
+
 bool hasPdfQueue() {
     return QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"));
 }
@@ -159,9 +168,7 @@ private slots:
     void firstShowComposesAndDrawsPageOne() {
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         QCOMPARE(window.pages(), qint64(5));
         QCOMPARE(window.currentPage(), qint64(1));
         const QImage page = window.pagePicture();
@@ -175,9 +182,7 @@ private slots:
     void zoomStepsAndLimits() {
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         QList<double> factors;
         for (int i = 0; i < 3; ++i) {
             button(window, "Zoom+")->trigger();
@@ -194,9 +199,7 @@ private slots:
     void pagingButtonsAndKeys() {
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         button(window, "Successivo")->trigger();
         QCOMPARE(window.currentPage(), qint64(2));
         button(window, "Ultimo")->trigger();
@@ -216,9 +219,7 @@ private slots:
     void aFittingPageHidesTheBars() {
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1600, 1400);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window, QSize(1600, 1400)));
         button(window, "Zoom-")->trigger();
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("HScroll"))->isVisible());
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
@@ -231,12 +232,10 @@ private slots:
     }
 
     void printingFromTheWindowReachesTheCupsQueue() {
-        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        if (!hasPdfQueue()) QSKIP(kNoQueue);
         Run run;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         const QStringList before = queueOutput();
         whenModal<frmStampante>([](frmStampante* dialog) {
             QVERIFY(!waitWindowShown());
@@ -253,7 +252,7 @@ private slots:
 
     // Print mode 0: the window stays hidden and the wait window shows until the run ends.
     void hiddenRunShowsTheWaitWindow() {
-        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        if (!hasPdfQueue()) QSKIP(kNoQueue);
         Run run;
         run.job.printMode = static_cast<qint16>(PrintMode::Print);
         frmPreview window(run.document, run.job, run.directory, run.table);
@@ -285,14 +284,12 @@ private slots:
     // The preview's margins dialog prints the registration sheet with the
     // offsets current in the program: confirmed ones, not ones only typed.
     void registrationSheetFromTheMarginsDialog() {
-        if (!hasPdfQueue()) QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        if (!hasPdfQueue()) QSKIP(kNoQueue);
         Run run;
         run.document.format.leftMargin = 5;
         run.document.printOffsets.leftOffset = 10;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         const QImage shown = window.pagePicture();
 
         const auto printSheet = [&](const QString& typedLeft) {
@@ -365,9 +362,7 @@ private slots:
         });
         closer.start(5);
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         QCOMPARE(shown, boxes);
         if (damage == 1) {
             const QImage page = window.pagePicture();
@@ -385,9 +380,7 @@ private slots:
         run.document.elements[2].endValue = QStringLiteral("5000");
         run.job.printCount = 1;
         frmPreview window(run.document, run.job, run.directory, run.table);
-        window.resize(1024, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(exposed(window));
         const QImage page = window.pagePicture();
         const double mm = page.width() / 210.0;
         bool inked = false;
