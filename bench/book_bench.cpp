@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTextStream>
 
-#include "address_book.h"
-#include "book_appender.h"
-#include "semicolon_text_source.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "books/semicolon_text_source.h"
 
 namespace {
 

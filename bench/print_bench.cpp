@@ -10,11 +10,11 @@
 #include <QPdfWriter>
 #include <QTextStream>
 
-#include "address_book.h"
-#include "barcode_component.h"
-#include "book_appender.h"
-#include "label_file.h"
-#include "units.h"
+#include "books/address_book.h"
+#include "rendering/barcode_component.h"
+#include "books/book_appender.h"
+#include "document/label_file.h"
+#include "document/units.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "element_renderer.h"
+#include "rendering/element_renderer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "label_file.h"
+#include "document/label_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

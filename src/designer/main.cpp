@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "command_line.h"
-#include "program_directory.h"
+#include "settings/command_line.h"
+#include "settings/program_directory.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "address_book_selection.h"
-#include "book_records.h"
-#include "printing.h"
-#include "sheet_geometry.h"
-#include "text_routines.h"
+#include "books/address_book_selection.h"
+#include "books/book_records.h"
+#include "document/text_routines.h"
+#include "printing/printing.h"
+#include "printing/sheet_geometry.h"
 
 namespace {
 

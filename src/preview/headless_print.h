@@ -8,9 +8,9 @@
 
 class QPdfWriter;
 
-#include "label_document.h"
-#include "print_job.h"
-#include "program_directory.h"
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "settings/program_directory.h"
 
 // The print program's run without windows: a job and a label printed into a
 // PDF file or onto a named printer.

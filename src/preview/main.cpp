@@ -2,14 +2,14 @@
 #include <QScreen>
 #include <QTextStream>
 
-#include "command_line.h"
+#include "document/label_file.h"
 #include "headless_print.h"
-#include "label_file.h"
-#include "language_table.h"
-#include "preview_caption.h"
 #include "preview_window.h"
-#include "program_directory.h"
-#include "settings.h"
+#include "printing/preview_caption.h"
+#include "settings/command_line.h"
+#include "settings/language_table.h"
+#include "settings/program_directory.h"
+#include "settings/settings.h"
 
 namespace {
 

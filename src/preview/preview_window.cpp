@@ -16,17 +16,17 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "address_book_selection.h"
-#include "drawing_surface.h"
-#include "element_renderer.h"
+#include "books/address_book_selection.h"
+#include "document/units.h"
 #include "headless_print.h"
 #include "language_application.h"
-#include "language_table.h"
 #include "margins_dialog.h"
 #include "printer_dialog.h"
-#include "printing.h"
-#include "sheet_geometry.h"
-#include "units.h"
+#include "printing/printing.h"
+#include "printing/sheet_geometry.h"
+#include "rendering/drawing_surface.h"
+#include "rendering/element_renderer.h"
+#include "settings/language_table.h"
 #include "wait_window.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "address_book_selection.h"
-#include "book_records.h"
-#include "label_document.h"
-#include "page_composition.h"
-#include "preview_layout.h"
-#include "print_job.h"
-#include "program_directory.h"
+#include "books/address_book_selection.h"
+#include "books/book_records.h"
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "printing/page_composition.h"
+#include "printing/preview_layout.h"
+#include "settings/program_directory.h"
 
 class LanguageTable;
 class frmAttesa;

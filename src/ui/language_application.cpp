@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "char_set.h"
-#include "language_table.h"
+#include "settings/char_set.h"
+#include "settings/language_table.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "language_table.h"
-#include "settings.h"
+#include "settings/language_table.h"
+#include "settings/settings.h"
 
 class QWidget;
 

@@ -9,8 +9,8 @@
 
 #include "flag_picture.h"
 #include "language_application.h"
-#include "language_table.h"
-#include "profile_file.h"
+#include "settings/language_table.h"
+#include "settings/profile_file.h"
 
 namespace {
 

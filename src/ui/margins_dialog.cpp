@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/text_routines.h"
 #include "language_application.h"
-#include "settings.h"
-#include "text_routines.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "label_document.h"
+#include "document/label_document.h"
 
 class LanguageTable;
 

@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "document/text_routines.h"
+#include "document/units.h"
 #include "language_application.h"
-#include "language_table.h"
 #include "named_control.h"
+#include "settings/language_table.h"
 #include "sheet_preview_view.h"
-#include "text_routines.h"
-#include "units.h"
 
 namespace {
 

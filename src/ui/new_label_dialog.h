@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QVector>
 
-#include "program_directory.h"
-#include "sheet_library.h"
+#include "printing/sheet_library.h"
+#include "settings/program_directory.h"
 
 class LanguageTable;
 class QComboBox;

@@ -15,9 +15,9 @@
 
 #include <cmath>
 
+#include "document/text_routines.h"
 #include "language_application.h"
 #include "named_control.h"
-#include "text_routines.h"
 
 namespace {
 

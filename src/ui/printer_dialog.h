@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "printing.h"
+#include "printing/printing.h"
 
 class LanguageTable;
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "units.h"
+#include "document/units.h"
 
 namespace {
 

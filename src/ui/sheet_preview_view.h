@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "sheet_preview.h"
+#include "printing/sheet_preview.h"
 
 class QPainter;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "address_book_selection.h"
+#include "books/address_book_selection.h"
 
 TEST(AddressBookSelection, FromTheLabelsLink) {
     struct Case {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "book_fixture.h"
-#include "book_statements.h"
+#include "books/book_statements.h"
+#include "document/text_routines.h"
 #include "file_fixture.h"
-#include "text_routines.h"
 
 namespace {
 

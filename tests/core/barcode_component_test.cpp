@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "barcode_component.h"
+#include "rendering/barcode_component.h"
 #include "zbar_scan.h"
 
 namespace {

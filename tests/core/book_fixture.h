@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "address_book.h"
+#include "books/address_book.h"
 
 // A DATABASE directory with the template and an empty book copied from it.
 struct BookFixture {

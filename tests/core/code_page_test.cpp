@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "code_page.h"
+#include "document/code_page.h"
 
 TEST(CodePage, EveryWindows1252ByteSurvivesADecodeAndEncode) {
     QByteArray all;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "settings/command_line.h"
 
 TEST(CommandLine, OptionsAndPositionalArguments) {
     struct Case {

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "element_renderer.h"
 #include "label_fixture.h"
-#include "rotated_text.h"
+#include "rendering/element_renderer.h"
+#include "rendering/rotated_text.h"
 #include "zbar_scan.h"
 
 namespace {

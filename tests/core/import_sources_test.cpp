@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "access_source.h"
-#include "dbase_source.h"
+#include "books/access_source.h"
+#include "books/dbase_source.h"
+#include "books/semicolon_text_source.h"
 #include "file_fixture.h"
-#include "semicolon_text_source.h"
 
 namespace {
 

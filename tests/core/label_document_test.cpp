@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "label_document.h"
+#include "document/label_document.h"
 #include "label_fixture.h"
 
 TEST(LabelDocument, StartsEmptyWithScratchAndOneSpareEntry) {

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "byte_probe.h"
-#include "label_file.h"
+#include "document/label_file.h"
 #include "label_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "label_document.h"
+#include "document/label_document.h"
 
 inline QImage solidPicture(int width, int height, QColor color) {
     QImage picture(width, height, QImage::Format_RGB32);

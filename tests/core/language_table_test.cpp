@@ -4,10 +4,10 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "char_set.h"
 #include "file_fixture.h"
-#include "language_table.h"
-#include "messages.h"
+#include "settings/char_set.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "page_composition.h"
-#include "preview_caption.h"
-#include "progression.h"
-#include "sheet_geometry.h"
+#include "printing/page_composition.h"
+#include "printing/preview_caption.h"
+#include "printing/progression.h"
+#include "printing/sheet_geometry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "preview_layout.h"
+#include "printing/preview_layout.h"
 
 TEST(PreviewZoom, StepsAndLimits) {
     PreviewZoom zoom;

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "byte_probe.h"
-#include "print_job.h"
-#include "text_routines.h"
+#include "document/print_job.h"
+#include "document/text_routines.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "book_appender.h"
 #include "book_fixture.h"
-#include "book_statements.h"
-#include "print_selection.h"
+#include "books/book_appender.h"
+#include "books/book_statements.h"
+#include "books/print_selection.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "profile_file.h"
+#include "settings/profile_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "program_directory.h"
+#include "settings/program_directory.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "profile_file.h"
-#include "settings.h"
+#include "settings/profile_file.h"
+#include "settings/settings.h"
 
 namespace {
 

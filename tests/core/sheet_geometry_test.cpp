@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "sheet_geometry.h"
+#include "printing/sheet_geometry.h"
+#include "printing/sheet_preview.h"
 #include "sheet_library_fixture.h"
-#include "sheet_preview.h"
 
 namespace {
 

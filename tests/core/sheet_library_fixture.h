@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_library.h"
+#include "printing/sheet_library.h"
 
 inline SheetFormat sheetFormat(const QString& name, float width, float height, int rows, int columns) {
     SheetFormat format = blankSheetFormat();

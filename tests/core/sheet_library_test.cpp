@@ -6,7 +6,7 @@
 
 #include "byte_probe.h"
 #include "file_fixture.h"
-#include "sheet_library.h"
+#include "printing/sheet_library.h"
 #include "sheet_library_fixture.h"
 
 namespace {

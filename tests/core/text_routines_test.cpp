@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "text_routines.h"
+#include "document/text_routines.h"
 
 TEST(TextRoutines, LeadingDecimalNumber) {
     const std::pair<const char*, double> cases[] = {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "label_document.h"
-#include "print_job.h"
+#include "document/label_document.h"
+#include "document/print_job.h"
 
 // Canvas units of these runs: twips of paper.
 inline constexpr double kCanvasPerMm = 56.69291338582678;

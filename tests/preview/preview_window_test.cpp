@@ -19,14 +19,14 @@
 #include <functional>
 
 #include "a4_run.h"
-#include "address_book.h"
-#include "book_appender.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
 #include "controls.h"
-#include "label_file.h"
-#include "language_table.h"
+#include "document/label_file.h"
 #include "margins_dialog.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
+#include "settings/language_table.h"
 #include "wait_window.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <QThread>
 
 #include "a4_run.h"
-#include "address_book.h"
-#include "book_appender.h"
-#include "file_bytes.h"
-#include "label_file.h"
-#include "print_job.h"
-#include "program_directory.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "document/file_bytes.h"
+#include "document/label_file.h"
+#include "document/print_job.h"
+#include "settings/program_directory.h"
 #include "tool_run.h"
 
 namespace {

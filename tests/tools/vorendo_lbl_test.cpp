@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "file_bytes.h"
-#include "label_file.h"
+#include "document/file_bytes.h"
+#include "document/label_file.h"
+#include "document/print_job.h"
 #include "label_fixture.h"
-#include "print_job.h"
 #include "tool_run.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "file_bytes.h"
+#include "document/file_bytes.h"
 #include "file_fixture.h"
 #include "glabels_templates.h"
 #include "library_source.h"
-#include "sheet_geometry.h"
+#include "printing/sheet_geometry.h"
 #include "tool_run.h"
 
 namespace {

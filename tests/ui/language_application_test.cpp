@@ -12,7 +12,7 @@
 #include "controls.h"
 #include "language_application.h"
 #include "language_dialog.h"
-#include "language_table.h"
+#include "settings/language_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "flag_picture.h"
 #include "language_command.h"
 #include "language_dialog.h"
-#include "profile_file.h"
+#include "settings/profile_file.h"
 
 namespace {
 

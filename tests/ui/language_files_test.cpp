@@ -8,12 +8,12 @@
 
 #include "language_application.h"
 #include "language_dialog.h"
-#include "language_table.h"
 #include "margins_dialog.h"
-#include "messages.h"
 #include "new_label_dialog.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 

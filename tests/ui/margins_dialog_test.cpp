@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "controls.h"
-#include "language_table.h"
 #include "margins_dialog.h"
-#include "profile_file.h"
+#include "settings/language_table.h"
+#include "settings/profile_file.h"
 
 class TestMarginsDialog : public QObject {
     Q_OBJECT

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "binary_writer.h"
 #include "controls.h"
-#include "label_records.h"
-#include "language_table.h"
+#include "document/binary_writer.h"
+#include "document/label_records.h"
 #include "new_label_dialog.h"
+#include "settings/language_table.h"
 #include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
 

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "controls.h"
-#include "language_table.h"
 #include "printer_dialog.h"
+#include "settings/language_table.h"
 #include "wait_window.h"
 
 class TestPrinterDialog : public QObject {

@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "address_book.h"
+#include "books/address_book.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

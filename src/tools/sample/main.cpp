@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QTextStream>
 
-#include "address_book.h"
-#include "book_appender.h"
-#include "label_file.h"
-#include "units.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "document/label_file.h"
+#include "document/units.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
-#include "document_json.h"
-#include "label_file.h"
-#include "print_job.h"
+#include "document/document_json.h"
+#include "document/label_file.h"
+#include "document/print_job.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <variant>
 
-#include "code_page.h"
-#include "text_routines.h"
+#include "document/code_page.h"
+#include "document/text_routines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "sheet_library.h"
+#include "printing/sheet_library.h"
 
 // Sheet templates of gLabels (its *-templates.xml files) turned into sheet
 // libraries: one library per brand and paper size. Templates the library

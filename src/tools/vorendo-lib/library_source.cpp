@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "code_page.h"
-#include "text_routines.h"
+#include "document/code_page.h"
+#include "document/text_routines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "sheet_library.h"
+#include "printing/sheet_library.h"
 
 // The readable text form of a sheet library:
 //

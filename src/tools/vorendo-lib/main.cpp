@@ -6,8 +6,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
-#include "document_json.h"
-#include "file_bytes.h"
+#include "document/document_json.h"
+#include "document/file_bytes.h"
 #include "glabels_templates.h"
 #include "library_source.h"
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+#include "document/error_info.h"
+
+struct _MdbHandle;
+struct _MdbTableDef;
+
+// An Access database read through libmdb: its tables, and the rows of one of
+// them with every value as text.
+class AccessSource {
+public:
+    AccessSource();
+    ~AccessSource();
+
+    std::optional<ErrorInfo> open(const QString& path);
+    // The user tables in catalog order; a name may be empty.
+    QStringList tables() const;
+
+    std::optional<ErrorInfo> openTable(const QString& name);
+    int columnCount() const;
+    QStringList columnNames() const;
+    // The next row of the open table; false after the last.
+    bool next(QStringList& values);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+};

@@ -1,0 +1,14 @@
+#include "books/address_book_selection.h"
+
+AddressBookSelection addressBookSelectionOf(const AddressBookLink& link, const ProgramDirectory& directory) {
+    AddressBookSelection selection;
+    const QString bookFile = link.bookName.trimmed();
+    if (bookFile.isEmpty()) return selection;
+    selection.bookDirectory = directory.database();
+    selection.bookFile = bookFile;
+    selection.filterActive = isSet(link.filterActive);
+    // The stored statement is blank-padded to its fixed width.
+    selection.selectionText =
+        selection.filterActive ? link.selectionSql.trimmed() : QStringLiteral("SELECT * FROM rubrica");
+    return selection;
+}

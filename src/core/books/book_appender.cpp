@@ -1,0 +1,83 @@
+#include "books/book_appender.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBookTextColumns = 10;
+
+}  // namespace
+
+BookAppender::BookAppender(BookConnection& connection) : database_(sqliteHandle(connection.database())) {
+    if (!database_) return;
+    sqlite3_prepare_v2(database_,
+                       "INSERT INTO rubrica (Campo01, Campo02, Campo03, Campo04, Campo05, Campo06, Campo07, Campo08, "
+                       "Campo09, Campo10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert_, nullptr);
+}
+
+BookAppender::~BookAppender() {
+    if (inTransaction_) run("ROLLBACK");
+    sqlite3_finalize(insert_);
+}
+
+ErrorInfo BookAppender::lastError() const {
+    if (!database_)
+        return {static_cast<int>(ContentError::InvalidValue), QStringLiteral("The address book is not open")};
+    return {sqlite3_errcode(database_), QString::fromUtf8(sqlite3_errmsg(database_))};
+}
+
+std::optional<ErrorInfo> BookAppender::run(const char* statement) {
+    if (!database_ || sqlite3_exec(database_, statement, nullptr, nullptr, nullptr) != SQLITE_OK) return lastError();
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> BookAppender::append(const QVector<QVariant>& values) {
+    QList<std::optional<QByteArray>> texts;
+    texts.reserve(values.size());
+    for (const QVariant& value : values) {
+        texts << (value.isValid() ? std::optional(value.toString().toUtf8()) : std::nullopt);
+    }
+    return appendRow(texts);
+}
+
+std::optional<ErrorInfo> BookAppender::append(const QList<QByteArray>& utf8Texts) {
+    QList<std::optional<QByteArray>> texts(utf8Texts.begin(), utf8Texts.end());
+    return appendRow(texts);
+}
+
+std::optional<ErrorInfo> BookAppender::appendRow(const QList<std::optional<QByteArray>>& texts) {
+    if (texts.size() > kBookTextColumns) {
+        return ErrorInfo{static_cast<int>(ContentError::InvalidValue),
+                         QStringLiteral("The source has more columns than the address book")};
+    }
+    if (!insert_) return lastError();
+    if (!inTransaction_) {
+        if (auto error = run("BEGIN")) return error;
+        inTransaction_ = true;
+    }
+    // The texts outlive the step, so SQLite need not copy them; missing columns get empty texts.
+    for (int i = 0; i < kBookTextColumns; ++i) {
+        if (i < texts.size() && !texts[i]) {
+            sqlite3_bind_null(insert_, i + 1);
+        } else {
+            const QByteArray* text = i < texts.size() ? &*texts[i] : nullptr;
+            sqlite3_bind_text(insert_, i + 1, text ? text->constData() : "", text ? static_cast<int>(text->size()) : 0,
+                              SQLITE_STATIC);
+        }
+    }
+    const int stepped = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (stepped != SQLITE_DONE) return lastError();
+    ++appended_;
+    if (appended_ % kCommitBlock == 0) return finish();
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> BookAppender::finish() {
+    if (!inTransaction_) return std::nullopt;
+    inTransaction_ = false;
+    if (auto error = run("COMMIT")) return error;
+    ++commits_;
+    return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+
+#include "books/address_book_selection.h"
+#include "books/print_selection.h"
+#include "printing/page_composition.h"
+
+// A run's records read from its address book through the read-only print
+// selection, one after the other as the labels are drawn.
+class BookRunRecords : public RunRecords {
+public:
+    explicit BookRunRecords(AddressBookSelection selection) : selection_(std::move(selection)) {}
+
+    std::optional<qint64> count() override;
+    bool open(qint64 first) override;
+    bool next() override;
+    QVariant value(const QString& column) override;
+    // Keeps the selection: a run prints its pages in order, and the next page
+    // continues where this one stopped instead of reading the book again from its start.
+    void close() override {}
+
+    // Why the book could not be opened last.
+    const ErrorInfo& lastError() const { return lastError_; }
+
+private:
+    AddressBookSelection selection_;
+    PrintSelection records_;
+    QHash<QString, int> columns_;  // column positions by name, found once per selection
+    bool open_ = false;
+    qint64 position_ = 0;  // records moved past
+    ErrorInfo lastError_;
+};

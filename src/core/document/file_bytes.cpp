@@ -1,0 +1,30 @@
+#include "document/file_bytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
+    // A directory, a device or a pipe is no file of ours, and /dev/zero would never end.
+    const QFileInfo info(path);
+    if (info.isDir()) return ErrorInfo{EISDIR, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    if (info.exists() && !info.isFile()) return contentError(ContentError::NotAFile);
+    errno = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return fileError(file);
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return fileError(file);
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray& bytes) {
+    errno = 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return fileError(file);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,53 @@
+#include "document/label_document.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::pair<ElementKind, const char16_t*> kKindCodes[] = {
+    {ElementKind::Text, u"TXT"},   {ElementKind::Image, u"IMG"},   {ElementKind::Barcode, u"BRC"},
+    {ElementKind::Figure, u"FGR"}, {ElementKind::Counter, u"CNT"}, {ElementKind::BookField, u"RUB"},
+};
+
+}  // namespace
+
+ElementKind elementKindOf(const QString& code) {
+    for (const auto& [kind, text] : kKindCodes) {
+        if (code == QStringView(text)) return kind;
+    }
+    return ElementKind::Unknown;
+}
+
+void LabelDocument::setElementCount(qint16 count) {
+    elements.resize(qMax<qsizetype>(count, 0) + 1);
+    nObj = qMax<qint16>(count, 0);
+}
+
+void LabelDocument::clearElements() {
+    elements = {LabelElement{}};
+    nObj = 0;
+}
+
+void LabelDocument::appendElement(const LabelElement& element) {
+    ++nObj;
+    if (elements.size() <= nObj) elements.resize(nObj + 1);
+    elements[nObj] = element;
+}
+
+void LabelDocument::compactDeletedElements() {
+    qint16 kept = 0;
+    for (qint16 i = 1; i <= nObj; ++i) {
+        if (isSet(elements[i].deleted)) continue;
+        ++kept;
+        if (kept != i) elements[kept] = std::move(elements[i]);
+    }
+    setElementCount(kept);
+}
+
+void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat) {
+    header = newHeader;
+    format = newFormat;
+    clearElements();
+    bookLink.bookName.clear();
+    bookLink.filterActive = 0;
+}

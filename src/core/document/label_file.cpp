@@ -1,0 +1,305 @@
+#include "document/label_file.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "document/binary_reader.h"
+#include "document/binary_writer.h"
+#include "document/file_bytes.h"
+#include "document/label_records.h"
+#include "document/text_routines.h"
+
+namespace {
+
+const QChar kSignatureMark(26);
+
+void writeBookLink(BinaryWriter& writer, const AddressBookLink& link) {
+    writer.writeFixedText(link.bookName, 50);
+    writer.writeInt16(link.filterActive);
+    writer.writeFixedText(link.selectionSql, 2560);
+    writer.writeFixedText(link.lineEnd, 2);
+}
+
+bool readBookLink(BinaryReader& reader, AddressBookLink& link) {
+    reader.readFixedText(link.bookName, 50);
+    reader.readInt16(link.filterActive);
+    reader.readFixedText(link.selectionSql, 2560);
+    reader.readFixedText(link.lineEnd, 2);
+    return !reader.failed();
+}
+
+void writeFilter(BinaryWriter& writer, const FieldFilter& filter) {
+    writer.writeFixedText(filter.fieldName, 10);
+    writer.writeInt16(filter.enabled);
+    writer.writeFixedText(filter.fromValue, 100);
+    writer.writeFixedText(filter.toValue, 100);
+    writer.writeFixedText(filter.lineEnd, 2);
+}
+
+bool readFilter(BinaryReader& reader, FieldFilter& filter) {
+    reader.readFixedText(filter.fieldName, 10);
+    reader.readInt16(filter.enabled);
+    reader.readFixedText(filter.fromValue, 100);
+    reader.readFixedText(filter.toValue, 100);
+    reader.readFixedText(filter.lineEnd, 2);
+    return !reader.failed();
+}
+
+void writeOrder(BinaryWriter& writer, const FieldOrder& order) {
+    writer.writeFixedText(order.fieldName, 10);
+    writer.writeFixedText(order.lineEnd, 2);
+}
+
+bool readOrder(BinaryReader& reader, FieldOrder& order) {
+    reader.readFixedText(order.fieldName, 10);
+    reader.readFixedText(order.lineEnd, 2);
+    return !reader.failed();
+}
+
+void writeElement(BinaryWriter& writer, const LabelElement& e) {
+    writer.writeVariableText(e.kind);
+    writer.writeInt32(e.rotation);
+    writer.writeSingle(e.extentWidth);
+    writer.writeSingle(e.extentHeight);
+    writer.writeInt16(e.deleted);
+    writer.writeVariableText(e.fontName);
+    writer.writeSingle(e.fontSize);
+    writer.writeInt16(e.fontBold);
+    writer.writeInt32(e.color);
+    for (float value : {e.top, e.left, e.width, e.height, e.base}) writer.writeSingle(value);
+    writer.writeVariableText(e.text);
+    writer.writeVariableText(e.startValue);
+    writer.writeVariableText(e.endValue);
+    writer.writeInt32(e.step);
+    writer.writeInt16(e.mode);
+    for (qint16 flag : {e.fontItalic, e.fontUnderline, e.fontStrikethru}) writer.writeInt16(flag);
+    writer.writeSingle(e.imageSize);
+}
+
+bool readElement(BinaryReader& reader, LabelElement& e) {
+    reader.readVariableText(e.kind);
+    reader.readInt32(e.rotation);
+    reader.readSingle(e.extentWidth);
+    reader.readSingle(e.extentHeight);
+    reader.readInt16(e.deleted);
+    reader.readVariableText(e.fontName);
+    reader.readSingle(e.fontSize);
+    reader.readInt16(e.fontBold);
+    reader.readInt32(e.color);
+    for (float* value : {&e.top, &e.left, &e.width, &e.height, &e.base}) reader.readSingle(*value);
+    reader.readVariableText(e.text);
+    reader.readVariableText(e.startValue);
+    reader.readVariableText(e.endValue);
+    reader.readInt32(e.step);
+    reader.readInt16(e.mode);
+    for (qint16* flag : {&e.fontItalic, &e.fontUnderline, &e.fontStrikethru}) reader.readInt16(*flag);
+    reader.readSingle(e.imageSize);
+    return !reader.failed();
+}
+
+void writeOffsets(BinaryWriter& writer, const PrintOffsets& offsets) {
+    for (double value : {offsets.topOffset, offsets.leftOffset, offsets.horizontalOffset, offsets.verticalOffset}) {
+        writer.writeDouble(value);
+    }
+}
+
+bool readOffsets(BinaryReader& reader, PrintOffsets& offsets) {
+    for (double* value :
+         {&offsets.topOffset, &offsets.leftOffset, &offsets.horizontalOffset, &offsets.verticalOffset}) {
+        reader.readDouble(*value);
+    }
+    return !reader.failed();
+}
+
+// imageSize is a single, which above 16,777,216 cannot hold every byte count
+// (a 34 MB bitmap would be stored with a size 2 bytes off and the label could
+// not be read back). Such a bitmap is padded to the next count a single holds;
+// the file size in its header follows, and decoders ignore bytes after the pixels.
+void padToSingleSize(QByteArray& bitmap) {
+    while (static_cast<double>(static_cast<float>(bitmap.size())) != static_cast<double>(bitmap.size())) {
+        bitmap.append('\0');
+    }
+    qToLittleEndian(static_cast<quint32>(bitmap.size()), bitmap.data() + 2);
+}
+
+// An empty picture is stored as no bytes, so that imageSize still counts what was written.
+QByteArray bitmapBytes(const QImage& picture) {
+    QByteArray bytes;
+    if (picture.isNull()) return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP")) {
+        bytes.clear();
+        return bytes;
+    }
+    padToSingleSize(bytes);
+    return bytes;
+}
+
+bool readPicture(BinaryReader& reader, LabelElement& element) {
+    const double size = std::nearbyint(static_cast<double>(element.imageSize));
+    if (!(size >= 0)) {
+        reader.fail(ContentError::InvalidValue);
+        return false;
+    }
+    if (size > static_cast<double>(reader.remaining())) {
+        reader.fail(ContentError::UnexpectedEnd);
+        return false;
+    }
+    QByteArray bytes;
+    if (!reader.readBytes(bytes, static_cast<qsizetype>(size))) return false;
+    if (bytes.isEmpty()) return true;
+    element.picture = QImage::fromData(bytes);
+    if (element.picture.isNull()) {
+        reader.fail(ContentError::InvalidPicture);
+        return false;
+    }
+    return true;
+}
+
+bool isTextKind(ElementKind kind) {
+    return kind == ElementKind::Text || kind == ElementKind::Counter || kind == ElementKind::BookField;
+}
+
+bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, LabelReaderMode mode) {
+    qint16 count = 0;
+    if (!reader.readInt16(count)) return false;
+    // Checked before the table grows, so a hostile count cannot allocate beyond the file.
+    if (count < 0 || count > reader.remaining() / kMinimumElementBytes) {
+        reader.fail(count < 0 ? ContentError::InvalidValue : ContentError::UnexpectedEnd);
+        return false;
+    }
+    document.setElementCount(count);
+    for (qint16 i = 1; i <= count; ++i) {
+        if (!readElement(reader, document.elements[i])) {
+            // Only whole elements count as read.
+            document.setElementCount(static_cast<qint16>(i - 1));
+            return false;
+        }
+    }
+    if (!readOffsets(reader, document.printOffsets)) return false;
+
+    const bool versionB = document.header.versionLetter() == u'B';
+    for (qint16 i = 1; i <= count; ++i) {
+        LabelElement& element = document.elements[i];
+        if (element.elementKind() == ElementKind::Image && !readPicture(reader, element)) return false;
+        if (mode == LabelReaderMode::Designer && !versionB && isTextKind(element.elementKind())) {
+            element.fontItalic = element.fontUnderline = element.fontStrikethru = 0;
+        }
+    }
+    return true;
+}
+
+qint32 colorFromText(const QString& text) {
+    return roundToInt32(leadingDecimalNumber(text));
+}
+
+}  // namespace
+
+QByteArray labelFileBytes(LabelDocument& document) {
+    QVector<QByteArray> pictures;
+    for (qint16 i = 1; i <= document.nObj; ++i) {
+        LabelElement& element = document.elements[i];
+        if (element.elementKind() != ElementKind::Image) continue;
+        pictures.append(bitmapBytes(element.picture));
+        element.imageSize = static_cast<float>(pictures.last().size());
+    }
+    document.header.signature = QString(kSignatureMark) + u'B';
+    document.header.backgroundText = colorText(document.labelBackColor);
+
+    BinaryWriter writer;
+    writeLabelHeader(writer, document.header);
+    writeSheetFormat(writer, document.format);
+    writeBookLink(writer, document.bookLink);
+    for (const FieldFilter& filter : document.filters) writeFilter(writer, filter);
+    for (const FieldOrder& order : document.orders) writeOrder(writer, order);
+    writer.writeInt16(document.nObj);
+    for (qint16 i = 1; i <= document.nObj; ++i) writeElement(writer, document.elements[i]);
+    writeOffsets(writer, document.printOffsets);
+    for (const QByteArray& picture : pictures) writer.writeBytes(picture);
+    writer.writeInt32(document.referenceWidth);
+    writer.writeInt32(document.referenceHeight);
+    return writer.bytes();
+}
+
+std::optional<ErrorInfo> SaveEtichetta(LabelDocument& document, const QString& path) {
+    return replaceFileBytes(path, labelFileBytes(document));
+}
+
+std::optional<ErrorInfo> loadLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode) {
+    document.clearElements();
+    BinaryReader reader(bytes);
+    const bool complete = readLabelHeader(reader, document.header) && readSheetFormat(reader, document.format) &&
+                          readBookLink(reader, document.bookLink) &&
+                          std::all_of(document.filters.begin(), document.filters.end(),
+                                      [&](FieldFilter& f) { return readFilter(reader, f); }) &&
+                          std::all_of(document.orders.begin(), document.orders.end(),
+                                      [&](FieldOrder& o) { return readOrder(reader, o); }) &&
+                          readElementsAndPictures(reader, document, mode);
+    if (!complete) return reader.error();
+
+    if (mode == LabelReaderMode::Preview) {
+        document.labelBackColor = colorFromText(document.header.backgroundText);
+        return std::nullopt;
+    }
+
+    const QChar version = document.header.versionLetter();
+    document.labelBackColor = version == u'B' ? colorFromText(document.header.backgroundText) : kWhite;
+    document.referenceWidth = 1024;
+    document.referenceHeight = 768;
+    if (version == u'A' || version == u'B') {
+        qint32 width = 0;
+        qint32 height = 0;
+        if (!reader.readInt32(width) || !reader.readInt32(height)) return reader.error();
+        if (width != 0 && height != 0) {
+            document.referenceWidth = width;
+            document.referenceHeight = height;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> LoadEtichetta(const QString& path, LabelDocument& document, LabelReaderMode mode) {
+    QByteArray bytes;
+    if (auto error = readFileBytes(path, bytes)) {
+        document.clearElements();
+        return error;
+    }
+    return loadLabelBytes(bytes, document, mode);
+}
+
+void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFactor) {
+    document.referenceWidth = roundToInt32(pagePicture.width() / zoomFactor);
+    document.referenceHeight = roundToInt32(pagePicture.height() / zoomFactor);
+}
+
+namespace {
+
+// Held to the float range, so that a hostile reference size cannot overflow the conversion.
+float scaled(float value, double factor) {
+    return static_cast<float>(std::clamp(value * factor, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+}  // namespace
+
+void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize screenPixels) {
+    const double referenceWidth = document.referenceWidth;
+    const double referenceHeight = document.referenceHeight;
+    double sx = pagePictureAtZoom1.width() / referenceWidth;
+    double sy = pagePictureAtZoom1.height() / referenceHeight;
+    if (referenceWidth < 2000 || referenceHeight < 2000) {
+        sx = screenPixels.width() / referenceWidth;
+        sy = screenPixels.height() / referenceHeight;
+    }
+    for (qint16 i = 1; i <= document.nObj; ++i) {
+        LabelElement& e = document.elements[i];
+        for (float* value : {&e.left, &e.width, &e.base, &e.extentWidth, &e.fontSize}) {
+            *value = scaled(*value, sx);
+        }
+        for (float* value : {&e.top, &e.height, &e.extentHeight}) *value = scaled(*value, sy);
+    }
+}

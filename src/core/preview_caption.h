@@ -1,9 +1,0 @@
-#pragma once
-
-#include "label_document.h"
-#include "language_table.h"
-
-// The preview window's caption: the language text of "frmMain" (empty when
-// the table has none), then " - [ ", the label name the designer passed on
-// the command line, " ] - [ ", the sheet format's name, " ]".
-QString previewCaption(const LanguageTable& table, const QString& commandLineText, const SheetFormat& format);

@@ -1,0 +1,209 @@
+#include "printing/page_composition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/text_routines.h"
+#include "printing/progression.h"
+#include "printing/sheet_geometry.h"
+
+namespace {
+
+// No label count yet: none asked for and no progression counted.
+constexpr qint64 kNoLimit = -1;
+
+qint64 startPositionOf(const PrintJob& job) {
+    return qMax<qint64>(job.startPosition, 1);
+}
+
+// Advancing a page's start by k labels.
+QString advanced(const LabelElement& e, const ProgressionRow& row, qint64 k) {
+    switch (e.elementKind()) {
+        case ElementKind::Barcode:
+            return CalcolaSuccessivoContatore(e, row.start, k);
+        case ElementKind::BookField:
+            return progressionNumberText(leadingDecimalNumber(row.start) + double(k));
+        case ElementKind::Counter:
+            return progressionNumberText(leadingDecimalNumber(row.start) + double(k) * leadingDecimalNumber(row.step));
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+PageComposition PageComposition::compose(const LabelDocument& document, const PrintJob& job, RunRecords* records,
+                                         const std::function<void()>& onBookFailure) {
+    PageComposition c;
+    c.document_ = &document;
+    c.job_ = job;
+    const SheetFormat& format = document.format;
+    const double most = kMostSlotsAcross;
+    c.perPage_ =
+        qMax<qint64>(roundToInt32(std::min(double(format.columns), most) * std::min(double(format.rows), most)), 1);
+    const qint64 start = startPositionOf(job);
+
+    qint64 toPrint = kNoLimit;
+    if (job.printCount > 0) {
+        toPrint = isSet(job.countIsLabels) ? job.printCount : job.printCount * c.perPage_ - start + 1;
+    }
+    // No progression can serve more labels than a run may hold: 32767 sheets of this format.
+    const qint64 maximumLabels = 32767 * c.perPage_;
+
+    QVector<ProgressionRow> first(document.nObj + 1);
+    const auto countElement = [&](int i, qint64 bound) {
+        const LabelElement& e = document.elements[i];
+        Progression progression;
+        if (e.elementKind() == ElementKind::BookField) {
+            const std::optional<qint64> count = records ? records->count() : std::nullopt;
+            if (!count && records) onBookFailure();
+            if (count) progression = {true, *count};
+        } else {
+            progression = CountProgression(e, bound);
+        }
+        if (!progression.progressive) return;
+        ProgressionRow& row = first[i];
+        row.progressive = true;
+        row.start = e.elementKind() == ElementKind::BookField ? QStringLiteral("1") : e.startValue;
+        row.end = e.endValue;
+        row.step = QString::number(e.step);
+        row.count = progression.count ? QString::number(*progression.count) : QString();
+        if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
+            toPrint = *progression.count;
+        }
+    };
+    // Character progressions are counted step by step, so they are counted last
+    // and only as far as the run the other elements allow: beyond it they limit nothing.
+    const auto countedByCharacters = [&](int i) {
+        const LabelElement& e = document.elements[i];
+        return e.elementKind() == ElementKind::Barcode && e.fontStrikethru == 2 && e.mode == 0;
+    };
+    for (int i = 1; i <= document.nObj; ++i) {
+        if (!countedByCharacters(i)) countElement(i, maximumLabels);
+    }
+    for (int i = 1; i <= document.nObj; ++i) {
+        if (countedByCharacters(i)) countElement(i, toPrint == kNoLimit ? maximumLabels : toPrint + 1);
+    }
+    if (toPrint == kNoLimit) toPrint = c.perPage_;
+    c.toPrint_ = qMax<qint64>(toPrint, 0);
+    const qint64 slotsUsed = c.toPrint_ + start - 1;
+    c.pages_ = slotsUsed / c.perPage_ + (slotsUsed % c.perPage_ ? 1 : 0);
+
+    c.table_.append(first);
+    for (qint64 p = 2; p <= c.pages_; ++p) {
+        const QVector<ProgressionRow>& before = c.table_.last();
+        const qint64 labelsBefore = c.labelsOnPage(p - 1);
+        QVector<ProgressionRow> rows(document.nObj + 1);
+        // Every progressive element moves on, also one without a count (a counter
+        // of step 0, a progression counted past the run), so no value goes blank on later pages.
+        for (int i = 1; i <= document.nObj; ++i) {
+            if (!before[i].progressive) continue;
+            rows[i] = before[i];
+            rows[i].start = advanced(document.elements[i], before[i], labelsBefore);
+        }
+        c.table_.append(rows);
+    }
+    return c;
+}
+
+qint64 PageComposition::labelsOnPage(qint64 page) const {
+    const qint64 start = startPositionOf(job_);
+    if (page < 1 || page > pages_) return 0;
+    if (page == 1 && pages_ > 1) return perPage_ - start + 1;
+    if (page == 1) {
+        // Counting labels, the page holds what was asked for, but never more than the run serves.
+        if (isSet(job_.countIsLabels)) return qMin<qint64>(qMax<qint64>(job_.printCount, 0), toPrint_);
+        return qMin(perPage_ - start + 1, toPrint_);
+    }
+    if (page < pages_) return perPage_;
+    return toPrint_ + start - 1 - perPage_ * (pages_ - 1);
+}
+
+QPoint PageComposition::firstSlot(qint64 page) const {
+    if (page != 1) return QPoint(0, 0);
+    return QPoint(qMax<int>(job_.startColumn, 1) - 1, qMax<int>(job_.startRow, 1) - 1);
+}
+
+const ProgressionRow& PageComposition::row(qint64 page, int element) const {
+    return table_[page - 1][element];
+}
+
+PageLoop::PageLoop(const PageComposition& composition, const LabelDocument& document, qint64 page, RunRecords* records,
+                   CounterWidth width, bool* connectionFailed, const std::function<void()>& onBookFailure)
+    : composition_(composition),
+      document_(document),
+      page_(page),
+      records_(records),
+      width_(width),
+      connectionFailed_(connectionFailed),
+      onBookFailure_(onBookFailure),
+      current_(document.nObj + 1),
+      labels_(composition.labelsOnPage(page)) {
+    for (int i = 1; i <= document.nObj && page >= 1 && page <= composition.pages(); ++i) {
+        current_[i] = composition.row(page, i).start;
+    }
+}
+
+PageLoop::~PageLoop() {
+    if (recordsOpen_ && records_) records_->close();
+}
+
+bool PageLoop::nextSlot(LabelSlot& slot) {
+    if (slot_.drawn >= labels_) return false;
+    const int rows = wholeRows(document_.format);
+    const int columns = wholeColumns(document_.format);
+    if (!started_) {
+        const QPoint first = composition_.firstSlot(page_);
+        slot_.row = first.y();
+        slot_.column = first.x();
+        started_ = true;
+    } else if (++slot_.column >= columns) {
+        slot_.column = 0;
+        ++slot_.row;
+    }
+    if (slot_.row >= rows || slot_.column >= columns) return false;
+    ++slot_.drawn;
+    slot = slot_;
+    return true;
+}
+
+ElementValues PageLoop::valuesFor(int i) {
+    const LabelElement& e = document_.elements[i];
+    ElementValues values;
+    values.currentValue = current_[i];
+    if (e.elementKind() == ElementKind::Counter) {
+        values.counterWidth = width_ == CounterWidth::Paper
+                                  ? static_cast<int>(e.endValue.size())
+                                  : static_cast<int>(QString::number(composition_.toPrint()).size());
+    }
+    if (e.elementKind() != ElementKind::BookField || !records_ || (connectionFailed_ && *connectionFailed_)) {
+        return values;
+    }
+    if (!recordsOpen_) {
+        const qint64 first = qMax<qint64>(roundToInt32(leadingDecimalNumber(composition_.row(page_, i).start)), 1);
+        if (!records_->open(first)) {
+            if (connectionFailed_) *connectionFailed_ = true;
+            onBookFailure_();
+            return values;
+        }
+        recordsOpen_ = true;
+        recordLabel_ = 1;
+        recordsExhausted_ = !records_->next();
+    }
+    if (recordLabel_ != slot_.drawn) {
+        if (!recordsExhausted_) recordsExhausted_ = !records_->next();
+        recordLabel_ = slot_.drawn;
+    }
+    if (!recordsExhausted_) values.fieldText = bookFieldText(records_->value(e.text.trimmed()));
+    return values;
+}
+
+void PageLoop::afterElement(int i) {
+    const LabelElement& e = document_.elements[i];
+    if (e.elementKind() == ElementKind::Counter) {
+        current_[i] = CalcolaSuccessivoContatore(e, current_[i], roundToInt32(double(e.step)));
+    } else if (e.elementKind() == ElementKind::Barcode && e.fontStrikethru == 2 &&
+               e.startValue.trimmed() != e.endValue.trimmed()) {
+        current_[i] = CalcolaSuccessivoContatore(e, current_[i], 1);
+    }
+}

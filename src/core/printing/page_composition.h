@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "rendering/element_renderer.h"
+
+// The five texts an element keeps per page: empty for an element that does not progress.
+struct ProgressionRow {
+    QString start;
+    QString end;
+    QString step;
+    QString count;  // empty: no limit
+    bool progressive = false;
+};
+
+// The records a run's book fields read, supplied by the print program.
+class RunRecords {
+public:
+    virtual ~RunRecords() = default;
+    // The number of selected records; none when the book cannot be opened.
+    virtual std::optional<qint64> count() = 0;
+    // Makes the selection ready so that next() lands on record `first` (1 is
+    // the first); false when the book cannot be opened.
+    virtual bool open(qint64 first) = 0;
+    // Moves to the next record; false past the last.
+    virtual bool next() = 0;
+    // The value of the named column of the current record.
+    virtual QVariant value(const QString& column) = 0;
+    // The page is done with the records; they may stay ready for the next page.
+    virtual void close() = 0;
+};
+
+// ComposePages: how many labels a run prints, on how many pages, and where
+// every progressive element stands on the first label of each page. Made
+// once per run; every drawing of a page starts again from its row.
+class PageComposition {
+public:
+    // onBookFailure is told each time the book cannot be opened.
+    static PageComposition compose(const LabelDocument& document, const PrintJob& job, RunRecords* records,
+                                   const std::function<void()>& onBookFailure);
+
+    qint64 perPage() const { return perPage_; }
+    qint64 toPrint() const { return toPrint_; }
+    qint64 pages() const { return pages_; }
+    qint64 labelsOnPage(qint64 page) const;
+    // The first slot of a page, row and column from 0.
+    QPoint firstSlot(qint64 page) const;
+    const ProgressionRow& row(qint64 page, int element) const;
+
+private:
+    const LabelDocument* document_ = nullptr;
+    PrintJob job_;
+    qint64 perPage_ = 0;
+    qint64 toPrint_ = 0;
+    qint64 pages_ = 0;
+    QVector<QVector<ProgressionRow>> table_;  // [page - 1][element]
+};
+
+// One label slot of a page as the page loop visits it.
+struct LabelSlot {
+    int row = 0;
+    int column = 0;
+    qint64 drawn = 0;  // 1 for the first label of the page
+};
+
+// The page loop: visits the slots of one page in order and hands out each
+// element's values for the label being drawn, advancing them after it.
+class PageLoop {
+public:
+    enum class CounterWidth { Preview, Paper };
+
+    PageLoop(const PageComposition& composition, const LabelDocument& document, qint64 page, RunRecords* records,
+             CounterWidth width, bool* connectionFailed, const std::function<void()>& onBookFailure);
+    ~PageLoop();
+
+    bool nextSlot(LabelSlot& slot);
+    // The values of element i for the label of the current slot.
+    ElementValues valuesFor(int element);
+    // After element i was drawn: counters and progressive barcodes move on.
+    void afterElement(int element);
+
+private:
+    const PageComposition& composition_;
+    const LabelDocument& document_;
+    qint64 page_;
+    RunRecords* records_;
+    CounterWidth width_;
+    bool* connectionFailed_;
+    std::function<void()> onBookFailure_;
+    QVector<QString> current_;
+    qint64 labels_ = 0;
+    LabelSlot slot_;
+    bool started_ = false;
+    bool recordsOpen_ = false;
+    bool recordsExhausted_ = false;
+    qint64 recordLabel_ = 0;
+};

@@ -1,0 +1,98 @@
+#include "printing/progression.h"
+
+#include <cmath>
+
+#include "document/text_routines.h"
+
+namespace {
+
+double number(const QString& text) {
+    return leadingDecimalNumber(text.trimmed());
+}
+
+// |whole(value)|, or no count when the value is not a number a run can reach.
+std::optional<qint64> wholeCount(double value, qint64 maximumLabels) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double count = std::fabs(std::nearbyint(value));
+    if (count > double(maximumLabels)) return std::nullopt;
+    return static_cast<qint64>(count);
+}
+
+QString stepped(QString value, bool counting) {
+    for (qsizetype i = value.size() - 1; i >= 0; --i) {
+        const char16_t before = value[i].unicode();
+        char16_t after = before + 1;
+        if (after == u':') after = u'A';
+        if (counting ? after > u'Z' : after == u'[') after = u'0';
+        value[i] = QChar(after);
+        const bool carries = after == u'0' && !(counting && before == u'/');
+        if (!carries) break;
+    }
+    return value;
+}
+
+}  // namespace
+
+QString characterStep(const QString& value) {
+    return stepped(value, false);
+}
+
+QString countingCharacterStep(const QString& value) {
+    return stepped(value, true);
+}
+
+QString progressionNumberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+QString CalcolaSuccessivoContatore(const LabelElement& element, const QString& value, qint64 n) {
+    switch (element.elementKind()) {
+        case ElementKind::Barcode:
+            if (element.mode == 0) {
+                QString result = value;
+                for (qint64 i = 0; i < n; ++i) result = characterStep(result);
+                return result;
+            }
+            return progressionNumberText(number(value) + double(n));
+        case ElementKind::Counter:
+        case ElementKind::BookField:
+            return progressionNumberText(number(value) + double(n));
+        default:
+            return QString();
+    }
+}
+
+Progression CountProgression(const LabelElement& e, qint64 maximumLabels) {
+    switch (e.elementKind()) {
+        case ElementKind::Counter: {
+            const double start = number(e.startValue);
+            const double end = number(e.endValue);
+            const double distance = end >= start ? end - start : start - end;
+            // A downward counter has a negative step; its labels count like an upward one's.
+            return {true, wholeCount(distance / std::fabs(double(e.step)) + 1, maximumLabels)};
+        }
+        case ElementKind::Barcode:
+            if (e.fontStrikethru != 2) return {};
+            if (e.mode == 0) {
+                const QString end = e.endValue;
+                if (e.startValue.trimmed() == end.trimmed()) return {true, std::nullopt};
+                QString value = e.startValue;
+                qint64 steps = 0;
+                while (QString::compare(value, end, Qt::CaseSensitive) < 0) {
+                    if (steps == maximumLabels) return {true, std::nullopt};
+                    value = countingCharacterStep(value);
+                    ++steps;
+                }
+                return {true, steps};
+            }
+            if (e.mode == 1) {
+                const double start = number(e.startValue);
+                const double end = number(e.endValue);
+                return {true, end >= start ? wholeCount(end - start + 1, maximumLabels)
+                                           : wholeCount((start - end) / double(e.step) + 1, maximumLabels)};
+            }
+            return {};
+        default:
+            return {};
+    }
+}

@@ -1,0 +1,90 @@
+#include "printing/sheet_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/text_routines.h"
+
+namespace {
+
+constexpr QSizeF kA4(210, 297);
+constexpr int kMaximumHoleRows = 10000;
+
+// The labels of one direction: count × size plus the gaps between them.
+double run(int count, double size, double gap) {
+    return count * size + (double(count) - 1) * gap;
+}
+
+}  // namespace
+
+bool isContinuousForm(const LabelHeader& header) {
+    return header.continuousForm != 0;
+}
+
+double tractorStrip(const LabelHeader& header) {
+    return isContinuousForm(header) ? kTractorStripMm : 0.0;
+}
+
+int wholeRows(const SheetFormat& format) {
+    return std::min(roundToInt32(format.rows), kMostSlotsAcross);
+}
+
+int wholeColumns(const SheetFormat& format) {
+    return std::min(roundToInt32(format.columns), kMostSlotsAcross);
+}
+
+QSizeF sheetSize(const LabelHeader& header, const SheetFormat& f, PageSizeRule rule) {
+    QSizeF size(header.pageWidth, header.pageHeight);
+    if (isContinuousForm(header)) {
+        const double across = run(wholeColumns(f), f.labelWidth, f.horizontalGap);
+        const double down = run(wholeRows(f), f.labelHeight, f.verticalGap);
+        size = rule == PageSizeRule::Sheet
+                   ? QSizeF(2.0 * f.leftMargin + across + 2 * kTractorStripMm, 2.0 * f.topMargin + down)
+                   : QSizeF(f.leftMargin + across, f.topMargin + down);
+    }
+    if (size.width() == 0 || size.height() == 0) return kA4;
+    return size;
+}
+
+QRectF labelSlot(const LabelHeader& header, const SheetFormat& f, int row, int column) {
+    return QRectF(double(f.leftMargin) + column * (double(f.labelWidth) + f.horizontalGap) + tractorStrip(header),
+                  double(f.topMargin) + row * (double(f.labelHeight) + f.verticalGap), f.labelWidth, f.labelHeight);
+}
+
+LabelShape labelShapeOf(const SheetFormat& format) {
+    switch (roundToInt32(leadingDecimalNumber(format.shapeCode.trimmed()))) {
+        case 0:
+            return roundToInt32(leadingDecimalNumber(format.roundedCorners.trimmed())) == 1
+                       ? LabelShape::RoundedRectangle
+                       : LabelShape::Rectangle;
+        case 1:
+            return LabelShape::Ellipse;
+        case 2:
+            return LabelShape::CdWithLargeHole;
+        case 3:
+            return LabelShape::CdWithSmallHole;
+        default:
+            return LabelShape::Unknown;
+    }
+}
+
+std::optional<double> centreHoleDiameter(LabelShape shape) {
+    if (shape == LabelShape::CdWithLargeHole) return 41.0;
+    if (shape == LabelShape::CdWithSmallHole) return 17.0;
+    return std::nullopt;
+}
+
+int TractorHoles::rowCount(double pageHeight) const {
+    // Row 0 is drawn when it ends on the page, row n when row n - 1 does.
+    const double firstEnd = top(0) + diameter;
+    if (!(firstEnd <= pageHeight)) return 0;
+    const double rowsEndingOnPage = std::floor((pageHeight - firstEnd) / pitch) + 1;
+    // Held to 80 m of paper, so that a damaged sheet size cannot ask for endless holes.
+    return static_cast<int>(std::min(rowsEndingOnPage + 1, double(kMaximumHoleRows)));
+}
+
+TractorHoles tractorHoles(double sheetWidth, TractorHoleRule rule) {
+    TractorHoles holes;
+    holes.rightX = sheetWidth - (rule == TractorHoleRule::Chooser ? 6.2 : 5.3);
+    return holes;
+}

@@ -1,0 +1,136 @@
+#include "rendering/barcode_component.h"
+
+#include <QPainter>
+
+#include <zint.h>
+
+#include <memory>
+
+namespace {
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+};
+using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+enum ElementSymbology { Ean8 = 0, Ean13 = 1, Code39 = 2, Code128 = 3 };
+
+int zintSymbology(int elementCode) {
+    switch (elementCode) {
+        case Ean8:
+        case Ean13:
+            return BARCODE_EANX;
+        case Code39:
+            return BARCODE_CODE39;
+        case Code128:
+            return BARCODE_CODE128;
+        default:
+            return BARCODE_C25STANDARD;
+    }
+}
+
+bool isEan(int elementCode) {
+    return elementCode == Ean8 || elementCode == Ean13;
+}
+
+}  // namespace
+
+struct BarcodeComponent::Encoded {
+    Symbol symbol;
+};
+
+void BarcodeComponent::setSymbology(int elementCode) {
+    symbologyCode_ = elementCode;
+}
+
+void BarcodeComponent::setCheckDigit(bool computed) {
+    checkDigit_ = computed;
+}
+
+bool BarcodeComponent::encode(Encoded& encoded) {
+    error_.clear();
+    encoded.symbol.reset(ZBarcode_Create());
+    zint_symbol* symbol = encoded.symbol.get();
+    if (!symbol) {
+        error_ = QStringLiteral("Out of memory");
+        return false;
+    }
+    symbol->symbology = zintSymbology(symbologyCode_);
+    symbol->show_hrt = humanReadable_ ? 1 : 0;
+    QString data = text_;
+    if (symbologyCode_ == Code39 && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
+        data = data.mid(1, data.size() - 2);
+    }
+    if (isEan(symbologyCode_)) {
+        // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
+        const int digits = (symbologyCode_ == Ean8 ? 7 : 12) + (checkDigit_ ? 0 : 1);
+        if (data.size() != digits) {
+            error_ = QStringLiteral("The code must have %1 digits").arg(digits);
+            return false;
+        }
+        if (!checkDigit_) symbol->symbology = BARCODE_EANX_CHK;
+    }
+    const QByteArray bytes = data.toUtf8();
+    if (bytes.isEmpty()) {
+        error_ = QStringLiteral("No code to encode");
+        return false;
+    }
+    const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                       static_cast<int>(bytes.size()));
+    if (result >= ZINT_ERROR) {
+        error_ = QString::fromUtf8(symbol->errtxt);
+        return false;
+    }
+    return true;
+}
+
+QString BarcodeComponent::checkDigit() {
+    Encoded encoded;
+    if (!isEan(symbologyCode_) || !encode(encoded)) return QString();
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(encoded.symbol->text));
+    return text.right(1);
+}
+
+bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
+    Encoded encoded;
+    if (!encode(encoded)) return false;
+    zint_symbol* symbol = encoded.symbol.get();
+    if (ZBarcode_Buffer_Vector(symbol, 0) >= ZINT_ERROR || !symbol->vector) {
+        error_ = QString::fromUtf8(symbol->errtxt);
+        return false;
+    }
+    const zint_vector* vector = symbol->vector;
+    if (vector->width <= 0 || vector->height <= 0 || pixels.isEmpty()) return true;
+
+    // The symbol is stretched to fill the rectangle once turned.
+    const bool upright = quarterTurns_ % 2 == 0;
+    const QSizeF box = upright ? QSizeF(pixels.width(), pixels.height()) : QSizeF(pixels.height(), pixels.width());
+    painter.save();
+    painter.translate(QRectF(pixels).center());
+    painter.rotate(-90.0 * quarterTurns_);
+    painter.scale(box.width() / vector->width, box.height() / vector->height);
+    painter.translate(-vector->width / 2.0, -vector->height / 2.0);
+    // All bars in one call: a printed page holds thousands of them.
+    QVector<QRectF> bars;
+    for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next) {
+        bars.append(QRectF(bar->x, bar->y, bar->width, bar->height));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink_);
+    painter.drawRects(bars.constData(), static_cast<int>(bars.size()));
+    painter.setPen(ink_);
+    for (const zint_vector_string* string = vector->strings; string; string = string->next) {
+        QFont font = painter.font();
+        font.setFamily(QStringLiteral("Arial"));
+        font.setPixelSize(qMax(1, qRound(string->fsize)));
+        painter.setFont(font);
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(string->text));
+        const double width = painter.fontMetrics().horizontalAdvance(text);
+        const double left = string->halign == 1   ? string->x
+                            : string->halign == 2 ? string->x - width
+                                                  : string->x - width / 2;
+        painter.drawText(QPointF(left, string->y), text);
+    }
+    painter.restore();
+    return true;
+}

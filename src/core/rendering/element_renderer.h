@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+#include "document/label_document.h"
+#include "rendering/barcode_component.h"
+#include "rendering/drawing_surface.h"
+
+// How canvas units map onto a surface: x = (X − ox) · fx + lx, y = (Y − oy) · fy + ly.
+struct ElementPlacement {
+    enum class Target { Canvas, Preview, Printer };
+
+    Target target = Target::Canvas;
+    double ox = 0, oy = 0;
+    double fx = 1, fy = 1;
+    double lx = 0, ly = 0;
+    // The preview's label picture: X first loses the tractor strip and is
+    // turned into a whole number.
+    double stripShift = 0;
+
+    // The designer's page picture at its zoom.
+    static ElementPlacement canvas(double zoom);
+    // The preview's label picture: s is its page scale (canvas units per mm at zoom 1).
+    static ElementPlacement preview(double s, double zoom, const SheetFormat& format, double strip);
+    // A label slot on the printer page: kx, ky from the page size and the job's
+    // canvas size; origin the job's originX, originY; slot the corner in twips.
+    static ElementPlacement printer(double kx, double ky, QPointF origin, QPointF slot);
+
+    QPointF map(QPointF canvasUnits) const;
+    QSizeF mapSize(QSizeF canvasUnits) const;
+    // Font sizes and figure radii: the zoom on screen, kx on paper.
+    double factor() const { return fx; }
+    bool onPaper() const { return target == Target::Printer; }
+};
+
+// What the page composition supplies for one element of one label.
+struct ElementValues {
+    // RUB: the stored value of the column (already decoded, null as empty);
+    // none when there is no record or no book: nothing is drawn.
+    std::optional<QString> fieldText;
+    // CNT and BRC: the element's current value in the progression.
+    QString currentValue;
+    // CNT mode 2: the width its value is padded to with zeros.
+    int counterWidth = 0;
+};
+
+// The text a RUB element prints for a column value of the current record:
+// none without a record, empty for NULL, stored "§" read back as apostrophes.
+std::optional<QString> bookFieldText(const std::optional<QVariant>& value);
+
+// The text of a counter: mode 0 "v di e", mode 1 v, mode 2 v padded with zeros.
+QString counterText(qint16 mode, const QString& value, const QString& endValue, int width);
+
+// The text a barcode encodes: a progressive Code 3 of 9 (start and end values
+// differ) gets the current value after its fixed text.
+QString barcodeText(const LabelElement& element, const QString& currentValue);
+
+// Draws one element by its kind; unknown kinds and figure modes draw nothing.
+// Text elements write their measured extent and a rotation of 0 (as 3600)
+// back into the element. Returns the barcode component's complaint when a
+// code cannot be drawn.
+std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, LabelElement& element,
+                                   const ElementPlacement& placement, const ElementValues& values);
+
+// The label's background: the preview fills its label picture with it; paper
+// gets it only when it is above 0, so black is previewed but not printed.
+void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint32 color,
+                         ElementPlacement::Target target);

@@ -1,0 +1,64 @@
+#include "settings/program_directory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Copy, replacing a file of the same name, then delete the original.
+bool moveFile(const QString& source, const QString& target) {
+    if (QFile::exists(target) && !QFile::remove(target)) return false;
+    return QFile::copy(source, target) && QFile::remove(source);
+}
+
+bool moveMatchingFiles(const QDir& from, const QString& pattern, const QString& targetDirectory) {
+    const QStringList names = from.entryList({pattern}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (!moveFile(from.filePath(name), targetDirectory + u'/' + name)) return false;
+    }
+    return true;
+}
+
+bool copyDirectoryFiles(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), to + u'/' + name)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory) {
+    if (givenDirectory) return ProgramDirectory(QDir(*givenDirectory).absolutePath());
+    const QString executableDirectory = QCoreApplication::applicationDirPath();
+    if (QFileInfo(executableDirectory).isWritable()) return ProgramDirectory(executableDirectory);
+    const QString userDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    seedUserDataDirectory(executableDirectory, userDirectory);
+    return ProgramDirectory(userDirectory);
+}
+
+bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory) {
+    if (QFileInfo::exists(userDirectory)) return true;
+    const ProgramDirectory installed(installedDirectory);
+    const ProgramDirectory user(userDirectory);
+    return copyDirectoryFiles(installed.library(), user.library()) &&
+           copyDirectoryFiles(installed.language(), user.language()) &&
+           copyDirectoryFiles(installed.database(), user.database());
+}
+
+bool prepareWorkingDirectories(const ProgramDirectory& directory) {
+    const QDir root(directory.path());
+    QDir make;
+    return make.mkpath(directory.library()) && moveMatchingFiles(root, QStringLiteral("*.lib"), directory.library()) &&
+           make.mkpath(directory.label()) && moveMatchingFiles(root, QStringLiteral("*.lbl"), directory.label()) &&
+           make.mkpath(directory.temp()) && make.mkpath(directory.database()) &&
+           (!root.exists(QStringLiteral("rubrica.xdb")) ||
+            moveFile(root.filePath(QStringLiteral("rubrica.xdb")),
+                     directory.database() + QStringLiteral("/rubrica.xdb"))) &&
+           make.mkpath(directory.language()) && moveMatchingFiles(root, QStringLiteral("*.lng"), directory.language());
+}

@@ -1,0 +1,57 @@
+#include "settings/settings.h"
+
+#include <QLocale>
+
+#include "document/text_routines.h"
+#include "settings/profile_file.h"
+
+namespace {
+
+const QString kOffsetSection = QStringLiteral("Offset");
+const QString kLanguageSection = QStringLiteral("Language");
+
+}  // namespace
+
+QString settingNumberText(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+double settingNumber(const QString& text) {
+    return leadingDecimalNumber(QString(text).replace(u',', u'.'));
+}
+
+PrintOffsets loadOffsets(const QString& settingsFile) {
+    auto offset = [&](const char* key) {
+        return settingNumber(readSetting(kOffsetSection, QLatin1String(key), QStringLiteral("0"), settingsFile));
+    };
+    return {offset("Top"), offset("Left"), offset("Horizontal"), offset("Vertical")};
+}
+
+void saveOffsets(const PrintOffsets& offsets, const QString& settingsFile) {
+    writeSetting(kOffsetSection, QStringLiteral("Top"), settingNumberText(offsets.topOffset), settingsFile);
+    writeSetting(kOffsetSection, QStringLiteral("Left"), settingNumberText(offsets.leftOffset), settingsFile);
+    writeSetting(kOffsetSection, QStringLiteral("Horizontal"), settingNumberText(offsets.horizontalOffset),
+                 settingsFile);
+    writeSetting(kOffsetSection, QStringLiteral("Vertical"), settingNumberText(offsets.verticalOffset), settingsFile);
+}
+
+void saveFontTable(const FontTable& fonts, const QString& settingsFile) {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        const QString key = QStringLiteral("BCFN%1").arg(i + 1, 2, 10, QChar(u'0'));
+        writeSetting(QStringLiteral("FONTS"), key, fonts[i], settingsFile);
+    }
+}
+
+LanguageCodes readLanguageCodes(const QString& settingsFile) {
+    LanguageCodes codes;
+    codes.defaultCode = readSetting(kLanguageSection, QStringLiteral("Default"), QStringLiteral("EN"), settingsFile);
+    codes.currentCode = readSetting(kLanguageSection, QStringLiteral("Current"), codes.defaultCode, settingsFile);
+    return codes;
+}
+
+void writeLanguageCodes(const LanguageCodes& codes, const QString& settingsFile) {
+    writeSetting(kLanguageSection, QStringLiteral("Default"), codes.defaultCode, settingsFile);
+    writeSetting(kLanguageSection, QStringLiteral("Current"), codes.currentCode, settingsFile);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "document/label_document.h"
+
+// Numbers in the settings file: written with the locale's decimal separator,
+// read with every "," taken as the decimal point, so either reads on any locale.
+QString settingNumberText(double value);
+double settingNumber(const QString& text);
+
+PrintOffsets loadOffsets(const QString& settingsFile);
+void saveOffsets(const PrintOffsets& offsets, const QString& settingsFile);
+
+// Written at designer exit as "BCFN01" to "BCFN10" in section "FONTS".
+using FontTable = std::array<QString, 10>;
+void saveFontTable(const FontTable& fonts, const QString& settingsFile);
+
+struct LanguageCodes {
+    QString defaultCode;
+    QString currentCode;
+
+    bool operator==(const LanguageCodes&) const = default;
+};
+
+// "Default" falls back to "EN", "Current" to the default code.
+LanguageCodes readLanguageCodes(const QString& settingsFile);
+// The designer writes the codes back at every start, creating the file.
+void writeLanguageCodes(const LanguageCodes& codes, const QString& settingsFile);
