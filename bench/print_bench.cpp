@@ -86,7 +86,7 @@ int setup(const QString& root, qint64 records) {
     d.appendElement(code);
     d.referenceWidth = qRound(210 * kTwipsPerMm);
     d.referenceHeight = qRound(297 * kTwipsPerMm);
-    return SaveEtichetta(d, root + QStringLiteral("/LABEL/Bench.lbl")) ? 1 : 0;
+    return writeLabelFile(d, root + QStringLiteral("/LABEL/Bench.lbl")) ? 1 : 0;
 }
 
 // The same texts and bars drawn straight into the PDF.

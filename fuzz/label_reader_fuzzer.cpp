@@ -9,13 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     LabelDocument preview;
-    loadLabelBytes(bytes, preview, LabelReaderMode::Preview);
+    readLabelBytes(bytes, preview, LabelReaderMode::Preview);
 
     LabelDocument document;
-    if (loadLabelBytes(bytes, document, LabelReaderMode::Designer)) return 0;
+    if (readLabelBytes(bytes, document, LabelReaderMode::Designer)) return 0;
     const QByteArray written = labelFileBytes(document);
     LabelDocument reread;
-    if (loadLabelBytes(written, reread, LabelReaderMode::Designer)) std::abort();
+    if (readLabelBytes(written, reread, LabelReaderMode::Designer)) std::abort();
     if (labelFileBytes(reread) != written) std::abort();
     return 0;
 }

@@ -35,7 +35,7 @@ std::unique_ptr<QPdfWriter> pdfWriterFor(const QString& path, const LabelDocumen
 
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
     PrintJob job;
-    job.printMode = static_cast<qint16>(PrintMode::Print);
+    job.setMode(PrintMode::Print);
     job.offsets = document.printOffsets;
     job.startPosition = job.startRow = job.startColumn = 1;
     const QSizeF sheet = sheetSize(document.header, document.format, PageSizeRule::Sheet);
@@ -74,7 +74,7 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
                        : message);
         },
         bookFailureText);
-    if (job.printMode == static_cast<qint16>(PrintMode::RegistrationSheet)) {
+    if (job.mode() == PrintMode::RegistrationSheet) {
         return run.printRegistrationSheet(*device, options.copies);
     }
     return run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()), options.copies);

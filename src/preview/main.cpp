@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
 
     const QString labelPath = arguments.options.value("label", directory.handOffLabel());
     LabelDocument document;
-    if (auto error = LoadEtichetta(labelPath, document, LabelReaderMode::Preview)) report(error->message());
+    if (auto error = readLabelFile(labelPath, document, LabelReaderMode::Preview)) report(error->message());
 
     PrintJob job;
     if (arguments.options.contains("job") || !arguments.options.contains("label")) {
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     } else {
         // The reference size follows the pictures, which the print reader leaves unread.
         LabelDocument saved;
-        LoadEtichetta(labelPath, saved, LabelReaderMode::Designer);
+        readLabelFile(labelPath, saved, LabelReaderMode::Designer);
         job = jobForLabel(document, saved.referenceWidth, saved.referenceHeight);
     }
     // A missing or damaged job holds zeros: the run then starts at the first slot.
@@ -100,23 +100,24 @@ int main(int argc, char* argv[]) {
 
     if (!options.pdf.isEmpty() || !options.printer.isEmpty()) {
         const bool printed =
-            printHeadless(document, job, directory, options, table.message(msg::MSG009FullStop), report);
+            printHeadless(document, job, directory, options, table.message(msg::bookCannotBeOpenedFullStop), report);
         return printed ? 0 : 1;
     }
 
     // The hand-off from the designer: preview, print or the registration sheet, with windows.
-    frmPreview preview(document, job, directory, table);
-    switch (job.printMode) {
-        case static_cast<qint16>(PrintMode::Preview):
+    PreviewWindow preview(document, job, directory, table);
+    switch (job.mode()) {
+        case PrintMode::Preview:
             preview.setWindowTitle(previewCaption(table, commandLineText(arguments), document.format));
             // Without a window manager "maximised" means nothing; the screen's size does.
             preview.setGeometry(preview.screen()->availableGeometry());
             preview.showKeptMaximised();
             return app.exec();
-        case static_cast<qint16>(PrintMode::Print):
-        case static_cast<qint16>(PrintMode::RegistrationSheet):
+        case PrintMode::Print:
+        case PrintMode::RegistrationSheet:
             return preview.printWithWaitWindow() ? 0 : 1;
-        default:
-            return 0;
+        case PrintMode::None:
+            break;
     }
+    return 0;
 }

@@ -22,27 +22,20 @@
 #include "language_application.h"
 #include "margins_dialog.h"
 #include "printer_dialog.h"
+#include "printing/page_renderer.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
-#include "rendering/drawing_surface.h"
-#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "wait_window.h"
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;  // the preview draws at screen resolution
-constexpr double kShift = 120;         // twips between the window edge, the page and its shadow
-
-double pixels(double twips) {
-    return twips / kTwipsPerPixel;
-}
+constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
 
 // Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
-int pictureSide(double twips, int most) {
-    const double p = pixels(twips);
-    if (!(p >= 1)) return 1;
-    return p < most ? qRound(p) : most;
+int pictureSide(double pixels, int most) {
+    if (!(pixels >= 1)) return 1;
+    return pixels < most ? qRound(pixels) : most;
 }
 
 // Beyond this a side is more than the raster engine draws reliably; the page
@@ -51,7 +44,7 @@ constexpr int kLargestPageSide = 32767;
 
 }  // namespace
 
-frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                        const LanguageTable& table, QWidget* parent)
     : QMainWindow(parent), document_(document), job_(job), directory_(directory), table_(table) {
     setObjectName(QStringLiteral("frmPreview"));
@@ -99,7 +92,7 @@ frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const Progr
         bar->setRange(0, 100);
         bar->setSingleStep(5);
         bar->setPageStep(20);
-        connect(bar, &QScrollBar::valueChanged, this, &frmPreview::applyScroll);
+        connect(bar, &QScrollBar::valueChanged, this, &PreviewWindow::applyScroll);
     }
     corner_ = new QPushButton(area_);
     corner_->setObjectName(QStringLiteral("cmdButton"));
@@ -107,61 +100,84 @@ frmPreview::frmPreview(LabelDocument& document, const PrintJob& job, const Progr
     applyLanguage(this, table_);
 }
 
-frmPreview::~frmPreview() = default;
+PreviewWindow::~PreviewWindow() = default;
 
-qint64 frmPreview::pages() const {
+qint64 PreviewWindow::pages() const {
     return composition_ ? composition_->pages() : 0;
 }
 
-void frmPreview::reportBookFailure() {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::MSG009FullStop));
+void PreviewWindow::reportBookFailure() {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpenedFullStop));
 }
 
-void frmPreview::composeOnce() {
+void PreviewWindow::report(const DrawingFailures& failures) {
+    for (const DrawingFailure& failure : failures) {
+        switch (failure.kind) {
+            case DrawingFailure::Kind::BookUnavailable:
+                reportBookFailure();
+                break;
+            case DrawingFailure::Kind::Barcode:
+                QMessageBox::critical(this, windowTitle(), failure.text + QStringLiteral(" - ") + selection_.selectionText);
+                break;
+            case DrawingFailure::Kind::OutOfMemory:
+                QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
+                break;
+        }
+    }
+}
+
+void PreviewWindow::composeOnce() {
     if (composition_) return;
     composition_ = PageComposition::compose(document_, job_, records_.get(), [this] { reportBookFailure(); });
+    renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, records_.get());
     currentPage_ = 1;
     drawPreviewPage(1);
 }
 
-void frmPreview::showEvent(QShowEvent* event) {
+void PreviewWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     composeOnce();
 }
 
-PreviewWindowMetrics frmPreview::metrics() const {
+PreviewWindowMetrics PreviewWindow::metrics() const {
     PreviewWindowMetrics m;
-    m.window = QSizeF(area_->width() * kTwipsPerPixel, area_->height() * kTwipsPerPixel);
-    m.horizontalBarHeight = horizontal_->sizeHint().height() * kTwipsPerPixel;
-    m.verticalBarWidth = vertical_->sizeHint().width() * kTwipsPerPixel;
+    m.window = QSizeF(pixelsToTwipsX(area_->width(), *this), pixelsToTwipsY(area_->height(), *this));
+    m.horizontalBarHeight = pixelsToTwipsY(horizontal_->sizeHint().height(), *this);
+    m.verticalBarWidth = pixelsToTwipsX(vertical_->sizeHint().width(), *this);
     return m;
 }
 
-void frmPreview::drawPreviewPage(qint64 page) {
+void PreviewWindow::drawPreviewPage(qint64 page) {
     if (!composition_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
     layout_ = previewPageLayout(metrics(), sheet, zoom_.factor());
-    const double twipsPerMm = layout_.scale * zoom_.factor();
-    QSize picture(pictureSide(layout_.picture.width(), kLargestPageSide + 1),
-                  pictureSide(layout_.picture.height(), kLargestPageSide + 1));
+    QSize picture(pictureSide(layout_.picture.width() / twipsPerPixelX(*this), kLargestPageSide + 1),
+                  pictureSide(layout_.picture.height() / twipsPerPixelY(*this), kLargestPageSide + 1));
     if (picture.width() > kLargestPageSide || picture.height() > kLargestPageSide) picture = QSize();
-    page_ = QImage(picture, QImage::Format_RGB32);
+    // Drawn at the screen's own pixel density, shown at its logical size.
+    const double pixelRatio = devicePixelRatioF();
+    page_ = QImage(picture * pixelRatio, QImage::Format_RGB32);
     const bool created = !page_.isNull();
     if (!created) page_ = QImage(1, 1, QImage::Format_RGB32);
+    page_.setDevicePixelRatio(created ? pixelRatio : 1.0);
+    // The picture measures twips as this window does.
+    page_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    page_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     page_.fill(Qt::white);
+    DrawingFailures failures;
     if (created) {
         QPainter painter(&page_);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (isContinuousForm(document_.header)) drawTractorHoles(painter, sheet, twipsPerMm);
-        drawPageLabels(painter, page, sheet, twipsPerMm);
+        failures = renderer_->drawPage(painter, PageTarget::preview(layout_.scale * zoom_.factor()), page);
     } else {
-        QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
+        failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
     }
 
     pagePicture_->setPixmap(QPixmap::fromImage(page_));
-    pagePicture_->resize(page_.size());
-    shadow_->resize(page_.size());
+    const QSize shown = page_.deviceIndependentSize().toSize();
+    pagePicture_->resize(shown);
+    shadow_->resize(shown);
     for (QAction* action : toolBar_->actions()) {
         const QString key = action->property(kToolBarButtonKey).toString();
         if (key == QStringLiteral("Zoom+")) action->setEnabled(zoom_.canZoomIn());
@@ -169,74 +185,10 @@ void frmPreview::drawPreviewPage(qint64 page) {
     }
     resizeEvent(nullptr);
     QApplication::restoreOverrideCursor();
+    report(failures);
 }
 
-void frmPreview::drawTractorHoles(QPainter& painter, QSizeF sheet, double twipsPerMm) {
-    const TractorHoles holes = tractorHoles(sheet.width(), TractorHoleRule::Page);
-    const double diameter = pixels(holes.diameter * twipsPerMm);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    for (int n = 0; n < qMax(holes.rowCount(sheet.height()), 1); ++n) {
-        for (double x : {holes.leftX, holes.rightX}) {
-            painter.drawEllipse(QRectF(pixels(x * twipsPerMm), pixels(holes.top(n) * twipsPerMm), diameter, diameter));
-        }
-    }
-}
-
-// Each label is drawn into its own picture, which is then copied into its slot.
-void frmPreview::drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, double twipsPerMm) {
-    const SheetFormat& f = document_.format;
-    const double strip = tractorStrip(document_.header);
-    // Elements are in the designer's canvas units; the label picture maps them at this window's scale.
-    const double canvasWidth = job_.canvasWidth > 0 ? job_.canvasWidth : document_.referenceWidth;
-    const double canvasPerMm = canvasWidth / sheet.width();
-    const ElementPlacement placement = ElementPlacement::preview(canvasPerMm, twipsPerMm / canvasPerMm, f, strip);
-    // No label shows more than the page, so a larger label picture is cut to the page's size.
-    const QSize labelSize(pictureSide(f.labelWidth * twipsPerMm, page_.width()),
-                          pictureSide(f.labelHeight * twipsPerMm, page_.height()));
-    BarcodeComponent barcode;
-    PageLoop loop(*composition_, document_, page, records_.get(), PageLoop::CounterWidth::Preview, &connectionFailed_,
-                  [this] { reportBookFailure(); });
-    LabelSlot slot;
-    while (loop.nextSlot(slot)) {
-        const QPointF at(
-            pixels((strip + f.leftMargin + slot.column * (double(f.labelWidth) + f.horizontalGap)) * twipsPerMm),
-            pixels((f.topMargin + slot.row * (double(f.labelHeight) + f.verticalGap)) * twipsPerMm));
-        if (!QRectF(at, QSizeF(labelSize)).intersects(QRectF(page_.rect()))) {
-            // Never seen: only its values and its record move on.
-            for (int i = 1; i <= document_.nObj; ++i) {
-                loop.valuesFor(i);
-                loop.afterElement(i);
-            }
-            continue;
-        }
-        QImage label(labelSize, QImage::Format_RGB32);
-        if (label.isNull()) {
-            // Every later label would fail the same way: one box, and the page keeps what was drawn.
-            QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
-            return;
-        }
-        label.setDotsPerMeterX(page_.dotsPerMeterX());
-        label.setDotsPerMeterY(page_.dotsPerMeterY());
-        QPainter labelPainter(&label);
-        DrawingSurface surface(labelPainter, DrawingSurface::Kind::Picture);
-        drawLabelBackground(surface,
-                            QRectF(0, 0, labelSize.width() * kTwipsPerPixel, labelSize.height() * kTwipsPerPixel),
-                            document_.labelBackColor, ElementPlacement::Target::Preview);
-        for (int i = 1; i <= document_.nObj; ++i) {
-            const ElementValues values = loop.valuesFor(i);
-            if (auto complaint = drawElement(surface, barcode, document_.elements[i], placement, values)) {
-                QMessageBox::critical(this, windowTitle(),
-                                      *complaint + QStringLiteral(" - ") + selection_.selectionText);
-            }
-            loop.afterElement(i);
-        }
-        labelPainter.end();
-        painter.drawImage(at, label);
-    }
-}
-
-void frmPreview::resizeEvent(QResizeEvent* event) {
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
     if (event) QMainWindow::resizeEvent(event);
     const int barHeight = horizontal_->sizeHint().height();
     const int barWidth = vertical_->sizeHint().width();
@@ -255,12 +207,12 @@ void frmPreview::resizeEvent(QResizeEvent* event) {
     applyScroll();
 }
 
-void frmPreview::showKeptMaximised() {
+void PreviewWindow::showKeptMaximised() {
     keptMaximised_ = true;
     showMaximized();
 }
 
-void frmPreview::changeEvent(QEvent* event) {
+void PreviewWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !keptMaximised_) return;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
@@ -268,7 +220,7 @@ void frmPreview::changeEvent(QEvent* event) {
     }
 }
 
-void frmPreview::applyScroll() {
+void PreviewWindow::applyScroll() {
     const PreviewWindowMetrics m = metrics();
     const double left =
         layout_.picture.left() + kShift -
@@ -276,21 +228,23 @@ void frmPreview::applyScroll() {
     const double top =
         layout_.picture.top() + kShift -
         (layout_.picture.height() * 1.3 - (m.window.height() + m.horizontalBarHeight)) * vertical_->value() / 100.0;
-    pagePicture_->move(qRound(pixels(left)), qRound(pixels(top)));
-    shadow_->move(qRound(pixels(left + kShift)), qRound(pixels(top + kShift)));
+    const QPointF picture = twipsToPixels(QPointF(left, top), *this);
+    const QPointF shadow = twipsToPixels(QPointF(left + kShift, top + kShift), *this);
+    pagePicture_->move(qRound(picture.x()), qRound(picture.y()));
+    shadow_->move(qRound(shadow.x()), qRound(shadow.y()));
     if (pagePicture_->isVisible()) pagePicture_->setFocus();
     horizontal_->raise();
     vertical_->raise();
     corner_->raise();
 }
 
-void frmPreview::goToPage(qint64 page) {
+void PreviewWindow::goToPage(qint64 page) {
     if (page == currentPage_ || page < 1 || page > pages()) return;
     currentPage_ = page;
     drawPreviewPage(page);
 }
 
-void frmPreview::command(const QString& key) {
+void PreviewWindow::command(const QString& key) {
     composeOnce();
     if (key == QStringLiteral("Primo")) {
         goToPage(1);
@@ -309,12 +263,12 @@ void frmPreview::command(const QString& key) {
     } else if (key == QStringLiteral("Stampa")) {
         print();
     } else if (key == QStringLiteral("Margini")) {
-        frmMargini margins(
-            document_.printOffsets, directory_.settingsFile(), frmMargini::Host::Preview, table_,
+        MarginsDialog margins(
+            document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Preview, table_,
             [this] {
                 PrintJob registration = job_;
-                registration.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
-                frmPreview sheet(document_, registration, directory_, table_);
+                registration.setMode(PrintMode::RegistrationSheet);
+                PreviewWindow sheet(document_, registration, directory_, table_);
                 sheet.printWithWaitWindow();
             },
             this);
@@ -322,7 +276,7 @@ void frmPreview::command(const QString& key) {
     }
 }
 
-void frmPreview::keyReleaseEvent(QKeyEvent* event) {
+void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {
@@ -358,8 +312,8 @@ void frmPreview::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-bool frmPreview::printWithWaitWindow() {
-    frmAttesa wait;
+bool PreviewWindow::printWithWaitWindow() {
+    WaitWindow wait;
     wait_ = &wait;
     wait.show();
     QApplication::processEvents();
@@ -371,15 +325,15 @@ bool frmPreview::printWithWaitWindow() {
     return printed;
 }
 
-bool frmPreview::print() {
+bool PreviewWindow::print() {
     composeOnce();
-    const bool registration = job_.printMode == static_cast<qint16>(PrintMode::RegistrationSheet);
+    const bool registration = job_.mode() == PrintMode::RegistrationSheet;
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
-    frmStampante dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
+    PrinterDialog dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
     std::unique_ptr<QPagedPaintDevice> device;
-    if (chosenPrinter_ == frmStampante::pdfTarget()) {
+    if (chosenPrinter_ == PrinterDialog::pdfTarget()) {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) return false;
         device = pdfWriterFor(file, document_);
@@ -390,7 +344,7 @@ bool frmPreview::print() {
     PrintRun run(
         document_, job_, records_.get(), *composition_,
         [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); },
-        table_.message(msg::MSG009FullStop));
+        table_.message(msg::bookCannotBeOpenedFullStop));
     run.setProgress([this](qint64 drawn, qint64 onPage) {
         if (!wait_) return;
         wait_->setProgress(drawn, onPage);

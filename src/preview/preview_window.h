@@ -11,11 +11,12 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "printing/page_renderer.h"
 #include "printing/preview_layout.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
-class frmAttesa;
+class WaitWindow;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -25,14 +26,14 @@ class QToolBar;
 // The preview window: one page of the run at a time, as it will print, on a
 // grey background with a shadow; paging, zoom, scrolling, the margins dialog
 // and printing.
-class frmPreview : public QMainWindow {
+class PreviewWindow : public QMainWindow {
     Q_OBJECT
 public:
-    frmPreview(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+    PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                const LanguageTable& table, QWidget* parent = nullptr);
     // The window keeps the table: a temporary would not outlive it.
-    frmPreview(LabelDocument&, const PrintJob&, const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
-    ~frmPreview() override;
+    PreviewWindow(LabelDocument&, const PrintJob&, const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
+    ~PreviewWindow() override;
 
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
     // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
@@ -59,12 +60,11 @@ protected:
 private:
     void composeOnce();
     void drawPreviewPage(qint64 page);
-    void drawTractorHoles(QPainter& painter, QSizeF sheet, double twipsPerMm);
-    void drawPageLabels(QPainter& painter, qint64 page, QSizeF sheet, double twipsPerMm);
     void goToPage(qint64 page);
     void applyScroll();
     bool print();
     void reportBookFailure();
+    void report(const DrawingFailures& failures);
     PreviewWindowMetrics metrics() const;
 
     LabelDocument& document_;
@@ -74,13 +74,13 @@ private:
     AddressBookSelection selection_;
     std::unique_ptr<BookRunRecords> records_;
     std::optional<PageComposition> composition_;
-    bool connectionFailed_ = false;
+    std::unique_ptr<PageRenderer> renderer_;
     qint64 currentPage_ = 1;
     PreviewZoom zoom_;
     PreviewPageLayout layout_;
     QImage page_;
     QString chosenPrinter_;
-    frmAttesa* wait_ = nullptr;
+    WaitWindow* wait_ = nullptr;
     bool keptMaximised_ = false;
 
     QToolBar* toolBar_;

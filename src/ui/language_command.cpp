@@ -5,7 +5,7 @@
 
 bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow) {
     QString chosen = session.codes.currentCode;
-    if (!frmLingua::ShowForm(chosen, session.table, session.settingsFile, mainWindow)) return false;
+    if (!LanguageDialog::choose(chosen, session.table, session.settingsFile, mainWindow)) return false;
     if (chosen == session.codes.currentCode) return false;
     session.codes.currentCode = chosen;
     if (session.load()) applyLanguage(mainWindow, session.table);

@@ -25,7 +25,7 @@ constexpr Language kLanguages[] = {
 
 }  // namespace
 
-frmLingua::frmLingua(QWidget* parent) : QDialog(parent) {
+LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLingua"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -67,7 +67,7 @@ frmLingua::frmLingua(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void frmLingua::markLanguage(const QString& code) {
+void LanguageDialog::markLanguage(const QString& code) {
     givenCode_ = code;
     for (FlagPicture* flag : flags_) {
         if (flag->tag() == code) {
@@ -77,23 +77,23 @@ void frmLingua::markLanguage(const QString& code) {
     }
 }
 
-void frmLingua::frameFlag(FlagPicture* chosen) {
+void LanguageDialog::frameFlag(FlagPicture* chosen) {
     for (FlagPicture* flag : flags_) flag->setBorder(flag == chosen);
 }
 
-QString frmLingua::chosenCode() const {
+QString LanguageDialog::chosenCode() const {
     for (const FlagPicture* flag : flags_) {
         if (flag->hasBorder()) return flag->tag();
     }
     return givenCode_;
 }
 
-bool frmLingua::ShowForm(QString& cLanguage, const LanguageTable& table, const QString& settingsFile, QWidget* parent) {
-    frmLingua dialog(parent);
+bool LanguageDialog::choose(QString& language, const LanguageTable& table, const QString& settingsFile, QWidget* parent) {
+    LanguageDialog dialog(parent);
     applyLanguage(&dialog, table);
-    dialog.markLanguage(cLanguage);
+    dialog.markLanguage(language);
     if (dialog.exec() != QDialog::Accepted) return false;
-    cLanguage = dialog.chosenCode();
-    writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), cLanguage, settingsFile);
+    language = dialog.chosenCode();
+    writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), language, settingsFile);
     return true;
 }

@@ -34,7 +34,7 @@ QString offsetText(double value) {
     return QString::number(value, 'g', 15).replace(u',', u'.');
 }
 
-frmMargini::frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
+MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
                        std::function<void()> printRegistrationSheet, QWidget* parent)
     : QDialog(parent),
       offsets_(offsets),
@@ -112,17 +112,17 @@ frmMargini::frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host 
     showOffsets(offsets_);
 }
 
-void frmMargini::showOffsets(const PrintOffsets& offsets) {
+void MarginsDialog::showOffsets(const PrintOffsets& offsets) {
     const double values[] = {offsets.topOffset, offsets.leftOffset, offsets.horizontalOffset, offsets.verticalOffset};
     for (int i = 0; i < 4; ++i) boxes_[i]->setText(offsetText(values[i]));
 }
 
-PrintOffsets frmMargini::boxes() const {
+PrintOffsets MarginsDialog::boxes() const {
     const auto value = [this](int i) { return leadingDecimalNumber(boxes_[i]->text()); };
     return {value(0), value(1), value(2), value(3)};
 }
 
-bool frmMargini::eventFilter(QObject* watched, QEvent* event) {
+bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {

@@ -19,7 +19,7 @@ QString offsetText(double value);
 
 // The margins dialog of both programs: the four printer offsets, their saved
 // defaults, and the registration sheet.
-class frmMargini : public QDialog {
+class MarginsDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Host {
@@ -29,7 +29,7 @@ public:
 
     // offsets are the program's current ones; printRegistrationSheet runs the
     // host's registration sheet.
-    frmMargini(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
+    MarginsDialog(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
                std::function<void()> printRegistrationSheet, QWidget* parent = nullptr);
 
 protected:

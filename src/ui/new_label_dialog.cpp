@@ -38,7 +38,7 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
 
 }  // namespace
 
-frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
+NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("frmLabelNuovo"));
     setWindowTitle(QStringLiteral("Seleziona formato etichetta"));
@@ -49,9 +49,9 @@ frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTa
     (new QVBoxLayout(fmeLibreria))->addWidget(cmbLibreria_);
 
     auto* fmeEtichette = frame("fmeEtichette", "Etichette", this);
-    lstEtichette_ = named(new QListWidget(fmeEtichette), "lstEtichette");
-    lstEtichette_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    (new QVBoxLayout(fmeEtichette))->addWidget(lstEtichette_);
+    labelList_ = named(new QListWidget(fmeEtichette), "lstEtichette");
+    labelList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    (new QVBoxLayout(fmeEtichette))->addWidget(labelList_);
 
     auto* fmeAnteprima = frame("fmeAnteprima", "Anteprima", this);
     pctPage_ = named(new SheetPreviewView(fmeAnteprima), "pctPage");
@@ -69,9 +69,9 @@ frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTa
     cmdConferma_->setDefault(true);
     auto* cmdAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
 
-    tmrEtichette_ = named(new QTimer(this), "tmrEtichette");
-    tmrEtichette_->setSingleShot(true);
-    tmrEtichette_->setInterval(5);
+    labelTimer_ = named(new QTimer(this), "tmrEtichette");
+    labelTimer_->setSingleShot(true);
+    labelTimer_->setInterval(5);
 
     auto* left = new QVBoxLayout;
     left->addWidget(fmeLibreria);
@@ -87,10 +87,10 @@ frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTa
     layout->addWidget(fmeAnteprima);
     setFixedSize(inPixels(kDialogTwips, *this));
 
-    connect(cmbLibreria_, &QComboBox::currentIndexChanged, this, &frmLabelNuovo::libraryChanged);
-    connect(tmrEtichette_, &QTimer::timeout, this, &frmLabelNuovo::loadLibrary);
-    connect(lstEtichette_, &QListWidget::currentRowChanged, this, &frmLabelNuovo::formatSelected);
-    connect(cmdConferma_, &QPushButton::clicked, this, &frmLabelNuovo::confirm);
+    connect(cmbLibreria_, &QComboBox::currentIndexChanged, this, &NewLabelDialog::libraryChanged);
+    connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::loadLibrary);
+    connect(labelList_, &QListWidget::currentRowChanged, this, &NewLabelDialog::formatSelected);
+    connect(cmdConferma_, &QPushButton::clicked, this, &NewLabelDialog::confirm);
     connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 
     QDir().mkpath(directory.label());
@@ -102,41 +102,41 @@ frmLabelNuovo::frmLabelNuovo(const ProgramDirectory& directory, const LanguageTa
 
 // The load waits for the timer, so that the selection change is handled and
 // the dialog painted before the file is read.
-void frmLabelNuovo::libraryChanged(int index) {
+void NewLabelDialog::libraryChanged(int index) {
     if (index < 0) return;
     libraryPath_ = libraries_[index].path;
-    tmrEtichette_->start();
+    labelTimer_->start();
 }
 
-void frmLabelNuovo::loadLibrary() {
+void NewLabelDialog::loadLibrary() {
     QCoreApplication::processEvents();
     library_ = loadSheetLibrary(libraryPath_);
     pctPage_->clearLabels();
-    lstEtichette_->clear();
-    for (const SheetFormat& format : library_.formats) lstEtichette_->addItem(formatListText(format));
-    lstEtichette_->setEnabled(true);
-    if (lstEtichette_->count() > 0) lstEtichette_->setCurrentRow(0);
+    labelList_->clear();
+    for (const SheetFormat& format : library_.formats) labelList_->addItem(formatListText(format));
+    labelList_->setEnabled(true);
+    if (labelList_->count() > 0) labelList_->setCurrentRow(0);
 }
 
-void frmLabelNuovo::formatSelected(int row) {
+void NewLabelDialog::formatSelected(int row) {
     if (row < 0 || row >= library_.formats.size()) return;
     const SheetFormat& format = library_.formats[row];
-    lblDimensioni_->setText(table_.message(msg::MSG027) + QStringLiteral(" : ") + format.sizeText.trimmed());
-    lblNumero_->setText(table_.message(msg::MSG028) + QStringLiteral(" : ") + numberText(format.labelsPerSheet));
+    lblDimensioni_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
+    lblNumero_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") + numberText(format.labelsPerSheet));
     pctPage_->showSheet(library_.header, format);
 }
 
-void frmLabelNuovo::confirm() {
-    const int row = lstEtichette_->currentRow();
+void NewLabelDialog::confirm() {
+    const int row = labelList_->currentRow();
     if (row < 0 || row >= library_.formats.size()) return;
     confirmed_ = true;
     library_.formats = {library_.formats[row]};
     accept();
 }
 
-bool frmLabelNuovo::ShowForm(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
+bool NewLabelDialog::choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
                              QWidget* parent) {
-    frmLabelNuovo dialog(directory, table, parent);
+    NewLabelDialog dialog(directory, table, parent);
     dialog.exec();
     if (!dialog.confirmed()) return false;
     document.header = dialog.library().header;

@@ -16,12 +16,12 @@ class SheetPreviewView;
 
 // The format chooser of a new label: a library, one of its formats, and the
 // scaled drawing of the sheet.
-class frmLabelNuovo : public QDialog {
+class NewLabelDialog : public QDialog {
     Q_OBJECT
 public:
-    frmLabelNuovo(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent = nullptr);
+    NewLabelDialog(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent = nullptr);
     // The dialog keeps the table for its messages: a temporary would not outlive it.
-    frmLabelNuovo(const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
+    NewLabelDialog(const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
 
     bool confirmed() const { return confirmed_; }
     // The library in view; once confirmed, its only format is the chosen one.
@@ -30,7 +30,7 @@ public:
     // Shows the chooser modally. On confirmation the document's header becomes
     // the library's header, all 100 bytes as read, and its format the chosen
     // format; otherwise the document is left as it was.
-    static bool ShowForm(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
+    static bool choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
                          QWidget* parent = nullptr);
 
 private:
@@ -46,10 +46,10 @@ private:
     bool confirmed_ = false;
 
     QComboBox* cmbLibreria_;
-    QListWidget* lstEtichette_;
+    QListWidget* labelList_;
     SheetPreviewView* pctPage_;
     QLabel* lblDimensioni_;
     QLabel* lblNumero_;
     QPushButton* cmdConferma_;
-    QTimer* tmrEtichette_;
+    QTimer* labelTimer_;
 };

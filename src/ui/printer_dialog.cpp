@@ -31,11 +31,11 @@ std::optional<qint64> integerPart(const QString& text) {
 
 }  // namespace
 
-QString frmStampante::pdfTarget() {
+QString PrinterDialog::pdfTarget() {
     return QStringLiteral("File PDF");
 }
 
-frmStampante::frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
+PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
                            QWidget* parent)
     : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
     setObjectName(QStringLiteral("frmStampante"));
@@ -43,8 +43,8 @@ frmStampante::frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, c
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* fmeStampante = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
-    cmbStampante_ = named(new QComboBox(fmeStampante), "cmbStampante");
-    (new QVBoxLayout(fmeStampante))->addWidget(cmbStampante_);
+    printerBox_ = named(new QComboBox(fmeStampante), "cmbStampante");
+    (new QVBoxLayout(fmeStampante))->addWidget(printerBox_);
 
     auto* fmePagine = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
     optTutte_ = named(new QRadioButton(QStringLiteral("Tutte"), fmePagine), "optTutte");
@@ -92,14 +92,14 @@ frmStampante::frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, c
         txtCopie_->setText(QString::number(value));
         txtCopie_->setFocus();
     });
-    connect(cmdConferma, &QPushButton::clicked, this, &frmStampante::confirm);
+    connect(cmdConferma, &QPushButton::clicked, this, &PrinterDialog::confirm);
     connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 
     applyLanguage(this, table);
-    cmbStampante_->addItems(QPrinterInfo::availablePrinterNames());
-    cmbStampante_->addItem(pdfTarget());
-    const int chosen = cmbStampante_->findText(chosenPrinter_);
-    cmbStampante_->setCurrentIndex(chosen < 0 ? 0 : chosen);
+    printerBox_->addItems(QPrinterInfo::availablePrinterNames());
+    printerBox_->addItem(pdfTarget());
+    const int chosen = printerBox_->findText(chosenPrinter_);
+    printerBox_->setCurrentIndex(chosen < 0 ? 0 : chosen);
     txtDaPagina_->setText(QString::number(lo));
     txtAPagina_->setText(QString::number(hi));
     optTutte_->setChecked(true);
@@ -107,7 +107,7 @@ frmStampante::frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, c
     txtAPagina_->setEnabled(false);
 }
 
-bool frmStampante::eventFilter(QObject* watched, QEvent* event) {
+bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) {
         box->selectAll();
@@ -124,8 +124,8 @@ bool frmStampante::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmStampante::confirm() {
-    const QString name = cmbStampante_->currentText();
+void PrinterDialog::confirm() {
+    const QString name = printerBox_->currentText();
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
     range_ = checkedPageRange(lo_, hi_, integerPart(txtDaPagina_->text()).value_or(0),
                               integerPart(txtAPagina_->text()).value_or(0));

@@ -11,7 +11,7 @@ class QRadioButton;
 class QScrollBar;
 
 // The printer dialog: the printer, the pages and the copies of a print run.
-class frmStampante : public QDialog {
+class PrinterDialog : public QDialog {
     Q_OBJECT
 public:
     // The entry that prints into a PDF file, after the installed printers.
@@ -20,7 +20,7 @@ public:
     // Offers the installed printers, in the system's order, and the PDF target,
     // with chosenPrinter selected (the first entry when it is not among them),
     // and the allowed pages lo to hi.
-    frmStampante(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
+    PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
                  QWidget* parent = nullptr);
 
     // After confirmation: the chosen printer, the checked page range, the copies (at least 1).
@@ -39,7 +39,7 @@ private:
     QString chosenPrinter_;
     PageRange range_;
     int copies_ = 1;
-    QComboBox* cmbStampante_;
+    QComboBox* printerBox_;
     QRadioButton* optTutte_;
     QRadioButton* optSelezione_;
     QLineEdit* txtDaPagina_;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-frmAttesa::frmAttesa(QWidget* parent) : QDialog(parent) {
+WaitWindow::WaitWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAttesa"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     progress_ = new QProgressBar(this);
@@ -19,18 +19,18 @@ frmAttesa::frmAttesa(QWidget* parent) : QDialog(parent) {
     setFixedWidth(300);
 }
 
-void frmAttesa::setProgress(double done, double total) {
+void WaitWindow::setProgress(double done, double total) {
     progress_->setValue(total > 0 ? static_cast<int>(std::lround(100.0 * done / total)) : 0);
 }
 
-void frmAttesa::showEvent(QShowEvent* event) {
+void WaitWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
 }
 
-void frmAttesa::closeEvent(QCloseEvent* event) {
+void WaitWindow::closeEvent(QCloseEvent* event) {
     if (closable_) {
         event->accept();
     } else {
@@ -38,6 +38,6 @@ void frmAttesa::closeEvent(QCloseEvent* event) {
     }
 }
 
-void frmAttesa::reject() {
+void WaitWindow::reject() {
     if (closable_) QDialog::reject();
 }

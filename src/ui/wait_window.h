@@ -6,10 +6,10 @@ class QProgressBar;
 
 // The small window a print run shows while it works: a progress bar, and no
 // way to close it until the run allows it.
-class frmAttesa : public QDialog {
+class WaitWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAttesa(QWidget* parent = nullptr);
+    explicit WaitWindow(QWidget* parent = nullptr);
 
     void setProgress(double done, double total);
     void allowClose() { closable_ = true; }

@@ -8,13 +8,14 @@
 
 namespace {
 
+// symbology is the code an element stores.
 BarcodeComponent configured(int symbology, bool checkDigit, int turns, bool humanReadable, const QString& text) {
+    LabelElement stored;
+    stored.fontStrikethru = static_cast<qint16>(symbology);
     BarcodeComponent component;
-    component.setSymbology(symbology);
+    component.setSymbology(stored.symbology());
     component.setCheckDigit(checkDigit);
-    component.setTransparentBackground(true);
     component.setQuarterTurns(turns);
-    component.setMember119(3);
     component.setInkColor(Qt::black);
     component.setHumanReadableText(humanReadable);
     component.setText(text);

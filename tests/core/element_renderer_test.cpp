@@ -76,6 +76,7 @@ Drawn draw(LabelElement element, const ElementPlacement& placement, const Elemen
     DrawingSurface surface(painter,
                            placement.onPaper() ? DrawingSurface::Kind::Printer : DrawingSurface::Kind::Picture);
     BarcodeComponent barcode;
+    measureElement(surface, drawn.element, placement, values);
     drawn.complaint = drawElement(surface, barcode, drawn.element, placement, values);
     return drawn;
 }
@@ -119,12 +120,12 @@ TEST(ElementRenderer, BoldIsMeasuredEverywhereButDrawnOnlyOnTheCanvas) {
 }
 
 TEST(ElementRenderer, CounterTexts) {
-    EXPECT_EQ(counterText(0, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3 di 100"));
-    EXPECT_EQ(counterText(1, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3"));
+    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3 di 100"));
+    EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3"));
     // Value 7 of a run of 250 labels previews as 007 (digits of 250) and prints as 0007 (length of "1000").
-    EXPECT_EQ(counterText(2, QStringLiteral("7"), QStringLiteral("1000"), 3), QStringLiteral("007"));
-    EXPECT_EQ(counterText(2, QStringLiteral("7"), QStringLiteral("1000"), 4), QStringLiteral("0007"));
-    EXPECT_EQ(counterText(2, QStringLiteral("12345"), QStringLiteral("1000"), 4), QStringLiteral("12345"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3), QStringLiteral("007"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 4), QStringLiteral("0007"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("12345"), QStringLiteral("1000"), 4), QStringLiteral("12345"));
 
     LabelElement counter = text("#123#", 0, false);
     counter.kind = QStringLiteral("CNT");

@@ -24,7 +24,7 @@ QByteArray oneImageLabel() {
 }
 
 std::optional<ErrorInfo> load(const QByteArray& bytes, LabelDocument& document) {
-    return loadLabelBytes(bytes, document, LabelReaderMode::Designer);
+    return readLabelBytes(bytes, document, LabelReaderMode::Designer);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::optional<ErrorInfo> load(const QByteArray& bytes, LabelDocument& document) 
 TEST(LabelFileDamage, MissingFileGivesTheSystemErrorAndAnEmptyTable) {
     QTemporaryDir dir;
     LabelDocument document = sampleDocument();
-    const auto error = LoadEtichetta(dir.filePath(QStringLiteral("none.lbl")), document, LabelReaderMode::Designer);
+    const auto error = readLabelFile(dir.filePath(QStringLiteral("none.lbl")), document, LabelReaderMode::Designer);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, ENOENT);
     EXPECT_TRUE(error->message().startsWith(QStringLiteral("2 - "))) << error->message().toStdString();

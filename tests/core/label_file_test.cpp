@@ -29,7 +29,7 @@ QByteArray bmpOf(const QImage& picture) {
 
 LabelDocument read(const QByteArray& bytes, LabelReaderMode mode = LabelReaderMode::Designer) {
     LabelDocument document;
-    const auto error = loadLabelBytes(bytes, document, mode);
+    const auto error = readLabelBytes(bytes, document, mode);
     EXPECT_FALSE(error.has_value()) << error->message().toStdString();
     return document;
 }
@@ -253,16 +253,16 @@ TEST(LabelFileRoundTrip, SaveReplacesTheFileAndReportsAFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Prova.lbl"));
     LabelDocument big = sampleDocument();
-    ASSERT_FALSE(SaveEtichetta(big, path).has_value());
+    ASSERT_FALSE(writeLabelFile(big, path).has_value());
     LabelDocument empty;
-    ASSERT_FALSE(SaveEtichetta(empty, path).has_value());
+    ASSERT_FALSE(writeLabelFile(empty, path).has_value());
     EXPECT_EQ(QFileInfo(path).size(), 5116);
 
     LabelDocument loaded;
-    EXPECT_FALSE(LoadEtichetta(path, loaded, LabelReaderMode::Designer).has_value());
+    EXPECT_FALSE(readLabelFile(path, loaded, LabelReaderMode::Designer).has_value());
     EXPECT_EQ(loaded.nObj, 0);
 
-    const auto failure = SaveEtichetta(big, dir.filePath(QStringLiteral("missing/Prova.lbl")));
+    const auto failure = writeLabelFile(big, dir.filePath(QStringLiteral("missing/Prova.lbl")));
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->description.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Prova.lbl")});

@@ -93,11 +93,11 @@ TEST(LanguageTable, CodePageFollowsTheCharSetEntry) {
 
 TEST(LanguageTable, MessagesFallBackToTheirBuiltInItalianText) {
     const LanguageTable table = tableOf("MSG014=Save the label?\n");
-    EXPECT_EQ(table.message(msg::MSG014), QStringLiteral("Save the label?"));
-    EXPECT_EQ(table.message(msg::MSG014Title), QStringLiteral("Save the label?"));
-    EXPECT_EQ(table.message(msg::MSG032), QStringLiteral("La struttura del database non è corretta"));
-    EXPECT_EQ(LanguageTable().message(msg::MSG014Title), QStringLiteral("Conferma salvataggio etichetta"));
-    EXPECT_EQ(LanguageTable().message(msg::MSG009FullStop), QStringLiteral("Impossibile connettersi al database."));
+    EXPECT_EQ(table.message(msg::saveCurrentLabel), QStringLiteral("Save the label?"));
+    EXPECT_EQ(table.message(msg::saveCurrentLabelTitle), QStringLiteral("Save the label?"));
+    EXPECT_EQ(table.message(msg::wrongBookStructure), QStringLiteral("La struttura del database non è corretta"));
+    EXPECT_EQ(LanguageTable().message(msg::saveCurrentLabelTitle), QStringLiteral("Conferma salvataggio etichetta"));
+    EXPECT_EQ(LanguageTable().message(msg::bookCannotBeOpenedFullStop), QStringLiteral("Impossibile connettersi al database."));
 }
 
 TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {

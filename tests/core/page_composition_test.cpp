@@ -114,14 +114,14 @@ TEST(Progression, CharacterStepsAndNextValues) {
     EXPECT_EQ(countingCharacterStep(QStringLiteral("A/")), QStringLiteral("A0"));  // from "/": no carry
     EXPECT_EQ(countingCharacterStep(QStringLiteral("Aa")), QStringLiteral("B0"));  // beyond "Z": wraps and carries
 
-    EXPECT_EQ(CalcolaSuccessivoContatore(code39("A8", "B1", 0), QStringLiteral("A9"), 1), QStringLiteral("AA"));
-    EXPECT_EQ(CalcolaSuccessivoContatore(code39("A8", "B1", 0), QStringLiteral("AZ"), 1), QStringLiteral("B0"));
-    EXPECT_EQ(CalcolaSuccessivoContatore(code39("1", "50", 1), QStringLiteral("19"), 5), QStringLiteral("24"));
-    EXPECT_EQ(CalcolaSuccessivoContatore(counter("1", "9", 2), QStringLiteral("2.5"), 2), QStringLiteral("4.5"));
-    EXPECT_EQ(CalcolaSuccessivoContatore(field("Campo01"), QStringLiteral("1"), 24), QStringLiteral("25"));
+    EXPECT_EQ(nextCounterValue(code39("A8", "B1", 0), QStringLiteral("A9"), 1), QStringLiteral("AA"));
+    EXPECT_EQ(nextCounterValue(code39("A8", "B1", 0), QStringLiteral("AZ"), 1), QStringLiteral("B0"));
+    EXPECT_EQ(nextCounterValue(code39("1", "50", 1), QStringLiteral("19"), 5), QStringLiteral("24"));
+    EXPECT_EQ(nextCounterValue(counter("1", "9", 2), QStringLiteral("2.5"), 2), QStringLiteral("4.5"));
+    EXPECT_EQ(nextCounterValue(field("Campo01"), QStringLiteral("1"), 24), QStringLiteral("25"));
     LabelElement text;
     text.kind = QStringLiteral("TXT");
-    EXPECT_EQ(CalcolaSuccessivoContatore(text, QStringLiteral("1"), 1), QString());
+    EXPECT_EQ(nextCounterValue(text, QStringLiteral("1"), 1), QString());
 }
 
 TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
@@ -151,7 +151,7 @@ TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
         {"text", text, false, std::nullopt},
     };
     for (const Case& c : cases) {
-        const Progression p = CountProgression(c.element, 32767 * 24);
+        const Progression p = countProgression(c.element, 32767 * 24);
         EXPECT_EQ(p.progressive, c.progressive) << c.name;
         EXPECT_EQ(p.count, c.count) << c.name;
     }

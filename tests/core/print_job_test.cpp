@@ -10,7 +10,7 @@ namespace {
 
 PrintJob whiteLabelJob() {
     PrintJob job;
-    job.printMode = static_cast<qint16>(PrintMode::Preview);
+    job.setMode(PrintMode::Preview);
     job.offsets = {1.5, -0.5, 0.25, 2};
     job.startPosition = 4;
     job.startColumn = 1;
@@ -50,7 +50,7 @@ TEST(PrintJobFile, WhiteLabelJobIs72BytesAtTheStatedOffsets) {
 
 TEST(PrintJobFile, RegistrationSheetJobHasNoText) {
     PrintJob job;
-    job.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
+    job.setMode(PrintMode::RegistrationSheet);
     const QByteArray bytes = printJobBytes(job);
     ASSERT_EQ(bytes.size(), 62);
     EXPECT_EQ(int16At(bytes, 60), 0);

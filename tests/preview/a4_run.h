@@ -2,9 +2,9 @@
 
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "document/units.h"
 
 // Canvas units of these runs: twips of paper.
-inline constexpr double kCanvasPerMm = 56.69291338582678;
 
 // An empty label on an A4 sheet of 3 × 8 labels of 70 × 37 mm, saved at real size.
 inline LabelDocument a4Sheet3x8() {
@@ -16,8 +16,8 @@ inline LabelDocument a4Sheet3x8() {
     document.format.rows = 8;
     document.format.columns = 3;
     document.format.shapeCode = QStringLiteral("0");
-    document.referenceWidth = qRound(210 * kCanvasPerMm);
-    document.referenceHeight = qRound(297 * kCanvasPerMm);
+    document.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
     return document;
 }
 
@@ -26,10 +26,10 @@ inline LabelElement filledBox() {
     LabelElement box;
     box.kind = QStringLiteral("FGR");
     box.mode = 3;
-    box.left = 10 * kCanvasPerMm;
-    box.top = 10 * kCanvasPerMm;
-    box.base = 30 * kCanvasPerMm;
-    box.extentHeight = 15 * kCanvasPerMm;
+    box.left = 10 * kRealSizeCanvasUnitsPerMm;
+    box.top = 10 * kRealSizeCanvasUnitsPerMm;
+    box.base = 30 * kRealSizeCanvasUnitsPerMm;
+    box.extentHeight = 15 * kRealSizeCanvasUnitsPerMm;
     return box;
 }
 

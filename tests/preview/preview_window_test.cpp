@@ -31,7 +31,7 @@
 
 namespace {
 
-QAction* button(frmPreview& window, const char* key) {
+QAction* button(PreviewWindow& window, const char* key) {
     for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Toolbar"))->actions()) {
         if (action->property("key").toString() == QLatin1String(key)) return action;
     }
@@ -39,7 +39,7 @@ QAction* button(frmPreview& window, const char* key) {
 }
 
 // Shows the window at the given size; false when it never becomes visible.
-bool exposed(frmPreview& window, QSize size = QSize(1024, 768)) {
+bool exposed(PreviewWindow& window, QSize size = QSize(1024, 768)) {
     window.resize(size);
     window.show();
     return QTest::qWaitForWindowExposed(&window);
@@ -69,10 +69,10 @@ void whenModal(std::function<void(T*)> act) {
 bool waitWindowShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
-                       [](QWidget* w) { return qobject_cast<frmAttesa*>(w) && w->isVisible(); });
+                       [](QWidget* w) { return qobject_cast<WaitWindow*>(w) && w->isVisible(); });
 }
 
-void confirmOnPdfQueue(frmStampante* dialog) {
+void confirmOnPdfQueue(PrinterDialog* dialog) {
     auto* printers = control<QComboBox>(dialog, "cmbStampante");
     printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
     QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
@@ -146,15 +146,15 @@ struct Run {
         counter.kind = QStringLiteral("CNT");
         counter.fontName = QStringLiteral("Arial");
         counter.fontSize = 12;
-        counter.left = 10 * kCanvasPerMm;
-        counter.top = 28 * kCanvasPerMm;
+        counter.left = 10 * kRealSizeCanvasUnitsPerMm;
+        counter.top = 28 * kRealSizeCanvasUnitsPerMm;
         counter.startValue = QStringLiteral("1");
         counter.endValue = QStringLiteral("100");
         counter.step = 1;
         counter.mode = 1;
         document.appendElement(counter);
         job = jobFrom(document);
-        job.printMode = static_cast<qint16>(PrintMode::Preview);
+        job.setMode(PrintMode::Preview);
         job.printCount = 5;
     }
 };
@@ -167,7 +167,7 @@ class TestPreviewWindow : public QObject {
 private slots:
     void firstShowComposesAndDrawsPageOne() {
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         QCOMPARE(window.pages(), qint64(5));
         QCOMPARE(window.currentPage(), qint64(1));
@@ -181,7 +181,7 @@ private slots:
 
     void zoomStepsAndLimits() {
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         QList<double> factors;
         for (int i = 0; i < 3; ++i) {
@@ -198,7 +198,7 @@ private slots:
 
     void pagingButtonsAndKeys() {
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         button(window, "Successivo")->trigger();
         QCOMPARE(window.currentPage(), qint64(2));
@@ -218,7 +218,7 @@ private slots:
 
     void aFittingPageHidesTheBars() {
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window, QSize(1600, 1400)));
         button(window, "Zoom-")->trigger();
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("HScroll"))->isVisible());
@@ -234,10 +234,10 @@ private slots:
     void printingFromTheWindowReachesTheCupsQueue() {
         if (!hasPdfQueue()) QSKIP(kNoQueue);
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         const QStringList before = queueOutput();
-        whenModal<frmStampante>([](frmStampante* dialog) {
+        whenModal<PrinterDialog>([](PrinterDialog* dialog) {
             QVERIFY(!waitWindowShown());
             control<QRadioButton>(dialog, "optSelezione")->setChecked(true);
             control<QLineEdit>(dialog, "txtDaPagina")->setText(QStringLiteral("2"));
@@ -254,15 +254,15 @@ private slots:
     void hiddenRunShowsTheWaitWindow() {
         if (!hasPdfQueue()) QSKIP(kNoQueue);
         Run run;
-        run.job.printMode = static_cast<qint16>(PrintMode::Print);
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        run.job.setMode(PrintMode::Print);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         const QStringList before = queueOutput();
         bool shownWithDialog = false;
         QList<int> bar;
-        whenModal<frmStampante>([&](frmStampante* dialog) {
+        whenModal<PrinterDialog>([&](PrinterDialog* dialog) {
             shownWithDialog = waitWindowShown();
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* wait = qobject_cast<frmAttesa*>(w)) {
+                if (auto* wait = qobject_cast<WaitWindow*>(w)) {
                     connect(control<QProgressBar>(wait, "ProgressBar", 0), &QProgressBar::valueChanged,
                             [&bar](int value) { bar << value; });
                 }
@@ -288,15 +288,15 @@ private slots:
         Run run;
         run.document.format.leftMargin = 5;
         run.document.printOffsets.leftOffset = 10;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         const QImage shown = window.pagePicture();
 
         const auto printSheet = [&](const QString& typedLeft) {
             const QStringList before = queueOutput();
-            whenModal<frmMargini>([typedLeft](frmMargini* margins) {
+            whenModal<MarginsDialog>([typedLeft](MarginsDialog* margins) {
                 control<QLineEdit>(margins, "txtMargineLeft")->setText(typedLeft);
-                whenModal<frmStampante>([](frmStampante* dialog) { confirmOnPdfQueue(dialog); });
+                whenModal<PrinterDialog>([](PrinterDialog* dialog) { confirmOnPdfQueue(dialog); });
                 QTest::mouseClick(control<QPushButton>(margins, "cmdRegistroFoglio"), Qt::LeftButton);
                 QTest::mouseClick(control<QPushButton>(margins, "cmdAnnulla"), Qt::LeftButton);
             });
@@ -307,7 +307,7 @@ private slots:
         QVERIFY2(!atTen.isEmpty(), "cups-pdf wrote nothing");
         QCOMPARE(pageCount(atTen), 1);
 
-        whenModal<frmMargini>([](frmMargini* margins) {
+        whenModal<MarginsDialog>([](MarginsDialog* margins) {
             control<QLineEdit>(margins, "txtMargineLeft")->setText(QStringLiteral("30"));
             QTest::mouseClick(control<QPushButton>(margins, "cmdConferma"), Qt::LeftButton);
         });
@@ -347,8 +347,8 @@ private slots:
             LabelElement ean;
             ean.kind = QStringLiteral("BRC");
             ean.text = QStringLiteral("not digits");
-            ean.width = 30 * kCanvasPerMm;
-            ean.height = 10 * kCanvasPerMm;
+            ean.width = 30 * kRealSizeCanvasUnitsPerMm;
+            ean.height = 10 * kRealSizeCanvasUnitsPerMm;
             run.document.appendElement(ean);
         }
         QStringList shown;
@@ -361,7 +361,7 @@ private slots:
             }
         });
         closer.start(5);
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         QCOMPARE(shown, boxes);
         if (damage == 1) {
@@ -379,7 +379,7 @@ private slots:
         run.document.format.rows = 2;
         run.document.elements[2].endValue = QStringLiteral("5000");
         run.job.printCount = 1;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         const QImage page = window.pagePicture();
         const double mm = page.width() / 210.0;
@@ -393,7 +393,7 @@ private slots:
 
     void keptMaximised() {
         Run run;
-        frmPreview window(run.document, run.job, run.directory, run.table);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
         window.showKeptMaximised();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(window.isMaximized());

@@ -37,10 +37,10 @@ protected:
         e.kind = QString::fromLatin1(kind);
         e.fontName = QStringLiteral("Arial");
         e.fontSize = 10;
-        e.left = 5 * kCanvasPerMm;
-        e.top = 5 * kCanvasPerMm;
-        e.width = 50 * kCanvasPerMm;
-        e.height = 6 * kCanvasPerMm;
+        e.left = 5 * kRealSizeCanvasUnitsPerMm;
+        e.top = 5 * kRealSizeCanvasUnitsPerMm;
+        e.width = 50 * kRealSizeCanvasUnitsPerMm;
+        e.height = 6 * kRealSizeCanvasUnitsPerMm;
         return e;
     }
 
@@ -73,7 +73,7 @@ protected:
     // Prints the run into a PDF; the exit status of the print program.
     int print(const QStringList& extra = {}) {
         labelPath = directory.handOffLabel();
-        EXPECT_FALSE(SaveEtichetta(document, labelPath));
+        EXPECT_FALSE(writeLabelFile(document, labelPath));
         EXPECT_FALSE(writePrintJob(job, directory.handOffJob()));
         pdf = root.filePath(QStringLiteral("out.pdf"));
         const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
@@ -189,7 +189,7 @@ TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     addCounter("1", "1000", 1);
     LabelElement field = valueElement("RUB");
     field.text = QStringLiteral("Campo01");
-    field.top = 20 * kCanvasPerMm;
+    field.top = 20 * kRealSizeCanvasUnitsPerMm;
     document.appendElement(field);
     job.printCount = 1;
     ASSERT_EQ(print(), 0);
@@ -257,7 +257,7 @@ QRectF inkMm(const QString& pdf, int page) {
 
 TEST_F(PrintRunTest, RegistrationSheetOutlinesEverySlotWithTheOffsets) {
     document.printOffsets = {1, 1, -1, -0.5};  // top, left, horizontal, vertical
-    job.printMode = static_cast<qint16>(PrintMode::RegistrationSheet);
+    job.setMode(PrintMode::RegistrationSheet);
     ASSERT_EQ(print({"--copies", "2"}), 0) << errors.toStdString();
     ASSERT_EQ(pages(), 2);
     const QRectF ink = inkMm(pdf, 1);
@@ -280,22 +280,22 @@ TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     document.format.horizontalGap = 3;
     const double sheetWidth = 189;
     const double sheetHeight = 40;
-    document.referenceWidth = qRound(sheetWidth * kCanvasPerMm);
-    document.referenceHeight = qRound(sheetHeight * kCanvasPerMm);
+    document.referenceWidth = qRound(sheetWidth * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(sheetHeight * kRealSizeCanvasUnitsPerMm);
     job.canvasWidth = document.referenceWidth;
     job.canvasHeight = document.referenceHeight;
-    job.originX = 5 * kCanvasPerMm;
-    job.originY = 2 * kCanvasPerMm;
+    job.originX = 5 * kRealSizeCanvasUnitsPerMm;
+    job.originY = 2 * kRealSizeCanvasUnitsPerMm;
     job.printCount = 1;
     job.countIsLabels = -1;
     // A filled box 10 × 5 mm, 6 mm into the first slot (whose canvas corner is strip 8 + margin 5 across).
     LabelElement box;
     box.kind = QStringLiteral("FGR");
     box.mode = 3;
-    box.left = (8 + 5 + 6) * kCanvasPerMm;
-    box.top = (2 + 4) * kCanvasPerMm;
-    box.base = 10 * kCanvasPerMm;
-    box.extentHeight = 5 * kCanvasPerMm;
+    box.left = (8 + 5 + 6) * kRealSizeCanvasUnitsPerMm;
+    box.top = (2 + 4) * kRealSizeCanvasUnitsPerMm;
+    box.base = 10 * kRealSizeCanvasUnitsPerMm;
+    box.extentHeight = 5 * kRealSizeCanvasUnitsPerMm;
     document.appendElement(box);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QRectF ink = inkMm(pdf, 1);
@@ -313,9 +313,9 @@ TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
     }
     // The box in every slot of the first page.
     document.appendElement(filledBox());
-    job.printMode = static_cast<qint16>(PrintMode::Preview);
+    job.setMode(PrintMode::Preview);
     job.printCount = 1;
-    ASSERT_FALSE(SaveEtichetta(document, directory.handOffLabel()));
+    ASSERT_FALSE(writeLabelFile(document, directory.handOffLabel()));
     ASSERT_FALSE(writePrintJob(job, directory.handOffJob()));
     const QString shot = root.filePath(QStringLiteral("shot.png"));
     // The tests run offscreen; the window must go to the X server.
@@ -358,7 +358,7 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
     }
     addCounter("1", "1000", 1);
     job.printCount = 2;
-    SaveEtichetta(document, directory.handOffLabel());
+    writeLabelFile(document, directory.handOffLabel());
     writePrintJob(job, directory.handOffJob());
     const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
     const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -24,7 +24,7 @@ protected:
 
     QString writeSample() {
         LabelDocument document = sampleDocument();
-        EXPECT_FALSE(SaveEtichetta(document, path("sample.lbl")).has_value());
+        EXPECT_FALSE(writeLabelFile(document, path("sample.lbl")).has_value());
         return path("sample.lbl");
     }
 

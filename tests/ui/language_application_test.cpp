@@ -128,7 +128,7 @@ private slots:
     }
 
     void languageDialogCountryLabelsShareOneKey() {
-        frmLingua dialog;
+        LanguageDialog dialog;
         applyLanguage(&dialog, tableOf("frmLingua.lblLingua=Paese\n"));
         for (int i = 1; i <= 6; ++i)
             QCOMPARE(control<QLabel>(&dialog, "lblLingua", i)->text(), QStringLiteral("Paese"));

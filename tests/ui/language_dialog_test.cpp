@@ -29,7 +29,7 @@ QList<int> framedFlags(QWidget* dialog) {
 // Operates the language dialog once it runs modally: clicks a flag (0: none), then confirms or cancels.
 void answerLanguageDialog(int flagIndex, bool confirm) {
     QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<frmLingua*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<LanguageDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         if (flagIndex > 0) QTest::mouseClick(flag(dialog, flagIndex), Qt::LeftButton);
         const char* button = confirm ? "cmdConferma" : "cmdAnnulla";
@@ -56,14 +56,14 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QList<int>, framed);
         QFETCH(QString, chosen);
-        frmLingua dialog;
+        LanguageDialog dialog;
         dialog.markLanguage(code);
         QCOMPARE(framedFlags(&dialog), framed);
         QCOMPARE(dialog.chosenCode(), chosen);
     }
 
     void flagsCarryTheirTags() {
-        frmLingua dialog;
+        LanguageDialog dialog;
         const QStringList tags{"IT", "EN", "SP", "DE", "FR", "RU"};
         for (int i = 1; i <= 6; ++i) QCOMPARE(flag(&dialog, i)->tag(), tags[i - 1]);
         QVERIFY(control<QPushButton>(&dialog, "cmdConferma")->isDefault());
@@ -71,7 +71,7 @@ private slots:
     }
 
     void clickingAFlagMovesTheBorderAndConfirmChoosesIt() {
-        frmLingua dialog;
+        LanguageDialog dialog;
         dialog.markLanguage(QStringLiteral("EN"));
         QTest::mouseClick(flag(&dialog, 4), Qt::LeftButton);
         QCOMPARE(framedFlags(&dialog), QList<int>{4});
@@ -86,12 +86,12 @@ private slots:
         QString code = QStringLiteral("EN");
 
         answerLanguageDialog(3, false);
-        QVERIFY(!frmLingua::ShowForm(code, LanguageTable(), settings));
+        QVERIFY(!LanguageDialog::choose(code, LanguageTable(), settings));
         QCOMPARE(code, QStringLiteral("EN"));
         QVERIFY(!QFile::exists(settings));
 
         answerLanguageDialog(3, true);
-        QVERIFY(frmLingua::ShowForm(code, LanguageTable(), settings));
+        QVERIFY(LanguageDialog::choose(code, LanguageTable(), settings));
         QCOMPARE(code, QStringLiteral("SP"));
         QCOMPARE(readSetting("Language", "Current", "", settings), QStringLiteral("SP"));
     }

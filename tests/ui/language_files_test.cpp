@@ -23,14 +23,14 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     static const LanguageTable noTexts;
     static const QTemporaryDir programDirectory;
     std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<frmLingua>());
-    windows.push_back(std::make_unique<frmLabelNuovo>(ProgramDirectory(programDirectory.path()), noTexts));
+    windows.push_back(std::make_unique<LanguageDialog>());
+    windows.push_back(std::make_unique<NewLabelDialog>(ProgramDirectory(programDirectory.path()), noTexts));
     windows.push_back(
-        std::make_unique<frmMargini>(offsets, QString(), frmMargini::Host::Preview, noTexts, std::function<void()>()));
-    windows.push_back(std::make_unique<frmStampante>(frmStampante::pdfTarget(), 1, 1, noTexts));
+        std::make_unique<MarginsDialog>(offsets, QString(), MarginsDialog::Host::Preview, noTexts, std::function<void()>()));
+    windows.push_back(std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, noTexts));
     static LabelDocument document;
     windows.push_back(
-        std::make_unique<frmPreview>(document, PrintJob{}, ProgramDirectory(programDirectory.path()), noTexts));
+        std::make_unique<PreviewWindow>(document, PrintJob{}, ProgramDirectory(programDirectory.path()), noTexts));
     return windows;
 }
 

@@ -37,7 +37,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         PrintOffsets offsets;
-        frmMargini dialog(offsets, QString(), frmMargini::Host::Preview, LanguageTable(), {});
+        MarginsDialog dialog(offsets, QString(), MarginsDialog::Host::Preview, LanguageTable(), {});
         QLineEdit* top = box(&dialog, "txtMargineTop");
         top->clear();
         QTest::keyClicks(top, typed);
@@ -46,7 +46,7 @@ private slots:
 
     void leavingABoxThatIsNoNumberPutsZeroBack() {
         PrintOffsets offsets;
-        frmMargini dialog(offsets, QString(), frmMargini::Host::Preview, LanguageTable(), {});
+        MarginsDialog dialog(offsets, QString(), MarginsDialog::Host::Preview, LanguageTable(), {});
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -60,14 +60,14 @@ private slots:
     void confirmReadsTheBoxesAndCancelKeepsTheOffsets() {
         PrintOffsets offsets{1, 2, 3, 4};
         {
-            frmMargini dialog(offsets, QString(), frmMargini::Host::Preview, LanguageTable(), {});
+            MarginsDialog dialog(offsets, QString(), MarginsDialog::Host::Preview, LanguageTable(), {});
             QCOMPARE(box(&dialog, "txtSpazVert")->text(), QStringLiteral("4"));
             box(&dialog, "txtMargineTop")->setText(QStringLiteral("2.5mm"));
             box(&dialog, "txtMargineLeft")->setText(QString());
             QTest::mouseClick(button(&dialog, "cmdAnnulla"), Qt::LeftButton);
             QCOMPARE(offsets, (PrintOffsets{1, 2, 3, 4}));
         }
-        frmMargini dialog(offsets, QString(), frmMargini::Host::Preview, LanguageTable(), {});
+        MarginsDialog dialog(offsets, QString(), MarginsDialog::Host::Preview, LanguageTable(), {});
         box(&dialog, "txtMargineTop")->setText(QStringLiteral("2.5mm"));
         box(&dialog, "txtMargineLeft")->setText(QString());
         QTest::mouseClick(button(&dialog, "cmdConferma"), Qt::LeftButton);
@@ -79,7 +79,7 @@ private slots:
         const QString settings = dir.filePath(QStringLiteral("Vorendo.ini"));
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         PrintOffsets offsets;
-        frmMargini dialog(offsets, settings, frmMargini::Host::Preview, LanguageTable(), {});
+        MarginsDialog dialog(offsets, settings, MarginsDialog::Host::Preview, LanguageTable(), {});
         const char* names[] = {"txtMargineTop", "txtMargineLeft", "txtSpazOriz", "txtSpazVert"};
         const char* values[] = {"0.5", "-1", "0", "0.2"};
         for (int i = 0; i < 4; ++i) box(&dialog, names[i])->setText(QString::fromLatin1(values[i]));
@@ -94,13 +94,13 @@ private slots:
     }
 
     void registrationSheetTakesTheBoxesOnlyInTheDesigner() {
-        for (auto host : {frmMargini::Host::Designer, frmMargini::Host::Preview}) {
+        for (auto host : {MarginsDialog::Host::Designer, MarginsDialog::Host::Preview}) {
             PrintOffsets offsets{1, 1, 1, 1};
             PrintOffsets seen;
-            frmMargini dialog(offsets, QString(), host, LanguageTable(), [&] { seen = offsets; });
+            MarginsDialog dialog(offsets, QString(), host, LanguageTable(), [&] { seen = offsets; });
             box(&dialog, "txtMargineTop")->setText(QStringLiteral("7"));
             QTest::mouseClick(button(&dialog, "cmdRegistroFoglio"), Qt::LeftButton);
-            QCOMPARE(seen.topOffset, host == frmMargini::Host::Designer ? 7.0 : 1.0);
+            QCOMPARE(seen.topOffset, host == MarginsDialog::Host::Designer ? 7.0 : 1.0);
         }
     }
 };

@@ -60,7 +60,7 @@ QStringList itemsOf(QComboBox* box) {
 }
 
 // Waits for the deferred load of the library just selected.
-void waitForFormats(frmLabelNuovo& dialog, int expected) {
+void waitForFormats(NewLabelDialog& dialog, int expected) {
     QTRY_COMPARE(control<QListWidget>(&dialog, "lstEtichette")->count(), expected);
 }
 
@@ -80,7 +80,7 @@ class TestNewLabelDialog : public QObject {
 private slots:
     void librariesAreListedInOrdinalOrderAndTheFirstIsShown() {
         Fixture fixture;
-        frmLabelNuovo dialog(fixture.directory, fixture.table);
+        NewLabelDialog dialog(fixture.directory, fixture.table);
         QCOMPARE(itemsOf(control<QComboBox>(&dialog, "cmbLibreria")), (QStringList{"A", "a", "b"}));
         waitForFormats(dialog, 1);
         auto* list = control<QListWidget>(&dialog, "lstEtichette");
@@ -95,7 +95,7 @@ private slots:
 
     void aLibraryWithoutFormatsEmptiesTheListAndTheDrawingButKeepsTheCaptions() {
         Fixture fixture;
-        frmLabelNuovo dialog(fixture.directory, fixture.table);
+        NewLabelDialog dialog(fixture.directory, fixture.table);
         waitForFormats(dialog, 1);
         control<QComboBox>(&dialog, "cmbLibreria")->setCurrentIndex(1);
         QTest::qWait(50);
@@ -112,7 +112,7 @@ private slots:
         english.loadFromBytes(
             "frmLabelNuovo=Choose the label format\nfrmLabelNuovo.cmdConferma=&Confirm\n"
             "MSG027=Size\nMSG028=Labels per sheet\n");
-        frmLabelNuovo dialog(fixture.directory, english);
+        NewLabelDialog dialog(fixture.directory, english);
         waitForFormats(dialog, 1);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose the label format"));
         QCOMPARE(control<QPushButton>(&dialog, "cmdConferma")->text(), QStringLiteral("&Confirm"));
@@ -125,7 +125,7 @@ private slots:
         LabelDocument document;
         document.appendElement(LabelElement{});
         QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmLabelNuovo*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<NewLabelDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             waitForFormats(*dialog, 1);
             control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
@@ -133,7 +133,7 @@ private slots:
             control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(1);
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
         });
-        QVERIFY(frmLabelNuovo::ShowForm(document, fixture.directory, LanguageTable()));
+        QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
         const SheetLibrary b = loadSheetLibrary(fixture.directory.library() + QStringLiteral("/b.lib"));
         QCOMPARE(headerBytes(document.header), headerBytes(b.header));
         QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("b 2x7"));
@@ -147,17 +147,17 @@ private slots:
         LabelDocument document;
         document.format.formatName = QStringLiteral("before");
         QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmLabelNuovo*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<NewLabelDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             waitForFormats(*dialog, 1);
             control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
             waitForFormats(*dialog, 2);
             QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
         });
-        QVERIFY(!frmLabelNuovo::ShowForm(document, fixture.directory, LanguageTable()));
+        QVERIFY(!NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
         QCOMPARE(document.format.formatName, QStringLiteral("before"));
 
-        frmLabelNuovo reopened(fixture.directory, fixture.table);
+        NewLabelDialog reopened(fixture.directory, fixture.table);
         QCOMPARE(control<QComboBox>(&reopened, "cmbLibreria")->currentIndex(), 0);
         waitForFormats(reopened, 1);
         QCOMPARE(control<QListWidget>(&reopened, "lstEtichette")->currentRow(), 0);
@@ -166,7 +166,7 @@ private slots:
     void withoutLibrariesOnlyCancellingCloses() {
         QTemporaryDir root;
         const LanguageTable table;
-        frmLabelNuovo dialog(ProgramDirectory(root.path()), table);
+        NewLabelDialog dialog(ProgramDirectory(root.path()), table);
         QCOMPARE(control<QComboBox>(&dialog, "cmbLibreria")->count(), 0);
         QVERIFY(!control<QPushButton>(&dialog, "cmdConferma")->isEnabled());
     }

@@ -21,18 +21,18 @@ class TestPrinterDialog : public QObject {
 
 private slots:
     void printersInSystemOrderThenThePdfTarget() {
-        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
         auto* printers = control<QComboBox>(&dialog, "cmbStampante");
         const QStringList installed = QPrinterInfo::availablePrinterNames();
         QCOMPARE(printers->count(), installed.size() + 1);
         for (int i = 0; i < installed.size(); ++i) QCOMPARE(printers->itemText(i), installed[i]);
-        QCOMPARE(printers->currentText(), frmStampante::pdfTarget());
+        QCOMPARE(printers->currentText(), PrinterDialog::pdfTarget());
         QVERIFY(control<QRadioButton>(&dialog, "optTutte")->isChecked());
         QVERIFY(!box(&dialog, "txtDaPagina")->isEnabled());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         QVERIFY(box(&dialog, "txtAPagina")->isEnabled());
 
-        frmStampante unknown(QStringLiteral("No such printer"), 1, 5, LanguageTable());
+        PrinterDialog unknown(QStringLiteral("No such printer"), 1, 5, LanguageTable());
         QCOMPARE(control<QComboBox>(&unknown, "cmbStampante")->currentIndex(), 0);
     }
 
@@ -72,7 +72,7 @@ private slots:
         QFETCH(qint64, first);
         QFETCH(qint64, last);
         QFETCH(int, copiesPrinted);
-        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         box(&dialog, "txtDaPagina")->setText(from);
         box(&dialog, "txtAPagina")->setText(to);
@@ -82,11 +82,11 @@ private slots:
         QCOMPARE(dialog.range().first, first);
         QCOMPARE(dialog.range().last, last);
         QCOMPARE(dialog.copies(), copiesPrinted);
-        QCOMPARE(dialog.chosenPrinter(), frmStampante::pdfTarget());
+        QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
     }
 
     void leavingBoxesAndTheSpinBar() {
-        frmStampante dialog(frmStampante::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -110,7 +110,7 @@ private slots:
     }
 
     void waitWindowClosesOnlyWhenAllowed() {
-        frmAttesa wait;
+        WaitWindow wait;
         wait.show();
         wait.close();
         QVERIFY(wait.isVisible());

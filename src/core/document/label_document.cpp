@@ -51,3 +51,25 @@ void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFo
     bookLink.bookName.clear();
     bookLink.filterActive = 0;
 }
+
+BarcodeSymbology LabelElement::symbology() const {
+    return fontStrikethru >= 0 && fontStrikethru <= 3 ? static_cast<BarcodeSymbology>(fontStrikethru)
+                                                      : BarcodeSymbology::Code25;
+}
+
+BarcodeStepping LabelElement::stepping() const {
+    return mode == 0 || mode == 1 ? static_cast<BarcodeStepping>(mode) : BarcodeStepping::None;
+}
+
+bool LabelElement::computesCheckDigit() const {
+    const BarcodeSymbology code = symbology();
+    return isSet(fontItalic) && (code == BarcodeSymbology::Ean8 || code == BarcodeSymbology::Ean13);
+}
+
+FigureKind LabelElement::figureKind() const {
+    return mode >= 0 && mode <= 4 ? static_cast<FigureKind>(mode) : FigureKind::None;
+}
+
+CounterStyle LabelElement::counterStyle() const {
+    return mode == 0 || mode == 2 ? static_cast<CounterStyle>(mode) : CounterStyle::Plain;
+}

@@ -90,8 +90,25 @@ enum class ElementKind { Text, Image, Barcode, Figure, Counter, BookField, Unkno
 // The stored three-letter code, compared exactly; anything else is Unknown.
 ElementKind elementKindOf(const QString& code);
 
+// The stored codes of some kinds, with their stored numbers; elements are read
+// through the accessors below, and the numbers stay as stored.
+enum class BarcodeSymbology : qint16 { Ean8 = 0, Ean13 = 1, Code39 = 2, Code128 = 3, Code25 /* any other */ };
+// How a progressive barcode's value advances: by characters 0-9, A-Z, or as a number.
+enum class BarcodeStepping : qint16 { Characters = 0, Numbers = 1, None /* any other */ };
+enum class FigureKind : qint16 {
+    Ellipse = 0,
+    FilledEllipse = 1,
+    Rectangle = 2,
+    FilledRectangle = 3,
+    Line = 4,
+    None,  // any other: nothing is drawn
+};
+// Counters: "v di e", v alone, or v padded with zeros.
+enum class CounterStyle : qint16 { OfEnd = 0, Plain = 1, ZeroPadded = 2 };
+
 // Several fields serve other purposes for some kinds (a barcode keeps its
-// symbology in fontStrikethru, a figure its line thickness in extentWidth).
+// symbology in fontStrikethru and its stepping in mode, a figure its kind in
+// mode and its line thickness in extentWidth, a counter its style in mode).
 struct LabelElement {
     QString kind;
     qint32 rotation = 0;  // tenths of a degree; 3600 means 0
@@ -122,6 +139,17 @@ struct LabelElement {
     QImage picture;
 
     ElementKind elementKind() const { return elementKindOf(kind); }
+
+    BarcodeSymbology symbology() const;
+    // Only Code 3 of 9 barcodes can advance from label to label.
+    bool canProgress() const { return symbology() == BarcodeSymbology::Code39; }
+    BarcodeStepping stepping() const;
+    // The given EAN code leaves its check digit to be computed.
+    bool computesCheckDigit() const;
+    FigureKind figureKind() const;
+    // Lines given a quarter turn run downwards.
+    bool isVertical() const { return rotation == 900; }
+    CounterStyle counterStyle() const;
 };
 
 struct LabelDocument {

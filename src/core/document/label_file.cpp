@@ -226,11 +226,11 @@ QByteArray labelFileBytes(LabelDocument& document) {
     return writer.bytes();
 }
 
-std::optional<ErrorInfo> SaveEtichetta(LabelDocument& document, const QString& path) {
+std::optional<ErrorInfo> writeLabelFile(LabelDocument& document, const QString& path) {
     return replaceFileBytes(path, labelFileBytes(document));
 }
 
-std::optional<ErrorInfo> loadLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode) {
+std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode) {
     document.clearElements();
     BinaryReader reader(bytes);
     const bool complete = readLabelHeader(reader, document.header) && readSheetFormat(reader, document.format) &&
@@ -263,13 +263,13 @@ std::optional<ErrorInfo> loadLabelBytes(QByteArrayView bytes, LabelDocument& doc
     return std::nullopt;
 }
 
-std::optional<ErrorInfo> LoadEtichetta(const QString& path, LabelDocument& document, LabelReaderMode mode) {
+std::optional<ErrorInfo> readLabelFile(const QString& path, LabelDocument& document, LabelReaderMode mode) {
     QByteArray bytes;
     if (auto error = readFileBytes(path, bytes)) {
         document.clearElements();
         return error;
     }
-    return loadLabelBytes(bytes, document, mode);
+    return readLabelBytes(bytes, document, mode);
 }
 
 void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFactor) {

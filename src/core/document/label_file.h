@@ -29,15 +29,15 @@ enum class LabelReaderMode {
 // that a failed save keeps the previous file. Sets the version "B" signature,
 // backgroundText and every IMG element's imageSize; writes referenceWidth and
 // referenceHeight as the document holds them (see setReferenceSize).
-std::optional<ErrorInfo> SaveEtichetta(LabelDocument& document, const QString& path);
+std::optional<ErrorInfo> writeLabelFile(LabelDocument& document, const QString& path);
 
-// The bytes SaveEtichetta writes.
+// The bytes writeLabelFile writes.
 QByteArray labelFileBytes(LabelDocument& document);
 
 // Replaces the document with the file's content. On the first failure the
 // reading stops and what was read so far stays in the document.
-std::optional<ErrorInfo> LoadEtichetta(const QString& path, LabelDocument& document, LabelReaderMode mode);
-std::optional<ErrorInfo> loadLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode);
+std::optional<ErrorInfo> readLabelFile(const QString& path, LabelDocument& document, LabelReaderMode mode);
+std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode);
 
 // The designer's page picture size at zoom 1 (its current size divided by the
 // zoom factor, halves to even) becomes the reference size the writer stores.

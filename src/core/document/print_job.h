@@ -9,10 +9,10 @@
 #include "document/label_document.h"
 
 // TEMP/TOLVEXVR.PRM: the print run the designer hands to the print program.
-enum class PrintMode : qint16 { Print = 0, Preview = 1, RegistrationSheet = 2 };
+enum class PrintMode : qint16 { Print = 0, Preview = 1, RegistrationSheet = 2, None /* any other: do nothing */ };
 
 struct PrintJob {
-    qint16 printMode = 0;  // a PrintMode; kept as stored, since any other value means "do nothing"
+    qint16 printMode = 0;  // kept as stored: read it through mode()
     PrintOffsets offsets;
     qint16 startPosition = 0;
     qint16 startColumn = 0;
@@ -24,6 +24,11 @@ struct PrintJob {
     float canvasWidth = 0;
     float canvasHeight = 0;
     QString backgroundColorText;  // ten digits, or empty for the registration sheet
+
+    PrintMode mode() const {
+        return printMode >= 0 && printMode <= 2 ? static_cast<PrintMode>(printMode) : PrintMode::None;
+    }
+    void setMode(PrintMode mode) { printMode = static_cast<qint16>(mode); }
 
     bool operator==(const PrintJob&) const = default;
 };

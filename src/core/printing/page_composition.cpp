@@ -20,7 +20,7 @@ qint64 startPositionOf(const PrintJob& job) {
 QString advanced(const LabelElement& e, const ProgressionRow& row, qint64 k) {
     switch (e.elementKind()) {
         case ElementKind::Barcode:
-            return CalcolaSuccessivoContatore(e, row.start, k);
+            return nextCounterValue(e, row.start, k);
         case ElementKind::BookField:
             return progressionNumberText(leadingDecimalNumber(row.start) + double(k));
         case ElementKind::Counter:
@@ -59,7 +59,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
             if (!count && records) onBookFailure();
             if (count) progression = {true, *count};
         } else {
-            progression = CountProgression(e, bound);
+            progression = countProgression(e, bound);
         }
         if (!progression.progressive) return;
         ProgressionRow& row = first[i];
@@ -76,7 +76,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     // and only as far as the run the other elements allow: beyond it they limit nothing.
     const auto countedByCharacters = [&](int i) {
         const LabelElement& e = document.elements[i];
-        return e.elementKind() == ElementKind::Barcode && e.fontStrikethru == 2 && e.mode == 0;
+        return e.elementKind() == ElementKind::Barcode && e.canProgress() && e.stepping() == BarcodeStepping::Characters;
     };
     for (int i = 1; i <= document.nObj; ++i) {
         if (!countedByCharacters(i)) countElement(i, maximumLabels);
@@ -201,9 +201,9 @@ ElementValues PageLoop::valuesFor(int i) {
 void PageLoop::afterElement(int i) {
     const LabelElement& e = document_.elements[i];
     if (e.elementKind() == ElementKind::Counter) {
-        current_[i] = CalcolaSuccessivoContatore(e, current_[i], roundToInt32(double(e.step)));
-    } else if (e.elementKind() == ElementKind::Barcode && e.fontStrikethru == 2 &&
+        current_[i] = nextCounterValue(e, current_[i], roundToInt32(double(e.step)));
+    } else if (e.elementKind() == ElementKind::Barcode && e.canProgress() &&
                e.startValue.trimmed() != e.endValue.trimmed()) {
-        current_[i] = CalcolaSuccessivoContatore(e, current_[i], 1);
+        current_[i] = nextCounterValue(e, current_[i], 1);
     }
 }

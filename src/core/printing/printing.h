@@ -9,7 +9,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
-#include "rendering/barcode_component.h"
+#include "printing/page_renderer.h"
 
 // The pages to print of a run of `pages`, by the printer dialog's rule: 0
 // means the end of the allowed range, a reversed range is the whole one, and
@@ -22,38 +22,35 @@ PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last);
 
 // Printing a composed run onto a paged device (a printer or a PDF writer):
 // each page's labels in their slots with the printer offsets, every element
-// at its real size.
+// at its real size. Drawing failures are reported after each page.
 class PrintRun {
 public:
     // report receives the messages a printing user sees ("number - description").
-    PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* records,
+    PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
              std::function<void(const QString&)> report, const QString& bookFailureText);
     // Printing a run the preview has composed already: its pages print as shown.
-    PrintRun(LabelDocument& document, const PrintJob& job, RunRecords* records, const PageComposition& composition,
-             std::function<void(const QString&)> report, const QString& bookFailureText);
+    PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
+             const PageComposition& composition, std::function<void(const QString&)> report,
+             const QString& bookFailureText);
 
     const PageComposition& composition() const { return composition_; }
     // Told after every label drawn on a page: the labels drawn and the labels on the page.
-    void setProgress(std::function<void(qint64, qint64)> progress) { progress_ = std::move(progress); }
+    void setProgress(PageRenderer::Progress progress) { progress_ = std::move(progress); }
 
     // Pages first to last, the copies of each page together; false when nothing was printed.
     bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
     // Every slot's outline with the offsets applied, copies times.
     bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
 
-    void DrawPrinterPage(QPainter& painter, const QPagedPaintDevice& device, qint64 page);
+private:
+    void report(const DrawingFailures& failures);
     void drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device);
 
-private:
-    void reportBookFailure();
-
-    LabelDocument& document_;
+    const LabelDocument& document_;
     PrintJob job_;
-    RunRecords* records_;
     std::function<void(const QString&)> report_;
     QString bookFailureText_;
-    bool connectionFailed_ = false;
-    std::function<void(qint64, qint64)> progress_;
+    PageRenderer::Progress progress_;
     PageComposition composition_;
-    BarcodeComponent barcode_;
+    PageRenderer renderer_;
 };

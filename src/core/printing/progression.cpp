@@ -45,10 +45,10 @@ QString progressionNumberText(double value) {
     return QString::number(value, 'g', 15);
 }
 
-QString CalcolaSuccessivoContatore(const LabelElement& element, const QString& value, qint64 n) {
+QString nextCounterValue(const LabelElement& element, const QString& value, qint64 n) {
     switch (element.elementKind()) {
         case ElementKind::Barcode:
-            if (element.mode == 0) {
+            if (element.stepping() == BarcodeStepping::Characters) {
                 QString result = value;
                 for (qint64 i = 0; i < n; ++i) result = characterStep(result);
                 return result;
@@ -62,7 +62,7 @@ QString CalcolaSuccessivoContatore(const LabelElement& element, const QString& v
     }
 }
 
-Progression CountProgression(const LabelElement& e, qint64 maximumLabels) {
+Progression countProgression(const LabelElement& e, qint64 maximumLabels) {
     switch (e.elementKind()) {
         case ElementKind::Counter: {
             const double start = number(e.startValue);
@@ -72,8 +72,8 @@ Progression CountProgression(const LabelElement& e, qint64 maximumLabels) {
             return {true, wholeCount(distance / std::fabs(double(e.step)) + 1, maximumLabels)};
         }
         case ElementKind::Barcode:
-            if (e.fontStrikethru != 2) return {};
-            if (e.mode == 0) {
+            if (!e.canProgress()) return {};
+            if (e.stepping() == BarcodeStepping::Characters) {
                 const QString end = e.endValue;
                 if (e.startValue.trimmed() == end.trimmed()) return {true, std::nullopt};
                 QString value = e.startValue;
@@ -85,7 +85,7 @@ Progression CountProgression(const LabelElement& e, qint64 maximumLabels) {
                 }
                 return {true, steps};
             }
-            if (e.mode == 1) {
+            if (e.stepping() == BarcodeStepping::Numbers) {
                 const double start = number(e.startValue);
                 const double end = number(e.endValue);
                 return {true, end >= start ? wholeCount(end - start + 1, maximumLabels)

@@ -19,14 +19,14 @@ QString characterStep(const QString& value);
 // to "0" and carries, and a "0" reached from "/" does not carry.
 QString countingCharacterStep(const QString& value);
 
-// CalcolaSuccessivoContatore: the value n steps after value. Barcodes of mode 0
-// step by characters; mode 1 barcodes, counters and book fields add n.
-QString CalcolaSuccessivoContatore(const LabelElement& element, const QString& value, qint64 n);
+// The value n steps after value. Barcodes stepping by characters step by
+// characters; other barcodes, counters and book fields add n.
+QString nextCounterValue(const LabelElement& element, const QString& value, qint64 n);
 
 // A number as progression text: "41", "2.5", "-3".
 QString progressionNumberText(double value);
 
-// What CountProgression finds for one element.
+// What countProgression finds for one element.
 struct Progression {
     bool progressive = false;
     std::optional<qint64> count;  // the labels it can serve; none: no limit
@@ -36,4 +36,4 @@ struct Progression {
 // caller from the book (the number of selected records); the loops here end
 // after at most maximumLabels steps, so a progression that never reaches its
 // end value, or a counter step of 0, is no limit rather than a hang.
-Progression CountProgression(const LabelElement& element, qint64 maximumLabels);
+Progression countProgression(const LabelElement& element, qint64 maximumLabels);

@@ -46,9 +46,14 @@ QSizeF sheetSize(const LabelHeader& header, const SheetFormat& f, PageSizeRule r
     return size;
 }
 
-QRectF labelSlot(const LabelHeader& header, const SheetFormat& f, int row, int column) {
-    return QRectF(double(f.leftMargin) + column * (double(f.labelWidth) + f.horizontalGap) + tractorStrip(header),
-                  double(f.topMargin) + row * (double(f.labelHeight) + f.verticalGap), f.labelWidth, f.labelHeight);
+QRectF labelSlot(const LabelHeader& header, const SheetFormat& f, int row, int column, SlotFrame frame,
+                 const PrintOffsets& offsets) {
+    const double strip = frame == SlotFrame::Sheet ? tractorStrip(header) : 0.0;
+    return QRectF(double(f.leftMargin) + offsets.leftOffset +
+                      column * (double(f.labelWidth) + f.horizontalGap + offsets.horizontalOffset) + strip,
+                  double(f.topMargin) + offsets.topOffset +
+                      row * (double(f.labelHeight) + f.verticalGap + offsets.verticalOffset),
+                  f.labelWidth, f.labelHeight);
 }
 
 LabelShape labelShapeOf(const SheetFormat& format) {

@@ -39,8 +39,18 @@ enum class PageSizeRule {
 // Single sheets are pageWidth by pageHeight. A zero width or height gives A4.
 QSizeF sheetSize(const LabelHeader& header, const SheetFormat& format, PageSizeRule rule);
 
-// The slot of the label in row and column (both from 0), strip included.
-QRectF labelSlot(const LabelHeader& header, const SheetFormat& format, int row, int column);
+enum class SlotFrame {
+    // The sheet as the designer, the chooser and the preview show it: tractor strip included.
+    Sheet,
+    // The printed page: no strip, and the printer offsets move every slot.
+    Paper,
+};
+
+// The slot of the label in row and column (both from 0). On paper the left
+// and top offsets move the first slot and the horizontal and vertical offsets
+// widen every step between slots.
+QRectF labelSlot(const LabelHeader& header, const SheetFormat& format, int row, int column,
+                 SlotFrame frame = SlotFrame::Sheet, const PrintOffsets& offsets = {});
 
 enum class LabelShape {
     Rectangle,

@@ -13,24 +13,23 @@ struct SymbolDeleter {
 };
 using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
-enum ElementSymbology { Ean8 = 0, Ean13 = 1, Code39 = 2, Code128 = 3 };
-
-int zintSymbology(int elementCode) {
-    switch (elementCode) {
-        case Ean8:
-        case Ean13:
+int zintSymbology(BarcodeSymbology symbology) {
+    switch (symbology) {
+        case BarcodeSymbology::Ean8:
+        case BarcodeSymbology::Ean13:
             return BARCODE_EANX;
-        case Code39:
+        case BarcodeSymbology::Code39:
             return BARCODE_CODE39;
-        case Code128:
+        case BarcodeSymbology::Code128:
             return BARCODE_CODE128;
-        default:
-            return BARCODE_C25STANDARD;
+        case BarcodeSymbology::Code25:
+            break;
     }
+    return BARCODE_C25STANDARD;
 }
 
-bool isEan(int elementCode) {
-    return elementCode == Ean8 || elementCode == Ean13;
+bool isEan(BarcodeSymbology symbology) {
+    return symbology == BarcodeSymbology::Ean8 || symbology == BarcodeSymbology::Ean13;
 }
 
 }  // namespace
@@ -38,10 +37,6 @@ bool isEan(int elementCode) {
 struct BarcodeComponent::Encoded {
     Symbol symbol;
 };
-
-void BarcodeComponent::setSymbology(int elementCode) {
-    symbologyCode_ = elementCode;
-}
 
 void BarcodeComponent::setCheckDigit(bool computed) {
     checkDigit_ = computed;
@@ -55,15 +50,15 @@ bool BarcodeComponent::encode(Encoded& encoded) {
         error_ = QStringLiteral("Out of memory");
         return false;
     }
-    symbol->symbology = zintSymbology(symbologyCode_);
+    symbol->symbology = zintSymbology(symbology_);
     symbol->show_hrt = humanReadable_ ? 1 : 0;
     QString data = text_;
-    if (symbologyCode_ == Code39 && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
+    if (symbology_ == BarcodeSymbology::Code39 && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
         data = data.mid(1, data.size() - 2);
     }
-    if (isEan(symbologyCode_)) {
+    if (isEan(symbology_)) {
         // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
-        const int digits = (symbologyCode_ == Ean8 ? 7 : 12) + (checkDigit_ ? 0 : 1);
+        const int digits = (symbology_ == BarcodeSymbology::Ean8 ? 7 : 12) + (checkDigit_ ? 0 : 1);
         if (data.size() != digits) {
             error_ = QStringLiteral("The code must have %1 digits").arg(digits);
             return false;
@@ -86,7 +81,7 @@ bool BarcodeComponent::encode(Encoded& encoded) {
 
 QString BarcodeComponent::checkDigit() {
     Encoded encoded;
-    if (!isEan(symbologyCode_) || !encode(encoded)) return QString();
+    if (!isEan(symbology_) || !encode(encoded)) return QString();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(encoded.symbol->text));
     return text.right(1);
 }

@@ -19,15 +19,22 @@ QString textOf(const LabelElement& element, const ElementValues& values) {
         case ElementKind::BookField:
             return values.fieldText.value_or(QString());
         case ElementKind::Counter:
-            return counterText(element.mode, values.currentValue, element.endValue, values.counterWidth);
+            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth);
         default:
             return QString();
     }
 }
 
-void drawTextElement(DrawingSurface& surface, LabelElement& e, const ElementPlacement& placement,
-                     const ElementValues& values) {
-    if (e.elementKind() == ElementKind::BookField && !values.fieldText) return;
+bool isTextKind(ElementKind kind) {
+    return kind == ElementKind::Text || kind == ElementKind::BookField || kind == ElementKind::Counter;
+}
+
+// A book field without a record has no text to draw or measure.
+bool hasText(const LabelElement& e, const ElementValues& values) {
+    return e.elementKind() != ElementKind::BookField || values.fieldText.has_value();
+}
+
+void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
     QFont font(e.fontName);
     font.setPointSizeF(qMax(0.1, e.fontSize * placement.factor()));
     font.setBold(isSet(e.fontBold));
@@ -36,7 +43,12 @@ void drawTextElement(DrawingSurface& surface, LabelElement& e, const ElementPlac
     font.setStrikeOut(isSet(e.fontStrikethru));
     surface.setFont(font);
     surface.setInk(colorFromRgbValue(e.color));
+}
 
+void drawTextElement(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement,
+                     const ElementValues& values) {
+    if (!hasText(e, values)) return;
+    setTextFont(surface, e, placement);
     QPointF corner(e.left, e.top);
     if (placement.onPaper()) {
         switch (e.rotation) {
@@ -54,19 +66,15 @@ void drawTextElement(DrawingSurface& surface, LabelElement& e, const ElementPlac
         }
     }
     const QPointF at = placement.map(corner);
-    double extentWidth = e.extentWidth * placement.fx;
-    double extentHeight = e.extentHeight * placement.fy;
     const bool bold = placement.target == ElementPlacement::Target::Canvas && isSet(e.fontBold);
-    DrawRotatedText(surface, e.rotation, textOf(e, values), extentWidth, extentHeight, at.x(), at.y(), bold);
-    // The extent is kept in canvas units, as the designer measures it.
-    e.extentWidth = static_cast<float>(extentWidth / placement.fx);
-    e.extentHeight = static_cast<float>(extentHeight / placement.fy);
+    drawRotatedText(surface, e.rotation, textOf(e, values), at.x(), at.y(), bold);
 }
 
 void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
-    if (e.mode < 0 || e.mode > 4) return;
+    const FigureKind kind = e.figureKind();
+    if (kind == FigureKind::None) return;
     const QColor color = colorFromRgbValue(e.color);
-    const bool vertical = e.rotation == 900;
+    const bool vertical = e.isVertical();
     int pen = 1;
     if (placement.onPaper()) {
         // Also for lines thicker than a twip per canvas unit: the width on paper matches the thickness.
@@ -88,46 +96,36 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
         }
         return placement.map(QPointF(whole(x), whole(y)));
     };
-    switch (e.mode) {
-        case 0:
-        case 1: {
+    switch (kind) {
+        case FigureKind::Ellipse:
+        case FigureKind::FilledEllipse: {
             const QPointF centre = placement.map(QPointF(e.left + e.base / 2.0, e.top + e.extentHeight / 2.0));
             const double radius = std::max(e.base, e.extentHeight) / 2.0 * placement.factor();
             const double aspect = e.base > 0 ? double(e.extentHeight) / e.base : 1.0;
-            surface.drawEllipse(centre, radius, aspect, color, pen, e.mode == 1);
+            surface.drawEllipse(centre, radius, aspect, color, pen, kind == FigureKind::FilledEllipse);
             break;
         }
-        case 2:
-        case 3:
-            surface.drawRectangle(QRectF(corner(x1, y1), corner(x2, y2)), color, pen, e.mode == 3);
+        case FigureKind::Rectangle:
+        case FigureKind::FilledRectangle:
+            surface.drawRectangle(QRectF(corner(x1, y1), corner(x2, y2)), color, pen,
+                                  kind == FigureKind::FilledRectangle);
             break;
-        case 4:
+        case FigureKind::Line:
             surface.drawLine(corner(x1, y1), vertical ? corner(x1, y2) : corner(x2, y1), color, pen);
             break;
-        default:
+        case FigureKind::None:
             break;
     }
 }
 
 std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
                                    const ElementPlacement& placement, const ElementValues& values) {
-    barcode.setSymbology(e.fontStrikethru);
-    barcode.setCheckDigit(isSet(e.fontItalic) && (e.fontStrikethru == 0 || e.fontStrikethru == 1));
-    barcode.setTransparentBackground(true);
+    barcode.setSymbology(e.symbology());
+    barcode.setCheckDigit(e.computesCheckDigit());
     barcode.setQuarterTurns(e.rotation / 900);
-    barcode.setMember119(3);
     barcode.setInkColor(colorFromRgbValue(e.color));
     barcode.setHumanReadableText(isSet(e.fontUnderline));
     const QSizeF box = placement.mapSize(QSizeF(e.width, e.height));
-    if (placement.onPaper()) {
-        barcode.setWidth(box.width());
-        barcode.setHeight(box.height());
-        barcode.setMember111(roundToInt32(std::min(box.width(), box.height()) / 200.0 + 1));
-    } else {
-        barcode.setWidth(e.width);
-        barcode.setHeight(e.height);
-        barcode.setMember111(roundToInt32(std::min(e.width * placement.fx, e.height * placement.fy) / 200.0));
-    }
     barcode.setText(barcodeText(e, values.currentValue));
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left, e.top)), box));
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
@@ -181,24 +179,25 @@ std::optional<QString> bookFieldText(const std::optional<QVariant>& value) {
     return decodeFromStore(value->toString());
 }
 
-QString counterText(qint16 mode, const QString& value, const QString& endValue, int width) {
-    switch (mode) {
-        case 0:
+QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width) {
+    switch (style) {
+        case CounterStyle::OfEnd:
             return value + QStringLiteral(" di ") + endValue;
-        case 2:
+        case CounterStyle::ZeroPadded:
             return value.rightJustified(width, u'0');
-        default:
-            return value;
+        case CounterStyle::Plain:
+            break;
     }
+    return value;
 }
 
 QString barcodeText(const LabelElement& element, const QString& currentValue) {
-    const bool progressive = element.fontStrikethru == 2 &&
-                             element.startValue.trimmed().compare(element.endValue.trimmed(), Qt::CaseInsensitive) != 0;
+    const bool progressive = element.canProgress() && element.startValue.trimmed().compare(
+                                                          element.endValue.trimmed(), Qt::CaseInsensitive) != 0;
     return progressive ? element.text + currentValue : element.text;
 }
 
-std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, LabelElement& element,
+std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values) {
     std::optional<QString> complaint;
     surface.painter().save();
@@ -224,6 +223,18 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
     surface.painter().restore();
     surface.reset();
     return complaint;
+}
+
+void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
+                    const ElementValues& values) {
+    if (!isTextKind(element.elementKind()) || !hasText(element, values)) return;
+    if (element.rotation == 0) element.rotation = 3600;
+    if (surface.kind() != DrawingSurface::Kind::Picture) return;
+    setTextFont(surface, element, placement);
+    const QSizeF extent = rotatedTextExtent(surface, element.rotation, textOf(element, values));
+    surface.reset();
+    element.extentWidth = static_cast<float>(extent.width() / placement.fx);
+    element.extentHeight = static_cast<float>(extent.height() / placement.fy);
 }
 
 void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint32 color,

@@ -53,19 +53,26 @@ struct ElementValues {
 // none without a record, empty for NULL, stored "§" read back as apostrophes.
 std::optional<QString> bookFieldText(const std::optional<QVariant>& value);
 
-// The text of a counter: mode 0 "v di e", mode 1 v, mode 2 v padded with zeros.
-QString counterText(qint16 mode, const QString& value, const QString& endValue, int width);
+// The text of a counter: "v di e", v, or v padded with zeros to width.
+QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width);
 
 // The text a barcode encodes: a progressive Code 3 of 9 (start and end values
 // differ) gets the current value after its fixed text.
 QString barcodeText(const LabelElement& element, const QString& currentValue);
 
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
-// Text elements write their measured extent and a rotation of 0 (as 3600)
-// back into the element. Returns the barcode component's complaint when a
-// code cannot be drawn.
-std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, LabelElement& element,
+// Drawing never changes the element. Returns the barcode component's
+// complaint when a code cannot be drawn.
+std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values);
+
+// The designer's measuring step before it draws a text kind on its picture
+// surface: the extent the text takes there is stored in canvas units in
+// extentWidth and extentHeight, and a rotation of 0 as 3600, which label
+// files keep. Other kinds, other surfaces and a book field without a value
+// are left as they are.
+void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
+                    const ElementValues& values);
 
 // The label's background: the preview fills its label picture with it; paper
 // gets it only when it is above 0, so black is previewed but not printed.

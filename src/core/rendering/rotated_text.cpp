@@ -6,9 +6,20 @@
 
 #include "document/text_routines.h"
 
-void DrawRotatedText(DrawingSurface& surface, qint32& rotation, const QString& text, double& extentWidth,
-                     double& extentHeight, double x, double y, bool bold) {
-    if (rotation == 0) rotation = 3600;
+namespace {
+
+bool isTurnedAQuarter(qint32 rotation) {
+    return rotation == 900 || rotation == 2700;
+}
+
+}  // namespace
+
+QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const QString& text) {
+    const QSizeF measured = surface.measureText(text);
+    return isTurnedAQuarter(rotation) ? measured.transposed() : measured;
+}
+
+void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y, bool bold) {
     const QFont& current = surface.font();
     QFont font(current.family());
     font.setPixelSize(qMax(1, roundToInt32(20.0 * current.pointSizeF() / surface.twipsPerPixelY())));
@@ -18,15 +29,11 @@ void DrawRotatedText(DrawingSurface& surface, qint32& rotation, const QString& t
     font.setStrikeOut(current.strikeOut());
 
     if (surface.kind() == DrawingSurface::Kind::Picture) {
-        // Only picture surfaces need the extent: it moves their origin and sizes the
-        // designer's hit frames. Paper starts at the corner its caller passes, and a
-        // print run measuring every text again would shape it twice.
+        // Paper starts at the corner its caller passes, and a print run
+        // measuring every text again would shape it twice.
         const QSizeF measured = surface.measureText(text);
         const double w = measured.width();
         const double h = measured.height();
-        const bool turned = rotation == 900 || rotation == 2700;
-        extentWidth = turned ? h : w;
-        extentHeight = turned ? w : h;
         switch (rotation) {
             case 900:
                 y += w;

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include "rendering/drawing_surface.h"
 
-// Draws one text in the surface's current font, turned by rotation (tenths of
-// a degree counter-clockwise; a 0 is written back as 3600, which means the
-// same). The font is built from the current one at a pixel height for the
-// surface, bold only when asked: the preview and paper pass false, so a bold
-// text is measured bold there but drawn at normal weight.
+// Texts turned by rotation: tenths of a degree counter-clockwise, where 3600
+// means the same as 0.
+
+// The extent a text takes in the surface's current font, in twips: its width
+// and height, swapped for quarter and three-quarter turns.
+QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const QString& text);
+
+// Draws one text in the surface's current font. The font is built from the
+// current one at a pixel height for the surface, bold only when asked: the
+// preview and paper pass false, so a bold text is measured bold there but
+// drawn at normal weight.
 //
 // x and y are twips. On picture surfaces they are the element's top-left
 // corner and the routine moves the origin to where the turned text starts; on
-// the printer they already are that corner. Picture surfaces return the
-// measured extents in extentWidth and extentHeight, swapped for quarter and
-// three-quarter turns; the printer leaves them as they were.
-void DrawRotatedText(DrawingSurface& surface, qint32& rotation, const QString& text, double& extentWidth,
-                     double& extentHeight, double x, double y, bool bold);
+// the printer they already are that corner.
+void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y, bool bold);

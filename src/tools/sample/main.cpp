@@ -21,10 +21,9 @@ const char* kCities[] = {"Ancona", "Bari",   "Bologna", "Cagliari", "Firenze", "
                          "Napoli", "Padova", "Palermo", "Roma",     "Torino",  "Trieste", "Venezia"};
 
 // Canvas units of the sample: twips of paper, as a designer window at that scale would hold them.
-constexpr double kCanvasPerMm = kTwipsPerMm;
 
 float mm(double value) {
-    return static_cast<float>(value * kCanvasPerMm);
+    return static_cast<float>(value * kRealSizeCanvasUnitsPerMm);
 }
 
 LabelElement text(const char* kind, const QString& value, double leftMm, double topMm, float size, bool bold) {
@@ -95,12 +94,12 @@ int writeLabel(const QString& path) {
     counter.startValue = QStringLiteral("1");
     counter.endValue = QStringLiteral("9999");
     counter.step = 1;
-    counter.mode = 2;
+    counter.mode = static_cast<qint16>(CounterStyle::ZeroPadded);
     d.appendElement(counter);
     LabelElement barcode;
     barcode.kind = QStringLiteral("BRC");
     barcode.text = QStringLiteral("VOR-2026");
-    barcode.fontStrikethru = 3;
+    barcode.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code128);
     barcode.fontUnderline = -1;
     barcode.left = mm(4);
     barcode.top = mm(25);
@@ -109,7 +108,7 @@ int writeLabel(const QString& path) {
     d.appendElement(barcode);
     LabelElement frame;
     frame.kind = QStringLiteral("FGR");
-    frame.mode = 4;
+    frame.mode = static_cast<qint16>(FigureKind::Line);
     frame.base = mm(62);
     frame.extentWidth = mm(0.3);
     frame.left = mm(4);
@@ -133,9 +132,9 @@ int writeLabel(const QString& path) {
     picture.height = mm(10);
     d.appendElement(picture);
 
-    d.referenceWidth = qRound(210 * kCanvasPerMm);
-    d.referenceHeight = qRound(297 * kCanvasPerMm);
-    return SaveEtichetta(d, path) ? 1 : 0;
+    d.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
+    d.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
+    return writeLabelFile(d, path) ? 1 : 0;
 }
 
 }  // namespace

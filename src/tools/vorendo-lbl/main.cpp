@@ -34,14 +34,14 @@ int main(int argc, char* argv[]) {
     if (command == QStringLiteral("dump") && args.size() == 2) {
         LabelDocument document;
         // The label as stored: the reader's designer mode without the rescale to a screen.
-        if (auto error = LoadEtichetta(args[1], document, LabelReaderMode::Designer)) return fail(*error);
+        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(*error);
         printJson(labelDocumentJson(document));
         return 0;
     }
     if (command == QStringLiteral("copy") && args.size() == 3) {
         LabelDocument document;
-        if (auto error = LoadEtichetta(args[1], document, LabelReaderMode::Designer)) return fail(*error);
-        if (auto error = SaveEtichetta(document, args[2])) return fail(*error);
+        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(*error);
+        if (auto error = writeLabelFile(document, args[2])) return fail(*error);
         return 0;
     }
     if (command == QStringLiteral("dump-job") && args.size() == 2) {

@@ -1,0 +1,171 @@
+#include "printing/page_renderer.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+
+#include "document/units.h"
+#include "printing/sheet_geometry.h"
+#include "rendering/drawing_surface.h"
+
+namespace {
+
+// Half the paper the printer cannot print on, in twips: painting starts at the printable area.
+QPointF printableCornerOf(const QPagedPaintDevice& device) {
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    return QPointF((paper.width() - printable.width()) / 2 * 20, (paper.height() - printable.height()) / 2 * 20);
+}
+
+// Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
+int pictureSide(double pixels, int most) {
+    if (!(pixels >= 1)) return 1;
+    return pixels < most ? qRound(pixels) : most;
+}
+
+// The logical size of a picture, whatever its device pixel ratio.
+QSizeF logicalSize(const QPaintDevice& device) {
+    return QSizeF(device.width(), device.height()) / device.devicePixelRatioF();
+}
+
+void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const LabelDocument& document,
+                       const ElementPlacement& placement, PageLoop& loop, DrawingFailures& failures) {
+    for (int i = 1; i <= document.nObj; ++i) {
+        const ElementValues values = loop.valuesFor(i);
+        if (auto complaint = drawElement(surface, barcode, document.elements[i], placement, values)) {
+            failures.append({DrawingFailure::Kind::Barcode, *complaint});
+        }
+        loop.afterElement(i);
+    }
+}
+
+// A label that is never seen still moves its values and its record on.
+void skipLabel(const LabelDocument& document, PageLoop& loop) {
+    for (int i = 1; i <= document.nObj; ++i) {
+        loop.valuesFor(i);
+        loop.afterElement(i);
+    }
+}
+
+}  // namespace
+
+QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job) {
+    return QSizeF(job.canvasWidth > 0 ? job.canvasWidth : document.referenceWidth,
+                  job.canvasHeight > 0 ? job.canvasHeight : document.referenceHeight);
+}
+
+PageTarget PageTarget::preview(double twipsPerMm) {
+    PageTarget target;
+    target.kind = Kind::Preview;
+    target.twipsPerMm = twipsPerMm;
+    return target;
+}
+
+PageTarget PageTarget::printer(const QPagedPaintDevice& device, const PrintOffsets& offsets) {
+    PageTarget target;
+    target.kind = Kind::Printer;
+    target.twipsPerMm = kTwipsPerMm;
+    target.offsets = offsets;
+    target.printableCorner = printableCornerOf(device);
+    return target;
+}
+
+PageRenderer::PageRenderer(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
+                           RunRecords* records)
+    : document_(document), job_(job), composition_(composition), records_(records) {}
+
+ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF slotCorner) const {
+    const LabelHeader& header = document_.header;
+    const SheetFormat& f = document_.format;
+    const QSizeF canvas = runCanvasSize(document_, job_);
+    const bool continuous = isContinuousForm(header);
+    if (target.kind == PageTarget::Kind::Preview) {
+        // The label picture maps canvas units at the picture's scale, from the label's own corner.
+        const double canvasPerMm = canvas.width() / sheetSize(header, f, PageSizeRule::Sheet).width();
+        return ElementPlacement::preview(canvasPerMm, target.twipsPerMm / canvasPerMm, f, tractorStrip(header));
+    }
+    // Elements are scaled from the canvas the designer drew them on. On continuous
+    // forms that canvas held both margins and both tractor strips while the printed
+    // page does not, so the scale comes from the canvas's sheet and the strip is
+    // taken off element positions: every element prints at real size in its slot.
+    const QSizeF drawnSheet = sheetSize(header, f, continuous ? PageSizeRule::Sheet : PageSizeRule::Printing);
+    const double kx = drawnSheet.width() * target.twipsPerMm / canvas.width();
+    const double ky = drawnSheet.height() * target.twipsPerMm / canvas.height();
+    const QPointF origin(job_.originX + (continuous ? tractorStrip(header) * canvas.width() / drawnSheet.width() : 0),
+                         job_.originY);
+    return ElementPlacement::printer(kx, ky, origin, slotCorner);
+}
+
+void PageRenderer::drawTractorHoles(QPainter& painter, const PageTarget& target) const {
+    const QPaintDevice& device = *painter.device();
+    const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
+    const TractorHoles holes = tractorHoles(sheet.width(), TractorHoleRule::Page);
+    const double diameter = holes.diameter * target.twipsPerMm / twipsPerPixelX(device);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    for (int n = 0; n < qMax(holes.rowCount(sheet.height()), 1); ++n) {
+        for (double x : {holes.leftX, holes.rightX}) {
+            const QPointF at = twipsToPixels(QPointF(x, holes.top(n)) * target.twipsPerMm, device);
+            painter.drawEllipse(QRectF(at, QSizeF(diameter, diameter)));
+        }
+    }
+}
+
+DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& target, qint64 page,
+                                       const Progress& progress) {
+    DrawingFailures failures;
+    const SheetFormat& f = document_.format;
+    const bool preview = target.kind == PageTarget::Kind::Preview;
+    if (preview && isContinuousForm(document_.header)) drawTractorHoles(painter, target);
+
+    const QPaintDevice& device = *painter.device();
+    const QSizeF pagePixels = logicalSize(device);
+    // No label shows more than the page, so a larger label picture is cut to the page's size.
+    const QSize labelPixels(
+        pictureSide(f.labelWidth * target.twipsPerMm / twipsPerPixelX(device), qCeil(pagePixels.width())),
+        pictureSide(f.labelHeight * target.twipsPerMm / twipsPerPixelY(device), qCeil(pagePixels.height())));
+    const double pixelRatio = device.devicePixelRatioF();
+    const ElementPlacement labelPicturePlacement = placementFor(target, QPointF());
+    DrawingSurface paper(painter, DrawingSurface::Kind::Printer);
+
+    PageLoop loop(composition_, document_, page, records_,
+                  preview ? PageLoop::CounterWidth::Preview : PageLoop::CounterWidth::Paper, &connectionFailed_,
+                  [&failures] { failures.append({DrawingFailure::Kind::BookUnavailable, QString()}); });
+    LabelSlot slot;
+    while (loop.nextSlot(slot)) {
+        const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column,
+                                        preview ? SlotFrame::Sheet : SlotFrame::Paper, target.offsets);
+        const QPointF corner = slotMm.topLeft() * target.twipsPerMm - target.printableCorner;
+        if (preview) {
+            const QPointF at = twipsToPixels(corner, device);
+            if (!QRectF(at, QSizeF(labelPixels)).intersects(QRectF(QPointF(), pagePixels))) {
+                skipLabel(document_, loop);
+                continue;
+            }
+            QImage label(labelPixels * pixelRatio, QImage::Format_RGB32);
+            if (label.isNull()) {
+                // Every later label would fail the same way.
+                failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
+                return failures;
+            }
+            label.setDevicePixelRatio(pixelRatio);
+            label.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+            label.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+            QPainter labelPainter(&label);
+            DrawingSurface surface(labelPainter, DrawingSurface::Kind::Picture);
+            drawLabelBackground(surface,
+                                QRectF(QPointF(), QSizeF(pixelsToTwipsX(labelPixels.width(), label),
+                                                         pixelsToTwipsY(labelPixels.height(), label))),
+                                document_.labelBackColor, ElementPlacement::Target::Preview);
+            drawLabelElements(surface, barcode_, document_, labelPicturePlacement, loop, failures);
+            labelPainter.end();
+            painter.drawImage(at, label);
+        } else {
+            drawLabelBackground(paper, QRectF(corner, QSizeF(f.labelWidth, f.labelHeight) * target.twipsPerMm),
+                                document_.labelBackColor, ElementPlacement::Target::Printer);
+            drawLabelElements(paper, barcode_, document_, placementFor(target, corner), loop, failures);
+        }
+        if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
+    }
+    return failures;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "printing/page_composition.h"
+#include "rendering/barcode_component.h"
+#include "rendering/element_renderer.h"
+
+class QPagedPaintDevice;
+
+// What went wrong while a page was drawn. The renderer only collects; the
+// caller tells the person (the preview in message boxes, the headless
+// printer on standard error).
+struct DrawingFailure {
+    enum class Kind {
+        BookUnavailable,  // the address book could not be opened
+        Barcode,          // text: the barcode component's complaint
+        OutOfMemory,      // a label picture could not be created; the page keeps what was drawn
+    };
+    Kind kind;
+    QString text;
+};
+using DrawingFailures = QVector<DrawingFailure>;
+
+// The size of the designer's canvas that the run's element positions were
+// drawn on: the job's, else the size the label saved.
+QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job);
+
+// Where a page goes.
+struct PageTarget {
+    enum class Kind {
+        // The preview's page picture: the whole sheet with its tractor holes;
+        // each label is drawn into its own picture, clipped to its slot.
+        Preview,
+        // A printer page: the labels at their real size, moved by the printer
+        // offsets; painting starts at the printable area.
+        Printer,
+    };
+
+    Kind kind = Kind::Preview;
+    double twipsPerMm = 0;  // twips of the target per millimetre of paper
+    PrintOffsets offsets;
+    QPointF printableCorner;  // twips of paper the printer cannot reach
+
+    // A page picture showing twipsPerMm twips per millimetre.
+    static PageTarget preview(double twipsPerMm);
+    static PageTarget printer(const QPagedPaintDevice& device, const PrintOffsets& offsets);
+};
+
+// Draws the pages of one composed run, in their slots, through the page loop
+// and the element renderer. Drawing never changes the document.
+class PageRenderer {
+public:
+    PageRenderer(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
+                 RunRecords* records);
+
+    // The labels drawn so far and the labels on the page, after every label.
+    using Progress = std::function<void(qint64, qint64)>;
+
+    // A page onto the painter's device.
+    DrawingFailures drawPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress = {});
+
+    // Where element canvas units go on the target, for a label in the slot
+    // whose top-left corner is slotCorner (twips of the target).
+    ElementPlacement placementFor(const PageTarget& target, QPointF slotCorner) const;
+
+private:
+    void drawTractorHoles(QPainter& painter, const PageTarget& target) const;
+
+    const LabelDocument& document_;
+    PrintJob job_;
+    const PageComposition& composition_;
+    RunRecords* records_;
+    // Once the book failed, later pages of the run do not try it again.
+    bool connectionFailed_ = false;
+    BarcodeComponent barcode_;
+};
