@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "label_fixture.h"
+#include "rendering/element_box.h"
 #include "rendering/element_renderer.h"
 #include "rendering/rotated_text.h"
 #include "zbar_scan.h"
@@ -261,4 +262,67 @@ TEST(ElementRenderer, PlacementsMapCanvasUnits) {
     const ElementPlacement paper = ElementPlacement::printer(2, 3, QPointF(100, 50), QPointF(1000, 2000));
     EXPECT_EQ(paper.map(QPointF(150, 60)), QPointF(1100, 2030));
     EXPECT_EQ(paper.mapSize(QSizeF(10, 10)), QSizeF(20, 30));
+}
+
+TEST(ElementBox, HoldsTheInkOfEveryKind) {
+    struct Case {
+        const char* name;
+        LabelElement element;
+        ElementValues values;
+        bool filled;  // the ink reaches every side of the box
+    };
+    LabelElement field = text("Campo01", 0, false);
+    field.kind = QStringLiteral("RUB");
+    LabelElement counter = text("#123#", 2700, false);
+    counter.kind = QStringLiteral("CNT");
+    counter.mode = 1;
+    LabelElement thick = figure(4, 3000, 0, 0);
+    thick.extentWidth = 60;
+    LabelElement barcode;
+    barcode.kind = QStringLiteral("BRC");
+    barcode.text = QStringLiteral("VOR-2026");
+    barcode.fontStrikethru = 3;
+    barcode.left = 1500;
+    barcode.top = 1500;
+    barcode.width = 4500;
+    barcode.height = 1500;
+    LabelElement picture = imageElement(solidPicture(4, 2, Qt::blue));
+    picture.left = 1500;
+    picture.top = 750;
+    picture.width = 3000;
+    picture.height = 750;
+    const Case cases[] = {
+        {"text", text("Etichetta", 0, false), {}, false},
+        {"text turned a quarter", text("Etichetta", 900, false), {}, false},
+        {"text upside down", text("Etichetta", 1800, true), {}, false},
+        {"text turned three quarters", text("Etichetta", 2700, false), {}, false},
+        {"text turned 45 degrees", text("Etichetta", 450, false), {}, false},
+        {"book field", field, {QStringLiteral("Rossi"), QString(), 0}, false},
+        {"counter", counter, {std::nullopt, QStringLiteral("7"), 0}, false},
+        {"rectangle", figure(2, 1500, 600, 0), {}, true},
+        {"filled ellipse", figure(1, 1500, 600, 0), {}, true},
+        {"thick horizontal line", thick, {}, false},
+        {"vertical line", figure(4, 1500, 0, 900), {}, false},
+        {"barcode", barcode, {}, true},
+        {"picture", picture, {}, true},
+    };
+    for (const Case& c : cases) {
+        const Drawn drawn = draw(c.element, ElementPlacement::canvas(1), c.values);
+        const QRect ink = inked(drawn.image);
+        ASSERT_FALSE(ink.isEmpty()) << c.name;
+        // Canvas units at zoom 1 are twips: 15 to a pixel here.
+        const QRectF box = elementBox(drawn.element);
+        const QRectF pixels(box.x() / 15, box.y() / 15, box.width() / 15, box.height() / 15);
+        EXPECT_TRUE(pixels.adjusted(-1, -1, 1, 1).contains(QRectF(ink)))
+            << c.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+            << ", box " << pixels.x() << "," << pixels.y() << " " << pixels.width() << "x" << pixels.height();
+        if (c.filled) {
+            EXPECT_NEAR(ink.width(), pixels.width(), 2) << c.name;
+            EXPECT_NEAR(ink.height(), pixels.height(), 2) << c.name;
+        } else {
+            // Texts fill their extent along the line they are written on.
+            EXPECT_GT(std::max(ink.width(), ink.height()), std::max(pixels.width(), pixels.height()) * 0.6)
+                << c.name;
+        }
+    }
 }

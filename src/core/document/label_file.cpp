@@ -11,109 +11,58 @@
 #include "document/binary_writer.h"
 #include "document/file_bytes.h"
 #include "document/label_records.h"
+#include "document/record_fields.h"
 #include "document/text_routines.h"
 
 namespace {
 
 const QChar kSignatureMark(26);
 
-void writeBookLink(BinaryWriter& writer, const AddressBookLink& link) {
-    writer.writeFixedText(link.bookName, 50);
-    writer.writeInt16(link.filterActive);
-    writer.writeFixedText(link.selectionSql, 2560);
-    writer.writeFixedText(link.lineEnd, 2);
-}
+const auto bookLinkFields = [](auto& fields, auto& link) {
+    fields.fixedText(link.bookName, 50);
+    fields.int16(link.filterActive);
+    fields.fixedText(link.selectionSql, 2560);
+    fields.fixedText(link.lineEnd, 2);
+};
 
-bool readBookLink(BinaryReader& reader, AddressBookLink& link) {
-    reader.readFixedText(link.bookName, 50);
-    reader.readInt16(link.filterActive);
-    reader.readFixedText(link.selectionSql, 2560);
-    reader.readFixedText(link.lineEnd, 2);
-    return !reader.failed();
-}
+const auto filterFields = [](auto& fields, auto& filter) {
+    fields.fixedText(filter.fieldName, 10);
+    fields.int16(filter.enabled);
+    fields.fixedText(filter.fromValue, 100);
+    fields.fixedText(filter.toValue, 100);
+    fields.fixedText(filter.lineEnd, 2);
+};
 
-void writeFilter(BinaryWriter& writer, const FieldFilter& filter) {
-    writer.writeFixedText(filter.fieldName, 10);
-    writer.writeInt16(filter.enabled);
-    writer.writeFixedText(filter.fromValue, 100);
-    writer.writeFixedText(filter.toValue, 100);
-    writer.writeFixedText(filter.lineEnd, 2);
-}
+const auto orderFields = [](auto& fields, auto& order) {
+    fields.fixedText(order.fieldName, 10);
+    fields.fixedText(order.lineEnd, 2);
+};
 
-bool readFilter(BinaryReader& reader, FieldFilter& filter) {
-    reader.readFixedText(filter.fieldName, 10);
-    reader.readInt16(filter.enabled);
-    reader.readFixedText(filter.fromValue, 100);
-    reader.readFixedText(filter.toValue, 100);
-    reader.readFixedText(filter.lineEnd, 2);
-    return !reader.failed();
-}
+const auto elementFields = [](auto& fields, auto& e) {
+    fields.variableText(e.kind);
+    fields.int32(e.rotation);
+    fields.single(e.extentWidth);
+    fields.single(e.extentHeight);
+    fields.int16(e.deleted);
+    fields.variableText(e.fontName);
+    fields.single(e.fontSize);
+    fields.int16(e.fontBold);
+    fields.int32(e.color);
+    for (auto* value : {&e.top, &e.left, &e.width, &e.height, &e.base}) fields.single(*value);
+    fields.variableText(e.text);
+    fields.variableText(e.startValue);
+    fields.variableText(e.endValue);
+    fields.int32(e.step);
+    fields.int16(e.mode);
+    for (auto* flag : {&e.fontItalic, &e.fontUnderline, &e.fontStrikethru}) fields.int16(*flag);
+    fields.single(e.imageSize);
+};
 
-void writeOrder(BinaryWriter& writer, const FieldOrder& order) {
-    writer.writeFixedText(order.fieldName, 10);
-    writer.writeFixedText(order.lineEnd, 2);
-}
-
-bool readOrder(BinaryReader& reader, FieldOrder& order) {
-    reader.readFixedText(order.fieldName, 10);
-    reader.readFixedText(order.lineEnd, 2);
-    return !reader.failed();
-}
-
-void writeElement(BinaryWriter& writer, const LabelElement& e) {
-    writer.writeVariableText(e.kind);
-    writer.writeInt32(e.rotation);
-    writer.writeSingle(e.extentWidth);
-    writer.writeSingle(e.extentHeight);
-    writer.writeInt16(e.deleted);
-    writer.writeVariableText(e.fontName);
-    writer.writeSingle(e.fontSize);
-    writer.writeInt16(e.fontBold);
-    writer.writeInt32(e.color);
-    for (float value : {e.top, e.left, e.width, e.height, e.base}) writer.writeSingle(value);
-    writer.writeVariableText(e.text);
-    writer.writeVariableText(e.startValue);
-    writer.writeVariableText(e.endValue);
-    writer.writeInt32(e.step);
-    writer.writeInt16(e.mode);
-    for (qint16 flag : {e.fontItalic, e.fontUnderline, e.fontStrikethru}) writer.writeInt16(flag);
-    writer.writeSingle(e.imageSize);
-}
-
-bool readElement(BinaryReader& reader, LabelElement& e) {
-    reader.readVariableText(e.kind);
-    reader.readInt32(e.rotation);
-    reader.readSingle(e.extentWidth);
-    reader.readSingle(e.extentHeight);
-    reader.readInt16(e.deleted);
-    reader.readVariableText(e.fontName);
-    reader.readSingle(e.fontSize);
-    reader.readInt16(e.fontBold);
-    reader.readInt32(e.color);
-    for (float* value : {&e.top, &e.left, &e.width, &e.height, &e.base}) reader.readSingle(*value);
-    reader.readVariableText(e.text);
-    reader.readVariableText(e.startValue);
-    reader.readVariableText(e.endValue);
-    reader.readInt32(e.step);
-    reader.readInt16(e.mode);
-    for (qint16* flag : {&e.fontItalic, &e.fontUnderline, &e.fontStrikethru}) reader.readInt16(*flag);
-    reader.readSingle(e.imageSize);
-    return !reader.failed();
-}
-
-void writeOffsets(BinaryWriter& writer, const PrintOffsets& offsets) {
-    for (double value : {offsets.topOffset, offsets.leftOffset, offsets.horizontalOffset, offsets.verticalOffset}) {
-        writer.writeDouble(value);
+const auto offsetsFields = [](auto& fields, auto& offsets) {
+    for (auto* value : {&offsets.topOffset, &offsets.leftOffset, &offsets.horizontalOffset, &offsets.verticalOffset}) {
+        fields.real(*value);
     }
-}
-
-bool readOffsets(BinaryReader& reader, PrintOffsets& offsets) {
-    for (double* value :
-         {&offsets.topOffset, &offsets.leftOffset, &offsets.horizontalOffset, &offsets.verticalOffset}) {
-        reader.readDouble(*value);
-    }
-    return !reader.failed();
-}
+};
 
 // imageSize is a single, which above 16,777,216 cannot hold every byte count
 // (a 34 MB bitmap would be stored with a size 2 bytes off and the label could
@@ -175,13 +124,13 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
     }
     document.setElementCount(count);
     for (qint16 i = 1; i <= count; ++i) {
-        if (!readElement(reader, document.elements[i])) {
+        if (!readRecord(reader, document.elements[i], elementFields)) {
             // Only whole elements count as read.
             document.setElementCount(static_cast<qint16>(i - 1));
             return false;
         }
     }
-    if (!readOffsets(reader, document.printOffsets)) return false;
+    if (!readRecord(reader, document.printOffsets, offsetsFields)) return false;
 
     const bool versionB = document.header.versionLetter() == u'B';
     for (qint16 i = 1; i <= count; ++i) {
@@ -214,12 +163,12 @@ QByteArray labelFileBytes(LabelDocument& document) {
     BinaryWriter writer;
     writeLabelHeader(writer, document.header);
     writeSheetFormat(writer, document.format);
-    writeBookLink(writer, document.bookLink);
-    for (const FieldFilter& filter : document.filters) writeFilter(writer, filter);
-    for (const FieldOrder& order : document.orders) writeOrder(writer, order);
+    writeRecord(writer, document.bookLink, bookLinkFields);
+    for (const FieldFilter& filter : document.filters) writeRecord(writer, filter, filterFields);
+    for (const FieldOrder& order : document.orders) writeRecord(writer, order, orderFields);
     writer.writeInt16(document.nObj);
-    for (qint16 i = 1; i <= document.nObj; ++i) writeElement(writer, document.elements[i]);
-    writeOffsets(writer, document.printOffsets);
+    for (qint16 i = 1; i <= document.nObj; ++i) writeRecord(writer, document.elements[i], elementFields);
+    writeRecord(writer, document.printOffsets, offsetsFields);
     for (const QByteArray& picture : pictures) writer.writeBytes(picture);
     writer.writeInt32(document.referenceWidth);
     writer.writeInt32(document.referenceHeight);
@@ -234,11 +183,11 @@ std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& doc
     document.clearElements();
     BinaryReader reader(bytes);
     const bool complete = readLabelHeader(reader, document.header) && readSheetFormat(reader, document.format) &&
-                          readBookLink(reader, document.bookLink) &&
+                          readRecord(reader, document.bookLink, bookLinkFields) &&
                           std::all_of(document.filters.begin(), document.filters.end(),
-                                      [&](FieldFilter& f) { return readFilter(reader, f); }) &&
+                                      [&](FieldFilter& f) { return readRecord(reader, f, filterFields); }) &&
                           std::all_of(document.orders.begin(), document.orders.end(),
-                                      [&](FieldOrder& o) { return readOrder(reader, o); }) &&
+                                      [&](FieldOrder& o) { return readRecord(reader, o, orderFields); }) &&
                           readElementsAndPictures(reader, document, mode);
     if (!complete) return reader.error();
 

@@ -1,53 +1,49 @@
 #include "document/label_records.h"
 
+#include "document/record_fields.h"
+
+namespace {
+
+const auto headerFields = [](auto& fields, auto& header) {
+    fields.fixedText(header.signature, 2);
+    fields.fixedText(header.description, 60);
+    fields.fixedText(header.backgroundText, 10);
+    fields.int16(header.continuousForm);
+    fields.single(header.pageWidth);
+    fields.single(header.pageHeight);
+    fields.int16(header.formatCount);
+    fields.fixedText(header.reserved1, 9);
+    fields.fixedText(header.reserved2, 5);
+    fields.fixedText(header.lineEnd, 2);
+};
+
+const auto formatFields = [](auto& fields, auto& format) {
+    fields.fixedText(format.formatName, 30);
+    fields.fixedText(format.sizeText, 30);
+    for (auto* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows,
+                        &format.columns, &format.leftMargin, &format.topMargin, &format.horizontalGap,
+                        &format.verticalGap}) {
+        fields.single(*value);
+    }
+    fields.fixedText(format.shapeCode, 1);
+    fields.fixedText(format.roundedCorners, 1);
+    fields.fixedText(format.lineEnd, 2);
+};
+
+}  // namespace
+
 bool readLabelHeader(BinaryReader& reader, LabelHeader& header) {
-    reader.readFixedText(header.signature, 2);
-    reader.readFixedText(header.description, 60);
-    reader.readFixedText(header.backgroundText, 10);
-    reader.readInt16(header.continuousForm);
-    reader.readSingle(header.pageWidth);
-    reader.readSingle(header.pageHeight);
-    reader.readInt16(header.formatCount);
-    reader.readFixedText(header.reserved1, 9);
-    reader.readFixedText(header.reserved2, 5);
-    reader.readFixedText(header.lineEnd, 2);
-    return !reader.failed();
+    return readRecord(reader, header, headerFields);
 }
 
 void writeLabelHeader(BinaryWriter& writer, const LabelHeader& header) {
-    writer.writeFixedText(header.signature, 2);
-    writer.writeFixedText(header.description, 60);
-    writer.writeFixedText(header.backgroundText, 10);
-    writer.writeInt16(header.continuousForm);
-    writer.writeSingle(header.pageWidth);
-    writer.writeSingle(header.pageHeight);
-    writer.writeInt16(header.formatCount);
-    writer.writeFixedText(header.reserved1, 9);
-    writer.writeFixedText(header.reserved2, 5);
-    writer.writeFixedText(header.lineEnd, 2);
+    writeRecord(writer, header, headerFields);
 }
 
 bool readSheetFormat(BinaryReader& reader, SheetFormat& format) {
-    reader.readFixedText(format.formatName, 30);
-    reader.readFixedText(format.sizeText, 30);
-    for (float* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows, &format.columns,
-                         &format.leftMargin, &format.topMargin, &format.horizontalGap, &format.verticalGap}) {
-        reader.readSingle(*value);
-    }
-    reader.readFixedText(format.shapeCode, 1);
-    reader.readFixedText(format.roundedCorners, 1);
-    reader.readFixedText(format.lineEnd, 2);
-    return !reader.failed();
+    return readRecord(reader, format, formatFields);
 }
 
 void writeSheetFormat(BinaryWriter& writer, const SheetFormat& format) {
-    writer.writeFixedText(format.formatName, 30);
-    writer.writeFixedText(format.sizeText, 30);
-    for (float value : {format.labelWidth, format.labelHeight, format.labelsPerSheet, format.rows, format.columns,
-                        format.leftMargin, format.topMargin, format.horizontalGap, format.verticalGap}) {
-        writer.writeSingle(value);
-    }
-    writer.writeFixedText(format.shapeCode, 1);
-    writer.writeFixedText(format.roundedCorners, 1);
-    writer.writeFixedText(format.lineEnd, 2);
+    writeRecord(writer, format, formatFields);
 }
