@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "document/label_document.h"
+#include "sheet_format_builder.h"
 
 inline QImage solidPicture(int width, int height, QColor color) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -55,19 +56,12 @@ inline LabelDocument sampleDocument() {
     d.header.formatCount = 42;
     d.header.reserved1 = QStringLiteral("RES1");
     d.header.reserved2 = QStringLiteral("R2");
-    d.format.formatName = QStringLiteral("A4 3x8");
-    d.format.sizeText = QStringLiteral("70 x 37");
-    d.format.labelWidth = 70;
-    d.format.labelHeight = 37.125f;
-    d.format.labelsPerSheet = 24;
-    d.format.rows = 8;
-    d.format.columns = 3;
-    d.format.leftMargin = 0.5f;
-    d.format.topMargin = 0.25f;
-    d.format.horizontalGap = 1.5f;
-    d.format.verticalGap = 2.5f;
-    d.format.shapeCode = QStringLiteral("0");
-    d.format.roundedCorners = QStringLiteral("1");
+    d.format = SheetFormatBuilder(70, 37.125f)
+                   .named(QStringLiteral("A4 3x8"), QStringLiteral("70 x 37"))
+                   .grid(8, 3)
+                   .margins(0.5f, 0.25f)
+                   .gaps(1.5f, 2.5f)
+                   .shape(QStringLiteral("0"), QStringLiteral("1"));
     d.bookLink.bookName = QStringLiteral("Clienti.mdb");
     d.bookLink.filterActive = -1;
     d.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 >= 'A' ORDER BY Campo02");

@@ -4,13 +4,13 @@
 #include "printing/preview_caption.h"
 #include "printing/progression.h"
 #include "printing/sheet_geometry.h"
+#include "sheet_format_builder.h"
 
 namespace {
 
 LabelDocument sheet3x8() {
     LabelDocument document;
-    document.format.columns = 3;
-    document.format.rows = 8;
+    document.format = SheetFormatBuilder(70, 37).grid(8, 3);
     return document;
 }
 

@@ -14,12 +14,7 @@ LabelHeader continuousHeader() {
 
 // Two columns of 80 mm, gap 3, left margin 5: 189 mm with both strips.
 SheetFormat twoAcross() {
-    SheetFormat format = sheetFormat(QStringLiteral("2 across"), 80, 36, 8, 2);
-    format.leftMargin = 5;
-    format.topMargin = 1.05f;
-    format.horizontalGap = 3;
-    format.verticalGap = 2.1f;
-    return format;
+    return SheetFormatBuilder(80, 36).grid(8, 2).margins(5, 1.05f).gaps(3, 2.1f);
 }
 
 }  // namespace
@@ -149,4 +144,36 @@ TEST(SheetPreview, SingleSheetAndSheetsWithoutAScale) {
     EXPECT_DOUBLE_EQ(layout.scale, (5235.0 - 500) / 297);
 
     EXPECT_EQ(sheetPreviewLayout(a4, sheetFormat(QStringLiteral("x"), 70, 37, 8, 3), QSizeF(300, 300)).scale, 0);
+}
+
+TEST(SheetGeometry, SlotsOnTheSheetAndOnPaperWithOffsets) {
+    LabelHeader continuous;
+    continuous.continuousForm = -1;
+    const SheetFormat format = SheetFormatBuilder(80, 36).grid(8, 2).margins(5, 2).gaps(3, 1);
+    PrintOffsets offsets;
+    offsets.leftOffset = 1.5;
+    offsets.topOffset = -0.5;
+    offsets.horizontalOffset = 0.25;
+    offsets.verticalOffset = 2;
+    struct Case {
+        const char* name;
+        LabelHeader header;
+        SlotFrame frame;
+        PrintOffsets offsets;
+        int row, column;
+        QPointF corner;  // mm
+    };
+    const Case cases[] = {
+        {"sheet, first slot", {}, SlotFrame::Sheet, {}, 0, 0, {5, 2}},
+        {"sheet, continuous: the strip is on the sheet", continuous, SlotFrame::Sheet, {}, 1, 1, {8 + 5 + 83, 2 + 37}},
+        {"paper, continuous: no strip", continuous, SlotFrame::Paper, {}, 1, 1, {5 + 83, 2 + 37}},
+        {"paper with offsets, first slot", {}, SlotFrame::Paper, offsets, 0, 0, {6.5, 1.5}},
+        {"paper with offsets, steps widen", {}, SlotFrame::Paper, offsets, 3, 1, {6.5 + 83.25, 1.5 + 3 * 39}},
+    };
+    for (const Case& c : cases) {
+        const QRectF slot = labelSlot(c.header, format, c.row, c.column, c.frame, c.offsets);
+        EXPECT_NEAR(slot.left(), c.corner.x(), 1e-9) << c.name;
+        EXPECT_NEAR(slot.top(), c.corner.y(), 1e-9) << c.name;
+        EXPECT_EQ(slot.size(), QSizeF(80, 36)) << c.name;
+    }
 }

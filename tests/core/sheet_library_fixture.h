@@ -1,17 +1,13 @@
 #pragma once
 
 #include "printing/sheet_library.h"
+#include "sheet_format_builder.h"
 
+// A library entry: blank-padded texts, as libraries hold them.
 inline SheetFormat sheetFormat(const QString& name, float width, float height, int rows, int columns) {
-    SheetFormat format = blankSheetFormat();
-    format.formatName = name;
-    format.sizeText = QStringLiteral("%1 x %2 mm").arg(width).arg(height);
-    format.labelWidth = width;
-    format.labelHeight = height;
-    format.rows = static_cast<float>(rows);
-    format.columns = static_cast<float>(columns);
-    format.labelsPerSheet = static_cast<float>(rows * columns);
-    return format;
+    return SheetFormatBuilder(width, height, blankSheetFormat())
+        .named(name, QStringLiteral("%1 x %2 mm").arg(width).arg(height))
+        .grid(rows, columns);
 }
 
 inline SheetLibrary sheetLibrary(const QString& description, QVector<SheetFormat> formats) {

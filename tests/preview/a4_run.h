@@ -3,6 +3,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "document/units.h"
+#include "sheet_format_builder.h"
 
 // Canvas units of these runs: twips of paper.
 
@@ -11,11 +12,7 @@ inline LabelDocument a4Sheet3x8() {
     LabelDocument document;
     document.header.pageWidth = 210;
     document.header.pageHeight = 297;
-    document.format.labelWidth = 70;
-    document.format.labelHeight = 37;
-    document.format.rows = 8;
-    document.format.columns = 3;
-    document.format.shapeCode = QStringLiteral("0");
+    document.format = SheetFormatBuilder(70, 37).grid(8, 3).shape(QStringLiteral("0"));
     document.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
     document.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
     return document;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "controls.h"
+#include "modal_dialog.h"
 #include "document/label_file.h"
 #include "margins_dialog.h"
 #include "preview_window.h"
@@ -49,21 +51,6 @@ constexpr char kNoQueue[] = "no CUPS queue named PDF (scripts/test-printer.sh st
 
 bool hasPdfQueue() {
     return QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"));
-}
-
-// Runs act on the modal window of type T as soon as one is up (a run may show
-// other windows and let events run before its dialog opens).
-template <typename T>
-void whenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start(20);
 }
 
 bool waitWindowShown() {
@@ -177,6 +164,9 @@ private slots:
         const double mm = page.width() / 210.0;
         QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
         QVERIFY(qGray(page.pixel(qRound(5 * mm), qRound(5 * mm))) > 200);
+        // Drawn at the screen's density, shown at its logical size (ctest runs this also at twice the density).
+        QCOMPARE(page.devicePixelRatio(), window.devicePixelRatioF());
+        QCOMPARE(control<QLabel>(&window, "Pic_Sfondo")->size(), page.deviceIndependentSize().toSize());
     }
 
     void zoomStepsAndLimits() {
@@ -352,15 +342,11 @@ private slots:
             run.document.appendElement(ean);
         }
         QStringList shown;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                // Without an address book the selection text after the barcode's complaint is empty.
-                shown << (box->text().endsWith(QStringLiteral(" - ")) ? QStringLiteral("barcode") : box->text());
-                box->accept();
-            }
+        const auto closer = everyModal<QMessageBox>([&shown](QMessageBox* box) {
+            // Without an address book the selection text after the barcode's complaint is empty.
+            shown << (box->text().endsWith(QStringLiteral(" - ")) ? QStringLiteral("barcode") : box->text());
+            box->accept();
         });
-        closer.start(5);
         PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));
         QCOMPARE(shown, boxes);

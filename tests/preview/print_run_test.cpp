@@ -271,13 +271,7 @@ TEST_F(PrintRunTest, RegistrationSheetOutlinesEverySlotWithTheOffsets) {
 TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     // Two across, 80 × 36 mm, left margin 5, gap 3: the canvas sheet is 189 mm wide with both strips.
     document.header.continuousForm = -1;
-    document.format.labelWidth = 80;
-    document.format.labelHeight = 36;
-    document.format.columns = 2;
-    document.format.rows = 1;
-    document.format.leftMargin = 5;
-    document.format.topMargin = 2;
-    document.format.horizontalGap = 3;
+    document.format = SheetFormatBuilder(80, 36).grid(1, 2).margins(5, 2).gaps(3, 0).shape(QStringLiteral("0"));
     const double sheetWidth = 189;
     const double sheetHeight = 40;
     document.referenceWidth = qRound(sheetWidth * kRealSizeCanvasUnitsPerMm);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "controls.h"
+#include "modal_dialog.h"
 #include "file_fixture.h"
 #include "flag_picture.h"
 #include "language_command.h"
@@ -28,9 +29,7 @@ QList<int> framedFlags(QWidget* dialog) {
 
 // Operates the language dialog once it runs modally: clicks a flag (0: none), then confirms or cancels.
 void answerLanguageDialog(int flagIndex, bool confirm) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<LanguageDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    whenModal<LanguageDialog>([=](LanguageDialog* dialog) {
         if (flagIndex > 0) QTest::mouseClick(flag(dialog, flagIndex), Qt::LeftButton);
         const char* button = confirm ? "cmdConferma" : "cmdAnnulla";
         QTest::mouseClick(control<QPushButton>(dialog, QString::fromLatin1(button)), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "controls.h"
+#include "modal_dialog.h"
 #include "document/binary_writer.h"
 #include "document/label_records.h"
 #include "new_label_dialog.h"
@@ -124,9 +125,7 @@ private slots:
         Fixture fixture;
         LabelDocument document;
         document.appendElement(LabelElement{});
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<NewLabelDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
             waitForFormats(*dialog, 1);
             control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
             waitForFormats(*dialog, 2);
@@ -146,9 +145,7 @@ private slots:
         Fixture fixture;
         LabelDocument document;
         document.format.formatName = QStringLiteral("before");
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<NewLabelDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
             waitForFormats(*dialog, 1);
             control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
             waitForFormats(*dialog, 2);

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "document/label_file.h"
+#include "document/units.h"
+#include "label_fixture.h"
+#include "printing/page_renderer.h"
+#include "printing/sheet_geometry.h"
+
+namespace {
+
+constexpr double kCanvas = kRealSizeCanvasUnitsPerMm;
+
+// An A4 sheet of 3 × 8 labels at real size: a text never measured (rotation 0,
+// no extent), a counter and a barcode whose text EAN-13 cannot encode.
+LabelDocument sheetWithFailingBarcode() {
+    LabelDocument d;
+    d.header.pageWidth = 210;
+    d.header.pageHeight = 297;
+    d.format = SheetFormatBuilder(70, 37).grid(8, 3).shape(QStringLiteral("0"));
+    d.referenceWidth = qRound(210 * kCanvas);
+    d.referenceHeight = qRound(297 * kCanvas);
+    LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le"));
+    text.rotation = 0;
+    text.extentWidth = text.extentHeight = 0;
+    d.appendElement(text);
+    LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
+    counter.startValue = QStringLiteral("1");
+    counter.endValue = QStringLiteral("100");
+    counter.step = 1;
+    d.appendElement(counter);
+    LabelElement barcode;
+    barcode.kind = QStringLiteral("BRC");
+    barcode.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Ean13);
+    barcode.text = QStringLiteral("not digits");
+    barcode.left = 5 * kCanvas;
+    barcode.top = 20 * kCanvas;
+    barcode.width = 30 * kCanvas;
+    barcode.height = 10 * kCanvas;
+    d.appendElement(barcode);
+    return d;
+}
+
+PrintJob firstSlotJob(qint16 labels) {
+    PrintJob job;
+    job.startPosition = job.startRow = job.startColumn = 1;
+    job.printCount = labels;
+    job.countIsLabels = -1;
+    return job;
+}
+
+}  // namespace
+
+// The preview and paper draw the same run; neither writes into the document,
+// and every failure comes back to the caller instead of being shown.
+TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
+    LabelDocument document = sheetWithFailingBarcode();
+    LabelDocument untouched = document;
+    const QByteArray before = labelFileBytes(untouched);
+    const PrintJob job = firstSlotJob(5);
+    const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
+    PageRenderer renderer(document, job, composition, nullptr);
+
+    QImage picture(800, 1131, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter onPicture(&picture);
+    const DrawingFailures shown = renderer.drawPage(onPicture, PageTarget::preview(800 * 15.0 / 210), 1);
+    onPicture.end();
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("page.pdf")));
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF());
+    QPainter onPaper(&pdf);
+    qint64 lastProgress = 0;
+    const DrawingFailures printed = renderer.drawPage(onPaper, PageTarget::printer(pdf, {}), 1,
+                                                      [&](qint64 drawn, qint64 onPage) {
+                                                          EXPECT_EQ(onPage, 5);
+                                                          lastProgress = drawn;
+                                                      });
+    onPaper.end();
+
+    EXPECT_EQ(lastProgress, 5);
+    for (const DrawingFailures& failures : {shown, printed}) {
+        ASSERT_EQ(failures.size(), 5);  // the barcode of each label
+        for (const DrawingFailure& failure : failures) {
+            EXPECT_EQ(failure.kind, DrawingFailure::Kind::Barcode);
+            EXPECT_FALSE(failure.text.isEmpty());
+        }
+    }
+    EXPECT_EQ(labelFileBytes(document), before);
+    // The preview drew the text into the first three slots of the first row only.
+    const double pixelsPerMm = 800.0 / 210;
+    const auto inkIn = [&](const QRectF& mm) {
+        for (int y = qRound(mm.top() * pixelsPerMm); y < qRound(mm.bottom() * pixelsPerMm); ++y) {
+            for (int x = qRound(mm.left() * pixelsPerMm); x < qRound(mm.right() * pixelsPerMm); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128) return true;
+            }
+        }
+        return false;
+    };
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_TRUE(inkIn(labelSlot(document.header, document.format, 0, column))) << column;
+    }
+    EXPECT_FALSE(inkIn(labelSlot(document.header, document.format, 2, 0)));
+}
+
+// A page picture for a high-density screen keeps its logical size and layout
+// and draws it with twice the pixels.
+TEST(PageRenderer, PicturesForDenseScreensKeepTheirLayout) {
+    LabelDocument document = sheetWithFailingBarcode();
+    const PrintJob job = firstSlotJob(5);
+    const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
+    int finerThanLogicalPixels = 0;
+    const auto inkBox = [&](double ratio) {
+        PageRenderer renderer(document, job, composition, nullptr);
+        QImage picture(QSize(800, 1131) * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        renderer.drawPage(painter, PageTarget::preview(800 * 15.0 / 210), 1);
+        painter.end();
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+            }
+        }
+        // A picture drawn at the logical size and stretched twice as wide has ink runs of even lengths only.
+        for (int y = 0; ratio == 2 && y < picture.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x <= picture.width(); ++x) {
+                if (x < picture.width() && qGray(picture.pixel(x, y)) < 128) {
+                    ++run;
+                    continue;
+                }
+                finerThanLogicalPixels += run % 2;
+                run = 0;
+            }
+        }
+        return QRectF(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio);
+    };
+    const QRectF single = inkBox(1);
+    const QRectF dense = inkBox(2);
+    ASSERT_FALSE(single.isEmpty());
+    EXPECT_NEAR(dense.left(), single.left(), 1.5);
+    EXPECT_NEAR(dense.top(), single.top(), 1.5);
+    EXPECT_NEAR(dense.right(), single.right(), 1.5);
+    EXPECT_NEAR(dense.bottom(), single.bottom(), 1.5);
+    EXPECT_GT(finerThanLogicalPixels, 100);
+}
