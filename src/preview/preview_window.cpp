@@ -45,7 +45,7 @@ constexpr int kLargestPageSide = 32767;
 }  // namespace
 
 PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-                       const LanguageTable& table, QWidget* parent)
+                             const LanguageTable& table, QWidget* parent)
     : QMainWindow(parent), document_(document), job_(job), directory_(directory), table_(table) {
     setObjectName(QStringLiteral("frmPreview"));
     selection_ = addressBookSelectionOf(document.bookLink, directory);
@@ -117,7 +117,8 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 reportBookFailure();
                 break;
             case DrawingFailure::Kind::Barcode:
-                QMessageBox::critical(this, windowTitle(), failure.text + QStringLiteral(" - ") + selection_.selectionText);
+                QMessageBox::critical(this, windowTitle(),
+                                      failure.text + QStringLiteral(" - ") + selection_.selectionText);
                 break;
             case DrawingFailure::Kind::OutOfMemory:
                 QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));

@@ -30,9 +30,10 @@ class PreviewWindow : public QMainWindow {
     Q_OBJECT
 public:
     PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-               const LanguageTable& table, QWidget* parent = nullptr);
+                  const LanguageTable& table, QWidget* parent = nullptr);
     // The window keeps the table: a temporary would not outlive it.
-    PreviewWindow(LabelDocument&, const PrintJob&, const ProgramDirectory&, LanguageTable&&, QWidget* = nullptr) = delete;
+    PreviewWindow(LabelDocument&, const PrintJob&, const ProgramDirectory&, LanguageTable&&,
+                  QWidget* = nullptr) = delete;
     ~PreviewWindow() override;
 
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",

@@ -88,7 +88,8 @@ QString LanguageDialog::chosenCode() const {
     return givenCode_;
 }
 
-bool LanguageDialog::choose(QString& language, const LanguageTable& table, const QString& settingsFile, QWidget* parent) {
+bool LanguageDialog::choose(QString& language, const LanguageTable& table, const QString& settingsFile,
+                            QWidget* parent) {
     LanguageDialog dialog(parent);
     applyLanguage(&dialog, table);
     dialog.markLanguage(language);

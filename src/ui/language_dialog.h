@@ -21,7 +21,7 @@ public:
     // code goes into language and into "Language"/"Current" of the settings
     // file, and the result is true.
     static bool choose(QString& language, const LanguageTable& table, const QString& settingsFile,
-                         QWidget* parent = nullptr);
+                       QWidget* parent = nullptr);
 
 private:
     void frameFlag(FlagPicture* chosen);

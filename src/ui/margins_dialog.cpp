@@ -35,7 +35,7 @@ QString offsetText(double value) {
 }
 
 MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
-                       std::function<void()> printRegistrationSheet, QWidget* parent)
+                             std::function<void()> printRegistrationSheet, QWidget* parent)
     : QDialog(parent),
       offsets_(offsets),
       settingsFile_(settingsFile),

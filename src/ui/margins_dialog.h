@@ -30,7 +30,7 @@ public:
     // offsets are the program's current ones; printRegistrationSheet runs the
     // host's registration sheet.
     MarginsDialog(PrintOffsets& offsets, const QString& settingsFile, Host host, const LanguageTable& table,
-               std::function<void()> printRegistrationSheet, QWidget* parent = nullptr);
+                  std::function<void()> printRegistrationSheet, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,60 +44,60 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     setWindowTitle(QStringLiteral("Seleziona formato etichetta"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* fmeLibreria = frame("fmeLibreria", "Libreria", this);
-    cmbLibreria_ = named(new QComboBox(fmeLibreria), "cmbLibreria");
-    (new QVBoxLayout(fmeLibreria))->addWidget(cmbLibreria_);
+    auto* libraryFrame = frame("fmeLibreria", "Libreria", this);
+    libraryBox_ = named(new QComboBox(libraryFrame), "cmbLibreria");
+    (new QVBoxLayout(libraryFrame))->addWidget(libraryBox_);
 
-    auto* fmeEtichette = frame("fmeEtichette", "Etichette", this);
-    labelList_ = named(new QListWidget(fmeEtichette), "lstEtichette");
+    auto* labelsFrame = frame("fmeEtichette", "Etichette", this);
+    labelList_ = named(new QListWidget(labelsFrame), "lstEtichette");
     labelList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    (new QVBoxLayout(fmeEtichette))->addWidget(labelList_);
+    (new QVBoxLayout(labelsFrame))->addWidget(labelList_);
 
-    auto* fmeAnteprima = frame("fmeAnteprima", "Anteprima", this);
-    pctPage_ = named(new SheetPreviewView(fmeAnteprima), "pctPage");
-    pctPage_->setFixedSize(inPixels(kSheetBoxTwips, *this));
-    (new QVBoxLayout(fmeAnteprima))->addWidget(pctPage_);
+    auto* previewFrame = frame("fmeAnteprima", "Anteprima", this);
+    sheetView_ = named(new SheetPreviewView(previewFrame), "pctPage");
+    sheetView_->setFixedSize(inPixels(kSheetBoxTwips, *this));
+    (new QVBoxLayout(previewFrame))->addWidget(sheetView_);
 
-    auto* fmeDati = frame("fmeDati", "Dati", this);
-    lblDimensioni_ = named(new QLabel(fmeDati), "lblDimensioni");
-    lblNumero_ = named(new QLabel(fmeDati), "lblNumero");
-    auto* data = new QVBoxLayout(fmeDati);
-    data->addWidget(lblDimensioni_);
-    data->addWidget(lblNumero_);
+    auto* dataFrame = frame("fmeDati", "Dati", this);
+    sizeLabel_ = named(new QLabel(dataFrame), "lblDimensioni");
+    countLabel_ = named(new QLabel(dataFrame), "lblNumero");
+    auto* data = new QVBoxLayout(dataFrame);
+    data->addWidget(sizeLabel_);
+    data->addWidget(countLabel_);
 
-    cmdConferma_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
-    cmdConferma_->setDefault(true);
-    auto* cmdAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    confirmButton_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    confirmButton_->setDefault(true);
+    auto* cancelButton = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
 
     labelTimer_ = named(new QTimer(this), "tmrEtichette");
     labelTimer_->setSingleShot(true);
     labelTimer_->setInterval(5);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(fmeLibreria);
-    left->addWidget(fmeEtichette, 1);
-    left->addWidget(fmeDati);
+    left->addWidget(libraryFrame);
+    left->addWidget(labelsFrame, 1);
+    left->addWidget(dataFrame);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdConferma_);
-    buttons->addWidget(cmdAnnulla);
+    buttons->addWidget(confirmButton_);
+    buttons->addWidget(cancelButton);
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(fmeAnteprima);
+    layout->addWidget(previewFrame);
     setFixedSize(inPixels(kDialogTwips, *this));
 
-    connect(cmbLibreria_, &QComboBox::currentIndexChanged, this, &NewLabelDialog::libraryChanged);
+    connect(libraryBox_, &QComboBox::currentIndexChanged, this, &NewLabelDialog::libraryChanged);
     connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::loadLibrary);
     connect(labelList_, &QListWidget::currentRowChanged, this, &NewLabelDialog::formatSelected);
-    connect(cmdConferma_, &QPushButton::clicked, this, &NewLabelDialog::confirm);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(confirmButton_, &QPushButton::clicked, this, &NewLabelDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     QDir().mkpath(directory.label());
     applyLanguage(this, table_);
     libraries_ = listSheetLibraries(directory.library());
-    cmdConferma_->setEnabled(!libraries_.isEmpty());
-    for (const LibraryFile& library : libraries_) cmbLibreria_->addItem(library.name);
+    confirmButton_->setEnabled(!libraries_.isEmpty());
+    for (const LibraryFile& library : libraries_) libraryBox_->addItem(library.name);
 }
 
 // The load waits for the timer, so that the selection change is handled and
@@ -111,7 +111,7 @@ void NewLabelDialog::libraryChanged(int index) {
 void NewLabelDialog::loadLibrary() {
     QCoreApplication::processEvents();
     library_ = loadSheetLibrary(libraryPath_);
-    pctPage_->clearLabels();
+    sheetView_->clearLabels();
     labelList_->clear();
     for (const SheetFormat& format : library_.formats) labelList_->addItem(formatListText(format));
     labelList_->setEnabled(true);
@@ -121,9 +121,10 @@ void NewLabelDialog::loadLibrary() {
 void NewLabelDialog::formatSelected(int row) {
     if (row < 0 || row >= library_.formats.size()) return;
     const SheetFormat& format = library_.formats[row];
-    lblDimensioni_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
-    lblNumero_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") + numberText(format.labelsPerSheet));
-    pctPage_->showSheet(library_.header, format);
+    sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
+    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
+                         numberText(format.labelsPerSheet));
+    sheetView_->showSheet(library_.header, format);
 }
 
 void NewLabelDialog::confirm() {
@@ -135,7 +136,7 @@ void NewLabelDialog::confirm() {
 }
 
 bool NewLabelDialog::choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
-                             QWidget* parent) {
+                            QWidget* parent) {
     NewLabelDialog dialog(directory, table, parent);
     dialog.exec();
     if (!dialog.confirmed()) return false;

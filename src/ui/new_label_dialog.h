@@ -31,7 +31,7 @@ public:
     // the library's header, all 100 bytes as read, and its format the chosen
     // format; otherwise the document is left as it was.
     static bool choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
-                         QWidget* parent = nullptr);
+                       QWidget* parent = nullptr);
 
 private:
     void libraryChanged(int index);
@@ -45,11 +45,11 @@ private:
     SheetLibrary library_ = clearedSheetLibrary();
     bool confirmed_ = false;
 
-    QComboBox* cmbLibreria_;
+    QComboBox* libraryBox_;
     QListWidget* labelList_;
-    SheetPreviewView* pctPage_;
-    QLabel* lblDimensioni_;
-    QLabel* lblNumero_;
-    QPushButton* cmdConferma_;
+    SheetPreviewView* sheetView_;
+    QLabel* sizeLabel_;
+    QLabel* countLabel_;
+    QPushButton* confirmButton_;
     QTimer* labelTimer_;
 };

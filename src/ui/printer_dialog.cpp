@@ -36,75 +36,75 @@ QString PrinterDialog::pdfTarget() {
 }
 
 PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
-                           QWidget* parent)
+                             QWidget* parent)
     : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
     setObjectName(QStringLiteral("frmStampante"));
     setWindowTitle(QStringLiteral("Imposta Stampante / Stampa"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* fmeStampante = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
-    printerBox_ = named(new QComboBox(fmeStampante), "cmbStampante");
-    (new QVBoxLayout(fmeStampante))->addWidget(printerBox_);
+    auto* printerFrame = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
+    printerBox_ = named(new QComboBox(printerFrame), "cmbStampante");
+    (new QVBoxLayout(printerFrame))->addWidget(printerBox_);
 
-    auto* fmePagine = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
-    optTutte_ = named(new QRadioButton(QStringLiteral("Tutte"), fmePagine), "optTutte");
-    optSelezione_ = named(new QRadioButton(QStringLiteral("Selezione"), fmePagine), "optSelezione");
-    txtDaPagina_ = named(new QLineEdit(fmePagine), "txtDaPagina");
-    txtAPagina_ = named(new QLineEdit(fmePagine), "txtAPagina");
-    txtCopie_ = named(new QLineEdit(QStringLiteral("1"), fmePagine), "txtCopie");
-    scrCopie_ = named(new QScrollBar(Qt::Vertical, fmePagine), "scrCopie");
+    auto* pagesFrame = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
+    allPagesOption_ = named(new QRadioButton(QStringLiteral("Tutte"), pagesFrame), "optTutte");
+    rangeOption_ = named(new QRadioButton(QStringLiteral("Selezione"), pagesFrame), "optSelezione");
+    fromPageBox_ = named(new QLineEdit(pagesFrame), "txtDaPagina");
+    toPageBox_ = named(new QLineEdit(pagesFrame), "txtAPagina");
+    copiesBox_ = named(new QLineEdit(QStringLiteral("1"), pagesFrame), "txtCopie");
+    scrCopie_ = named(new QScrollBar(Qt::Vertical, pagesFrame), "scrCopie");
     scrCopie_->setRange(1, 9999);
     scrCopie_->setInvertedAppearance(true);  // the up arrow increases
-    for (QLineEdit* box : {txtDaPagina_, txtAPagina_, txtCopie_}) {
+    for (QLineEdit* box : {fromPageBox_, toPageBox_, copiesBox_}) {
         box->setMaxLength(4);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
     }
-    auto* grid = new QGridLayout(fmePagine);
-    grid->addWidget(optTutte_, 0, 0);
-    grid->addWidget(optSelezione_, 1, 0);
-    grid->addWidget(named(new QLabel(QStringLiteral("Da"), fmePagine), "lblDa"), 1, 1);
-    grid->addWidget(txtDaPagina_, 1, 2);
-    grid->addWidget(named(new QLabel(QStringLiteral("A"), fmePagine), "lblA"), 1, 3);
-    grid->addWidget(txtAPagina_, 1, 4);
-    grid->addWidget(named(new QLabel(QStringLiteral("Copie"), fmePagine), "lblCopie"), 2, 1);
-    grid->addWidget(txtCopie_, 2, 2);
+    auto* grid = new QGridLayout(pagesFrame);
+    grid->addWidget(allPagesOption_, 0, 0);
+    grid->addWidget(rangeOption_, 1, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Da"), pagesFrame), "lblDa"), 1, 1);
+    grid->addWidget(fromPageBox_, 1, 2);
+    grid->addWidget(named(new QLabel(QStringLiteral("A"), pagesFrame), "lblA"), 1, 3);
+    grid->addWidget(toPageBox_, 1, 4);
+    grid->addWidget(named(new QLabel(QStringLiteral("Copie"), pagesFrame), "lblCopie"), 2, 1);
+    grid->addWidget(copiesBox_, 2, 2);
     grid->addWidget(scrCopie_, 2, 3);
 
-    auto* cmdConferma = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
-    cmdConferma->setDefault(true);
-    auto* cmdAnnulla = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    auto* confirmButton = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    confirmButton->setDefault(true);
+    auto* cancelButton = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdConferma);
-    buttons->addWidget(cmdAnnulla);
+    buttons->addWidget(confirmButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fmeStampante);
-    layout->addWidget(fmePagine);
+    layout->addWidget(printerFrame);
+    layout->addWidget(pagesFrame);
     layout->addLayout(buttons);
 
-    connect(optTutte_, &QRadioButton::toggled, this, [this](bool all) {
-        txtDaPagina_->setEnabled(!all);
-        txtAPagina_->setEnabled(!all);
-        if (!all) txtDaPagina_->setFocus();
+    connect(allPagesOption_, &QRadioButton::toggled, this, [this](bool all) {
+        fromPageBox_->setEnabled(!all);
+        toPageBox_->setEnabled(!all);
+        if (!all) fromPageBox_->setFocus();
     });
     connect(scrCopie_, &QScrollBar::valueChanged, this, [this](int value) {
-        txtCopie_->setText(QString::number(value));
-        txtCopie_->setFocus();
+        copiesBox_->setText(QString::number(value));
+        copiesBox_->setFocus();
     });
-    connect(cmdConferma, &QPushButton::clicked, this, &PrinterDialog::confirm);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(confirmButton, &QPushButton::clicked, this, &PrinterDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     applyLanguage(this, table);
     printerBox_->addItems(QPrinterInfo::availablePrinterNames());
     printerBox_->addItem(pdfTarget());
     const int chosen = printerBox_->findText(chosenPrinter_);
     printerBox_->setCurrentIndex(chosen < 0 ? 0 : chosen);
-    txtDaPagina_->setText(QString::number(lo));
-    txtAPagina_->setText(QString::number(hi));
-    optTutte_->setChecked(true);
-    txtDaPagina_->setEnabled(false);
-    txtAPagina_->setEnabled(false);
+    fromPageBox_->setText(QString::number(lo));
+    toPageBox_->setText(QString::number(hi));
+    allPagesOption_->setChecked(true);
+    fromPageBox_->setEnabled(false);
+    toPageBox_->setEnabled(false);
 }
 
 bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -113,7 +113,7 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
         box->selectAll();
     } else if (box && event->type() == QEvent::FocusOut) {
         const std::optional<qint64> value = integerPart(box->text());
-        if (box == txtCopie_) {
+        if (box == copiesBox_) {
             box->setText(QString::number(value.value_or(1)));
             const QSignalBlocker quiet(scrCopie_);
             scrCopie_->setValue(static_cast<int>(std::clamp<qint64>(value.value_or(1), 1, 9999)));
@@ -127,9 +127,9 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
 void PrinterDialog::confirm() {
     const QString name = printerBox_->currentText();
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
-    range_ = checkedPageRange(lo_, hi_, integerPart(txtDaPagina_->text()).value_or(0),
-                              integerPart(txtAPagina_->text()).value_or(0));
+    range_ = checkedPageRange(lo_, hi_, integerPart(fromPageBox_->text()).value_or(0),
+                              integerPart(toPageBox_->text()).value_or(0));
     // Fewer than one copy would print nothing: one is the least a confirmed run prints.
-    copies_ = static_cast<int>(std::clamp<qint64>(integerPart(txtCopie_->text()).value_or(1), 1, 9999));
+    copies_ = static_cast<int>(std::clamp<qint64>(integerPart(copiesBox_->text()).value_or(1), 1, 9999));
     accept();
 }

@@ -21,7 +21,7 @@ public:
     // with chosenPrinter selected (the first entry when it is not among them),
     // and the allowed pages lo to hi.
     PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
-                 QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     // After confirmation: the chosen printer, the checked page range, the copies (at least 1).
     const QString& chosenPrinter() const { return chosenPrinter_; }
@@ -40,10 +40,10 @@ private:
     PageRange range_;
     int copies_ = 1;
     QComboBox* printerBox_;
-    QRadioButton* optTutte_;
-    QRadioButton* optSelezione_;
-    QLineEdit* txtDaPagina_;
-    QLineEdit* txtAPagina_;
-    QLineEdit* txtCopie_;
+    QRadioButton* allPagesOption_;
+    QRadioButton* rangeOption_;
+    QLineEdit* fromPageBox_;
+    QLineEdit* toPageBox_;
+    QLineEdit* copiesBox_;
     QScrollBar* scrCopie_;
 };

@@ -121,12 +121,16 @@ TEST(ElementRenderer, BoldIsMeasuredEverywhereButDrawnOnlyOnTheCanvas) {
 }
 
 TEST(ElementRenderer, CounterTexts) {
-    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3 di 100"));
+    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0),
+              QStringLiteral("3 di 100"));
     EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3"));
     // Value 7 of a run of 250 labels previews as 007 (digits of 250) and prints as 0007 (length of "1000").
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3), QStringLiteral("007"));
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 4), QStringLiteral("0007"));
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("12345"), QStringLiteral("1000"), 4), QStringLiteral("12345"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3),
+              QStringLiteral("007"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 4),
+              QStringLiteral("0007"));
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("12345"), QStringLiteral("1000"), 4),
+              QStringLiteral("12345"));
 
     LabelElement counter = text("#123#", 0, false);
     counter.kind = QStringLiteral("CNT");
@@ -314,15 +318,14 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
         const QRectF box = elementBox(drawn.element);
         const QRectF pixels(box.x() / 15, box.y() / 15, box.width() / 15, box.height() / 15);
         EXPECT_TRUE(pixels.adjusted(-1, -1, 1, 1).contains(QRectF(ink)))
-            << c.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-            << ", box " << pixels.x() << "," << pixels.y() << " " << pixels.width() << "x" << pixels.height();
+            << c.name << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << ", box "
+            << pixels.x() << "," << pixels.y() << " " << pixels.width() << "x" << pixels.height();
         if (c.filled) {
             EXPECT_NEAR(ink.width(), pixels.width(), 2) << c.name;
             EXPECT_NEAR(ink.height(), pixels.height(), 2) << c.name;
         } else {
             // Texts fill their extent along the line they are written on.
-            EXPECT_GT(std::max(ink.width(), ink.height()), std::max(pixels.width(), pixels.height()) * 0.6)
-                << c.name;
+            EXPECT_GT(std::max(ink.width(), ink.height()), std::max(pixels.width(), pixels.height()) * 0.6) << c.name;
         }
     }
 }

@@ -97,7 +97,8 @@ TEST(LanguageTable, MessagesFallBackToTheirBuiltInItalianText) {
     EXPECT_EQ(table.message(msg::saveCurrentLabelTitle), QStringLiteral("Save the label?"));
     EXPECT_EQ(table.message(msg::wrongBookStructure), QStringLiteral("La struttura del database non è corretta"));
     EXPECT_EQ(LanguageTable().message(msg::saveCurrentLabelTitle), QStringLiteral("Conferma salvataggio etichetta"));
-    EXPECT_EQ(LanguageTable().message(msg::bookCannotBeOpenedFullStop), QStringLiteral("Impossibile connettersi al database."));
+    EXPECT_EQ(LanguageTable().message(msg::bookCannotBeOpenedFullStop),
+              QStringLiteral("Impossibile connettersi al database."));
 }
 
 TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {

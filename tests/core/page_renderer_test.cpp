@@ -77,11 +77,11 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
     pdf.setPageMargins(QMarginsF());
     QPainter onPaper(&pdf);
     qint64 lastProgress = 0;
-    const DrawingFailures printed = renderer.drawPage(onPaper, PageTarget::printer(pdf, {}), 1,
-                                                      [&](qint64 drawn, qint64 onPage) {
-                                                          EXPECT_EQ(onPage, 5);
-                                                          lastProgress = drawn;
-                                                      });
+    const DrawingFailures printed =
+        renderer.drawPage(onPaper, PageTarget::printer(pdf, {}), 1, [&](qint64 drawn, qint64 onPage) {
+            EXPECT_EQ(onPage, 5);
+            lastProgress = drawn;
+        });
     onPaper.end();
 
     EXPECT_EQ(lastProgress, 5);

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -23,9 +23,9 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "controls.h"
-#include "modal_dialog.h"
 #include "document/label_file.h"
 #include "margins_dialog.h"
+#include "modal_dialog.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"

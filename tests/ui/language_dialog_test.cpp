@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "controls.h"
-#include "modal_dialog.h"
 #include "file_fixture.h"
 #include "flag_picture.h"
 #include "language_command.h"
 #include "language_dialog.h"
+#include "modal_dialog.h"
 #include "settings/profile_file.h"
 
 namespace {

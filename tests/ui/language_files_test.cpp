@@ -25,8 +25,8 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<LanguageDialog>());
     windows.push_back(std::make_unique<NewLabelDialog>(ProgramDirectory(programDirectory.path()), noTexts));
-    windows.push_back(
-        std::make_unique<MarginsDialog>(offsets, QString(), MarginsDialog::Host::Preview, noTexts, std::function<void()>()));
+    windows.push_back(std::make_unique<MarginsDialog>(offsets, QString(), MarginsDialog::Host::Preview, noTexts,
+                                                      std::function<void()>()));
     windows.push_back(std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, noTexts));
     static LabelDocument document;
     windows.push_back(

@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "controls.h"
-#include "modal_dialog.h"
 #include "document/binary_writer.h"
 #include "document/label_records.h"
+#include "modal_dialog.h"
 #include "new_label_dialog.h"
 #include "settings/language_table.h"
 #include "sheet_library_fixture.h"

@@ -20,9 +20,8 @@ const auto headerFields = [](auto& fields, auto& header) {
 const auto formatFields = [](auto& fields, auto& format) {
     fields.fixedText(format.formatName, 30);
     fields.fixedText(format.sizeText, 30);
-    for (auto* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows,
-                        &format.columns, &format.leftMargin, &format.topMargin, &format.horizontalGap,
-                        &format.verticalGap}) {
+    for (auto* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows, &format.columns,
+                        &format.leftMargin, &format.topMargin, &format.horizontalGap, &format.verticalGap}) {
         fields.single(*value);
     }
     fields.fixedText(format.shapeCode, 1);

@@ -76,7 +76,8 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     // and only as far as the run the other elements allow: beyond it they limit nothing.
     const auto countedByCharacters = [&](int i) {
         const LabelElement& e = document.elements[i];
-        return e.elementKind() == ElementKind::Barcode && e.canProgress() && e.stepping() == BarcodeStepping::Characters;
+        return e.elementKind() == ElementKind::Barcode && e.canProgress() &&
+               e.stepping() == BarcodeStepping::Characters;
     };
     for (int i = 1; i <= document.nObj; ++i) {
         if (!countedByCharacters(i)) countElement(i, maximumLabels);

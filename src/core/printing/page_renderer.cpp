@@ -130,7 +130,9 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
 
     PageLoop loop(composition_, document_, page, records_,
                   preview ? PageLoop::CounterWidth::Preview : PageLoop::CounterWidth::Paper, &connectionFailed_,
-                  [&failures] { failures.append({DrawingFailure::Kind::BookUnavailable, QString()}); });
+                  [&failures] {
+                      failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
+                  });
     LabelSlot slot;
     while (loop.nextSlot(slot)) {
         const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column,

@@ -192,8 +192,8 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 }
 
 QString barcodeText(const LabelElement& element, const QString& currentValue) {
-    const bool progressive = element.canProgress() && element.startValue.trimmed().compare(
-                                                          element.endValue.trimmed(), Qt::CaseInsensitive) != 0;
+    const bool progressive = element.canProgress() &&
+                             element.startValue.trimmed().compare(element.endValue.trimmed(), Qt::CaseInsensitive) != 0;
     return progressive ? element.text + currentValue : element.text;
 }
 
