@@ -182,16 +182,9 @@ TEST(ElementRenderer, PenWidthsOnScreenAndPaper) {
 }
 
 TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
-    LabelElement barcode;
-    barcode.kind = QStringLiteral("BRC");
-    barcode.text = QStringLiteral("AB");
+    LabelElement barcode = barcodeElement(BarcodeSymbology::Code39, QStringLiteral("AB"), QRectF(600, 600, 6000, 2250));
     barcode.startValue = QStringLiteral("001");
     barcode.endValue = QStringLiteral("100");
-    barcode.fontStrikethru = 2;
-    barcode.left = 600;
-    barcode.top = 600;
-    barcode.width = 6000;
-    barcode.height = 2250;
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB005"));
     const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0});
     ASSERT_FALSE(progressive.complaint) << progressive.complaint->toStdString();
@@ -282,14 +275,8 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
     counter.mode = 1;
     LabelElement thick = figure(4, 3000, 0, 0);
     thick.extentWidth = 60;
-    LabelElement barcode;
-    barcode.kind = QStringLiteral("BRC");
-    barcode.text = QStringLiteral("VOR-2026");
-    barcode.fontStrikethru = 3;
-    barcode.left = 1500;
-    barcode.top = 1500;
-    barcode.width = 4500;
-    barcode.height = 1500;
+    const LabelElement barcode =
+        barcodeElement(BarcodeSymbology::Code128, QStringLiteral("VOR-2026"), QRectF(1500, 1500, 4500, 1500));
     LabelElement picture = imageElement(solidPicture(4, 2, Qt::blue));
     picture.left = 1500;
     picture.top = 750;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 
 #include "document/label_document.h"
 #include "sheet_format_builder.h"
@@ -30,6 +31,19 @@ inline LabelElement textElement(const QString& kind, const QString& text) {
     e.fontItalic = -1;
     e.fontUnderline = -1;
     e.fontStrikethru = -1;
+    return e;
+}
+
+// A barcode in a box of canvas units.
+inline LabelElement barcodeElement(BarcodeSymbology symbology, const QString& text, const QRectF& box) {
+    LabelElement e;
+    e.kind = QStringLiteral("BRC");
+    e.fontStrikethru = static_cast<qint16>(symbology);
+    e.text = text;
+    e.left = static_cast<float>(box.left());
+    e.top = static_cast<float>(box.top());
+    e.width = static_cast<float>(box.width());
+    e.height = static_cast<float>(box.height());
     return e;
 }
 

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "a4_run.h"
 #include "document/label_file.h"
 #include "document/units.h"
 #include "label_fixture.h"
@@ -17,12 +18,7 @@ constexpr double kCanvas = kRealSizeCanvasUnitsPerMm;
 // An A4 sheet of 3 × 8 labels at real size: a text never measured (rotation 0,
 // no extent), a counter and a barcode whose text EAN-13 cannot encode.
 LabelDocument sheetWithFailingBarcode() {
-    LabelDocument d;
-    d.header.pageWidth = 210;
-    d.header.pageHeight = 297;
-    d.format = SheetFormatBuilder(70, 37).grid(8, 3).shape(QStringLiteral("0"));
-    d.referenceWidth = qRound(210 * kCanvas);
-    d.referenceHeight = qRound(297 * kCanvas);
+    LabelDocument d = a4Sheet3x8();
     LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le"));
     text.rotation = 0;
     text.extentWidth = text.extentHeight = 0;
@@ -32,21 +28,13 @@ LabelDocument sheetWithFailingBarcode() {
     counter.endValue = QStringLiteral("100");
     counter.step = 1;
     d.appendElement(counter);
-    LabelElement barcode;
-    barcode.kind = QStringLiteral("BRC");
-    barcode.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Ean13);
-    barcode.text = QStringLiteral("not digits");
-    barcode.left = 5 * kCanvas;
-    barcode.top = 20 * kCanvas;
-    barcode.width = 30 * kCanvas;
-    barcode.height = 10 * kCanvas;
-    d.appendElement(barcode);
+    d.appendElement(barcodeElement(BarcodeSymbology::Ean13, QStringLiteral("not digits"),
+                                   QRectF(5 * kCanvas, 20 * kCanvas, 30 * kCanvas, 10 * kCanvas)));
     return d;
 }
 
-PrintJob firstSlotJob(qint16 labels) {
-    PrintJob job;
-    job.startPosition = job.startRow = job.startColumn = 1;
+PrintJob firstSlotJob(const LabelDocument& document, qint16 labels) {
+    PrintJob job = jobFrom(document);
     job.printCount = labels;
     job.countIsLabels = -1;
     return job;
@@ -60,7 +48,7 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
     LabelDocument document = sheetWithFailingBarcode();
     LabelDocument untouched = document;
     const QByteArray before = labelFileBytes(untouched);
-    const PrintJob job = firstSlotJob(5);
+    const PrintJob job = firstSlotJob(document, 5);
     const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
     PageRenderer renderer(document, job, composition, nullptr);
 
@@ -113,7 +101,7 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
 // and draws it with twice the pixels.
 TEST(PageRenderer, PicturesForDenseScreensKeepTheirLayout) {
     LabelDocument document = sheetWithFailingBarcode();
-    const PrintJob job = firstSlotJob(5);
+    const PrintJob job = firstSlotJob(document, 5);
     const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
     int finerThanLogicalPixels = 0;
     const auto inkBox = [&](double ratio) {

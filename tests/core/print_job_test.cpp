@@ -31,20 +31,23 @@ TEST(PrintJobFile, WhiteLabelJobIs72BytesAtTheStatedOffsets) {
     const QByteArray bytes = printJobBytes(whiteLabelJob());
     ASSERT_EQ(bytes.size(), 72);
     EXPECT_TRUE(bytes.endsWith("0016777215"));
-    EXPECT_EQ(int16At(bytes, 0), 1);
-    EXPECT_DOUBLE_EQ(doubleAt(bytes, 2), 1.5);
-    EXPECT_DOUBLE_EQ(doubleAt(bytes, 10), -0.5);
-    EXPECT_DOUBLE_EQ(doubleAt(bytes, 18), 0.25);
-    EXPECT_DOUBLE_EQ(doubleAt(bytes, 26), 2);
-    EXPECT_EQ(int16At(bytes, 34), 4);
-    EXPECT_EQ(int16At(bytes, 36), 1);
-    EXPECT_EQ(int16At(bytes, 38), 2);
-    EXPECT_EQ(int16At(bytes, 40), -1);
-    EXPECT_EQ(int16At(bytes, 42), 45);
-    EXPECT_FLOAT_EQ(singleAt(bytes, 44), 120.5f);
-    EXPECT_FLOAT_EQ(singleAt(bytes, 48), 64);
-    EXPECT_FLOAT_EQ(singleAt(bytes, 52), 3150);
-    EXPECT_FLOAT_EQ(singleAt(bytes, 56), 4455);
+    enum class Type { Int16, Double, Single };
+    const struct {
+        int offset;
+        Type type;
+        double value;
+    } fields[] = {
+        {0, Type::Int16, 1},      {2, Type::Double, 1.5},   {10, Type::Double, -0.5},  {18, Type::Double, 0.25},
+        {26, Type::Double, 2},    {34, Type::Int16, 4},     {36, Type::Int16, 1},      {38, Type::Int16, 2},
+        {40, Type::Int16, -1},    {42, Type::Int16, 45},    {44, Type::Single, 120.5}, {48, Type::Single, 64},
+        {52, Type::Single, 3150}, {56, Type::Single, 4455},
+    };
+    for (const auto& field : fields) {
+        const double stored = field.type == Type::Int16    ? int16At(bytes, field.offset)
+                              : field.type == Type::Double ? doubleAt(bytes, field.offset)
+                                                           : singleAt(bytes, field.offset);
+        EXPECT_EQ(stored, field.value) << "offset " << field.offset;
+    }
     EXPECT_EQ(int16At(bytes, 60), 10);
 }
 
