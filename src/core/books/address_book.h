@@ -1,3 +1,4 @@
+// books/: address books in SQLite, their statements, the records a run prints, and the import sources.
 #pragma once
 
 #include <QSqlDatabase>

@@ -1,3 +1,4 @@
+// document/: the label document, its binary files and records (.lbl, .lib, .PRM), units and shared texts.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// printing/: sheet geometry and libraries, page composition, the page renderer and print runs.
 #pragma once
 
 #include <QPagedPaintDevice>

@@ -1,3 +1,4 @@
+// rendering/: drawing surfaces and how each element kind is drawn, measured and boxed; barcodes.
 #pragma once
 
 #include <QPointF>

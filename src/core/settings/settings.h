@@ -1,3 +1,4 @@
+// settings/: the settings file, the program directory, the command line, language tables and messages.
 #pragma once
 
 #include <QString>
