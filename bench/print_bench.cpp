@@ -77,7 +77,7 @@ int setup(const QString& root, qint64 records) {
     code.text = QStringLiteral("C");
     code.startValue = QStringLiteral("00000001");
     code.endValue = QStringLiteral("99999999");
-    code.fontStrikethru = 2;
+    code.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code39);
     code.fontUnderline = -1;
     code.left = mm(4);
     code.top = mm(21);
@@ -103,7 +103,7 @@ int bare(const QString& out, qint64 labels) {
     QFont regular = bold;
     regular.setBold(false);
     BarcodeComponent barcode;
-    barcode.setSymbology(2);
+    barcode.setSymbology(BarcodeSymbology::Code39);
     barcode.setHumanReadableText(true);
     for (qint64 n = 0; n < labels; ++n) {
         const qint64 slot = n % 24;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "document/units.h"
 #include "rendering/element_renderer.h"
 
 namespace {
@@ -54,7 +55,7 @@ QVector<LabelElement> mixedLabel() {
         elements << e;
     }
     LabelElement line = element("FGR", 100, 2150);
-    line.mode = 4;
+    line.mode = static_cast<qint16>(FigureKind::Line);
     line.base = 3000;
     line.extentWidth = 10;
     elements << line;
@@ -64,7 +65,7 @@ QVector<LabelElement> mixedLabel() {
     code.text = QStringLiteral("VOR");
     code.startValue = QStringLiteral("1");
     code.endValue = QStringLiteral("1000");
-    code.fontStrikethru = 2;
+    code.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code39);
     code.fontUnderline = -1;
     elements << code;
     LabelElement picture = element("IMG", 2800, 1300);
@@ -95,10 +96,10 @@ int main(int argc, char* argv[]) {
         const int slot = n % 24;
         if (n > 0 && slot == 0) pdf.newPage();
         // 3 × 8 slots of 70 × 37 mm, in twips.
-        const QPointF corner((slot % 3) * 70 * 56.69291338582678, (slot / 3) * 37 * 56.69291338582678);
+        const QPointF corner((slot % 3) * 70 * kTwipsPerMm, (slot / 3) * 37 * kTwipsPerMm);
         const ElementPlacement placement = ElementPlacement::printer(1.0, 1.0, QPointF(0, 0), corner);
-        drawLabelBackground(surface, QRectF(corner, QSizeF(70 * 56.69, 37 * 56.69)), 0xF0F0F0, placement.target);
-        for (LabelElement& e : elements) {
+        drawLabelBackground(surface, QRectF(corner, QSizeF(70, 37) * kTwipsPerMm), 0xF0F0F0, placement.target);
+        for (const LabelElement& e : elements) {
             const ElementValues values{QStringLiteral("Rossi Mario %1").arg(n), QString::number(n + 1), 4};
             drawElement(surface, barcode, e, placement, values);
         }
