@@ -32,12 +32,6 @@ namespace {
 
 constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
 
-// Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
-int pictureSide(double pixels, int most) {
-    if (!(pixels >= 1)) return 1;
-    return pixels < most ? qRound(pixels) : most;
-}
-
 // Beyond this a side is more than the raster engine draws reliably; the page
 // picture cannot be created and the preview says "Memory full".
 constexpr int kLargestPageSide = 32767;

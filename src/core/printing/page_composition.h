@@ -38,7 +38,7 @@ public:
     virtual void close() = 0;
 };
 
-// ComposePages: how many labels a run prints, on how many pages, and where
+// How many labels a run prints, on how many pages, and where
 // every progressive element stands on the first label of each page. Made
 // once per run; every drawing of a page starts again from its row.
 class PageComposition {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 
+#include <optional>
+
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
@@ -15,12 +17,6 @@ QPointF printableCornerOf(const QPagedPaintDevice& device) {
     const QRectF paper = layout.fullRect(QPageLayout::Point);
     const QRectF printable = layout.paintRect(QPageLayout::Point);
     return QPointF((paper.width() - printable.width()) / 2 * 20, (paper.height() - printable.height()) / 2 * 20);
-}
-
-// Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
-int pictureSide(double pixels, int most) {
-    if (!(pixels >= 1)) return 1;
-    return pixels < most ? qRound(pixels) : most;
 }
 
 // The logical size of a picture, whatever its device pixel ratio.
@@ -48,6 +44,11 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 }
 
 }  // namespace
+
+int pictureSide(double pixels, int most) {
+    if (!(pixels >= 1)) return 1;
+    return pixels < most ? qRound(pixels) : most;
+}
 
 QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job) {
     return QSizeF(job.canvasWidth > 0 ? job.canvasWidth : document.referenceWidth,
@@ -126,7 +127,8 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
         pictureSide(f.labelHeight * target.twipsPerMm / twipsPerPixelY(device), qCeil(pagePixels.height())));
     const double pixelRatio = device.devicePixelRatioF();
     const ElementPlacement labelPicturePlacement = placementFor(target, QPointF());
-    DrawingSurface paper(painter, DrawingSurface::Kind::Printer);
+    std::optional<DrawingSurface> paper;
+    if (!preview) paper.emplace(painter, DrawingSurface::Kind::Printer);
 
     PageLoop loop(composition_, document_, page, records_,
                   preview ? PageLoop::CounterWidth::Preview : PageLoop::CounterWidth::Paper, &connectionFailed_,
@@ -163,9 +165,9 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
             labelPainter.end();
             painter.drawImage(at, label);
         } else {
-            drawLabelBackground(paper, QRectF(corner, QSizeF(f.labelWidth, f.labelHeight) * target.twipsPerMm),
+            drawLabelBackground(*paper, QRectF(corner, QSizeF(f.labelWidth, f.labelHeight) * target.twipsPerMm),
                                 document_.labelBackColor, ElementPlacement::Target::Printer);
-            drawLabelElements(paper, barcode_, document_, placementFor(target, corner), loop, failures);
+            drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), loop, failures);
         }
         if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
     }

@@ -30,6 +30,9 @@ struct DrawingFailure {
 };
 using DrawingFailures = QVector<DrawingFailure>;
 
+// Pixels for a picture side: at least 1, at most `most` (damaged sizes and NaN included).
+int pictureSide(double pixels, int most);
+
 // The size of the designer's canvas that the run's element positions were
 // drawn on: the job's, else the size the label saved.
 QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job);

@@ -30,7 +30,7 @@ public:
     // with the reason in error(). Nothing is drawn then.
     bool draw(QPainter& painter, const QRect& pixels);
     const QString& error() const { return error_; }
-    // Member 28: the check digit of the current code; one character for EAN
+    // The check digit of the current code: one character for EAN
     // codes, empty for the others or when the code cannot be encoded.
     QString checkDigit();
 
