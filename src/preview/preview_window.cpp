@@ -134,8 +134,8 @@ void PreviewWindow::showEvent(QShowEvent* event) {
     composeOnce();
 }
 
-PreviewWindowMetrics PreviewWindow::metrics() const {
-    PreviewWindowMetrics m;
+WindowMetrics PreviewWindow::metrics() const {
+    WindowMetrics m;
     m.window = QSizeF(pixelsToTwipsX(area_->width(), *this), pixelsToTwipsY(area_->height(), *this));
     m.horizontalBarHeight = pixelsToTwipsY(horizontal_->sizeHint().height(), *this);
     m.verticalBarWidth = pixelsToTwipsX(vertical_->sizeHint().width(), *this);
@@ -146,7 +146,7 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
     if (!composition_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
-    layout_ = previewPageLayout(metrics(), sheet, zoom_.factor());
+    layout_ = fitPage(metrics(), sheet, zoom_.factor());
     QSize picture(pictureSide(layout_.picture.width() / twipsPerPixelX(*this), kLargestPageSide + 1),
                   pictureSide(layout_.picture.height() / twipsPerPixelY(*this), kLargestPageSide + 1));
     if (picture.width() > kLargestPageSide || picture.height() > kLargestPageSide) picture = QSize();
@@ -216,7 +216,7 @@ void PreviewWindow::changeEvent(QEvent* event) {
 }
 
 void PreviewWindow::applyScroll() {
-    const PreviewWindowMetrics m = metrics();
+    const WindowMetrics m = metrics();
     const double left =
         layout_.picture.left() + kShift -
         (layout_.picture.width() * 1.2 - (m.window.width() + m.verticalBarWidth)) * horizontal_->value() / 100.0;

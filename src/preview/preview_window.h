@@ -12,7 +12,7 @@
 #include "document/print_job.h"
 #include "printing/page_composition.h"
 #include "printing/page_renderer.h"
-#include "printing/preview_layout.h"
+#include "printing/page_fit.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
@@ -48,7 +48,7 @@ public:
     qint64 currentPage() const { return currentPage_; }
     qint64 pages() const;
     double zoomFactor() const { return zoom_.factor(); }
-    const PreviewPageLayout& pageLayout() const { return layout_; }
+    const FittedPage& pageLayout() const { return layout_; }
     // The page as last drawn, at screen resolution.
     const QImage& pagePicture() const { return page_; }
 
@@ -66,7 +66,7 @@ private:
     bool print();
     void reportBookFailure();
     void report(const DrawingFailures& failures);
-    PreviewWindowMetrics metrics() const;
+    WindowMetrics metrics() const;
 
     LabelDocument& document_;
     PrintJob job_;
@@ -77,8 +77,8 @@ private:
     std::optional<PageComposition> composition_;
     std::unique_ptr<PageRenderer> renderer_;
     qint64 currentPage_ = 1;
-    PreviewZoom zoom_;
-    PreviewPageLayout layout_;
+    ZoomLevel zoom_;
+    FittedPage layout_;
     QImage page_;
     QString chosenPrinter_;
     WaitWindow* wait_ = nullptr;

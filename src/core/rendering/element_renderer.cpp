@@ -12,7 +12,9 @@ double whole(double value) {
     return std::nearbyint(value);
 }
 
-QString textOf(const LabelElement& element, const ElementValues& values) {
+// The canvas shows what is stored: the column name of a book field, the "#123#" of a counter.
+QString textOf(const LabelElement& element, const ElementValues& values, const ElementPlacement& placement) {
+    if (placement.target == ElementPlacement::Target::Canvas) return element.text;
     switch (element.elementKind()) {
         case ElementKind::Text:
             return element.text;
@@ -30,8 +32,9 @@ bool isTextKind(ElementKind kind) {
 }
 
 // A book field without a record has no text to draw or measure.
-bool hasText(const LabelElement& e, const ElementValues& values) {
-    return e.elementKind() != ElementKind::BookField || values.fieldText.has_value();
+bool hasText(const LabelElement& e, const ElementValues& values, const ElementPlacement& placement) {
+    return placement.target == ElementPlacement::Target::Canvas || e.elementKind() != ElementKind::BookField ||
+           values.fieldText.has_value();
 }
 
 void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
@@ -47,7 +50,7 @@ void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPl
 
 void drawTextElement(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement,
                      const ElementValues& values) {
-    if (!hasText(e, values)) return;
+    if (!hasText(e, values, placement)) return;
     setTextFont(surface, e, placement);
     QPointF corner(e.left, e.top);
     if (placement.onPaper()) {
@@ -67,7 +70,7 @@ void drawTextElement(DrawingSurface& surface, const LabelElement& e, const Eleme
     }
     const QPointF at = placement.map(corner);
     const bool bold = placement.target == ElementPlacement::Target::Canvas && isSet(e.fontBold);
-    drawRotatedText(surface, e.rotation, textOf(e, values), at.x(), at.y(), bold);
+    drawRotatedText(surface, e.rotation, textOf(e, values, placement), at.x(), at.y(), bold);
 }
 
 void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
@@ -227,11 +230,11 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
 
 void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
                     const ElementValues& values) {
-    if (!isTextKind(element.elementKind()) || !hasText(element, values)) return;
+    if (!isTextKind(element.elementKind()) || !hasText(element, values, placement)) return;
     if (element.rotation == 0) element.rotation = 3600;
     if (surface.kind() != DrawingSurface::Kind::Picture) return;
     setTextFont(surface, element, placement);
-    const QSizeF extent = rotatedTextExtent(surface, element.rotation, textOf(element, values));
+    const QSizeF extent = rotatedTextExtent(surface, element.rotation, textOf(element, values, placement));
     surface.reset();
     element.extentWidth = static_cast<float>(extent.width() / placement.fx);
     element.extentHeight = static_cast<float>(extent.height() / placement.fy);

@@ -62,6 +62,7 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 QString barcodeText(const LabelElement& element, const QString& currentValue);
 
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
+// The canvas draws every text kind's stored text and ignores the values.
 // Drawing never changes the element. Returns the barcode component's
 // complaint when a code cannot be drawn.
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,

@@ -1,7 +1,7 @@
-#include "printing/preview_layout.h"
+#include "printing/page_fit.h"
 
-PreviewPageLayout previewPageLayout(const PreviewWindowMetrics& m, QSizeF pageMm, double zoom) {
-    PreviewPageLayout layout;
+FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom) {
+    FittedPage layout;
     double width = 0;
     double height = 0;
     if (pageMm.width() > pageMm.height()) {

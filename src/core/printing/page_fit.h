@@ -3,9 +3,12 @@
 #include <QRectF>
 #include <QSizeF>
 
-// The preview window's zoom: levels 6 to 18 in steps of 4 from 10, the factor
+// Fitting a page picture into a window: the designer's canvas and the preview
+// window share the rule and the zoom.
+
+// The zoom: levels 6 to 18 in steps of 4 from 10, the factor
 // being the level ÷ 10 (0.6, 1.0, 1.4, 1.8).
-class PreviewZoom {
+class ZoomLevel {
 public:
     static constexpr int kLowest = 6;
     static constexpr int kHighest = 18;
@@ -23,7 +26,7 @@ private:
 };
 
 // The window's parts that the page picture is fitted between, in twips.
-struct PreviewWindowMetrics {
+struct WindowMetrics {
     QSizeF window;
     double toolBarHeight = 0;
     double statusBarHeight = 0;
@@ -32,14 +35,14 @@ struct PreviewWindowMetrics {
 };
 
 // Where the page picture of a page W × H mm goes, in twips of the window.
-struct PreviewPageLayout {
+struct FittedPage {
     double scale = 0;  // s: twips of the picture per mm at zoom 1
     QRectF picture;    // before the 120-twip shift and scrolling
+    // The preview's scroll bars: shown when the picture overflows their direction.
     bool horizontalBar = false;
     bool verticalBar = false;
 };
 
 // Portrait pages fill the width, landscape ones the height, less a 1200-twip
-// border; the zoom multiplies; a picture smaller than the window is centred;
-// a bar shows only when the picture overflows its direction.
-PreviewPageLayout previewPageLayout(const PreviewWindowMetrics& metrics, QSizeF pageMm, double zoom);
+// border; the zoom multiplies; a picture smaller than the window is centred.
+FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "printing/preview_layout.h"
+#include "printing/page_fit.h"
 
-TEST(PreviewZoom, StepsAndLimits) {
-    PreviewZoom zoom;
+TEST(ZoomLevel, StepsAndLimits) {
+    ZoomLevel zoom;
     EXPECT_DOUBLE_EQ(zoom.factor(), 1.0);
     std::vector<double> factors;
     for (int i = 0; i < 3; ++i) {
@@ -14,14 +14,14 @@ TEST(PreviewZoom, StepsAndLimits) {
     EXPECT_FALSE(zoom.canZoomIn());
     EXPECT_TRUE(zoom.canZoomOut());
 
-    PreviewZoom out;
+    ZoomLevel out;
     out.zoomOut();
     EXPECT_DOUBLE_EQ(out.factor(), 0.6);
     EXPECT_FALSE(out.canZoomOut());
 }
 
 TEST(PreviewLayout, FitScaleCentringAndBars) {
-    PreviewWindowMetrics metrics;
+    WindowMetrics metrics;
     metrics.window = QSizeF(15360, 11520);
     metrics.toolBarHeight = 420;
     metrics.statusBarHeight = 300;
@@ -29,7 +29,7 @@ TEST(PreviewLayout, FitScaleCentringAndBars) {
     metrics.verticalBarWidth = 255;
 
     // A4 portrait fills the width: s = (15360 − 255 − 1200) ÷ 210, about 66.2 twips per mm.
-    const PreviewPageLayout a4 = previewPageLayout(metrics, QSizeF(210, 297), 1.0);
+    const FittedPage a4 = fitPage(metrics, QSizeF(210, 297), 1.0);
     EXPECT_NEAR(a4.scale, (15360.0 - 255 - 1200) / 210, 1e-9);
     EXPECT_NEAR(a4.scale, 66.2, 0.05);
     EXPECT_NEAR(a4.picture.width(), 13905, 1e-6);
@@ -39,14 +39,14 @@ TEST(PreviewLayout, FitScaleCentringAndBars) {
     EXPECT_DOUBLE_EQ(a4.picture.top(), 420);
 
     // A landscape page fills the height; at zoom 1 it fits and needs no bar.
-    const PreviewPageLayout wide = previewPageLayout(metrics, QSizeF(297, 210), 1.0);
+    const FittedPage wide = fitPage(metrics, QSizeF(297, 210), 1.0);
     EXPECT_NEAR(wide.scale, (11520.0 - 420 - 300 - 255 - 1200) / 210, 1e-9);
     EXPECT_FALSE(wide.horizontalBar);
     EXPECT_FALSE(wide.verticalBar);
     EXPECT_NEAR(wide.picture.top(), 11520 / 2.0 - wide.picture.height() / 2, 1e-6);
 
     // Zoomed, it overflows both ways.
-    const PreviewPageLayout zoomed = previewPageLayout(metrics, QSizeF(297, 210), 1.8);
+    const FittedPage zoomed = fitPage(metrics, QSizeF(297, 210), 1.8);
     EXPECT_TRUE(zoomed.horizontalBar);
     EXPECT_TRUE(zoomed.verticalBar);
     EXPECT_DOUBLE_EQ(zoomed.picture.left(), 0);

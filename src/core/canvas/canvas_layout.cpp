@@ -1,0 +1,31 @@
+#include "canvas/canvas_layout.h"
+
+#include <cmath>
+
+#include "printing/sheet_geometry.h"
+
+CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom) {
+    CanvasLayout layout;
+    const SheetFormat& f = document.format;
+    layout.sheetMm = sheetSize(document.header, f, PageSizeRule::Sheet);
+    layout.stripMm = tractorStrip(document.header);
+    layout.zoom = zoom;
+    const FittedPage fitted = fitPage(metrics, layout.sheetMm, zoom);
+    layout.scale = fitted.scale;
+    layout.picture = fitted.picture;
+    const double k = layout.twipsPerMm();
+    layout.labelRightExtent = std::nearbyint((double(f.leftMargin) + layout.stripMm + f.labelWidth) * k);
+    layout.labelBottomExtent = std::nearbyint((double(f.topMargin) + f.labelHeight) * k);
+    layout.horizontalBar = layout.labelRightExtent > metrics.window.width() - metrics.verticalBarWidth;
+    layout.verticalBar =
+        layout.labelBottomExtent >
+        metrics.window.height() - (metrics.toolBarHeight + metrics.statusBarHeight + metrics.horizontalBarHeight);
+    return layout;
+}
+
+void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout) {
+    job.originX = static_cast<float>(document.format.leftMargin * layout.scale);
+    job.originY = static_cast<float>(document.format.topMargin * layout.scale);
+    job.canvasWidth = static_cast<float>(layout.picture.width() / layout.zoom);
+    job.canvasHeight = static_cast<float>(layout.picture.height() / layout.zoom);
+}

@@ -1,0 +1,36 @@
+// canvas/: the designer's canvas: its geometry, its page picture and the edit path every change takes.
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "printing/page_fit.h"
+
+// Where the designer's page picture goes in its window and what a print job
+// learns from it. Lengths are twips of the window; the sheet is millimetres.
+struct CanvasLayout {
+    QSizeF sheetMm;      // the sheet the canvas shows, tractor strips included
+    double stripMm = 0;  // 8 on continuous forms
+    double scale = 0;    // the fit scale: canvas units per millimetre of paper
+    double zoom = 1;
+    QRectF picture;  // before the 120-twip shift and scrolling
+    // The right and bottom edge of the first label, at the zoom, whole twips.
+    double labelRightExtent = 0;
+    double labelBottomExtent = 0;
+    // The bars follow the first label, not the whole sheet.
+    bool horizontalBar = false;
+    bool verticalBar = false;
+
+    // Millimetres of paper to twips of the page picture.
+    double twipsPerMm() const { return scale * zoom; }
+};
+
+// The canvas for the window at the zoom: a portrait sheet fills the window's
+// width, a landscape one its height, less 1200 twips.
+CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom);
+
+// The job fields a print hand-off takes from the canvas: the label's origin
+// without the tractor strip, and the page picture's size, in canvas units.
+void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout);

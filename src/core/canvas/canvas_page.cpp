@@ -1,0 +1,152 @@
+#include "canvas/canvas_page.h"
+
+#include <QImage>
+
+#include <cmath>
+
+#include "document/rgb_value.h"
+#include "document/units.h"
+#include "printing/sheet_geometry.h"
+#include "rendering/drawing_surface.h"
+#include "rendering/element_renderer.h"
+
+namespace {
+
+constexpr QColor kGridColor(224, 224, 224);
+constexpr double kGridSpacing = 200;  // twips at zoom 1, whatever the sheet's millimetres
+constexpr double kInnerBorder = 15;   // twips between the page's two border lines
+
+double whole(double value) {
+    return std::nearbyint(value);
+}
+
+// The ellipse of a round or CD label and its centre hole.
+struct LabelEllipse {
+    QPointF centre;
+    double radius = 0;
+    double aspect = 1;
+    std::optional<double> holeRadius;
+};
+
+LabelEllipse labelEllipse(const SheetFormat& f, const CanvasLayout& layout, LabelShape shape) {
+    const double k = layout.scale;
+    const double z = layout.zoom;
+    LabelEllipse e;
+    e.centre = QPointF(whole((double(f.leftMargin) + layout.stripMm + f.labelWidth / 2.0) * k) * z,
+                       whole((double(f.topMargin) + f.labelHeight / 2.0) * k) * z);
+    e.radius = std::max(f.labelWidth, f.labelHeight) * k * 0.5 * z;
+    e.aspect = f.labelWidth > 0 ? double(f.labelHeight) / f.labelWidth : 1.0;
+    if (const auto diameter = centreHoleDiameter(shape)) e.holeRadius = *diameter / 2 * e.aspect * k * z;
+    return e;
+}
+
+void drawGrid(DrawingSurface& surface, const QSizeF& picture, double zoom) {
+    const double spacing = kGridSpacing * zoom;
+    for (double x = 0; x <= picture.width(); x += spacing) {
+        surface.drawLine(QPointF(x, 0), QPointF(x, picture.height()), kGridColor, 1);
+    }
+    for (double y = 0; y <= picture.height(); y += spacing) {
+        surface.drawLine(QPointF(0, y), QPointF(picture.width(), y), kGridColor, 1);
+    }
+}
+
+void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
+    const SheetFormat& f = document.format;
+    const QColor fill = colorFromRgbValue(document.labelBackColor);
+    const LabelShape shape = labelShapeOf(f);
+    const QRectF slot = labelSlot(document.header, f, 0, 0);
+    const double k = layout.twipsPerMm();
+    const QRectF box(QPointF(whole(slot.left() * k), whole(slot.top() * k)),
+                     QPointF(whole(slot.right() * k), whole(slot.bottom() * k)));
+    QPainter& painter = surface.painter();
+    switch (shape) {
+        case LabelShape::Rectangle: {
+            surface.drawRectangle(box, Qt::black, 1, false);
+            const QRectF pixels = surface.toPixels(box);
+            painter.fillRect(pixels.adjusted(1, 1, -1, -1), fill);
+            break;
+        }
+        case LabelShape::RoundedRectangle: {
+            const QRectF pixels = surface.toPixels(box).toRect();
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(fill);
+            // Corner ellipses of 20 × 20 pixels.
+            painter.drawRoundedRect(pixels, 10, 10);
+            break;
+        }
+        case LabelShape::Ellipse:
+        case LabelShape::CdWithLargeHole:
+        case LabelShape::CdWithSmallHole: {
+            const LabelEllipse e = labelEllipse(f, layout, shape);
+            surface.drawEllipse(e.centre, e.radius, e.aspect, fill, 1, true);
+            surface.drawEllipse(e.centre, e.radius, e.aspect, Qt::black, 1, false);
+            if (e.holeRadius) surface.drawEllipse(e.centre, *e.holeRadius, e.aspect, Qt::black, 1, false);
+            break;
+        }
+        case LabelShape::Unknown:
+            break;
+    }
+}
+
+// Elements never cover a CD label's hole: it is filled white again and the outline redrawn.
+void restoreCentreHole(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
+    const LabelShape shape = labelShapeOf(document.format);
+    if (!centreHoleDiameter(shape)) return;
+    const LabelEllipse e = labelEllipse(document.format, layout, shape);
+    surface.drawEllipse(e.centre, *e.holeRadius, e.aspect, Qt::white, 1, true);
+    surface.drawEllipse(e.centre, *e.holeRadius, e.aspect, Qt::black, 1, false);
+    surface.drawEllipse(e.centre, e.radius, e.aspect, Qt::black, 1, false);
+}
+
+void drawPageBorder(DrawingSurface& surface, const QSizeF& picture) {
+    surface.drawRectangle(QRectF(QPointF(), picture), Qt::black, 1, false);
+    surface.drawRectangle(QRectF(QPointF(kInnerBorder, kInnerBorder),
+                                 QPointF(picture.width() - kInnerBorder, picture.height() - kInnerBorder)),
+                          Qt::black, 1, false);
+}
+
+void drawTractorHoles(DrawingSurface& surface, const CanvasLayout& layout) {
+    const TractorHoles holes = tractorHoles(layout.sheetMm.width(), TractorHoleRule::Page);
+    const double k = layout.twipsPerMm();
+    QPainter& painter = surface.painter();
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::white);
+    for (int n = 0; n < qMax(holes.rowCount(layout.sheetMm.height()), 1); ++n) {
+        for (double x : {holes.leftX, holes.rightX}) {
+            const QRectF hole(QPointF(whole(x * k), whole(holes.top(n) * k)),
+                              QSizeF(whole(holes.diameter * k), whole(holes.diameter * k)));
+            painter.drawEllipse(surface.toPixels(hole));
+        }
+    }
+}
+
+}  // namespace
+
+void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+    scratch.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+    QPainter painter(&scratch);
+    DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
+    const ElementPlacement placement = ElementPlacement::canvas(zoom);
+    for (int i = 1; i <= document.nObj; ++i) measureElement(surface, document.elements[i], placement, {});
+}
+
+void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
+                    const CanvasView& view, BarcodeComponent& barcode) {
+    DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
+    const QSizeF picture = layout.picture.size();
+    surface.fillRectangle(QRectF(QPointF(), picture), Qt::white);
+    if (view.grid) drawGrid(surface, picture, layout.zoom);
+    drawLabelOutline(surface, document, layout);
+    surface.reset();
+    drawPageBorder(surface, picture);
+    if (isContinuousForm(document.header)) drawTractorHoles(surface, layout);
+    surface.reset();
+    const ElementPlacement placement = ElementPlacement::canvas(layout.zoom);
+    for (int i = 1; i <= document.nObj; ++i) {
+        drawElement(surface, barcode, document.elements[i], placement, {});
+        restoreCentreHole(surface, document, layout);
+        surface.reset();
+    }
+}

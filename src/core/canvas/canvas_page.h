@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPainter>
+
+#include "canvas/canvas_layout.h"
+#include "document/label_document.h"
+#include "rendering/barcode_component.h"
+
+class QPaintDevice;
+
+// What the canvas shows besides the document.
+struct CanvasView {
+    bool grid = false;
+};
+
+// The measuring step of a redraw: every text kind's extent at the layout's
+// zoom on a surface like device, stored into the element with a rotation of 0
+// as 3600. Runs before the page is drawn; hit frames and saved labels use it.
+void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom);
+
+// The page picture, its top-left corner at the painter's origin: white paper,
+// the grid, the first label's outline filled with the label colour, the page
+// border, the tractor holes, then the elements in order with their stored
+// texts; a CD label's hole stays white over every element.
+void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
+                    const CanvasView& view, BarcodeComponent& barcode);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+
+#include "document/label_document.h"
+
+// The designer's one edit path. Every change to the document is made here,
+// as one step that can be undone and redone; a step keeps the document before
+// and after it (pictures and texts share their data between the copies). The
+// label is modified exactly when the document is not at the step it was last
+// loaded, created or saved at.
+class DocumentHistory : public QObject {
+    Q_OBJECT
+public:
+    explicit DocumentHistory(LabelDocument& document, QObject* parent = nullptr);
+
+    // One step named text: change gets the document to edit. A change that
+    // leaves the document as it was still counts as a step.
+    void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
+
+    // A new or just opened label: no steps, not modified.
+    void restart();
+    // The document as it is now was saved.
+    void markSaved();
+    bool isModified() const { return !stack_.isClean(); }
+
+    QUndoStack& stack() { return stack_; }
+
+signals:
+    // After every edit, undo and redo: the document changed.
+    void changed();
+
+private:
+    LabelDocument& document_;
+    QUndoStack stack_;
+};

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "a4_run.h"
+#include "canvas/canvas_layout.h"
+#include "canvas/canvas_page.h"
+#include "canvas/document_history.h"
+#include "document/label_file.h"
+#include "label_fixture.h"
+
+namespace {
+
+// A window whose usable width (less the vertical bar and the 1200-twip border) is 12000 twips.
+WindowMetrics window12000(double height = 40000) {
+    WindowMetrics m;
+    m.window = QSizeF(13455, height);
+    m.toolBarHeight = 600;
+    m.statusBarHeight = 300;
+    m.horizontalBarHeight = 255;
+    m.verticalBarWidth = 255;
+    return m;
+}
+
+LabelDocument landscapeSheet() {
+    LabelDocument d;
+    d.header.pageWidth = 297;
+    d.header.pageHeight = 210;
+    d.format = SheetFormatBuilder(100, 50).grid(4, 2).margins(10, 5).shape(QStringLiteral("0"));
+    return d;
+}
+
+// Draws the canvas into a picture at 15 twips per pixel.
+QImage canvasPicture(const LabelDocument& document, const CanvasLayout& layout, bool grid = false) {
+    QImage picture(qRound(layout.picture.width() / 15), qRound(layout.picture.height() / 15), QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QPainter painter(&picture);
+    BarcodeComponent barcode;
+    drawCanvasPage(painter, document, layout, CanvasView{grid}, barcode);
+    return picture;
+}
+
+QColor at(const QImage& picture, double xTwips, double yTwips) {
+    return picture.pixelColor(qRound(xTwips / 15), qRound(yTwips / 15));
+}
+
+}  // namespace
+
+TEST(CanvasLayout, FitsTheSheetAndTellsThePrintJob) {
+    struct Case {
+        const char* name;
+        LabelDocument document;
+        WindowMetrics window;
+        double zoom;
+        double scale;
+        QSizeF picture;
+    };
+    LabelDocument continuous;
+    continuous.header.continuousForm = -1;
+    continuous.format = SheetFormatBuilder(80, 36).grid(8, 2).margins(5, 2).gaps(3, 1);
+    const Case cases[] = {
+        {"A4 at zoom 1.4", a4Sheet3x8(), window12000(), 1.4, 12000.0 / 210, {16800, 23760}},
+        {"A4 at zoom 1", a4Sheet3x8(), window12000(), 1.0, 12000.0 / 210, {12000, 297 * 12000.0 / 210}},
+        // Usable height 9000 - 600 - 300 - 255 - 1200 = 6645 twips for 210 mm.
+        {"landscape by its height", landscapeSheet(), window12000(9000), 1.0, 6645.0 / 210, {297 * 6645.0 / 210, 6645}},
+        // 5 + 80 + 3 + 80 + 5 + 2 × 8 = 189 mm across.
+        {"continuous form", continuous, window12000(), 1.0, 12000.0 / 189, {12000, (4 + 8 * 36 + 7) * 12000.0 / 189}},
+    };
+    for (const Case& c : cases) {
+        const CanvasLayout layout = canvasLayout(c.window, c.document, c.zoom);
+        EXPECT_NEAR(layout.scale, c.scale, 1e-9) << c.name;
+        EXPECT_NEAR(layout.picture.width(), c.picture.width(), 1e-6) << c.name;
+        EXPECT_NEAR(layout.picture.height(), c.picture.height(), 1e-6) << c.name;
+        PrintJob job;
+        setCanvasFields(job, c.document, layout);
+        EXPECT_NEAR(job.originX, c.document.format.leftMargin * c.scale, 1e-3) << c.name;
+        EXPECT_NEAR(job.canvasWidth, c.picture.width() / c.zoom, 1e-2) << c.name;
+        EXPECT_NEAR(job.canvasHeight, c.picture.height() / c.zoom, 1e-2) << c.name;
+    }
+    const CanvasLayout centred = canvasLayout(window12000(9000), landscapeSheet(), 0.6);
+    EXPECT_NEAR(centred.picture.center().x(), 13455 / 2.0, 1e-6);
+}
+
+TEST(CanvasLayout, ScrollBarsFollowTheFirstLabel) {
+    // At zoom 1.8 the A4 picture overflows the window, yet its first label (70 × 37 mm) fits across.
+    const CanvasLayout a4 = canvasLayout(window12000(30000), a4Sheet3x8(), 1.8);
+    EXPECT_NEAR(a4.labelRightExtent, std::nearbyint(70 * 12000.0 / 210 * 1.8), 0.5);
+    EXPECT_FALSE(a4.horizontalBar);
+    LabelDocument wide = a4Sheet3x8();
+    wide.format.labelWidth = 200;
+    EXPECT_TRUE(canvasLayout(window12000(30000), wide, 1.8).horizontalBar);
+    LabelDocument tall = a4Sheet3x8();
+    tall.format.labelHeight = 290;
+    EXPECT_TRUE(canvasLayout(window12000(30000), tall, 1.8).verticalBar);
+    EXPECT_FALSE(canvasLayout(window12000(30000), a4Sheet3x8(), 1.8).verticalBar);
+}
+
+TEST(CanvasPage, GridOutlineAndLabelColour) {
+    LabelDocument document = landscapeSheet();
+    document.labelBackColor = 0x00FFFF;  // yellow
+    const CanvasLayout layout = canvasLayout(window12000(9000), document, 1.0);
+    const QImage gridded = canvasPicture(document, layout, true);
+    const QImage plain = canvasPicture(document, layout, false);
+    // Grid lines every 200 twips outside the label; the label's fill covers them.
+    EXPECT_EQ(at(gridded, 6000, 4000 + 7), QColor(224, 224, 224));
+    EXPECT_EQ(at(plain, 6000, 4000 + 7), QColor(Qt::white));
+    const double k = layout.scale;
+    EXPECT_EQ(at(gridded, 50 * k, 25 * k), QColor(255, 255, 0));
+    EXPECT_EQ(at(plain, 50 * k, 25 * k), QColor(255, 255, 0));
+    // Only the first label is outlined.
+    EXPECT_EQ(at(plain, 150 * k, 25 * k), QColor(Qt::white));
+    // The page border.
+    EXPECT_EQ(plain.pixelColor(0, 100), QColor(Qt::black));
+}
+
+TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
+    LabelDocument document = a4Sheet3x8();
+    document.format = SheetFormatBuilder(120, 120).grid(2, 1).margins(45, 20).shape(QStringLiteral("3"));
+    const CanvasLayout layout = canvasLayout(window12000(), document, 1.0);
+    const double k = layout.scale;
+    // A black picture over the whole label.
+    LabelElement picture = imageElement(solidPicture(8, 8, Qt::black));
+    picture.left = static_cast<float>(45 * k);
+    picture.top = static_cast<float>(20 * k);
+    picture.width = picture.height = static_cast<float>(120 * k);
+    document.appendElement(picture);
+    const QImage drawn = canvasPicture(document, layout);
+    EXPECT_EQ(at(drawn, 105 * k, 80 * k), QColor(Qt::white));  // the hole's centre
+    EXPECT_EQ(at(drawn, 105 * k, 40 * k), QColor(Qt::black));  // the label around it
+
+    // A counter shows "#123#", whatever its values.
+    LabelDocument counters = a4Sheet3x8();
+    LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
+    counter.rotation = 0;
+    counter.startValue = QStringLiteral("1");
+    counters.appendElement(counter);
+    LabelDocument texts = counters;
+    texts.elements[1].kind = QStringLiteral("TXT");
+    QImage probe(1, 1, QImage::Format_RGB32);
+    measureCanvasElements(counters, probe, 1.0);
+    measureCanvasElements(texts, probe, 1.0);
+    EXPECT_EQ(counters.elements[1].rotation, 3600);
+    EXPECT_GT(counters.elements[1].extentWidth, 0);
+    EXPECT_EQ(counters.elements[1].extentWidth, texts.elements[1].extentWidth);
+    const CanvasLayout a4 = canvasLayout(window12000(), counters, 1.0);
+    EXPECT_EQ(canvasPicture(counters, a4), canvasPicture(texts, a4));
+}
+
+TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
+    LabelDocument document = sampleDocument();
+    DocumentHistory history(document);
+    const QByteArray loaded = labelFileBytes(document);
+    int changes = 0;
+    QObject::connect(&history, &DocumentHistory::changed, [&] { ++changes; });
+    EXPECT_FALSE(history.isModified());
+
+    history.edit(QStringLiteral("move"), [](LabelDocument& d) { d.elements[1].left += 150; });
+    const QByteArray moved = labelFileBytes(document);
+    EXPECT_NE(moved, loaded);
+    EXPECT_TRUE(history.isModified());
+
+    history.stack().undo();
+    EXPECT_EQ(labelFileBytes(document), loaded);
+    EXPECT_FALSE(history.isModified());
+    history.stack().redo();
+    EXPECT_EQ(labelFileBytes(document), moved);
+    EXPECT_EQ(changes, 3);
+
+    history.markSaved();
+    EXPECT_FALSE(history.isModified());
+    history.stack().undo();
+    EXPECT_TRUE(history.isModified());
+
+    history.restart();
+    EXPECT_FALSE(history.isModified());
+    EXPECT_FALSE(history.stack().canUndo());
+}
