@@ -5,7 +5,7 @@
 #include "document/label_file.h"
 #include "headless_print.h"
 #include "preview_window.h"
-#include "printing/preview_caption.h"
+#include "settings/window_caption.h"
 #include "settings/command_line.h"
 #include "settings/language_table.h"
 #include "settings/program_directory.h"
@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     PreviewWindow preview(document, job, directory, table);
     switch (job.mode()) {
         case PrintMode::Preview:
-            preview.setWindowTitle(previewCaption(table, commandLineText(arguments), document.format));
+            preview.setWindowTitle(labelWindowCaption(table, commandLineText(arguments), document.format));
             // Without a window manager "maximised" means nothing; the screen's size does.
             preview.setGeometry(preview.screen()->availableGeometry());
             preview.showKeptMaximised();

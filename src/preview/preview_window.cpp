@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -21,6 +19,7 @@
 #include "headless_print.h"
 #include "language_application.h"
 #include "margins_dialog.h"
+#include "page_area.h"
 #include "printer_dialog.h"
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
@@ -66,31 +65,12 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     }
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
 
-    area_ = new QWidget(this);
-    area_->setAutoFillBackground(true);
-    QPalette grey = area_->palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    area_->setPalette(grey);
+    area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Pic_Ombra"), this);
     setCentralWidget(area_);
-    shadow_ = new QLabel(area_);
-    shadow_->setObjectName(QStringLiteral("Pic_Ombra"));
-    shadow_->setStyleSheet(QStringLiteral("background: black"));
-    pagePicture_ = new QLabel(area_);
-    pagePicture_->setObjectName(QStringLiteral("Pic_Sfondo"));
-    pagePicture_->setFocusPolicy(Qt::StrongFocus);
-    horizontal_ = new QScrollBar(Qt::Horizontal, area_);
-    horizontal_->setObjectName(QStringLiteral("HScroll"));
-    vertical_ = new QScrollBar(Qt::Vertical, area_);
-    vertical_->setObjectName(QStringLiteral("VScroll"));
-    for (QScrollBar* bar : {horizontal_, vertical_}) {
-        bar->setRange(0, 100);
-        bar->setSingleStep(5);
-        bar->setPageStep(20);
-        connect(bar, &QScrollBar::valueChanged, this, &PreviewWindow::applyScroll);
-    }
-    corner_ = new QPushButton(area_);
-    corner_->setObjectName(QStringLiteral("cmdButton"));
-    corner_->setFocusPolicy(Qt::NoFocus);
+    connect(area_, &PageArea::scrolled, this, &PreviewWindow::applyScroll);
+    connect(area_, &PageArea::resized, this, [this] {
+        if (composition_) drawPreviewPage(currentPage_);
+    });
     applyLanguage(this, table_);
 }
 
@@ -134,19 +114,11 @@ void PreviewWindow::showEvent(QShowEvent* event) {
     composeOnce();
 }
 
-WindowMetrics PreviewWindow::metrics() const {
-    WindowMetrics m;
-    m.window = QSizeF(pixelsToTwipsX(area_->width(), *this), pixelsToTwipsY(area_->height(), *this));
-    m.horizontalBarHeight = pixelsToTwipsY(horizontal_->sizeHint().height(), *this);
-    m.verticalBarWidth = pixelsToTwipsX(vertical_->sizeHint().width(), *this);
-    return m;
-}
-
 void PreviewWindow::drawPreviewPage(qint64 page) {
     if (!composition_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
-    layout_ = fitPage(metrics(), sheet, zoom_.factor());
+    layout_ = fitPage(area_->metrics(), sheet, zoom_.factor());
     QSize picture(pictureSide(layout_.picture.width() / twipsPerPixelX(*this), kLargestPageSide + 1),
                   pictureSide(layout_.picture.height() / twipsPerPixelY(*this), kLargestPageSide + 1));
     if (picture.width() > kLargestPageSide || picture.height() > kLargestPageSide) picture = QSize();
@@ -169,37 +141,16 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
         failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
     }
 
-    pagePicture_->setPixmap(QPixmap::fromImage(page_));
-    const QSize shown = page_.deviceIndependentSize().toSize();
-    pagePicture_->resize(shown);
-    shadow_->resize(shown);
+    area_->showPicture(page_);
     for (QAction* action : toolBar_->actions()) {
         const QString key = action->property(kToolBarButtonKey).toString();
         if (key == QStringLiteral("Zoom+")) action->setEnabled(zoom_.canZoomIn());
         if (key == QStringLiteral("Zoom-")) action->setEnabled(zoom_.canZoomOut());
     }
-    resizeEvent(nullptr);
+    area_->showBars(layout_.horizontalBar, layout_.verticalBar);
+    applyScroll();
     QApplication::restoreOverrideCursor();
     report(failures);
-}
-
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-    if (event) QMainWindow::resizeEvent(event);
-    const int barHeight = horizontal_->sizeHint().height();
-    const int barWidth = vertical_->sizeHint().width();
-    horizontal_->setGeometry(0, area_->height() - barHeight, area_->width() - barWidth, barHeight);
-    vertical_->setGeometry(area_->width() - barWidth, 0, barWidth, area_->height() - barHeight);
-    corner_->setGeometry(area_->width() - barWidth, area_->height() - barHeight, barWidth, barHeight);
-    if (event && composition_) {
-        drawPreviewPage(currentPage_);
-        return;
-    }
-    horizontal_->setVisible(layout_.horizontalBar);
-    vertical_->setVisible(layout_.verticalBar);
-    corner_->setVisible(layout_.horizontalBar || layout_.verticalBar);
-    if (!layout_.horizontalBar) horizontal_->setValue(0);
-    if (!layout_.verticalBar) vertical_->setValue(0);
-    applyScroll();
 }
 
 void PreviewWindow::showKeptMaximised() {
@@ -216,21 +167,11 @@ void PreviewWindow::changeEvent(QEvent* event) {
 }
 
 void PreviewWindow::applyScroll() {
-    const WindowMetrics m = metrics();
-    const double left =
-        layout_.picture.left() + kShift -
-        (layout_.picture.width() * 1.2 - (m.window.width() + m.verticalBarWidth)) * horizontal_->value() / 100.0;
-    const double top =
-        layout_.picture.top() + kShift -
-        (layout_.picture.height() * 1.3 - (m.window.height() + m.horizontalBarHeight)) * vertical_->value() / 100.0;
-    const QPointF picture = twipsToPixels(QPointF(left, top), *this);
-    const QPointF shadow = twipsToPixels(QPointF(left + kShift, top + kShift), *this);
-    pagePicture_->move(qRound(picture.x()), qRound(picture.y()));
-    shadow_->move(qRound(shadow.x()), qRound(shadow.y()));
-    if (pagePicture_->isVisible()) pagePicture_->setFocus();
-    horizontal_->raise();
-    vertical_->raise();
-    corner_->raise();
+    const WindowMetrics m = area_->metrics();
+    const QRectF& picture = layout_.picture;
+    area_->place(picture.topLeft() + QPointF(kShift, kShift),
+                 QSizeF(picture.width() * 1.2 - (m.window.width() + m.verticalBarWidth),
+                        picture.height() * 1.3 - (m.window.height() + m.horizontalBarHeight)));
 }
 
 void PreviewWindow::goToPage(qint64 page) {
@@ -276,23 +217,23 @@ void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {
         case Qt::Key_PageUp:
-            vertical_->setValue(vertical_->minimum());
+            area_->verticalBar()->setValue(0);
             break;
         case Qt::Key_PageDown:
-            vertical_->setValue(vertical_->maximum());
+            area_->verticalBar()->setValue(100);
             break;
         case Qt::Key_End:
             if (shift) {
                 command(QStringLiteral("Ultimo"));
             } else {
-                horizontal_->setValue(horizontal_->maximum());
+                area_->horizontalBar()->setValue(100);
             }
             break;
         case Qt::Key_Home:
             if (shift) {
                 command(QStringLiteral("Primo"));
             } else {
-                horizontal_->setValue(horizontal_->minimum());
+                area_->horizontalBar()->setValue(0);
             }
             break;
         case Qt::Key_Plus:

@@ -11,16 +11,14 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
-#include "printing/page_renderer.h"
 #include "printing/page_fit.h"
+#include "printing/page_renderer.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
+class PageArea;
 class WaitWindow;
-class QLabel;
 class QPainter;
-class QPushButton;
-class QScrollBar;
 class QToolBar;
 
 // The preview window: one page of the run at a time, as it will print, on a
@@ -55,7 +53,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -66,7 +63,6 @@ private:
     bool print();
     void reportBookFailure();
     void report(const DrawingFailures& failures);
-    WindowMetrics metrics() const;
 
     LabelDocument& document_;
     PrintJob job_;
@@ -85,10 +81,5 @@ private:
     bool keptMaximised_ = false;
 
     QToolBar* toolBar_;
-    QWidget* area_;
-    QLabel* pagePicture_;
-    QLabel* shadow_;
-    QScrollBar* horizontal_;
-    QScrollBar* vertical_;
-    QPushButton* corner_;
+    PageArea* area_;
 };

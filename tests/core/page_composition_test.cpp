@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/page_composition.h"
-#include "printing/preview_caption.h"
+#include "settings/window_caption.h"
 #include "printing/progression.h"
 #include "printing/sheet_geometry.h"
 #include "sheet_format_builder.h"
@@ -290,8 +290,8 @@ TEST(PreviewCaption, LanguageTextLabelNameAndFormat) {
     format.formatName = QStringLiteral("A4 3x8").leftJustified(30);
     LanguageTable english;
     english.loadFromBytes("frmMain=Vorendo Preview\n");
-    EXPECT_EQ(previewCaption(english, QStringLiteral("C:/Etichette/Prova.lbl"), format),
+    EXPECT_EQ(labelWindowCaption(english, QStringLiteral("C:/Etichette/Prova.lbl"), format),
               QStringLiteral("Vorendo Preview - [ C:/Etichette/Prova.lbl ] - [ A4 3x8 ]"));
-    EXPECT_EQ(previewCaption(LanguageTable(), QStringLiteral("Label1.lbl"), format),
+    EXPECT_EQ(labelWindowCaption(LanguageTable(), QStringLiteral("Label1.lbl"), format),
               QStringLiteral(" - [ Label1.lbl ] - [ A4 3x8 ]"));
 }

@@ -6,4 +6,4 @@
 // The preview window's caption: the language text of "frmMain" (empty when
 // the table has none), then " - [ ", the label name the designer passed on
 // the command line, " ] - [ ", the sheet format's name, " ]".
-QString previewCaption(const LanguageTable& table, const QString& commandLineText, const SheetFormat& format);
+QString labelWindowCaption(const LanguageTable& table, const QString& commandLineText, const SheetFormat& format);

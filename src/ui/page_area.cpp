@@ -1,0 +1,85 @@
+#include "page_area.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "document/units.h"
+
+namespace {
+
+constexpr double kShadowShift = 120;  // twips
+
+}  // namespace
+
+PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+    shadow_ = new QLabel(this);
+    shadow_->setObjectName(shadowName);
+    shadow_->setStyleSheet(QStringLiteral("background: black"));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(pictureName);
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    horizontal_->setObjectName(QStringLiteral("HScroll"));
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    vertical_->setObjectName(QStringLiteral("VScroll"));
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->setRange(0, 100);
+        bar->setSingleStep(5);
+        bar->setPageStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, &PageArea::scrolled);
+    }
+    corner_ = new QPushButton(this);
+    corner_->setObjectName(QStringLiteral("cmdButton"));
+    corner_->setFocusPolicy(Qt::NoFocus);
+}
+
+WindowMetrics PageArea::metrics() const {
+    WindowMetrics m;
+    m.window = QSizeF(pixelsToTwipsX(width(), *this), pixelsToTwipsY(height(), *this));
+    m.horizontalBarHeight = pixelsToTwipsY(horizontal_->sizeHint().height(), *this);
+    m.verticalBarWidth = pixelsToTwipsX(vertical_->sizeHint().width(), *this);
+    return m;
+}
+
+void PageArea::showPicture(const QImage& picture) {
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    picture_->resize(shown);
+    shadow_->resize(shown);
+}
+
+void PageArea::showBars(bool horizontal, bool vertical) {
+    horizontal_->setVisible(horizontal);
+    vertical_->setVisible(vertical);
+    corner_->setVisible(horizontal || vertical);
+    if (!horizontal) horizontal_->setValue(0);
+    if (!vertical) vertical_->setValue(0);
+}
+
+void PageArea::place(QPointF homeTwips, QSizeF fullScrollTwips) {
+    const QPointF corner(homeTwips.x() - fullScrollTwips.width() * horizontal_->value() / 100.0,
+                         homeTwips.y() - fullScrollTwips.height() * vertical_->value() / 100.0);
+    const QPointF picture = twipsToPixels(corner, *this);
+    const QPointF shadow = twipsToPixels(corner + QPointF(kShadowShift, kShadowShift), *this);
+    picture_->move(qRound(picture.x()), qRound(picture.y()));
+    shadow_->move(qRound(shadow.x()), qRound(shadow.y()));
+    if (picture_->isVisible()) picture_->setFocus();
+    horizontal_->raise();
+    vertical_->raise();
+    corner_->raise();
+}
+
+void PageArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int barHeight = horizontal_->sizeHint().height();
+    const int barWidth = vertical_->sizeHint().width();
+    horizontal_->setGeometry(0, height() - barHeight, width() - barWidth, barHeight);
+    vertical_->setGeometry(width() - barWidth, 0, barWidth, height() - barHeight);
+    corner_->setGeometry(width() - barWidth, height() - barHeight, barWidth, barHeight);
+    emit resized();
+}
