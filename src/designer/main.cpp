@@ -1,49 +1,82 @@
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QTextStream>
+#include <QThread>
 
+#include "main_window.h"
 #include "settings/command_line.h"
 #include "settings/program_directory.h"
+#include "settings/settings.h"
+#include "splash_window.h"
 
 namespace {
 
 const char kUsage[] =
     "Usage: Vorendo [--program-dir DIR] [LABEL.lbl]\n"
     "\n"
-    "The Vorendo label designer.\n"
+    "The Vorendo label designer; LABEL.lbl opens once its window is up.\n"
     "\n"
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"
-    "  --help             show this text\n"
-    "\n"
-    "This build resolves the program directory, prepares its working\n"
-    "directories (LIBRARY, LABEL, TEMP, DATABASE, LANGUAGE) and exits:\n"
-    "the designer window is not part of it yet.\n";
+    "  --help             show this text\n";
+
+// Lets the splash window be seen for the given time while events run.
+void showFor(int milliseconds) {
+    QApplication::processEvents();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    QApplication::processEvents();
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-
-    const ProgramArguments arguments = parseProgramArguments(app.arguments());
+    // A wrong command line or --help is answered before any window system is needed.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    const ProgramArguments arguments = parseProgramArguments(given);
     if (!arguments.error.isEmpty()) {
-        err << "Vorendo: " << arguments.error << "\n\n" << kUsage;
+        QTextStream(stderr) << "Vorendo: " << arguments.error << "\n\n" << kUsage;
         return 2;
     }
     if (arguments.helpRequested) {
-        out << kUsage;
+        QTextStream(stdout) << kUsage;
         return 0;
     }
 
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vorendo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vorendo"));
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
     const DesignerCommandLine commandLine = designerCommandLine(commandLineText(arguments));
-    const bool prepared = prepareWorkingDirectories(directory);
+    const PrintOffsets offsets = loadOffsets(directory.settingsFile());
 
-    out << "Vorendo: program directory " << directory.path()
-        << (prepared ? " is ready" : " could not be fully prepared") << ".\n";
-    if (commandLine.commandLineLabel) {
-        out << "Vorendo: " << commandLine.currentLabelFile << " will open once the designer window exists.\n";
-    }
-    return 0;
+    prepareWorkingDirectories(directory);
+    LanguageSession language;
+    language.languageDirectory = directory.language();
+    language.settingsFile = directory.settingsFile();
+    language.codes = readLanguageCodes(directory.settingsFile());
+    writeLanguageCodes(language.codes, directory.settingsFile());
+    language.load();
+
+    SplashWindow splash(language.table);
+    splash.show();
+    showFor(2500);
+
+    MainWindow window(directory, language);
+    window.document().printOffsets = offsets;
+    if (commandLine.commandLineLabel) window.openOnFirstActivation(commandLine.currentLabelFile);
+    QApplication::processEvents();
+    splash.close();
+    // Without a window manager "maximised" means nothing; the screen's size does.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
 }

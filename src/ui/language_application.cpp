@@ -86,3 +86,11 @@ QStringList languageKeysOf(QWidget* window) {
     walkTexts(window, [&](const QString& key, const Caption&) { keys << key; });
     return keys;
 }
+
+QStringList captionedKeysOf(QWidget* window) {
+    QStringList keys;
+    walkTexts(window, [&](const QString& key, const Caption& caption) {
+        if (!caption.get().trimmed().isEmpty()) keys << key;
+    });
+    return keys;
+}

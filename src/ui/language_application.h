@@ -17,6 +17,8 @@ void applyLanguage(QWidget* window, const LanguageTable& table);
 
 // Every key applyLanguage looks up for this window.
 QStringList languageKeysOf(QWidget* window);
+// The keys among them whose control shows a text now (a language file should give them all).
+QStringList captionedKeysOf(QWidget* window);
 
 // Tool bar buttons are the tool bar's actions that carry this property.
 inline constexpr char kToolBarButtonKey[] = "key";

@@ -6,14 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "about_dialog.h"
 #include "language_application.h"
 #include "language_dialog.h"
+#include "main_window.h"
 #include "margins_dialog.h"
 #include "new_label_dialog.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "splash_window.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     static LabelDocument document;
     windows.push_back(
         std::make_unique<PreviewWindow>(document, PrintJob{}, ProgramDirectory(programDirectory.path()), noTexts));
+    static LanguageSession language;
+    windows.push_back(std::make_unique<MainWindow>(ProgramDirectory(programDirectory.path()), language));
+    windows.push_back(std::make_unique<AboutDialog>(noTexts));
+    windows.push_back(std::make_unique<SplashWindow>(noTexts));
     return windows;
 }
 
@@ -74,6 +81,22 @@ private slots:
         }
         // The field dialog stores its entry as the column name printing reads, so "Campo" stays.
         QVERIFY(!seen.contains(QStringLiteral("cmbCampo")));
+    }
+
+    // Every caption and tool tip of a window has its English text, but for
+    // names and numbers that read the same in every language.
+    void englishCoversEveryCaption() {
+        const QSet<QString> sameEverywhere{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion",
+                                           "frmSplash.lblProductName", "frmSplash.lblVersion"};
+        LanguageTable english;
+        english.loadFromBytes(shippedFile("LNG_EN.Lng"));
+        QStringList missing;
+        for (const auto& window : allWindows()) {
+            for (const QString& key : captionedKeysOf(window.get())) {
+                if (!sameEverywhere.contains(key) && english.text(key, QString()).isEmpty()) missing << key;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 };
 

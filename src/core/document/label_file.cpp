@@ -221,6 +221,12 @@ std::optional<ErrorInfo> readLabelFile(const QString& path, LabelDocument& docum
     return readLabelBytes(bytes, document, mode);
 }
 
+QString withLabelExtension(const QString& chosenName) {
+    if (chosenName.endsWith(QStringLiteral(".LBL"), Qt::CaseInsensitive)) return chosenName;
+    const qsizetype point = chosenName.lastIndexOf(u'.');
+    return (point >= 0 ? chosenName.left(point) : chosenName) + QStringLiteral(".lbl");
+}
+
 void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFactor) {
     document.referenceWidth = roundToInt32(pagePicture.width() / zoomFactor);
     document.referenceHeight = roundToInt32(pagePicture.height() / zoomFactor);

@@ -39,6 +39,10 @@ QByteArray labelFileBytes(LabelDocument& document);
 std::optional<ErrorInfo> readLabelFile(const QString& path, LabelDocument& document, LabelReaderMode mode);
 std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode);
 
+// The name a label is saved under: a name that does not end in ".lbl" (in any
+// case) loses what follows its last point, then gets ".lbl".
+QString withLabelExtension(const QString& chosenName);
+
 // The designer's page picture size at zoom 1 (its current size divided by the
 // zoom factor, halves to even) becomes the reference size the writer stores.
 void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFactor);

@@ -1,0 +1,509 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "about_dialog.h"
+#include "canvas/canvas_page.h"
+#include "document/label_file.h"
+#include "document/units.h"
+#include "language_application.h"
+#include "new_label_dialog.h"
+#include "page_area.h"
+#include "settings/messages.h"
+#include "settings/window_caption.h"
+#include "toolbar_icons.h"
+
+namespace {
+
+constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
+
+// The tool bar in its order: key and tool tip. "Annulla" and "Ripeti" undo and redo.
+const std::pair<const char*, const char*> kToolBarButtons[] = {
+    {"Nuovo", "Nuovo"},
+    {"Apri", "Apri"},
+    {"Salva", "Salva"},
+    {"Annulla", "Annulla"},
+    {"Ripeti", "Ripeti"},
+    {"Immagine", "Immagine"},
+    {"Testo", "Testo"},
+    {"Barcode", "Barcode"},
+    {"Figura", "Figura"},
+    {"Contatore", "Contatore"},
+    {"Rubrica", "Rubrica"},
+    {"Taglia", "Taglia"},
+    {"Copia", "Copia"},
+    {"IncollaSpeciale", "Incolla elemento"},
+    {"Incolla", "Incolla immagine"},
+    {"Margini", "Margini"},
+    {"Stampa", "Stampa"},
+    {"Anteprima", "Anteprima"},
+    {"Zoom+", "Zoom +"},
+    {"Zoom-", "Zoom -"},
+    {"Griglia", "Griglia"},
+    {"Filtro", "Filtro"},
+    {"Database", "Database"},
+    {"Lingua", "Lingua"},
+};
+
+// Groups of the tool bar end after these keys.
+bool endsGroup(const QString& key) {
+    static const QStringList ends{"Salva", "Ripeti", "Rubrica", "Incolla", "Anteprima", "Griglia", "Database"};
+    return ends.contains(key);
+}
+
+struct MenuItem {
+    const char* name;  // empty: a separator
+    const char* caption;
+    const char* key;  // the dispatcher's key; empty for the items with a handler of their own
+    QList<QKeySequence> shortcuts;
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<Menu>& menus() {
+    static const std::vector<Menu> all{
+        {"Menu_File",
+         "&File",
+         {{"Menu_File_Nuovo", "&Nuova etichetta", "Nuovo", {QKeySequence::New}},
+          {"Menu_File_Apri", "&Apri etichetta", "Apri", {QKeySequence::Open}},
+          {"Menu_File_Salva", "&Salva etichetta", "Salva", {QKeySequence::Save}},
+          {"Menu_File_SalvaConNome", "Salva con &nome", "SalvaConNome", {QKeySequence::SaveAs}},
+          {"", "", "", {}},
+          {"Menu_File_Esci", "&Chiudi   Alt + F4", "", {QKeySequence::Quit}}}},
+        {"Menu_Inserisci",
+         "&Inserisci",
+         {{"Menu_Inserisci_Immagine", "&Immagine", "Immagine", {}},
+          {"Menu_Inserisci_Testo", "&Testo", "Testo", {}},
+          {"Menu_Inserisci_Barcode", "&Barcode", "Barcode", {}},
+          {"Menu_Inserisci_Figura", "&Figura geometrica", "Figura", {}},
+          {"Menu_Inserisci_Contatore", "&Campo contatore", "Contatore", {}},
+          {"Menu_Inserisci_Rubrica", "Campo &Rubrica", "Rubrica", {}}}},
+        {"Menu_Modifica",
+         "&Modifica",
+         {{"Menu_Modifica_Annulla", "&Annulla", "Annulla", {QKeySequence::Undo}},
+          {"Menu_Modifica_Ripeti",
+           "&Ripeti",
+           "Ripeti",
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+          {"", "", "", {}},
+          {"Menu_Modifica_Copia", "Copia", "Copia", {}},
+          {"Menu_Modifica_IncollaElemento", "Incolla elemento", "IncollaSpeciale", {}},
+          {"Menu_Modifica_IncollaImmagine", "Incolla immagine", "Incolla", {}}}},
+        {"Menu_Database",
+         "&Database",
+         {{"Menu_Database_Filtro", "&Filtro", "", {}}, {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
+        {"Menu_Visualizza",
+         "&Visualizza",
+         {{"Menu_Visualizza_ZoomP", "Zoom +", "Zoom+", {QKeySequence::ZoomIn}},
+          {"Menu_Visualizza_ZoomM", "Zoom -", "Zoom-", {QKeySequence::ZoomOut}},
+          {"Menu_Visualizza_Anteprima", "&Anteprima", "Anteprima", {}},
+          {"Menu_Visualizza_Stampa", "&Stampa", "Stampa", {QKeySequence::Print}}}},
+        {"Menu_Opzioni",
+         "&Opzioni",
+         {{"Menu_Opzioni_Margini", "&Margini", "Margini", {}},
+          {"Menu_Opzioni_Griglia", "&Griglia", "Griglia", {}},
+          {"Menu_Opzioni_Lingua", "&Lingua", "Lingua", {}}}},
+        {"Menu_Help",
+         "&?",
+         {{"Menu_Help_Sommario", "&Sommario", "", {QKeySequence::HelpContents}},
+          {"Menu_Help_InfoSu", "Informazioni su", "", {}}}},
+    };
+    return all;
+}
+
+// The label's name for the save dialog: a name without a directory goes into LABEL.
+bool namesADirectory(const QString& path) {
+    return path.contains(u'/');
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, QWidget* parent)
+    : QMainWindow(parent), directory_(directory), language_(language), history_(document_) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Etichette Lumeti"));
+    setAcceptDrops(true);
+    buildMenus();
+    buildToolBar();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Lb_Ombra"), this);
+    area_->corner()->setEnabled(false);
+    setCentralWidget(area_);
+    connect(area_, &PageArea::scrolled, this, &MainWindow::applyScroll);
+    connect(area_, &PageArea::resized, this, [this] {
+        if (labelLoaded_) redraw();
+    });
+    area_->picture()->hide();
+    area_->showBars(false, false);
+
+    connect(&history_, &DocumentHistory::changed, this, [this] {
+        if (labelLoaded_) redraw();
+    });
+    connect(&history_.stack(), &QUndoStack::canUndoChanged, this, [this] { enableCommands(labelLoaded_); });
+    connect(&history_.stack(), &QUndoStack::canRedoChanged, this, [this] { enableCommands(labelLoaded_); });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableClipboardPaste);
+
+    action(QStringLiteral("Filtro"))->setEnabled(false);
+    enableCommands(false);
+    applyLanguage(this, language_.table);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    menuBar()->setObjectName(QStringLiteral("MenuBar"));
+    for (const Menu& m : menus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        for (const MenuItem& item : m.items) {
+            if (!*item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* entry = menu->addAction(QString::fromUtf8(item.caption));
+            entry->setObjectName(QString::fromLatin1(item.name));
+            entry->setShortcuts(item.shortcuts);
+            const QString key = QString::fromLatin1(item.key);
+            if (!key.isEmpty()) connect(entry, &QAction::triggered, this, [this, key] { command(key); });
+        }
+    }
+    menuItem("Menu_Opzioni_Griglia")->setCheckable(true);
+    connect(menuItem("Menu_File_Esci"), &QAction::triggered, this, &QWidget::close);
+    connect(menuItem("Menu_Help_Sommario"), &QAction::triggered, this, &MainWindow::showHelp);
+    connect(menuItem("Menu_Help_InfoSu"), &QAction::triggered, this, [this] {
+        AboutDialog about(language_.table, this);
+        about.exec();
+    });
+}
+
+void MainWindow::buildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("Toolbar"));
+    toolBar_->setMovable(false);
+    for (const auto& [key, tip] : kToolBarButtons) {
+        const QString name = QString::fromLatin1(key);
+        QAction* button = toolBar_->addAction(toolBarIcon(name), QString::fromUtf8(tip));
+        button->setToolTip(QString::fromUtf8(tip));
+        button->setProperty(kToolBarButtonKey, name);
+        // The selection is cleared after every button (once elements can be selected).
+        connect(button, &QAction::triggered, this, [this, name] { command(name); });
+        if (endsGroup(name)) toolBar_->addSeparator();
+    }
+    action(QStringLiteral("Griglia"))->setCheckable(true);
+    action(QStringLiteral("Filtro"))->setCheckable(true);
+}
+
+QAction* MainWindow::action(const QString& key) const {
+    for (QAction* button : toolBar_->actions()) {
+        if (button->property(kToolBarButtonKey).toString() == key) return button;
+    }
+    return nullptr;
+}
+
+QAction* MainWindow::menuItem(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainWindow::enableCommands(bool labelLoaded) {
+    for (const char* name : {"Menu_Database", "Menu_Modifica", "Menu_Visualizza", "Menu_Inserisci"}) {
+        findChild<QMenu*>(QString::fromLatin1(name))->menuAction()->setEnabled(labelLoaded);
+    }
+    menuItem("Menu_Opzioni_Griglia")->setEnabled(labelLoaded);
+    menuItem("Menu_Opzioni_Margini")->setEnabled(labelLoaded);
+    const bool bookBound = action(QStringLiteral("Filtro"))->isEnabled();
+    for (QAction* button : toolBar_->actions()) {
+        if (button->property(kToolBarButtonKey).toString() != QStringLiteral("Lingua")) {
+            button->setEnabled(labelLoaded);
+        }
+    }
+    if (!labelLoaded) {
+        action(QStringLiteral("Nuovo"))->setEnabled(true);
+        action(QStringLiteral("Apri"))->setEnabled(true);
+    }
+    for (QAction* needsBook : {action(QStringLiteral("Filtro")), action(QStringLiteral("Rubrica")),
+                               menuItem("Menu_Database_Filtro"), menuItem("Menu_Inserisci_Rubrica")}) {
+        needsBook->setEnabled(bookBound);
+    }
+    const bool canUndo = labelLoaded && history_.stack().canUndo();
+    const bool canRedo = labelLoaded && history_.stack().canRedo();
+    action(QStringLiteral("Annulla"))->setEnabled(canUndo);
+    menuItem("Menu_Modifica_Annulla")->setEnabled(canUndo);
+    action(QStringLiteral("Ripeti"))->setEnabled(canRedo);
+    menuItem("Menu_Modifica_Ripeti")->setEnabled(canRedo);
+    // The element clipboard comes with copying elements.
+    action(QStringLiteral("IncollaSpeciale"))->setEnabled(false);
+    menuItem("Menu_Modifica_IncollaElemento")->setEnabled(false);
+    enableClipboardPaste();
+}
+
+void MainWindow::enableClipboardPaste() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const bool image = labelLoaded_ && data && data->hasImage();
+    action(QStringLiteral("Incolla"))->setEnabled(image);
+    menuItem("Menu_Modifica_IncollaImmagine")->setEnabled(image);
+}
+
+void MainWindow::command(const QString& key) {
+    QApplication::processEvents();
+    if (key == QStringLiteral("Nuovo")) {
+        newLabel();
+    } else if (key == QStringLiteral("Apri")) {
+        openChosenLabel();
+    } else if (key == QStringLiteral("Salva")) {
+        save();
+    } else if (key == QStringLiteral("SalvaConNome")) {
+        saveAs();
+    } else if (key == QStringLiteral("Annulla")) {
+        history_.stack().undo();
+    } else if (key == QStringLiteral("Ripeti")) {
+        history_.stack().redo();
+    } else if (key == QStringLiteral("Zoom+") || key == QStringLiteral("Zoom-")) {
+        if (key == QStringLiteral("Zoom+")) {
+            zoom_.zoomIn();
+        } else {
+            zoom_.zoomOut();
+        }
+        redraw();
+    } else if (key == QStringLiteral("Griglia")) {
+        gridVisible_ = !gridVisible_;
+        menuItem("Menu_Opzioni_Griglia")->setChecked(gridVisible_);
+        action(QStringLiteral("Griglia"))->setChecked(gridVisible_);
+        redraw();
+    } else if (key == QStringLiteral("Lingua")) {
+        if (runLanguageCommand(language_, this)) updateCaption();
+    }
+}
+
+void MainWindow::updateCaption() {
+    setWindowTitle(labelWindowCaption(language_.table, currentLabelFile_, document_.format));
+}
+
+void MainWindow::redraw() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    labelLoaded_ = true;
+    updateCaption();
+    document_.compactDeletedElements();
+    enableCommands(true);
+    menuItem("Menu_File_SalvaConNome")->setEnabled(document_.nObj >= 1);
+    action(QStringLiteral("Zoom+"))->setEnabled(zoom_.canZoomIn());
+    action(QStringLiteral("Zoom-"))->setEnabled(zoom_.canZoomOut());
+
+    layout_ = canvasLayout(area_->metrics(), document_, zoom_.factor());
+    measureCanvasElements(document_, *area_, zoom_.factor());
+    const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
+                       qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));
+    // Drawn at the screen's own pixel density, shown at its logical size.
+    const double pixelRatio = devicePixelRatioF();
+    page_ = QImage(pixels * pixelRatio, QImage::Format_RGB32);
+    if (page_.isNull()) page_ = QImage(1, 1, QImage::Format_RGB32);
+    page_.setDevicePixelRatio(page_.width() > 1 ? pixelRatio : 1.0);
+    page_.setDotsPerMeterX(qRound(area_->logicalDpiX() / 0.0254));
+    page_.setDotsPerMeterY(qRound(area_->logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&page_);
+        drawCanvasPage(painter, document_, layout_, CanvasView{gridVisible_}, barcode_);
+    }
+    area_->showPicture(page_);
+    area_->picture()->show();
+    area_->showBars(layout_.horizontalBar, layout_.verticalBar);
+    applyScroll();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::applyScroll() {
+    const WindowMetrics m = area_->metrics();
+    area_->place(layout_.picture.topLeft() + QPointF(kShift, kShift),
+                 QSizeF(layout_.labelRightExtent * 1.2 - (m.window.width() + m.verticalBarWidth),
+                        layout_.labelBottomExtent * 1.3 - (m.window.height() + m.horizontalBarHeight)));
+}
+
+void MainWindow::newLabel() {
+    if (history_.isModified() && requestSaveLabel()) return;
+    if (!NewLabelDialog::choose(document_, directory_, language_.table, this)) return;
+    document_.clearElements();
+    ++newLabelCount_;
+    currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
+    document_.bookLink.bookName = QString();
+    document_.bookLink.filterActive = 0;
+    action(QStringLiteral("Filtro"))->setChecked(false);
+    action(QStringLiteral("Filtro"))->setEnabled(false);
+    history_.restart();
+    redraw();
+}
+
+void MainWindow::openChosenLabel() {
+    if (history_.isModified() && requestSaveLabel()) return;
+    QFileDialog dialog(this, QString(), directory_.label(), QStringLiteral("File label (*.lbl *.LBL)"));
+    dialog.setObjectName(QStringLiteral("dlgApri"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    openLabel(dialog.selectedFiles().first());
+}
+
+bool MainWindow::openLabel(const QString& path) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Read beside the label on screen, so that a damaged file cannot leave half a label to be saved.
+    LabelDocument read;
+    const std::optional<ErrorInfo> error = readLabelFile(path, read, LabelReaderMode::Designer);
+    QApplication::restoreOverrideCursor();
+    if (error) {
+        reportError(error->message());
+        return false;
+    }
+    document_ = std::move(read);
+    currentLabelFile_ = path;
+    const bool bookBound = !document_.bookLink.bookName.trimmed().isEmpty();
+    action(QStringLiteral("Filtro"))->setEnabled(bookBound);
+    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document_.bookLink.filterActive));
+    history_.restart();
+    redraw();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    rescaleToScreen(document_, layout_.picture.size() / layout_.zoom,
+                    screen ? screen->geometry().size() : QSize(1024, 768));
+    redraw();
+    return true;
+}
+
+bool MainWindow::saveLabel(const QString& path) {
+    setReferenceSize(document_, layout_.picture.size().toSize(), layout_.zoom);
+    if (const std::optional<ErrorInfo> error = writeLabelFile(document_, path)) {
+        reportError(error->message());
+        return false;
+    }
+    currentLabelFile_ = path;
+    history_.markSaved();
+    redraw();
+    return true;
+}
+
+void MainWindow::save() {
+    if (namesADirectory(currentLabelFile_)) {
+        saveLabel(currentLabelFile_);
+        return;
+    }
+    saveAs();
+}
+
+void MainWindow::saveAs() {
+    if (const std::optional<QString> target = chooseSaveTarget()) saveLabel(*target);
+}
+
+std::optional<QString> MainWindow::chooseSaveTarget() {
+    const QString suggested =
+        namesADirectory(currentLabelFile_) ? currentLabelFile_ : directory_.label() + u'/' + currentLabelFile_;
+    QFileDialog dialog(this, language_.table.message(msg::saveAsTitle), suggested,
+                       QStringLiteral("File label (*.lbl)"));
+    dialog.setObjectName(QStringLiteral("dlgSalva"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("lbl"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return withLabelExtension(dialog.selectedFiles().first());
+}
+
+bool MainWindow::requestSaveLabel() {
+    QMessageBox question(QMessageBox::Question, language_.table.message(msg::saveCurrentLabelTitle),
+                         language_.table.message(msg::saveCurrentLabel),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    switch (question.exec()) {
+        case QMessageBox::No:
+            return false;
+        case QMessageBox::Yes: {
+            const std::optional<QString> target =
+                namesADirectory(currentLabelFile_) ? std::optional<QString>(currentLabelFile_) : chooseSaveTarget();
+            // A label that could not be saved is not given up.
+            return !target || !saveLabel(*target);
+        }
+        default:
+            return true;
+    }
+}
+
+void MainWindow::showHelp() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(directory_.helpFile()));
+}
+
+void MainWindow::reportError(const QString& message) {
+    QMessageBox::critical(this, windowTitle(), message);
+}
+
+void MainWindow::openOnFirstActivation(const QString& path) {
+    pendingLabel_ = path;
+}
+
+// The label opens once the window is on screen: at its first activation, or
+// at its first showing where no window manager activates it.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    openPendingLabel();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) openPendingLabel();
+}
+
+void MainWindow::openPendingLabel() {
+    if (pendingLabel_.isEmpty()) return;
+    const QString path = std::exchange(pendingLabel_, QString());
+    enableCommands(true);
+    QTimer::singleShot(100, this, [this, path] { openLabel(path); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (history_.isModified() && requestSaveLabel()) {
+        event->ignore();
+        return;
+    }
+    saveFontTable(FontTable{}, directory_.settingsFile());
+    event->accept();
+}
+
+namespace {
+
+// The first label file among the dropped ones.
+std::optional<QString> droppedLabel(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".lbl"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedLabel(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedLabel(event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    if (history_.isModified() && requestSaveLabel()) return;
+    openLabel(*path);
+}

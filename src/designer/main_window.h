@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+
+#include "canvas/canvas_layout.h"
+#include "canvas/document_history.h"
+#include "document/label_document.h"
+#include "language_command.h"
+#include "printing/page_fit.h"
+#include "rendering/barcode_component.h"
+#include "settings/program_directory.h"
+
+class PageArea;
+class QAction;
+class QToolBar;
+
+// The designer's main window: the menus, the tool bar and the canvas that
+// shows the whole sheet with the first label and its elements. Every command
+// goes through command(); every change to the document through history().
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(const ProgramDirectory& directory, LanguageSession& language, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs a command by its key ("Nuovo", "Apri", "Salva", "Zoom+", ...); an
+    // unknown key does nothing.
+    void command(const QString& key);
+
+    // A label named on the command line, opened when the window is first activated.
+    void openOnFirstActivation(const QString& path);
+    // Replaces the label with the file's; a file that cannot be read is
+    // reported and the label on screen stays. False then.
+    bool openLabel(const QString& path);
+    // Writes the label to path; a failure is reported and the label stays modified.
+    bool saveLabel(const QString& path);
+    // The "Ridisegna" of the canvas: measures the texts, then draws the page.
+    void redraw();
+
+    LabelDocument& document() { return document_; }
+    DocumentHistory& history() { return history_; }
+    const QString& currentLabelFile() const { return currentLabelFile_; }
+    const CanvasLayout& canvas() const { return layout_; }
+    double zoomFactor() const { return zoom_.factor(); }
+    bool gridVisible() const { return gridVisible_; }
+    // The page picture as last drawn.
+    const QImage& pagePicture() const { return page_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void openPendingLabel();
+    void buildMenus();
+    void buildToolBar();
+    QAction* action(const QString& key) const;
+    QAction* menuItem(const char* name) const;
+    void enableCommands(bool labelLoaded);
+    void enableClipboardPaste();
+    void updateCaption();
+    void applyScroll();
+
+    void newLabel();
+    void openChosenLabel();
+    void save();
+    void saveAs();
+    // Asks for the file to save into; none when cancelled.
+    std::optional<QString> chooseSaveTarget();
+    // "Vuoi salvare l'etichetta corrente ?": true when the caller must stop.
+    bool requestSaveLabel();
+    void showHelp();
+    void reportError(const QString& message);
+
+    ProgramDirectory directory_;
+    LanguageSession& language_;
+    LabelDocument document_;
+    DocumentHistory history_;
+    QString currentLabelFile_;
+    QString pendingLabel_;
+    int newLabelCount_ = 0;
+    ZoomLevel zoom_;
+    bool gridVisible_ = false;
+    bool labelLoaded_ = false;
+    CanvasLayout layout_;
+    QImage page_;
+    BarcodeComponent barcode_;
+
+    QToolBar* toolBar_;
+    PageArea* area_;
+};
