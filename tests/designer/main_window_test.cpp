@@ -1,0 +1,299 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "a4_run.h"
+#include "controls.h"
+#include "document/file_bytes.h"
+#include "document/label_file.h"
+#include "label_fixture.h"
+#include "language_application.h"
+#include "main_window.h"
+#include "modal_dialog.h"
+#include "new_label_dialog.h"
+#include "printing/sheet_library.h"
+#include "sheet_library_fixture.h"
+
+namespace {
+
+// A program directory with one A4 library of a 3 × 8 format, and a window of a fixed size.
+struct Designer {
+    QTemporaryDir root;
+    ProgramDirectory directory{root.path()};
+    LanguageSession language;
+    std::unique_ptr<MainWindow> window;
+
+    Designer() {
+        prepareWorkingDirectories(directory);
+        saveSheetLibrary(sheetLibrary(QStringLiteral("A4"), {sheetFormat(QStringLiteral("A4 3x8"), 70, 37, 8, 3)}),
+                         directory.library() + QStringLiteral("/A4.lib"));
+        window = std::make_unique<MainWindow>(directory, language);
+        window->resize(1024, 768);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was not exposed");
+    }
+
+    QAction* button(const char* key) const {
+        for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("Toolbar"))->actions()) {
+            if (action->property(kToolBarButtonKey).toString() == QLatin1String(key)) return action;
+        }
+        return nullptr;
+    }
+    QAction* item(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // "Nuovo" through the format chooser, confirming its first format.
+    void newLabel() {
+        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
+            QTRY_COMPARE(control<QListWidget>(dialog, "lstEtichette")->count(), 1);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        window->command(QStringLiteral("Nuovo"));
+    }
+
+    // A label file in LABEL holding the A4 run's elements.
+    QString labelFile(const char* name) const {
+        LabelDocument document = a4Sheet3x8();
+        document.format.formatName = QStringLiteral("A4 3x8");
+        document.appendElement(filledBox());
+        document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le")));
+        const QString path = directory.label() + u'/' + QLatin1String(name);
+        writeLabelFile(document, path);
+        return path;
+    }
+
+    QByteArray savedBytes(const char* name) {
+        const QString path = root.filePath(QLatin1String(name));
+        window->saveLabel(path);
+        QByteArray bytes;
+        readFileBytes(path, bytes);
+        return bytes;
+    }
+};
+
+void answer(QMessageBox::StandardButton button) {
+    whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
+}
+
+// Types a name into the save dialog, as a person would, and confirms it; offered
+// gets the directory and the name the dialog offered.
+void saveAs(const QString& name, QString* offered = nullptr) {
+    whenModal<QFileDialog>([name, offered](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (offered) *offered = dialog->directory().absolutePath() + u'/' + edit->text();
+        edit->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithOnlyNewOpenAndLanguage() {
+        Designer d;
+        QVERIFY(d.button("Nuovo")->isEnabled());
+        QVERIFY(d.button("Apri")->isEnabled());
+        QVERIFY(d.button("Lingua")->isEnabled());
+        for (const char* key : {"Salva", "Testo", "Zoom+", "Griglia", "Rubrica", "Filtro", "Annulla", "Ripeti"}) {
+            QVERIFY2(!d.button(key)->isEnabled(), key);
+        }
+        QVERIFY(!d.window->findChild<QMenu*>(QStringLiteral("Menu_Inserisci"))->menuAction()->isEnabled());
+    }
+
+    void newLabelsAreNumberedAndFitTheWindow() {
+        Designer d;
+        d.newLabel();
+        QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
+        QVERIFY(d.window->windowTitle().contains(QStringLiteral("[ Label1.lbl ] - [ A4 3x8 ]")));
+        d.newLabel();
+        QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label2.lbl"));
+        QCOMPARE(d.window->document().nObj, qint16(0));
+        QVERIFY(!d.window->history().isModified());
+
+        // Portrait A4 fills the page area's width less its bar and 1200 twips.
+        auto* area = d.window->findChild<QScrollBar*>(QStringLiteral("VScroll"))->parentWidget();
+        const double usable =
+            (area->width() - area->findChild<QScrollBar*>(QStringLiteral("VScroll"))->sizeHint().width()) * 15.0 - 1200;
+        QCOMPARE(d.window->canvas().scale, usable / 210);
+        QCOMPARE(d.window->pagePicture().width(), qRound(usable / 15));
+        // Commands that need a book stay off without one; "Salva con nome" needs an element.
+        QVERIFY(!d.button("Rubrica")->isEnabled());
+        QVERIFY(!d.item("Menu_Database_Filtro")->isEnabled());
+        QVERIFY(!d.item("Menu_File_SalvaConNome")->isEnabled());
+        QVERIFY(d.button("Testo")->isEnabled());
+    }
+
+    void zoomLimitsAndTheGrid() {
+        Designer d;
+        d.newLabel();
+        const int atOne = d.window->pagePicture().width();
+        QList<double> factors;
+        for (int i = 0; i < 3; ++i) {
+            d.button("Zoom+")->trigger();
+            factors << d.window->zoomFactor();
+        }
+        QCOMPARE(factors, (QList<double>{1.4, 1.8, 1.8}));
+        QVERIFY(!d.button("Zoom+")->isEnabled());
+        QCOMPARE(d.window->pagePicture().width(), qRound(atOne * 1.8));
+        for (int i = 0; i < 4; ++i) d.item("Menu_Visualizza_ZoomM")->trigger();
+        QCOMPARE(d.window->zoomFactor(), 0.6);
+        QVERIFY(!d.button("Zoom-")->isEnabled());
+
+        d.button("Griglia")->trigger();
+        QVERIFY(d.window->gridVisible());
+        QVERIFY(d.item("Menu_Opzioni_Griglia")->isChecked());
+        QVERIFY(d.button("Griglia")->isChecked());
+        d.item("Menu_Opzioni_Griglia")->trigger();
+        QVERIFY(!d.window->gridVisible());
+        QVERIFY(!d.button("Griglia")->isChecked());
+    }
+
+    void saveAsNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("prova.txt") << "prova.txt"
+                                   << "prova.lbl";
+        QTest::newRow("prova") << "prova"
+                               << "prova.lbl";
+        QTest::newRow("PROVA.LBL") << "PROVA.LBL"
+                                   << "PROVA.LBL";
+    }
+
+    void saveAsNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        QString offered;
+        saveAs(typed, &offered);
+        d.window->command(QStringLiteral("Salva"));
+        QCOMPARE(offered, QDir(d.directory.label()).absolutePath() + QStringLiteral("/Label1.lbl"));
+        QCOMPARE(d.window->currentLabelFile(), d.directory.label() + u'/' + saved);
+        QVERIFY(QFile::exists(d.window->currentLabelFile()));
+        QVERIFY(!d.window->history().isModified());
+        QVERIFY(d.window->windowTitle().contains(saved));
+    }
+
+    void aFailedSaveIsReportedAndTheLabelStaysModified() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        QString reported;
+        whenModal<QMessageBox>([&reported](QMessageBox* box) {
+            reported = box->text();
+            box->accept();
+        });
+        QVERIFY(!d.window->saveLabel(d.root.filePath(QStringLiteral("missing/folder/x.lbl"))));
+        QVERIFY2(reported.contains(QStringLiteral(" - ")), qPrintable(reported));
+        QVERIFY(d.window->history().isModified());
+        QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
+    }
+
+    void openingShowsTheLabelAndADamagedOneKeepsIt() {
+        Designer d;
+        QVERIFY(d.window->openLabel(d.labelFile("A4.lbl")));
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        QVERIFY(!d.window->history().isModified());
+        // The filled box, 10 mm into the first label, is drawn dark.
+        const QImage page = d.window->pagePicture();
+        const double mm = page.width() / 210.0;
+        QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
+        QVERIFY(d.window->document().elements[2].extentWidth > 0);
+
+        QFile damaged(d.directory.label() + QStringLiteral("/damaged.lbl"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(300, 'x'));
+        damaged.close();
+        whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        QVERIFY(!d.window->openLabel(damaged.fileName()));
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        QVERIFY(d.window->currentLabelFile().endsWith(QStringLiteral("A4.lbl")));
+    }
+
+    void undoAndRedoRestoreTheSavedBytes() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        const QByteArray before = d.savedBytes("before.lbl");
+        QVERIFY(!d.window->history().isModified());
+        d.window->history().edit(QStringLiteral("move"),
+                                 [](LabelDocument& document) { document.elements[1].left += 300; });
+        QVERIFY(d.button("Annulla")->isEnabled());
+        const QByteArray after = d.savedBytes("after.lbl");
+        QVERIFY(after != before);
+
+        d.item("Menu_Modifica_Annulla")->trigger();
+        QVERIFY(d.window->history().isModified());  // saved last as "after"
+        QCOMPARE(d.savedBytes("undone.lbl"), before);
+        d.button("Ripeti")->trigger();
+        QCOMPARE(d.savedBytes("redone.lbl"), after);
+        d.window->command(QStringLiteral("Annulla"));
+        d.window->saveLabel(d.root.filePath(QStringLiteral("before.lbl")));
+        d.window->command(QStringLiteral("Ripeti"));
+        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(!d.window->history().isModified());
+    }
+
+    void cuttingDoesNothing() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        LabelDocument before = d.window->document();
+        d.button("Taglia")->trigger();
+        QCOMPARE(labelFileBytes(d.window->document()), labelFileBytes(before));
+        QVERIFY(!d.window->history().isModified());
+    }
+
+    void closingAsksAboutAnUnsavedLabel() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        answer(QMessageBox::Cancel);
+        QVERIFY(!d.window->close());
+        QVERIFY(d.window->isVisible());
+        QCOMPARE(d.window->document().nObj, qint16(1));
+
+        answer(QMessageBox::No);
+        QVERIFY(d.window->close());
+        // Closing writes the font table.
+        QVERIFY(QFile::exists(d.directory.settingsFile()));
+    }
+
+    void aCommandLineLabelOpensOnceTheWindowIsUp() {
+        QTemporaryDir root;
+        ProgramDirectory directory(root.path());
+        prepareWorkingDirectories(directory);
+        LabelDocument document = a4Sheet3x8();
+        document.appendElement(filledBox());
+        const QString path = directory.label() + QStringLiteral("/Prova.lbl");
+        writeLabelFile(document, path);
+        LanguageSession language;
+        MainWindow window(directory, language);
+        window.openOnFirstActivation(path);
+        window.resize(1024, 768);
+        window.show();
+        QTRY_COMPARE(window.currentLabelFile(), path);
+        QCOMPARE(window.document().nObj, qint16(1));
+        QVERIFY(window.windowTitle().contains(QStringLiteral("Prova.lbl")));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "main_window_test.moc"
