@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the main job in the program
-# directory of the build: with a display it starts the designer (arguments
-# are passed to it); without one it prints the shipped sample label and its
-# address book into build/sample.pdf.
+# directory of the build: with a display it starts the designer on the
+# shipped sample label (or on the arguments given); without one it prints the
+# sample label and its address book into build/sample.pdf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 program="${BUILD_DIR:-build}/program"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  if [ $# -eq 0 ]; then set -- "$program/LABEL/Esempio.lbl"; fi
   exec "$program/Vorendo" "$@"
 fi
 out="${BUILD_DIR:-build}/sample.pdf"

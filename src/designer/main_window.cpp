@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include "canvas/canvas_page.h"
 #include "document/label_file.h"
 #include "document/units.h"
+#include "help_window.h"
 #include "language_application.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
@@ -123,7 +123,7 @@ const std::vector<Menu>& menus() {
         {"Menu_Opzioni",
          "&Opzioni",
          {{"Menu_Opzioni_Margini", "&Margini", "Margini", {}},
-          {"Menu_Opzioni_Griglia", "&Griglia", "Griglia", {}},
+          {"Menu_Opzioni_Griglia", "&Griglia", "Griglia", {QKeySequence(Qt::CTRL | Qt::Key_G)}},
           {"Menu_Opzioni_Lingua", "&Lingua", "Lingua", {}}}},
         {"Menu_Help",
          "&?",
@@ -155,7 +155,6 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     connect(area_, &PageArea::resized, this, [this] {
         if (labelLoaded_) redraw();
     });
-    area_->picture()->hide();
     area_->showBars(false, false);
 
     connect(&history_, &DocumentHistory::changed, this, [this] {
@@ -326,7 +325,6 @@ void MainWindow::redraw() {
         drawCanvasPage(painter, document_, layout_, CanvasView{gridVisible_}, barcode_);
     }
     area_->showPicture(page_);
-    area_->picture()->show();
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
     applyScroll();
     QApplication::restoreOverrideCursor();
@@ -442,7 +440,7 @@ bool MainWindow::requestSaveLabel() {
 }
 
 void MainWindow::showHelp() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(directory_.helpFile()));
+    showUserGuide(directory_.userGuide(), this);
 }
 
 void MainWindow::reportError(const QString& message) {

@@ -33,6 +33,9 @@ PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidge
         bar->setPageStep(20);
         connect(bar, &QScrollBar::valueChanged, this, &PageArea::scrolled);
     }
+    // Nothing shows until there is a picture.
+    shadow_->hide();
+    picture_->hide();
     corner_ = new QPushButton(this);
     corner_->setObjectName(QStringLiteral("cmdButton"));
     corner_->setFocusPolicy(Qt::NoFocus);
@@ -51,6 +54,8 @@ void PageArea::showPicture(const QImage& picture) {
     const QSize shown = picture.deviceIndependentSize().toSize();
     picture_->resize(shown);
     shadow_->resize(shown);
+    shadow_->show();
+    picture_->show();
 }
 
 void PageArea::showBars(bool horizontal, bool vertical) {

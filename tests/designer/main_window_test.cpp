@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include "controls.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
+#include "help_window.h"
 #include "label_fixture.h"
 #include "language_application.h"
 #include "main_window.h"
@@ -127,7 +129,7 @@ private slots:
         const double usable =
             (area->width() - area->findChild<QScrollBar*>(QStringLiteral("VScroll"))->sizeHint().width()) * 15.0 - 1200;
         QCOMPARE(d.window->canvas().scale, usable / 210);
-        QCOMPARE(d.window->pagePicture().width(), qRound(usable / 15));
+        QCOMPARE(d.window->pagePicture().deviceIndependentSize().width(), double(qRound(usable / 15)));
         // Commands that need a book stay off without one; "Salva con nome" needs an element.
         QVERIFY(!d.button("Rubrica")->isEnabled());
         QVERIFY(!d.item("Menu_Database_Filtro")->isEnabled());
@@ -138,7 +140,7 @@ private slots:
     void zoomLimitsAndTheGrid() {
         Designer d;
         d.newLabel();
-        const int atOne = d.window->pagePicture().width();
+        const double atOne = d.window->pagePicture().deviceIndependentSize().width();
         QList<double> factors;
         for (int i = 0; i < 3; ++i) {
             d.button("Zoom+")->trigger();
@@ -146,7 +148,7 @@ private slots:
         }
         QCOMPARE(factors, (QList<double>{1.4, 1.8, 1.8}));
         QVERIFY(!d.button("Zoom+")->isEnabled());
-        QCOMPARE(d.window->pagePicture().width(), qRound(atOne * 1.8));
+        QCOMPARE(d.window->pagePicture().deviceIndependentSize().width(), double(qRound(atOne * 1.8)));
         for (int i = 0; i < 4; ++i) d.item("Menu_Visualizza_ZoomM")->trigger();
         QCOMPARE(d.window->zoomFactor(), 0.6);
         QVERIFY(!d.button("Zoom-")->isEnabled());
@@ -211,8 +213,10 @@ private slots:
         QVERIFY(d.window->openLabel(d.labelFile("A4.lbl")));
         QCOMPARE(d.window->document().nObj, qint16(2));
         QVERIFY(!d.window->history().isModified());
-        // The filled box, 10 mm into the first label, is drawn dark.
+        // The filled box, 10 mm into the first label, is drawn dark, at the screen's
+        // density (ctest runs this also at twice the density).
         const QImage page = d.window->pagePicture();
+        QCOMPARE(page.devicePixelRatio(), d.window->devicePixelRatioF());
         const double mm = page.width() / 210.0;
         QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
         QVERIFY(d.window->document().elements[2].extentWidth > 0);
@@ -250,6 +254,27 @@ private slots:
         QVERIFY(!d.window->history().isModified());
     }
 
+    // Deleted elements leave the table at the next redraw; pictures stay with their elements.
+    void deletedElementsAreDroppedWithTheirPictures() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        d.window->history().edit(QStringLiteral("pictures"), [](LabelDocument& document) {
+            document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
+            document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
+        });
+        QCOMPARE(d.window->document().nObj, qint16(4));
+        d.window->history().edit(QStringLiteral("delete"), [](LabelDocument& document) {
+            document.elements[1].deleted = -1;
+            document.elements[3].deleted = -1;
+        });
+        const LabelDocument& kept = d.window->document();
+        QCOMPARE(kept.nObj, qint16(2));
+        QCOMPARE(kept.elements[1].kind, QStringLiteral("TXT"));
+        QCOMPARE(kept.elements[2].picture.size(), QSize(3, 3));
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.window->document().nObj, qint16(4));
+    }
+
     void cuttingDoesNothing() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
@@ -274,6 +299,23 @@ private slots:
         QVERIFY(d.window->close());
         // Closing writes the font table.
         QVERIFY(QFile::exists(d.directory.settingsFile()));
+    }
+
+    // The shipped guide opens in the help window with every picture it shows.
+    void theUserGuideShipsWithItsPictures() {
+        const ProgramDirectory program(QStringLiteral(VORENDO_PROGRAM_DIR));
+        HelpWindow help(program.userGuide());
+        QCOMPARE(help.browser()->documentTitle(), QStringLiteral("Vorendo user guide"));
+        QFile guide(program.userGuide());
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(guide.readAll());
+        QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+        int pictures = 0;
+        for (auto match = picture.globalMatch(html); match.hasNext(); ++pictures) {
+            const QString name = match.next().captured(1);
+            QVERIFY2(QFile::exists(QFileInfo(program.userGuide()).dir().filePath(name)), qPrintable(name));
+        }
+        QVERIFY(pictures > 0);
     }
 
     void aCommandLineLabelOpensOnceTheWindowIsUp() {

@@ -17,7 +17,8 @@ public:
     QString database() const { return sub(QStringLiteral("DATABASE")); }
     QString language() const { return sub(QStringLiteral("LANGUAGE")); }
     QString settingsFile() const { return sub(QStringLiteral("Vorendo.ini")); }
-    QString helpFile() const { return sub(QStringLiteral("VORENDO.HLP")); }
+    // The user guide, HTML with its pictures.
+    QString userGuide() const { return sub(QStringLiteral("HELP/index.html")); }
     // TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM, written by the designer for every print run.
     QString handOffLabel() const { return temp() + QStringLiteral("/TOLVEXVR.LBL"); }
     QString handOffJob() const { return temp() + QStringLiteral("/TOLVEXVR.PRM"); }
