@@ -13,7 +13,7 @@ packages=(
   glabels-data
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick
-  adwaita-icon-theme
+  adwaita-icon-theme x11-utils
 )
 
 missing=()
