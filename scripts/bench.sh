@@ -19,7 +19,7 @@ for tool in sqlite3 /usr/bin/time; do
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target book_bench render_bench print_bench VorendoPreview vorendo-book-template >/dev/null
+cmake --build "$build" -j "$(nproc)" --target book_bench render_bench print_bench canvas_bench VorendoPreview vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -68,6 +68,7 @@ peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/
 echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,000 lines $(peak "$work/1m.csv") KB"
 
 QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
+QT_QPA_PLATFORM=offscreen "$build/bench/canvas_bench"
 
 echo "Print runs into PDF (A4 3 x 8; a bold text, name and city from the book, a Code 3 of 9 that changes per label):"
 export QT_QPA_PLATFORM=offscreen

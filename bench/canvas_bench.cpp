@@ -1,0 +1,158 @@
+// The designer's canvas: the redraw of a label of 500 mixed elements at zoom
+// 1.0 and 1.8 (measuring and drawing, as every change does), beside the
+// preview's drawing of a page with the same label; and the designer's start,
+// without its 2.5-second splash, from an empty program directory with 1,700
+// sheet formats to the first painted canvas of a label.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+#include "canvas/canvas_page.h"
+#include "document/label_file.h"
+#include "document/units.h"
+#include "main_window.h"
+#include "mixed_label.h"
+#include "printing/page_composition.h"
+#include "printing/page_renderer.h"
+#include "printing/sheet_library.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int kRuns = 31;
+
+// 25 copies of the 20-element label over an A4 sheet of 3 × 8.
+LabelDocument fiveHundredElements() {
+    LabelDocument document;
+    document.header.pageWidth = 210;
+    document.header.pageHeight = 297;
+    document.format.labelWidth = 70;
+    document.format.labelHeight = 37;
+    document.format.rows = 8;
+    document.format.columns = 3;
+    document.format.shapeCode = QStringLiteral("0");
+    document.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
+    for (int copy = 0; copy < 25; ++copy) {
+        for (LabelElement e : mixedLabel()) {
+            e.left += static_cast<float>((copy % 5) * 2200);
+            e.top += static_cast<float>((copy / 5) * 3000);
+            document.appendElement(e);
+        }
+    }
+    return document;
+}
+
+template <typename Draw>
+double medianMilliseconds(Draw draw) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        draw();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A picture of the screen's density, as the canvas and the preview draw into.
+QImage picture(QSizeF twips) {
+    QImage image(qMax(1, qRound(twips.width() / 15)), qMax(1, qRound(twips.height() / 15)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void redraws(QTextStream& out) {
+    LabelDocument document = fiveHundredElements();
+    // A maximised window on a 1920 × 1080 screen, in twips.
+    WindowMetrics window;
+    window.window = QSizeF(1900 * 15, 960 * 15);
+    window.horizontalBarHeight = window.verticalBarWidth = 16 * 15;
+    BarcodeComponent barcode;
+    for (double zoom : {1.0, 1.8}) {
+        const CanvasLayout layout = canvasLayout(window, document, zoom);
+        QImage page = picture(layout.picture.size());
+        const double ms = medianMilliseconds([&] {
+            measureCanvasElements(document, page, zoom);
+            QPainter painter(&page);
+            drawCanvasPage(painter, document, layout, CanvasView{}, barcode);
+        });
+        out << "  canvas redraw, 500 elements, zoom " << zoom << ": " << ms << " ms (median of " << kRuns
+            << "; target 16 ms)" << Qt::endl;
+    }
+    PrintJob job;
+    job.startPosition = job.startRow = job.startColumn = 1;
+    job.printCount = 1;
+    job.countIsLabels = -1;
+    const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
+    const FittedPage fitted = fitPage(window, QSizeF(210, 297), 1.0);
+    QImage page = picture(fitted.picture.size());
+    const double ms = medianMilliseconds([&] {
+        PageRenderer renderer(document, job, composition, nullptr);
+        QPainter painter(&page);
+        renderer.drawPage(painter, PageTarget::preview(fitted.scale), 1);
+    });
+    out << "  preview page drawing of the same label, zoom 1: " << ms << " ms (median of " << kRuns << ")" << Qt::endl;
+}
+
+void start(QTextStream& out) {
+    QTemporaryDir root;
+    const ProgramDirectory directory(root.path());
+    prepareWorkingDirectories(directory);
+    for (int library = 0; library < 17; ++library) {
+        SheetLibrary sheets = clearedSheetLibrary();
+        sheets.header.description = QStringLiteral("Library %1").arg(library);
+        sheets.header.pageWidth = 210;
+        sheets.header.pageHeight = 297;
+        for (int f = 0; f < 100; ++f) {
+            SheetFormat format = blankSheetFormat();
+            format.formatName = QStringLiteral("Format %1").arg(f);
+            format.labelWidth = 70;
+            format.labelHeight = 37;
+            format.rows = 8;
+            format.columns = 3;
+            sheets.formats.append(format);
+        }
+        sheets.header.formatCount = static_cast<qint16>(sheets.formats.size());
+        saveSheetLibrary(sheets, directory.library() + QStringLiteral("/L%1.lib").arg(library));
+    }
+    LabelDocument label = fiveHundredElements();
+    const QString path = directory.label() + QStringLiteral("/Bench.lbl");
+    writeLabelFile(label, path);
+
+    QElapsedTimer timer;
+    timer.start();
+    prepareWorkingDirectories(directory);
+    LanguageSession language;
+    language.languageDirectory = directory.language();
+    language.settingsFile = directory.settingsFile();
+    language.codes = readLanguageCodes(directory.settingsFile());
+    writeLanguageCodes(language.codes, directory.settingsFile());
+    language.load();
+    MainWindow window(directory, language);
+    window.resize(1920, 1080);
+    window.openOnFirstActivation(path);
+    window.show();
+    while (window.currentLabelFile() != path) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QApplication::processEvents();
+    // The label opens 100 ms after the window shows, as it is designed to.
+    out << "  designer start to the first painted canvas (1,700 formats in LIBRARY, a label of 500 elements, "
+           "without the splash): "
+        << timer.elapsed() << " ms (target 1000 ms)" << Qt::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "The designer's canvas:" << Qt::endl;
+    redraws(out);
+    start(out);
+    return 0;
+}
