@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -229,6 +230,43 @@ private slots:
         QVERIFY(!d.window->openLabel(damaged.fileName()));
         QCOMPARE(d.window->document().nObj, qint16(2));
         QVERIFY(d.window->currentLabelFile().endsWith(QStringLiteral("A4.lbl")));
+    }
+
+    // "Apri" and a file dropped onto the window both ask about the unsaved label first.
+    void openingByTheDialogAndByDropping() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        const QString path = d.labelFile("A4.lbl");
+        answer(QMessageBox::Cancel);
+        d.window->command(QStringLiteral("Apri"));
+        QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
+
+        answer(QMessageBox::No);
+        saveAs(path);
+        d.button("Apri")->trigger();
+        QCOMPARE(d.window->currentLabelFile(), path);
+        QCOMPARE(d.window->document().nObj, qint16(2));
+
+        const QString copy = d.directory.label() + QStringLiteral("/Copia.LBL");
+        QVERIFY(QFile::copy(path, copy));
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(copy)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.window.get(), &drop);
+        QCOMPARE(d.window->currentLabelFile(), copy);
+
+        QMimeData text;
+        text.setUrls({QUrl::fromLocalFile(d.root.filePath(QStringLiteral("notes.txt")))});
+        QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        refused.ignore();
+        QApplication::sendEvent(d.window.get(), &refused);
+        QVERIFY(!refused.isAccepted());
     }
 
     void undoAndRedoRestoreTheSavedBytes() {
