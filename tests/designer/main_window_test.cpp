@@ -56,10 +56,11 @@ struct Designer {
 
     // "Nuovo" through the format chooser, confirming its first format.
     void newLabel() {
-        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
-            QTRY_COMPARE(control<QListWidget>(dialog, "lstEtichette")->count(), 1);
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
-        });
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+            [](NewLabelDialog* dialog) {
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
         window->command(QStringLiteral("Nuovo"));
     }
 

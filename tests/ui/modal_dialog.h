@@ -13,18 +13,27 @@
 // of type T is active. A dialog that never comes fails at the test's ctest
 // timeout instead of hanging.
 
-// Runs act once on the first modal window of type T.
+// Runs act once on the first modal window of type T, as soon as ready says
+// the window is ready for it. A window that loads its content from a timer is
+// driven once it has loaded: an act that waited for it could run inside the
+// window's own handler and wait for itself.
 template <typename T>
-void whenModal(std::function<void(T*)> act) {
+void whenModal(std::function<bool(T*)> ready, std::function<void(T*)> act) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog && ready(dialog)) {
             poll->stop();
             poll->deleteLater();
             act(dialog);
         }
     });
     poll->start(20);
+}
+
+template <typename T>
+void whenModal(std::function<void(T*)> act) {
+    whenModal<T>([](T*) { return true; }, std::move(act));
 }
 
 // Runs act on every modal window of type T that comes up while the returned

@@ -125,13 +125,14 @@ private slots:
         Fixture fixture;
         LabelDocument document;
         document.appendElement(LabelElement{});
-        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
-            waitForFormats(*dialog, 1);
-            control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
-            waitForFormats(*dialog, 2);
-            control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(1);
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
-        });
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+            [](NewLabelDialog* dialog) {
+                control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
+                waitForFormats(*dialog, 2);
+                control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(1);
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
         QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
         const SheetLibrary b = loadSheetLibrary(fixture.directory.library() + QStringLiteral("/b.lib"));
         QCOMPARE(headerBytes(document.header), headerBytes(b.header));
@@ -145,12 +146,13 @@ private slots:
         Fixture fixture;
         LabelDocument document;
         document.format.formatName = QStringLiteral("before");
-        whenModal<NewLabelDialog>([](NewLabelDialog* dialog) {
-            waitForFormats(*dialog, 1);
-            control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
-            waitForFormats(*dialog, 2);
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
-        });
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+            [](NewLabelDialog* dialog) {
+                control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(2);
+                waitForFormats(*dialog, 2);
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+            });
         QVERIFY(!NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
         QCOMPARE(document.format.formatName, QStringLiteral("before"));
 
