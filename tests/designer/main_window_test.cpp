@@ -139,6 +139,19 @@ private slots:
         QVERIFY(d.button("Testo")->isEnabled());
     }
 
+    // A4 in a usable width of 12000 twips: 57.14 canvas units per mm, 16800 × 23760 twips at zoom 1.4.
+    void a4InTwelveThousandTwips() {
+        Designer d;
+        d.newLabel();
+        auto* bar = d.window->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+        d.window->resize((12000 + 1200) / 15 + bar->sizeHint().width(), 768);
+        QTRY_COMPARE(bar->parentWidget()->width(), (12000 + 1200) / 15 + bar->sizeHint().width());
+        d.button("Zoom+")->trigger();
+        QCOMPARE(qRound(d.window->canvas().scale * 100), 5714);
+        QCOMPARE(d.window->canvas().picture.size(), QSizeF(16800, 23760));
+        QCOMPARE(d.window->pagePicture().deviceIndependentSize(), QSizeF(1120, 1584));
+    }
+
     void zoomLimitsAndTheGrid() {
         Designer d;
         d.newLabel();
