@@ -6,8 +6,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -206,7 +204,6 @@ void MainWindow::buildToolBar() {
         QAction* button = toolBar_->addAction(toolBarIcon(name), QString::fromUtf8(tip));
         button->setToolTip(QString::fromUtf8(tip));
         button->setProperty(kToolBarButtonKey, name);
-        // The selection is cleared after every button (once elements can be selected).
         connect(button, &QAction::triggered, this, [this, name] { command(name); });
         if (endsGroup(name)) toolBar_->addSeparator();
     }
