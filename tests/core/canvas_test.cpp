@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "a4_run.h"
+#include "canvas/arrange.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_page.h"
 #include "canvas/document_history.h"
@@ -175,4 +176,93 @@ TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
     history.restart();
     EXPECT_FALSE(history.isModified());
     EXPECT_FALSE(history.stack().canUndo());
+}
+
+TEST(Arrange, AlignsAgainstTheFirstLabel) {
+    LabelDocument document = a4Sheet3x8();
+    document.format = SheetFormatBuilder(80, 40).grid(6, 2).margins(5, 10);
+    document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+    const double k = 12000.0 / 210;
+    const QSizeF frame(1000, 300);
+    struct Case {
+        Alignment alignment;
+        double left;
+        double top;
+    };
+    const LabelElement start = document.elements[1];
+    const Case cases[] = {
+        {Alignment::Left, 5 * k, start.top},
+        {Alignment::Top, start.left, 10 * k},
+        // 85 · k − 1000: about 3857.1.
+        {Alignment::Right, 85 * k - 1000, start.top},
+        {Alignment::Bottom, start.left, 50 * k - 300},
+        {Alignment::CentreHorizontally, 45 * k - 500, start.top},
+        {Alignment::CentreVertically, start.left, 30 * k - 150},
+    };
+    for (const Case& c : cases) {
+        LabelDocument aligned = document;
+        alignElement(aligned, 1, c.alignment, k, frame);
+        EXPECT_NEAR(aligned.elements[1].left, c.left, 0.01) << int(c.alignment);
+        EXPECT_NEAR(aligned.elements[1].top, c.top, 0.01) << int(c.alignment);
+    }
+    LabelDocument right = document;
+    alignElement(right, 1, Alignment::Right, k, frame);
+    EXPECT_NEAR(right.elements[1].left, 3857.14, 0.01);
+
+    LabelDocument fitted = document;
+    fitToLabel(fitted, 1, k);
+    EXPECT_NEAR(fitted.elements[1].left, 5 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].top, 10 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].width, 80 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].height, 40 * k, 0.01);
+    // No element selected: nothing moves.
+    LabelDocument none = document;
+    alignElement(none, 0, Alignment::Left, k, frame);
+    fitToLabel(none, 2, k);
+    EXPECT_EQ(labelFileBytes(none), labelFileBytes(document));
+}
+
+TEST(Arrange, DrawingOrderMovesPicturesWithTheirElements) {
+    const auto fourPictures = [] {
+        LabelDocument document;
+        for (int i = 1; i <= 4; ++i) {
+            LabelElement e = imageElement(solidPicture(i, i, Qt::red));
+            e.text = QString::number(i);
+            document.appendElement(e);
+        }
+        return document;
+    };
+    const auto order = [](const LabelDocument& document) {
+        QString texts;
+        for (int i = 1; i <= document.nObj; ++i) {
+            texts += document.elements[i].text;
+            EXPECT_EQ(document.elements[i].picture.width(), document.elements[i].text.toInt());
+        }
+        return texts;
+    };
+    LabelDocument front = fourPictures();
+    bringToFront(front, 2);
+    EXPECT_EQ(order(front), QStringLiteral("1342"));
+    LabelDocument back = fourPictures();
+    sendToBack(back, 3);
+    EXPECT_EQ(order(back), QStringLiteral("3124"));
+    LabelDocument last = fourPictures();
+    bringToFront(last, 4);
+    sendToBack(last, 1);
+    EXPECT_EQ(order(last), QStringLiteral("1234"));
+}
+
+TEST(Arrange, FourQuarterTurnsGiveThePictureBack) {
+    QImage picture(100, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixelColor(0, 0, Qt::red);  // top-left goes to top-right
+    LabelElement e = imageElement(picture);
+    e.width = 3000;  // stretched on the label
+    e.height = 3000;
+    rotatePictureClockwise(e, 15);
+    EXPECT_EQ(e.picture.size(), QSize(40, 100));
+    EXPECT_EQ(e.picture.pixelColor(39, 0), QColor(Qt::red));
+    EXPECT_EQ(QSizeF(e.width, e.height), QSizeF(600, 1500));
+    for (int turn = 0; turn < 3; ++turn) rotatePictureClockwise(e, 15);
+    EXPECT_EQ(e.picture, picture);
 }
