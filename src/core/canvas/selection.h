@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <array>
+
+#include "document/label_document.h"
+
+// Selecting, moving and resizing one element on the canvas. Frames and
+// pointers are twips of the page picture (canvas units times the zoom).
+
+// The selection and its gestures, one state at a time:
+//   Idle       nothing selected
+//   Selected   element index marked with its frame and handles
+//   Unmarked   element index still the target of keys and commands, not marked
+//   MenuTarget element index the target of its context menu, not marked
+//   Moving     element index being dragged from its grab point
+//   Resizing   element index being resized by handle()
+class CanvasSelection {
+public:
+    enum class State { Idle, Selected, Unmarked, MenuTarget, Moving, Resizing };
+
+    State state() const { return state_; }
+    // The element commands act on: 0 when none.
+    int index() const { return state_ == State::Idle ? 0 : index_; }
+    bool marked() const { return state_ == State::Selected || state_ == State::Moving; }
+    int handle() const { return handle_; }
+    // Where the pointer took the element, canvas units inside it.
+    QPointF grab() const { return grab_; }
+
+    // A left press on element i: the first selects it, a press on the selected
+    // element starts moving it from grab. True when a move starts.
+    bool leftPressOnElement(int i, QPointF grab);
+    // A right press on element i makes it the target of its menu.
+    void rightPressOnElement(int i);
+    // A left press on the page outside every element clears the selection;
+    // true when there was one to clear.
+    bool leftPressOnPage();
+    // A press on the grey background unmarks the element but keeps it the target.
+    void pressOnBackground();
+    // A press on a handle of the marked element starts a resize if its handles are usable.
+    bool pressOnHandle(int handle, bool usable);
+    // The end of a move or resize; true when the element must be updated.
+    bool release(bool overPage);
+    // A redraw marks an unmarked target again.
+    void redrawn();
+    void clear() { state_ = State::Idle; }
+
+private:
+    State state_ = State::Idle;
+    int index_ = 0;
+    int handle_ = 0;
+    QPointF grab_;
+};
+
+// Images, figures and barcodes can be resized by their handles; text kinds
+// follow their text.
+bool handlesUsable(const LabelElement& element);
+
+// The frame of the selected element at the zoom: its box, but a line without
+// its catch margin.
+QRectF selectionFrame(const LabelElement& element, double zoom);
+
+// The top-left corners of handles 0 to 7 (clockwise from the top-left
+// corner), each centred on the frame's outline half a pixel inside.
+std::array<QPointF, 8> handleCorners(const QRectF& frame, QSizeF handle, QSizeF halfPixel);
+
+// The frame as handle k drags its edges to the pointer; dragging an edge
+// past the opposite one turns it over (normalise before using it).
+QRectF resizedByHandle(QRectF frame, int handle, QPointF pointer);
+
+// A drop at pointer (canvas units) of an element taken at grab; a line moves
+// by half its stored box as well.
+void dropElement(LabelElement& element, QPointF pointer, QPointF grab);
+
+// The element takes a resized frame (twips of the picture, in order) at the zoom.
+void resizeElement(LabelElement& element, const QRectF& frame, double zoom);

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "canvas/selection.h"
+#include "label_fixture.h"
+
+namespace {
+
+using State = CanvasSelection::State;
+
+LabelElement line(qint32 rotation) {
+    LabelElement e;
+    e.kind = QStringLiteral("FGR");
+    e.mode = static_cast<qint16>(FigureKind::Line);
+    e.rotation = rotation;
+    e.left = 1000;
+    e.top = 2000;
+    e.base = 3000;
+    e.extentWidth = 30;
+    e.height = 40;
+    e.width = 50;
+    return e;
+}
+
+}  // namespace
+
+TEST(CanvasSelection, PressesMoveBetweenItsStates) {
+    CanvasSelection s;
+    EXPECT_FALSE(s.leftPressOnElement(1, {}));
+    EXPECT_EQ(s.state(), State::Selected);
+    // Another element takes the selection in one press.
+    EXPECT_FALSE(s.leftPressOnElement(2, {}));
+    EXPECT_EQ(s.index(), 2);
+    // A second press on the selected element starts a move from its grab point.
+    EXPECT_TRUE(s.leftPressOnElement(2, QPointF(10, 20)));
+    EXPECT_EQ(s.state(), State::Moving);
+    EXPECT_EQ(s.grab(), QPointF(10, 20));
+    // Released over the grey background: no drop, still marked.
+    EXPECT_FALSE(s.release(false));
+    EXPECT_EQ(s.state(), State::Selected);
+    s.leftPressOnElement(2, {});
+    EXPECT_TRUE(s.release(true));
+    EXPECT_EQ(s.index(), 0);
+
+    // The background unmarks but keeps the target; a redraw marks it again.
+    s.leftPressOnElement(3, {});
+    s.pressOnBackground();
+    EXPECT_EQ(s.state(), State::Unmarked);
+    EXPECT_EQ(s.index(), 3);
+    EXPECT_FALSE(s.marked());
+    s.redrawn();
+    EXPECT_EQ(s.state(), State::Selected);
+
+    // Handles: only usable ones, only on a marked element.
+    EXPECT_FALSE(s.pressOnHandle(4, false));
+    EXPECT_TRUE(s.pressOnHandle(4, true));
+    EXPECT_EQ(s.handle(), 4);
+    EXPECT_TRUE(s.release(false));
+    EXPECT_EQ(s.state(), State::Idle);
+    EXPECT_FALSE(s.pressOnHandle(4, true));
+
+    // A right press makes an element the menu's target without marking it.
+    s.rightPressOnElement(4);
+    EXPECT_EQ(s.index(), 4);
+    EXPECT_FALSE(s.marked());
+    EXPECT_FALSE(s.leftPressOnPage());
+    s.leftPressOnElement(4, {});
+    EXPECT_TRUE(s.leftPressOnPage());
+    EXPECT_EQ(s.index(), 0);
+}
+
+TEST(CanvasSelection, HandlesSitOnTheOutlineOfKindsThatCanBeResized) {
+    const auto corners = handleCorners(QRectF(100, 200, 1000, 600), QSizeF(75, 75), QSizeF(8, 8));
+    EXPECT_EQ(corners[0], QPointF(100 + 8 - 37.5, 200 + 8 - 37.5));
+    EXPECT_EQ(corners[3], QPointF(1100 - 37.5 - 8, 500 - 37.5));
+    EXPECT_EQ(corners[4], QPointF(1100 - 37.5 - 8, 800 - 37.5 - 8));
+    EXPECT_EQ(corners[5], QPointF(600 - 37.5, 800 - 37.5 - 8));
+    for (const char* kind : {"IMG", "FGR", "BRC"}) {
+        LabelElement e;
+        e.kind = QString::fromLatin1(kind);
+        EXPECT_TRUE(handlesUsable(e)) << kind;
+    }
+    for (const char* kind : {"TXT", "RUB", "CNT"}) {
+        LabelElement e;
+        e.kind = QString::fromLatin1(kind);
+        EXPECT_FALSE(handlesUsable(e)) << kind;
+    }
+    // A line's frame has no catch margin while it is selected.
+    EXPECT_EQ(selectionFrame(line(0), 2), QRectF(2000, 4000, 6000, 60));
+    EXPECT_EQ(selectionFrame(line(900), 1), QRectF(1000, 2000, 30, 3000));
+}
+
+TEST(CanvasSelection, DropsMoveByWhatThePointerMoved) {
+    // Taken 200 twips into the element at zoom 1.4 and dropped 300 twips further right.
+    LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("a"));
+    const double z = 1.4;
+    const QPointF grab(200 / z, 100 / z);
+    const QPointF taken = QPointF(text.left, text.top) + grab;
+    LabelElement moved = text;
+    dropElement(moved, taken + QPointF(300 / z, 0), grab);
+    EXPECT_NEAR(moved.left - text.left, 214.29, 0.01);
+    EXPECT_NEAR(moved.top, text.top, 0.01);
+    // In place: nothing moves but a line, by half its stored box.
+    LabelElement still = text;
+    dropElement(still, taken, grab);
+    EXPECT_NEAR(still.left, text.left, 0.01);
+    LabelElement horizontal = line(0);
+    dropElement(horizontal, QPointF(1000, 2000) + grab, grab);
+    EXPECT_NEAR(horizontal.top, 2000 + 20, 0.01);
+    EXPECT_NEAR(horizontal.left, 1000, 0.01);
+    LabelElement vertical = line(900);
+    dropElement(vertical, QPointF(1000, 2000) + grab, grab);
+    EXPECT_NEAR(vertical.left, 1000 + 25, 0.01);
+}
+
+TEST(CanvasSelection, ResizesByHandleAndKind) {
+    const QRectF frame(1000, 1000, 2000, 1000);
+    // Handle 0 dragged past the opposite corner turns the frame over; in order it is the swapped corners.
+    const QRectF over = resizedByHandle(frame, 0, QPointF(3500, 2600)).normalized();
+    EXPECT_EQ(over, QRectF(QPointF(3000, 2000), QPointF(3500, 2600)));
+    EXPECT_EQ(resizedByHandle(frame, 5, QPointF(9999, 1500)), QRectF(1000, 1000, 2000, 500));
+    EXPECT_EQ(resizedByHandle(frame, 7, QPointF(500, 9999)), QRectF(500, 1000, 2500, 1000));
+
+    // A horizontal line at zoom 2: handle 5 changes neither place nor length, handle 3 its length.
+    LabelElement e = line(0);
+    const QRectF selected = selectionFrame(e, 2);
+    LabelElement lower = e;
+    resizeElement(lower, resizedByHandle(selected, 5, QPointF(0, selected.bottom() + 100)).normalized(), 2);
+    EXPECT_EQ(lower.base, e.base);
+    EXPECT_EQ(lower.left, e.left);
+    EXPECT_EQ(lower.top, e.top);
+    EXPECT_EQ(lower.height, 80);
+    EXPECT_EQ(lower.extentHeight, 0);
+    LabelElement longer = e;
+    resizeElement(longer, resizedByHandle(selected, 3, QPointF(selected.right() + 1000, 0)).normalized(), 2);
+    EXPECT_EQ(longer.base, 3500);
+
+    // Pictures and rectangles take the frame.
+    LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
+    resizeElement(picture, QRectF(300, 600, 900, 1200), 1.5);
+    EXPECT_EQ(QRectF(picture.left, picture.top, picture.width, picture.height), QRectF(200, 400, 600, 800));
+    LabelElement box = line(0);
+    box.mode = static_cast<qint16>(FigureKind::Rectangle);
+    resizeElement(box, QRectF(300, 600, 900, 1200), 1.5);
+    EXPECT_EQ(QSizeF(box.base, box.extentHeight), QSizeF(600, 800));
+}
