@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 
 #include "about_dialog.h"
 #include "canvas/canvas_page.h"
+#include "canvas_editor.h"
 #include "document/label_file.h"
 #include "document/units.h"
 #include "help_window.h"
@@ -154,6 +157,10 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         if (labelLoaded_) redraw();
     });
     area_->showBars(false, false);
+    editor_ = new CanvasEditor(area_->picture(), area_, history_, document_, language_.table,
+                               {[this] { return zoom_.factor(); }, [this] { return layout_.scale; },
+                                [this] { redraw(); }},
+                               this);
 
     connect(&history_, &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
@@ -204,7 +211,10 @@ void MainWindow::buildToolBar() {
         QAction* button = toolBar_->addAction(toolBarIcon(name), QString::fromUtf8(tip));
         button->setToolTip(QString::fromUtf8(tip));
         button->setProperty(kToolBarButtonKey, name);
-        connect(button, &QAction::triggered, this, [this, name] { command(name); });
+        connect(button, &QAction::triggered, this, [this, name] {
+            command(name);
+            editor_->clearSelection();
+        });
         if (endsGroup(name)) toolBar_->addSeparator();
     }
     action(QStringLiteral("Griglia"))->setCheckable(true);
@@ -324,6 +334,7 @@ void MainWindow::redraw() {
     area_->showPicture(page_);
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
     applyScroll();
+    editor_->redrawn();
     QApplication::restoreOverrideCursor();
 }
 
@@ -490,6 +501,20 @@ std::optional<QString> droppedLabel(const QMimeData* data) {
 }
 
 }  // namespace
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Delete:
+            editor_->deleteTarget();
+            break;
+        case Qt::Key_Print:
+            // A screen shot may have put a picture on the clipboard.
+            enableClipboardPaste();
+            break;
+        default:
+            QMainWindow::keyReleaseEvent(event);
+    }
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (droppedLabel(event->mimeData())) event->acceptProposedAction();

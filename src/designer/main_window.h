@@ -14,6 +14,7 @@
 #include "rendering/barcode_component.h"
 #include "settings/program_directory.h"
 
+class CanvasEditor;
 class PageArea;
 class QAction;
 class QToolBar;
@@ -49,6 +50,7 @@ public:
     bool gridVisible() const { return gridVisible_; }
     // The page picture as last drawn.
     const QImage& pagePicture() const { return page_; }
+    CanvasEditor& editor() { return *editor_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void openPendingLabel();
@@ -95,4 +98,5 @@ private:
 
     QToolBar* toolBar_;
     PageArea* area_;
+    CanvasEditor* editor_;
 };

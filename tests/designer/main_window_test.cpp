@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +17,8 @@
 #include <QtTest>
 
 #include "a4_run.h"
+#include "canvas/selection.h"
+#include "canvas_editor.h"
 #include "controls.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
@@ -97,6 +101,23 @@ void saveAs(const QString& name, QString* offered = nullptr) {
         edit->setText(name);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+// The page picture and where an element's frame is on it, in pixels.
+QWidget* pagePicture(MainWindow& window) {
+    return window.findChild<QWidget*>(QStringLiteral("Pic_Sfondo"));
+}
+
+QPoint centreOf(MainWindow& window, int index) {
+    const QRectF frame = selectionFrame(window.document().elements[index], window.zoomFactor());
+    return (frame.center() / 15).toPoint();
+}
+
+QFrame* selectionBorder(MainWindow& window) {
+    for (QFrame* frame : pagePicture(window)->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (frame->objectName().isEmpty() && !qobject_cast<QLabel*>(frame)) return frame;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -325,6 +346,74 @@ private slots:
         QCOMPARE(kept.elements[2].picture.size(), QSize(3, 3));
         d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(d.window->document().nObj, qint16(4));
+    }
+
+    // Select, move by the mouse, and the move is one step to undo.
+    void selectingAndMovingWithTheMouse() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        d.window->command(QStringLiteral("Zoom+"));
+        QWidget* picture = pagePicture(*d.window);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
+        QCOMPARE(d.window->editor().selection().index(), 1);
+        QVERIFY(selectionBorder(*d.window)->isVisible());
+        const QList<QWidget*> handles = picture->findChildren<QWidget*>(QStringLiteral("picHandle"));
+        QCOMPARE(handles.size(), 8);
+        // A figure's handles react, a text's do not.
+        QVERIFY(!handles[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QCOMPARE(d.window->editor().selection().index(), 2);
+        QVERIFY(handles[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QRect border = selectionBorder(*d.window)->geometry();
+        QVERIFY(border.contains(centreOf(*d.window, 2)));
+
+        // The box dragged 20 pixels (300 twips) right at zoom 1.4: 300 / 1.4 canvas units.
+        const QByteArray before = d.savedBytes("before.lbl");
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
+        const float left = d.window->document().elements[1].left;
+        const QPoint from = centreOf(*d.window, 1);
+        QTest::mousePress(picture, Qt::LeftButton, {}, from);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Moving);
+        QTest::mouseMove(picture, from + QPoint(10, 0));
+        QTest::mouseMove(picture, from + QPoint(20, 0));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, from + QPoint(20, 0));
+        QVERIFY(qAbs(d.window->document().elements[1].left - left - 300 / 1.4) < 0.01);
+        QCOMPARE(d.window->editor().selection().index(), 0);
+        QVERIFY(d.window->history().isModified());
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.savedBytes("undone.lbl"), before);
+    }
+
+    // The context menu acts on the element pressed with the right button; the
+    // background unmarks the selection, and Delete still deletes it.
+    void contextMenuAndDelete() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        QTest::mouseClick(picture, Qt::RightButton, {}, centreOf(*d.window, 1));
+        QCOMPARE(d.window->editor().selection().index(), 1);
+        QVERIFY(!selectionBorder(*d.window)->isVisible());
+        QVERIFY(d.item("Menu_PopUp_PrimoPiano")->isEnabled());
+        QVERIFY(!d.item("Menu_PopUp_SecondoPiano")->isEnabled());
+        QVERIFY(!d.item("Menu_Ruota")->isEnabled());
+        d.item("Menu_PopUp_PrimoPiano")->trigger();
+        d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
+        QCOMPARE(d.window->document().elements[2].kind, QStringLiteral("FGR"));
+        QCOMPARE(d.window->editor().selection().index(), 0);
+
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QTest::mouseClick(picture->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Unmarked);
+        QVERIFY(!selectionBorder(*d.window)->isVisible());
+        answer(QMessageBox::Cancel);
+        QTest::keyRelease(d.window.get(), Qt::Key_Delete);
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        answer(QMessageBox::Ok);
+        QTest::keyRelease(d.window.get(), Qt::Key_Delete);
+        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements[1].kind, QStringLiteral("TXT"));
+        d.button("Annulla")->trigger();
+        QCOMPARE(d.window->document().nObj, qint16(2));
     }
 
     void cuttingDoesNothing() {

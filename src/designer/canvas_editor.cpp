@@ -1,0 +1,330 @@
+#include "canvas_editor.h"
+
+#include <QColorDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRubberBand>
+
+#include <cmath>
+
+#include "canvas/arrange.h"
+#include "document/rgb_value.h"
+#include "document/units.h"
+#include "rendering/element_box.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+namespace {
+
+constexpr int kHandlePixels = 5;
+
+// Pointer shapes of handles 0 to 7, clockwise from the top-left corner.
+constexpr Qt::CursorShape kHandleCursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
+                                              Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+                                              Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+
+QAction* item(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,
+                           const LanguageTable& table, View view, QObject* parent)
+    : QObject(parent),
+      picture_(picture),
+      history_(history),
+      document_(document),
+      table_(table),
+      view_(std::move(view)) {
+    picture_->installEventFilter(this);
+    background->installEventFilter(this);
+    border_ = new QFrame(picture_);
+    border_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border_->hide();
+    overlay_ = new QRubberBand(QRubberBand::Rectangle, picture_);
+    for (int k = 0; k < 8; ++k) {
+        auto* handle = new QWidget(picture_);
+        handle->setObjectName(QStringLiteral("picHandle"));
+        handle->setProperty("index", k);
+        handle->setFixedSize(kHandlePixels, kHandlePixels);
+        handle->setAutoFillBackground(true);
+        QPalette black = handle->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        handle->setPalette(black);
+        handle->installEventFilter(this);
+        handle->hide();
+        handles_[k] = handle;
+    }
+
+    // The menus belong to the main window, whose language texts they take.
+    QWidget* window = picture_->window();
+    elementMenu_ = new QMenu(window);
+    elementMenu_->setObjectName(QStringLiteral("Menu_PopUp"));
+    QMenu* align = elementMenu_->addMenu(QStringLiteral("&Allinea"));
+    align->setObjectName(QStringLiteral("Menu_Allinea"));
+    const std::pair<const char*, const char*> alignments[] = {
+        {"Menu_AllineaSinistra", "&Sinistra"},
+        {"Menu_AllineaAlto", "Alto"},
+        {"Menu_AllineaDestra", "&Destra"},
+        {"Menu_AllineaBasso", "&Basso"},
+        {"Menu_CentraOrizzontale", "Centra &Orizzontale"},
+        {"Menu_CentraVerticale", "Centra &Verticale"},
+    };
+    int alignment = 0;
+    for (const auto& [name, caption] : alignments) {
+        const auto kind = static_cast<Alignment>(alignment++);
+        connect(item(align, name, caption), &QAction::triggered, this, [this, kind] {
+            const int i = selection_.index();
+            if (i < 1) return;
+            const QSizeF frame = elementBox(document_.elements[i]).size();
+            edit(QStringLiteral("Allinea"),
+                 [&, i, kind](LabelDocument& d) { alignElement(d, i, kind, view_.scale(), frame); });
+        });
+    }
+    connect(item(elementMenu_, "Menu_CentraNelCD", "&Adatta immagine all'etichetta"), &QAction::triggered, this,
+            [this] {
+                const int i = selection_.index();
+                edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });
+            });
+    elementMenu_->addSeparator();
+    connect(item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano"), &QAction::triggered, this, [this] {
+        const int i = selection_.index();
+        selection_.clear();
+        edit(QStringLiteral("Primo piano"), [i](LabelDocument& d) { bringToFront(d, i); });
+    });
+    connect(item(elementMenu_, "Menu_PopUp_SecondoPiano", "Porta in &secondo piano"), &QAction::triggered, this,
+            [this] {
+                const int i = selection_.index();
+                selection_.clear();
+                edit(QStringLiteral("Secondo piano"), [i](LabelDocument& d) { sendToBack(d, i); });
+            });
+    connect(item(elementMenu_, "Menu_PopUp_Elimina", "&Elimina"), &QAction::triggered, this,
+            &CanvasEditor::deleteTarget);
+    connect(item(elementMenu_, "Menu_Ruota", "&Ruota"), &QAction::triggered, this, [this] {
+        const int i = selection_.index();
+        const double twipsPerPixel = twipsPerPixelX(*picture_);
+        edit(QStringLiteral("Ruota"), [i, twipsPerPixel](LabelDocument& d) {
+            if (i >= 1 && i <= d.nObj) rotatePictureClockwise(d.elements[i], twipsPerPixel);
+        });
+    });
+
+    pageMenu_ = new QMenu(window);
+    pageMenu_->setObjectName(QStringLiteral("Menu_PopUp_Sfondo"));
+    connect(
+        item(pageMenu_, "Menu_ColoreSfondoEtichetta", "Colore sfondo etichetta"), &QAction::triggered, this, [this] {
+            const QColor chosen = QColorDialog::getColor(colorFromRgbValue(document_.labelBackColor), picture_);
+            if (!chosen.isValid()) return;
+            edit(QStringLiteral("Colore"), [rgb = rgbValueOf(chosen)](LabelDocument& d) { d.labelBackColor = rgb; });
+        });
+}
+
+QPointF CanvasEditor::twipsOf(QPointF pixels) const {
+    return QPointF(pixelsToTwipsX(pixels.x(), *picture_), pixelsToTwipsY(pixels.y(), *picture_));
+}
+
+QRectF CanvasEditor::pixelsOf(const QRectF& twips) const {
+    return twipsToPixels(twips, *picture_);
+}
+
+int CanvasEditor::elementAt(QPointF twips) const {
+    const double zoom = view_.zoom();
+    for (int i = document_.nObj; i >= 1; --i) {
+        const LabelElement& e = document_.elements[i];
+        const QRectF frame = selection_.marked() && selection_.index() == i
+                                 ? selectionFrame(e, zoom)
+                                 : QRectF(elementBox(e).topLeft() * zoom, elementBox(e).size() * zoom);
+        if (frame.contains(twips)) return i;
+    }
+    return 0;
+}
+
+void CanvasEditor::clearSelection() {
+    selection_.clear();
+    overlay_->hide();
+    hideMarks();
+}
+
+void CanvasEditor::redrawn() {
+    if (selection_.index() > document_.nObj) selection_.clear();
+    selection_.redrawn();
+    if (selection_.marked()) {
+        showMarks();
+    } else {
+        hideMarks();
+    }
+}
+
+void CanvasEditor::showMarks() {
+    const int i = selection_.index();
+    if (i < 1 || i > document_.nObj) return;
+    const LabelElement& e = document_.elements[i];
+    const QRectF frame = selectionFrame(e, view_.zoom());
+    border_->setGeometry(pixelsOf(frame).toAlignedRect());
+    border_->show();
+    border_->raise();
+    const QSizeF handle(pixelsToTwipsX(kHandlePixels, *picture_), pixelsToTwipsY(kHandlePixels, *picture_));
+    const QSizeF halfPixel(std::nearbyint(twipsPerPixelX(*picture_) / 2),
+                           std::nearbyint(twipsPerPixelY(*picture_) / 2));
+    const auto corners = handleCorners(frame, handle, halfPixel);
+    const bool usable = handlesUsable(e);
+    for (int k = 0; k < 8; ++k) {
+        QWidget* h = handles_[k];
+        h->move(pixelsOf(QRectF(corners[k], handle)).topLeft().toPoint());
+        h->setAttribute(Qt::WA_TransparentForMouseEvents, !usable);
+        h->setCursor(usable ? kHandleCursors[k] : Qt::ArrowCursor);
+        h->show();
+        h->raise();
+    }
+}
+
+void CanvasEditor::hideMarks() {
+    border_->hide();
+    for (QWidget* h : handles_) h->hide();
+}
+
+void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global) {
+    const QPointF at = twipsOf(pixels);
+    const int i = elementAt(at);
+    const double zoom = view_.zoom();
+    if (i == 0) {
+        if (button == Qt::RightButton) {
+            showPageMenu(global);
+        } else if (selection_.leftPressOnPage()) {
+            hideMarks();
+            view_.redraw();
+        }
+        return;
+    }
+    if (button != Qt::LeftButton) {
+        hideMarks();
+        selection_.rightPressOnElement(i);
+        showElementMenu(global);
+        return;
+    }
+    const QRectF frame = selectionFrame(document_.elements[i], zoom);
+    if (selection_.leftPressOnElement(i, (at - frame.topLeft()) / zoom)) {
+        pressedAt_ = at;
+        gestureFrame_ = frame;
+        hideMarks();
+        overlay_->setGeometry(pixelsOf(frame).toAlignedRect());
+        overlay_->show();
+        return;
+    }
+    showMarks();
+}
+
+void CanvasEditor::moveOverlay(QPointF pixels) {
+    const QPointF at = twipsOf(pixels);
+    QRectF frame = gestureFrame_;
+    if (selection_.state() == CanvasSelection::State::Moving) {
+        frame.translate(at - pressedAt_);
+    } else {
+        gestureFrame_ = resizedByHandle(gestureFrame_, selection_.handle(), at);
+        frame = gestureFrame_.normalized();
+    }
+    // Only the overlay is repainted while the pointer moves.
+    overlay_->setGeometry(pixelsOf(frame).toAlignedRect());
+}
+
+void CanvasEditor::releaseOnPicture(QPointF pixels) {
+    const int i = selection_.index();
+    const bool moving = selection_.state() == CanvasSelection::State::Moving;
+    const QPointF grab = selection_.grab();
+    const bool update = selection_.release(QRectF(picture_->rect()).contains(pixels));
+    overlay_->hide();
+    if (!update) {
+        showMarks();
+        return;
+    }
+    const double zoom = view_.zoom();
+    if (moving) {
+        const QPointF drop = twipsOf(pixels) / zoom;
+        edit(QStringLiteral("Sposta"), [i, drop, grab](LabelDocument& d) { dropElement(d.elements[i], drop, grab); });
+    } else {
+        const QRectF frame = gestureFrame_.normalized();
+        edit(QStringLiteral("Ridimensiona"),
+             [i, frame, zoom](LabelDocument& d) { resizeElement(d.elements[i], frame, zoom); });
+    }
+}
+
+void CanvasEditor::showElementMenu(QPoint global) {
+    const int i = selection_.index();
+    const bool picture = document_.elements[i].elementKind() == ElementKind::Image;
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_CentraNelCD"))->setVisible(picture);
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_Ruota"))->setEnabled(picture);
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_PrimoPiano"))->setEnabled(i != document_.nObj);
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_SecondoPiano"))->setEnabled(i != 1);
+    elementMenu_->popup(global);
+}
+
+void CanvasEditor::showPageMenu(QPoint global) {
+    pageMenu_->popup(global);
+}
+
+void CanvasEditor::deleteTarget() {
+    const int i = selection_.index();
+    if (i < 1 || i > document_.nObj) return;
+    QMessageBox question(QMessageBox::Question, picture_->window()->windowTitle(),
+                         table_.message(msg::confirmElementDeletion), QMessageBox::Ok | QMessageBox::Cancel,
+                         picture_->window());
+    if (question.exec() != QMessageBox::Ok) return;
+    clearSelection();
+    edit(QStringLiteral("Elimina"), [i](LabelDocument& d) { d.elements[i].deleted = -1; });
+}
+
+void CanvasEditor::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {
+    history_.edit(text, change);
+}
+
+bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool onHandle = widget->parentWidget() == picture_ && widget->objectName() == QStringLiteral("picHandle");
+    if (widget != picture_ && !onHandle) {
+        // The grey background around the page.
+        if (type == QEvent::MouseButtonPress) {
+            selection_.pressOnBackground();
+            overlay_->hide();
+            hideMarks();
+        }
+        return false;
+    }
+    const QPointF onPicture = onHandle ? QPointF(widget->mapToParent(mouse->position())) : mouse->position();
+    const bool gesture =
+        selection_.state() == CanvasSelection::State::Moving || selection_.state() == CanvasSelection::State::Resizing;
+    if (onHandle) {
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            const int i = selection_.index();
+            if (i >= 1 &&
+                selection_.pressOnHandle(widget->property("index").toInt(), handlesUsable(document_.elements[i]))) {
+                gestureFrame_ = selectionFrame(document_.elements[i], view_.zoom());
+                hideMarks();
+                overlay_->setGeometry(pixelsOf(gestureFrame_).toAlignedRect());
+                overlay_->show();
+            }
+        } else if (type == QEvent::MouseMove && gesture) {
+            moveOverlay(onPicture);
+        } else if (type == QEvent::MouseButtonRelease && gesture) {
+            releaseOnPicture(onPicture);
+        }
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        pressOnPicture(onPicture, mouse->button(), mouse->globalPosition().toPoint());
+    } else if (type == QEvent::MouseMove && gesture) {
+        moveOverlay(onPicture);
+    } else if (type == QEvent::MouseButtonRelease && gesture) {
+        releaseOnPicture(onPicture);
+    }
+    return type != QEvent::MouseMove;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+
+#include <array>
+#include <functional>
+
+#include "canvas/document_history.h"
+#include "canvas/selection.h"
+
+class LanguageTable;
+class QFrame;
+class QMenu;
+class QRubberBand;
+class QWidget;
+
+// The mouse on the canvas: selecting an element, moving it, resizing it by
+// its handles, its context menu and the page's, and deleting it. The page
+// picture and the window background report their presses here; every change
+// goes through the document's history as one step.
+class CanvasEditor : public QObject {
+    Q_OBJECT
+public:
+    struct View {
+        std::function<double()> zoom;
+        std::function<double()> scale;  // canvas units per millimetre
+        std::function<void()> redraw;
+    };
+
+    CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,
+                 const LanguageTable& table, View view, QObject* parent = nullptr);
+
+    const CanvasSelection& selection() const { return selection_; }
+    // Clears the selection, as every tool bar button does.
+    void clearSelection();
+    // After every redraw: the target is marked again and the marks follow it.
+    void redrawn();
+    // Asks, then deletes the target element.
+    void deleteTarget();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The element whose hit frame holds the point (twips of the picture), frontmost first; 0 for none.
+    int elementAt(QPointF twips) const;
+    QPointF twipsOf(QPointF pixels) const;
+    QRectF pixelsOf(const QRectF& twips) const;
+    void pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global);
+    void moveOverlay(QPointF pixels);
+    void releaseOnPicture(QPointF pixels);
+    void showMarks();
+    void hideMarks();
+    void showElementMenu(QPoint global);
+    void showPageMenu(QPoint global);
+    void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
+
+    QWidget* picture_;
+    DocumentHistory& history_;
+    LabelDocument& document_;
+    const LanguageTable& table_;
+    View view_;
+    CanvasSelection selection_;
+    QPointF pressedAt_;    // twips of the picture
+    QRectF gestureFrame_;  // twips of the picture
+    QFrame* border_;
+    QRubberBand* overlay_;
+    std::array<QWidget*, 8> handles_{};
+    QMenu* elementMenu_;
+    QMenu* pageMenu_;
+};
