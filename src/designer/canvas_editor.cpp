@@ -164,7 +164,10 @@ void CanvasEditor::showMarks() {
     const int i = selection_.index();
     if (i < 1 || i > document_.nObj) return;
     const LabelElement& e = document_.elements[i];
-    const QRectF frame = selectionFrame(e, view_.zoom());
+    showMarks(selectionFrame(e, view_.zoom()), handlesUsable(e));
+}
+
+void CanvasEditor::showMarks(const QRectF& frame, bool usable) {
     border_->setGeometry(pixelsOf(frame).toAlignedRect());
     border_->show();
     border_->raise();
@@ -172,7 +175,6 @@ void CanvasEditor::showMarks() {
     const QSizeF halfPixel(std::nearbyint(twipsPerPixelX(*picture_) / 2),
                            std::nearbyint(twipsPerPixelY(*picture_) / 2));
     const auto corners = handleCorners(frame, handle, halfPixel);
-    const bool usable = handlesUsable(e);
     for (int k = 0; k < 8; ++k) {
         QWidget* h = handles_[k];
         h->move(pixelsOf(QRectF(corners[k], handle)).topLeft().toPoint());
@@ -181,6 +183,34 @@ void CanvasEditor::showMarks() {
         h->show();
         h->raise();
     }
+}
+
+bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    const int i = selection_.index();
+    if (!selection_.marked() || i < 1 || i > document_.nObj) return false;
+    const LabelElement& e = document_.elements[i];
+    const QRectF frame =
+        selection_.state() == CanvasSelection::State::KeyEditing ? gestureFrame_ : selectionFrame(e, view_.zoom());
+    const QSizeF page(pixelsToTwipsX(picture_->width(), *picture_), pixelsToTwipsY(picture_->height(), *picture_));
+    const std::optional<QRectF> keyed = keyedFrame(frame, key, modifiers, page);
+    if (!keyed) return false;
+    gestureFrame_ = *keyed;
+    selection_.keyEdited();
+    // Only the marks move until the key is released.
+    showMarks(gestureFrame_, e.elementKind() == ElementKind::Image);
+    return true;
+}
+
+void CanvasEditor::keyReleased(int key) {
+    const int i = selection_.index();
+    if (selection_.keyReleased()) {
+        const QRectF frame = gestureFrame_;
+        const double zoom = view_.zoom();
+        edit(QStringLiteral("Tastiera"),
+             [i, frame, zoom](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, zoom); });
+        return;
+    }
+    if (key == Qt::Key_Delete) deleteTarget();
 }
 
 void CanvasEditor::hideMarks() {

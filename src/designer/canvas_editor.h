@@ -39,6 +39,11 @@ public:
     void redrawn();
     // Asks, then deletes the target element.
     void deleteTarget();
+    // Ctrl or Shift with an arrow moves or resizes the marked element's frame;
+    // true when the key did.
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The release of a key: the element follows its frame as one step, or Delete deletes it.
+    void keyReleased(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +57,7 @@ private:
     void moveOverlay(QPointF pixels);
     void releaseOnPicture(QPointF pixels);
     void showMarks();
+    void showMarks(const QRectF& frame, bool usable);
     void hideMarks();
     void showElementMenu(QPoint global);
     void showPageMenu(QPoint global);

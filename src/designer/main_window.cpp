@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -157,10 +157,9 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         if (labelLoaded_) redraw();
     });
     area_->showBars(false, false);
-    editor_ = new CanvasEditor(area_->picture(), area_, history_, document_, language_.table,
-                               {[this] { return zoom_.factor(); }, [this] { return layout_.scale; },
-                                [this] { redraw(); }},
-                               this);
+    editor_ = new CanvasEditor(
+        area_->picture(), area_, history_, document_, language_.table,
+        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); }}, this);
 
     connect(&history_, &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
@@ -502,18 +501,16 @@ std::optional<QString> droppedLabel(const QMimeData* data) {
 
 }  // namespace
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!editor_->keyPressed(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
+}
+
+// A key held down repeats its press; the element follows once, when it is let go.
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Delete:
-            editor_->deleteTarget();
-            break;
-        case Qt::Key_Print:
-            // A screen shot may have put a picture on the clipboard.
-            enableClipboardPaste();
-            break;
-        default:
-            QMainWindow::keyReleaseEvent(event);
-    }
+    if (event->isAutoRepeat()) return;
+    // A screen shot may have put a picture on the clipboard.
+    if (event->key() == Qt::Key_Print) enableClipboardPaste();
+    editor_->keyReleased(event->key());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -143,3 +143,54 @@ TEST(CanvasSelection, ResizesByHandleAndKind) {
     resizeElement(box, QRectF(300, 600, 900, 1200), 1.5);
     EXPECT_EQ(QSizeF(box.base, box.extentHeight), QSizeF(600, 800));
 }
+
+TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
+    const QSizeF page(10000, 14000);
+    struct Case {
+        const char* name;
+        QRectF frame;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<QRectF> result;
+    };
+    const Case cases[] = {
+        {"Ctrl+Right", {100, 100, 500, 300}, Qt::Key_Right, Qt::ControlModifier, QRectF(130, 100, 500, 300)},
+        {"Ctrl+Up from 20", {100, 20, 500, 300}, Qt::Key_Up, Qt::ControlModifier, std::nullopt},
+        {"Ctrl+Up from 30", {100, 30, 500, 300}, Qt::Key_Up, Qt::ControlModifier, QRectF(100, 0, 500, 300)},
+        {"Shift+Up on 60 high", {100, 100, 500, 60}, Qt::Key_Up, Qt::ShiftModifier, std::nullopt},
+        {"Shift+Up on 61 high", {100, 100, 500, 61}, Qt::Key_Up, Qt::ShiftModifier, QRectF(100, 100, 500, 31)},
+        {"Shift+Left on 31 wide", {100, 100, 31, 300}, Qt::Key_Left, Qt::ShiftModifier, QRectF(100, 100, 1, 300)},
+        {"Shift+Down to the page's edge",
+         {100, 13600, 500, 370},
+         Qt::Key_Down,
+         Qt::ShiftModifier,
+         QRectF(100, 13600, 500, 400)},
+        {"Ctrl+Right past the page", {9500, 100, 480, 300}, Qt::Key_Right, Qt::ControlModifier, std::nullopt},
+        {"no modifier", {100, 100, 500, 300}, Qt::Key_Right, Qt::NoModifier, std::nullopt},
+        {"Shift and Ctrl", {100, 100, 500, 300}, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, std::nullopt},
+        {"Alt", {100, 100, 500, 300}, Qt::Key_Right, Qt::AltModifier | Qt::ControlModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyedFrame(c.frame, c.key, c.modifiers, page), c.result) << c.name;
+    }
+
+    // The element follows at the key's release: at zoom 1.4 one step is 30 / 1.4 canvas units.
+    LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
+    const QRectF frame = selectionFrame(picture, 1.4);
+    applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page), 1.4);
+    EXPECT_NEAR(picture.left, 200 + 30 / 1.4, 0.01);
+    LabelElement horizontal = line(0);
+    applyKeyedFrame(horizontal, selectionFrame(horizontal, 1.0).translated(0, 30), 1.0);
+    EXPECT_NEAR(horizontal.top, 2000 + 30 + 20, 0.01);
+
+    CanvasSelection s;
+    s.leftPressOnElement(1, {});
+    s.keyEdited();
+    EXPECT_EQ(s.state(), State::KeyEditing);
+    EXPECT_TRUE(s.keyReleased());
+    EXPECT_EQ(s.state(), State::Selected);
+    EXPECT_FALSE(s.keyReleased());
+    s.pressOnBackground();
+    s.keyEdited();
+    EXPECT_EQ(s.state(), State::Unmarked);
+}

@@ -416,6 +416,27 @@ private slots:
         QCOMPARE(d.window->document().nObj, qint16(2));
     }
 
+    // Ctrl + Right three times moves the selected box 90 canvas units at zoom 1,
+    // one step to undo for each release, and the box stays selected.
+    void keysMoveTheSelectedElement() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        const float left = d.window->document().elements[1].left;
+        QTest::keyClick(d.window.get(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(d.window->document().elements[1].left, left);  // nothing marked yet
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(d.window.get(), Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(qAbs(d.window->document().elements[1].left - left - 90) < 0.01);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
+        QVERIFY(selectionBorder(*d.window)->isVisible());
+        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(qAbs(d.window->document().elements[1].left - left - 60) < 0.01);
+        // Arrows alone do nothing.
+        QTest::keyClick(d.window.get(), Qt::Key_Right);
+        QVERIFY(qAbs(d.window->document().elements[1].left - left - 60) < 0.01);
+    }
+
     void cuttingDoesNothing() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));

@@ -51,6 +51,16 @@ bool CanvasSelection::release(bool overPage) {
     }
 }
 
+void CanvasSelection::keyEdited() {
+    if (state_ == State::Selected) state_ = State::KeyEditing;
+}
+
+bool CanvasSelection::keyReleased() {
+    if (state_ != State::KeyEditing) return false;
+    state_ = State::Selected;
+    return true;
+}
+
 void CanvasSelection::redrawn() {
     if (state_ == State::Unmarked) state_ = State::Selected;
 }
@@ -144,6 +154,101 @@ void resizeElement(LabelElement& e, const QRectF& frame, double zoom) {
             } else {
                 e.base = width;
                 e.left = left;
+            }
+            e.extentWidth = std::max(e.extentWidth, 1.0f);
+            e.extentHeight = 0;
+            break;
+        case FigureKind::None:
+            break;
+    }
+}
+
+std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page) {
+    constexpr double step = 30;
+    const Qt::KeyboardModifiers kind = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    double l = frame.left();
+    double t = frame.top();
+    double w = frame.width();
+    double h = frame.height();
+    if (kind == Qt::ShiftModifier) {
+        switch (key) {
+            case Qt::Key_Down:
+                if (!(t + h + step <= page.height())) return std::nullopt;
+                h += step;
+                break;
+            case Qt::Key_Up:
+                if (!(h - step > step)) return std::nullopt;
+                h -= step;
+                break;
+            case Qt::Key_Right:
+                if (!(l + w + step <= page.width())) return std::nullopt;
+                w += step;
+                break;
+            case Qt::Key_Left:
+                if (!(w - step > 0)) return std::nullopt;
+                w -= step;
+                break;
+            default:
+                return std::nullopt;
+        }
+    } else if (kind == Qt::ControlModifier) {
+        switch (key) {
+            case Qt::Key_Down:
+                if (!(t + h + step <= page.height())) return std::nullopt;
+                t += step;
+                break;
+            case Qt::Key_Up:
+                if (!(t - step >= 0)) return std::nullopt;
+                t -= step;
+                break;
+            case Qt::Key_Right:
+                if (!(l + w + step <= page.width())) return std::nullopt;
+                l += step;
+                break;
+            case Qt::Key_Left:
+                if (!(l - step >= 0)) return std::nullopt;
+                l -= step;
+                break;
+            default:
+                return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    return QRectF(l, t, w, h);
+}
+
+void applyKeyedFrame(LabelElement& e, const QRectF& frame, double zoom) {
+    const float oldWidth = e.width;
+    const float oldHeight = e.height;
+    e.width = static_cast<float>(frame.width() / zoom);
+    e.height = static_cast<float>(frame.height() / zoom);
+    const auto left = static_cast<float>(frame.left() / zoom);
+    const auto top = static_cast<float>(frame.top() / zoom);
+    if (e.elementKind() != ElementKind::Figure) {
+        e.left = left;
+        e.top = top;
+        return;
+    }
+    switch (e.figureKind()) {
+        case FigureKind::Ellipse:
+        case FigureKind::FilledEllipse:
+        case FigureKind::Rectangle:
+        case FigureKind::FilledRectangle:
+            e.base = e.width;
+            e.extentHeight = e.height;
+            e.left = left;
+            e.top = top;
+            break;
+        case FigureKind::Line:
+            if (e.isVertical()) {
+                e.base = e.height;
+                e.top = top;
+                e.left = static_cast<float>((frame.left() + oldWidth / 2) / zoom);
+            } else {
+                e.base = e.width;
+                e.left = left;
+                e.top = static_cast<float>((frame.top() + oldHeight / 2) / zoom);
             }
             e.extentWidth = std::max(e.extentWidth, 1.0f);
             e.extentHeight = 0;

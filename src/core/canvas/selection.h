@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include <array>
+#include <optional>
 
 #include "document/label_document.h"
 
@@ -18,14 +19,15 @@
 //   MenuTarget element index the target of its context menu, not marked
 //   Moving     element index being dragged from its grab point
 //   Resizing   element index being resized by handle()
+//   KeyEditing element index's frame moved by keys, the element updated at the key's release
 class CanvasSelection {
 public:
-    enum class State { Idle, Selected, Unmarked, MenuTarget, Moving, Resizing };
+    enum class State { Idle, Selected, Unmarked, MenuTarget, Moving, Resizing, KeyEditing };
 
     State state() const { return state_; }
     // The element commands act on: 0 when none.
     int index() const { return state_ == State::Idle ? 0 : index_; }
-    bool marked() const { return state_ == State::Selected || state_ == State::Moving; }
+    bool marked() const { return state_ == State::Selected || state_ == State::Moving || state_ == State::KeyEditing; }
     int handle() const { return handle_; }
     // Where the pointer took the element, canvas units inside it.
     QPointF grab() const { return grab_; }
@@ -44,6 +46,10 @@ public:
     bool pressOnHandle(int handle, bool usable);
     // The end of a move or resize; true when the element must be updated.
     bool release(bool overPage);
+    // A key press that moved or resized the marked element's frame.
+    void keyEdited();
+    // A key's release; true when it ends a key edit and the element must be updated.
+    bool keyReleased();
     // A redraw marks an unmarked target again.
     void redrawn();
     void clear() { state_ = State::Idle; }
@@ -70,6 +76,15 @@ std::array<QPointF, 8> handleCorners(const QRectF& frame, QSizeF handle, QSizeF 
 // The frame as handle k drags its edges to the pointer; dragging an edge
 // past the opposite one turns it over (normalise before using it).
 QRectF resizedByHandle(QRectF frame, int handle, QPointF pointer);
+
+// The frame after a key press: Ctrl with an arrow moves it 30 twips, Shift with
+// an arrow resizes it, within the page (twips of the picture); none when the
+// key does nothing or the frame would leave the page or shrink too far.
+std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page);
+
+// The element takes a frame the keys moved or resized, at the zoom; a line
+// keeps its stored box's middle on the frame.
+void applyKeyedFrame(LabelElement& element, const QRectF& frame, double zoom);
 
 // A drop at pointer (canvas units) of an element taken at grab; a line moves
 // by half its stored box as well.
