@@ -1,10 +1,12 @@
 // The designer's canvas: the redraw of a label of 500 mixed elements at zoom
 // 1.0 and 1.8 (measuring and drawing, as every change does), beside the
-// preview's drawing of a page with the same label; and the designer's start,
+// preview's drawing of a page with the same label; dragging an element of that
+// label (a pointer move to the repainted overlay, and the drop); and the designer's start,
 // without its 2.5-second splash, from an empty program directory with 1,700
 // sheet formats to the first painted canvas of a label.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -100,6 +102,60 @@ void redraws(QTextStream& out) {
     out << "  preview page drawing of the same label, zoom 1: " << ms << " ms (median of " << kRuns << ")" << Qt::endl;
 }
 
+void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void dragging(QTextStream& out) {
+    QTemporaryDir root;
+    const ProgramDirectory directory(root.path());
+    prepareWorkingDirectories(directory);
+    LabelDocument label = fiveHundredElements();
+    const QString path = directory.label() + QStringLiteral("/Bench.lbl");
+    writeLabelFile(label, path);
+    LanguageSession language;
+    MainWindow window(directory, language);
+    window.resize(1920, 1080);
+    window.show();
+    QApplication::processEvents();
+    window.openLabel(path);
+    QApplication::processEvents();
+    QWidget* picture = window.findChild<QWidget*>(QStringLiteral("Pic_Sfondo"));
+    std::vector<double> steps;
+    std::vector<double> drops;
+    for (int cycle = 0; cycle < 11; ++cycle) {
+        // The picture of the first copy, well inside the page.
+        const LabelElement& e = window.document().elements[20];
+        const QPoint centre =
+            (QPointF(e.left + e.width / 2, e.top + e.height / 2) * window.zoomFactor() / 15).toPoint();
+        send(picture, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        send(picture, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+        send(picture, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        QPoint at = centre;
+        for (int step = 0; step < 10; ++step) {
+            at += QPoint(cycle % 2 ? -1 : 1, 0);
+            QElapsedTimer timer;
+            timer.start();
+            send(picture, QEvent::MouseMove, at, Qt::LeftButton);
+            QApplication::processEvents();
+            steps.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        send(picture, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        QApplication::processEvents();
+        drops.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(steps.begin(), steps.end());
+    std::sort(drops.begin(), drops.end());
+    out << "  drag step with 500 elements (pointer move to repainted overlay): " << steps[steps.size() / 2]
+        << " ms (median of " << steps.size() << "; target 4 ms)" << Qt::endl;
+    out << "  drop with 500 elements (the move as one step, redrawn): " << drops[drops.size() / 2] << " ms (median of "
+        << drops.size() << "; target 16 ms)" << Qt::endl;
+}
+
 void start(QTextStream& out) {
     QTemporaryDir root;
     const ProgramDirectory directory(root.path());
@@ -153,6 +209,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     out << "The designer's canvas:" << Qt::endl;
     redraws(out);
+    dragging(out);
     start(out);
     return 0;
 }

@@ -416,6 +416,35 @@ private slots:
         QCOMPARE(d.window->document().nObj, qint16(2));
     }
 
+    // The box's bottom-right handle dragged: its corner goes where the pointer is let go, one step to undo.
+    void resizingByAHandle() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        const QByteArray before = d.savedBytes("before.lbl");
+        const LabelElement box = d.window->document().elements[1];
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
+        QWidget* handle = nullptr;
+        for (QWidget* h : picture->findChildren<QWidget*>(QStringLiteral("picHandle"))) {
+            if (h->property("index").toInt() == 4) handle = h;
+        }
+        QVERIFY(handle && handle->isVisible());
+        const QPoint grip(2, 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Resizing);
+        QTest::mouseMove(handle, grip + QPoint(20, 10));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(20, 10));
+        const QPointF corner = QPointF(handle->mapToParent(grip + QPoint(20, 10))) * 15;  // twips at zoom 1
+        const LabelElement resized = d.window->document().elements[1];
+        QVERIFY(qAbs(resized.left + resized.base - corner.x()) < 0.01);
+        QVERIFY(qAbs(resized.top + resized.extentHeight - corner.y()) < 0.01);
+        QVERIFY(qAbs(resized.left - box.left) < 0.01);
+        QVERIFY(resized.base > box.base + 250);
+        QCOMPARE(d.window->editor().selection().index(), 0);
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.savedBytes("undone.lbl"), before);
+    }
+
     // Ctrl + Right three times moves the selected box 90 canvas units at zoom 1,
     // one step to undo for each release, and the box stays selected.
     void keysMoveTheSelectedElement() {
