@@ -314,7 +314,8 @@ void CanvasEditor::edit(const QString& text, const std::function<void(LabelDocum
 
 bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -322,7 +323,7 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     const bool onHandle = widget->parentWidget() == picture_ && widget->objectName() == QStringLiteral("picHandle");
     if (widget != picture_ && !onHandle) {
         // The grey background around the page.
-        if (type == QEvent::MouseButtonPress) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             selection_.pressOnBackground();
             overlay_->hide();
             hideMarks();
@@ -349,7 +350,15 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseButtonDblClick) {
+        // The press before it has made the element the target.
+        const QPointF at = twipsOf(onPicture);
+        if (const int i = elementAt(at)) {
+            emit editRequested(i);
+        } else {
+            emit textRequested(at / view_.zoom());
+        }
+    } else if (type == QEvent::MouseButtonPress) {
         pressOnPicture(onPicture, mouse->button(), mouse->globalPosition().toPoint());
     } else if (type == QEvent::MouseMove && gesture) {
         moveOverlay(onPicture);

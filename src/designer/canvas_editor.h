@@ -45,6 +45,12 @@ public:
     // The release of a key: the element follows its frame as one step, or Delete deletes it.
     void keyReleased(int key);
 
+signals:
+    // A double click on element index: its edit dialog.
+    void editRequested(int index);
+    // A double click on the page outside the elements: a new text there (canvas units).
+    void textRequested(QPointF at);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

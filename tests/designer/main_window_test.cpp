@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -414,6 +415,51 @@ private slots:
         QCOMPARE(d.window->document().elements[1].kind, QStringLiteral("TXT"));
         d.button("Annulla")->trigger();
         QCOMPARE(d.window->document().nObj, qint16(2));
+    }
+
+    // A double click on an element asks for its editor, one on the page for a text there.
+    void doubleClicks() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        QSignalSpy edits(&d.window->editor(), &CanvasEditor::editRequested);
+        QSignalSpy texts(&d.window->editor(), &CanvasEditor::textRequested);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first().first().toInt(), 2);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(300, 500));
+        QCOMPARE(texts.size(), 1);
+        QVERIFY((texts.first().first().toPointF() - QPointF(300, 500) * 15 / d.window->zoomFactor()).manhattanLength() <
+                1);
+    }
+
+    // Each arrange command is one step: undo gives the saved bytes back, redo the changed ones.
+    void arrangeCommandsUndoAndRedo() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        d.window->history().edit(QStringLiteral("picture"), [](LabelDocument& document) {
+            LabelElement picture = imageElement(solidPicture(10, 4, Qt::red));
+            picture.left = 3000;
+            picture.top = 3000;
+            picture.width = 900;
+            picture.height = 600;
+            document.appendElement(picture);
+        });
+        QWidget* picture = pagePicture(*d.window);
+        for (const char* command : {"Menu_AllineaDestra", "Menu_CentraVerticale", "Menu_CentraNelCD", "Menu_Ruota",
+                                    "Menu_PopUp_SecondoPiano"}) {
+            const QByteArray before = d.savedBytes("before.lbl");
+            QTest::mouseClick(picture, Qt::RightButton, {}, centreOf(*d.window, 3));
+            d.item(command)->trigger();
+            d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
+            const QByteArray after = d.savedBytes("after.lbl");
+            QVERIFY2(after != before, command);
+            d.window->command(QStringLiteral("Annulla"));
+            QVERIFY2(d.savedBytes("undone.lbl") == before, command);
+            d.window->command(QStringLiteral("Ripeti"));
+            QVERIFY2(d.savedBytes("redone.lbl") == after, command);
+            d.window->command(QStringLiteral("Annulla"));
+        }
     }
 
     // The box's bottom-right handle dragged: its corner goes where the pointer is let go, one step to undo.
