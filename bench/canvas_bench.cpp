@@ -184,12 +184,7 @@ void start(QTextStream& out) {
     QElapsedTimer timer;
     timer.start();
     prepareWorkingDirectories(directory);
-    LanguageSession language;
-    language.languageDirectory = directory.language();
-    language.settingsFile = directory.settingsFile();
-    language.codes = readLanguageCodes(directory.settingsFile());
-    writeLanguageCodes(language.codes, directory.settingsFile());
-    language.load();
+    LanguageSession language = startDesignerLanguage(directory);
     MainWindow window(directory, language);
     window.resize(1920, 1080);
     window.openOnFirstActivation(path);

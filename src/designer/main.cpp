@@ -59,12 +59,7 @@ int main(int argc, char* argv[]) {
     const PrintOffsets offsets = loadOffsets(directory.settingsFile());
 
     prepareWorkingDirectories(directory);
-    LanguageSession language;
-    language.languageDirectory = directory.language();
-    language.settingsFile = directory.settingsFile();
-    language.codes = readLanguageCodes(directory.settingsFile());
-    writeLanguageCodes(language.codes, directory.settingsFile());
-    language.load();
+    LanguageSession language = startDesignerLanguage(directory);
 
     SplashWindow splash(language.table);
     splash.show();

@@ -3,6 +3,16 @@
 #include "language_application.h"
 #include "language_dialog.h"
 
+LanguageSession startDesignerLanguage(const ProgramDirectory& directory) {
+    LanguageSession language;
+    language.languageDirectory = directory.language();
+    language.settingsFile = directory.settingsFile();
+    language.codes = readLanguageCodes(directory.settingsFile());
+    writeLanguageCodes(language.codes, directory.settingsFile());
+    language.load();
+    return language;
+}
+
 bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow) {
     QString chosen = session.codes.currentCode;
     if (!LanguageDialog::choose(chosen, session.table, session.settingsFile, mainWindow)) return false;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "settings/language_table.h"
+#include "settings/program_directory.h"
 #include "settings/settings.h"
 
 class QWidget;
@@ -17,6 +18,10 @@ struct LanguageSession {
     // Loads the current code's table, falling back to the default code's.
     bool load() { return table.load(languageDirectory, codes.currentCode, codes.defaultCode); }
 };
+
+// The designer's language at start: the codes read from the settings file and
+// written back (creating it), and the current code's table loaded.
+LanguageSession startDesignerLanguage(const ProgramDirectory& directory);
 
 // The designer's "Lingua" command: the language dialog opens with the current
 // code; when it confirms another code, that code becomes current, its table is

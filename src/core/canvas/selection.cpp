@@ -4,6 +4,54 @@
 
 #include "rendering/element_box.h"
 
+namespace {
+
+// Where a line stands across its length once it takes a frame: where it was
+// (a resize), or half its old stored box into the frame (the keys).
+enum class LineAcross { Kept, FromFrame };
+
+void takeFrame(LabelElement& e, const QRectF& frame, double zoom, LineAcross across) {
+    const float oldWidth = e.width;
+    const float oldHeight = e.height;
+    e.width = static_cast<float>(frame.width() / zoom);
+    e.height = static_cast<float>(frame.height() / zoom);
+    const auto left = static_cast<float>(frame.left() / zoom);
+    const auto top = static_cast<float>(frame.top() / zoom);
+    if (e.elementKind() != ElementKind::Figure) {
+        e.left = left;
+        e.top = top;
+        return;
+    }
+    switch (e.figureKind()) {
+        case FigureKind::Ellipse:
+        case FigureKind::FilledEllipse:
+        case FigureKind::Rectangle:
+        case FigureKind::FilledRectangle:
+            e.base = e.width;
+            e.extentHeight = e.height;
+            e.left = left;
+            e.top = top;
+            break;
+        case FigureKind::Line:
+            if (e.isVertical()) {
+                e.base = e.height;
+                e.top = top;
+                if (across == LineAcross::FromFrame) e.left = static_cast<float>((frame.left() + oldWidth / 2) / zoom);
+            } else {
+                e.base = e.width;
+                e.left = left;
+                if (across == LineAcross::FromFrame) e.top = static_cast<float>((frame.top() + oldHeight / 2) / zoom);
+            }
+            e.extentWidth = std::max(e.extentWidth, 1.0f);
+            e.extentHeight = 0;
+            break;
+        case FigureKind::None:
+            break;
+    }
+}
+
+}  // namespace
+
 bool CanvasSelection::leftPressOnElement(int i, QPointF grab) {
     if (state_ == State::Selected && index_ == i) {
         state_ = State::Moving;
@@ -126,41 +174,7 @@ void dropElement(LabelElement& e, QPointF pointer, QPointF grab) {
 }
 
 void resizeElement(LabelElement& e, const QRectF& frame, double zoom) {
-    const float width = static_cast<float>(frame.width() / zoom);
-    const float height = static_cast<float>(frame.height() / zoom);
-    const float left = static_cast<float>(frame.left() / zoom);
-    const float top = static_cast<float>(frame.top() / zoom);
-    e.width = width;
-    e.height = height;
-    if (e.elementKind() != ElementKind::Figure) {
-        e.left = left;
-        e.top = top;
-        return;
-    }
-    switch (e.figureKind()) {
-        case FigureKind::Ellipse:
-        case FigureKind::FilledEllipse:
-        case FigureKind::Rectangle:
-        case FigureKind::FilledRectangle:
-            e.base = width;
-            e.extentHeight = height;
-            e.left = left;
-            e.top = top;
-            break;
-        case FigureKind::Line:
-            if (e.isVertical()) {
-                e.base = height;
-                e.top = top;
-            } else {
-                e.base = width;
-                e.left = left;
-            }
-            e.extentWidth = std::max(e.extentWidth, 1.0f);
-            e.extentHeight = 0;
-            break;
-        case FigureKind::None:
-            break;
-    }
+    takeFrame(e, frame, zoom, LineAcross::Kept);
 }
 
 std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page) {
@@ -219,41 +233,5 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
 }
 
 void applyKeyedFrame(LabelElement& e, const QRectF& frame, double zoom) {
-    const float oldWidth = e.width;
-    const float oldHeight = e.height;
-    e.width = static_cast<float>(frame.width() / zoom);
-    e.height = static_cast<float>(frame.height() / zoom);
-    const auto left = static_cast<float>(frame.left() / zoom);
-    const auto top = static_cast<float>(frame.top() / zoom);
-    if (e.elementKind() != ElementKind::Figure) {
-        e.left = left;
-        e.top = top;
-        return;
-    }
-    switch (e.figureKind()) {
-        case FigureKind::Ellipse:
-        case FigureKind::FilledEllipse:
-        case FigureKind::Rectangle:
-        case FigureKind::FilledRectangle:
-            e.base = e.width;
-            e.extentHeight = e.height;
-            e.left = left;
-            e.top = top;
-            break;
-        case FigureKind::Line:
-            if (e.isVertical()) {
-                e.base = e.height;
-                e.top = top;
-                e.left = static_cast<float>((frame.left() + oldWidth / 2) / zoom);
-            } else {
-                e.base = e.width;
-                e.left = left;
-                e.top = static_cast<float>((frame.top() + oldHeight / 2) / zoom);
-            }
-            e.extentWidth = std::max(e.extentWidth, 1.0f);
-            e.extentHeight = 0;
-            break;
-        case FigureKind::None:
-            break;
-    }
+    takeFrame(e, frame, zoom, LineAcross::FromFrame);
 }
