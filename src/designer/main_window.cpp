@@ -347,6 +347,7 @@ void MainWindow::applyScroll() {
 void MainWindow::newLabel() {
     if (history_.isModified() && requestSaveLabel()) return;
     if (!NewLabelDialog::choose(document_, directory_, language_.table, this)) return;
+    editor_->clearSelection();
     document_.clearElements();
     ++newLabelCount_;
     currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
@@ -377,6 +378,7 @@ bool MainWindow::openLabel(const QString& path) {
         reportError(error->message());
         return false;
     }
+    editor_->clearSelection();
     document_ = std::move(read);
     currentLabelFile_ = path;
     const bool bookBound = !document_.bookLink.bookName.trimmed().isEmpty();

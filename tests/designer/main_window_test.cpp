@@ -383,6 +383,12 @@ private slots:
         QVERIFY(d.window->history().isModified());
         d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
+
+        // Opening a label starts with nothing selected.
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QCOMPARE(d.window->editor().selection().index(), 2);
+        d.window->openLabel(d.labelFile("again.lbl"));
+        QCOMPARE(d.window->editor().selection().index(), 0);
     }
 
     // The context menu acts on the element pressed with the right button; the
