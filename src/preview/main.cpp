@@ -5,11 +5,11 @@
 #include "document/label_file.h"
 #include "headless_print.h"
 #include "preview_window.h"
-#include "settings/window_caption.h"
 #include "settings/command_line.h"
 #include "settings/language_table.h"
 #include "settings/program_directory.h"
 #include "settings/settings.h"
+#include "settings/window_caption.h"
 
 namespace {
 

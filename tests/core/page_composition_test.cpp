@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "printing/page_composition.h"
-#include "settings/window_caption.h"
 #include "printing/progression.h"
 #include "printing/sheet_geometry.h"
+#include "settings/window_caption.h"
 #include "sheet_format_builder.h"
 
 namespace {
