@@ -27,9 +27,11 @@ TEST(DesignerProcess, ShowsTheCommandLineLabelUnderARealXServer) {
     ASSERT_FALSE(writeLabelFile(document, label));
     const QString shot = root.filePath(QStringLiteral("shot.png"));
     const QString windows = root.filePath(QStringLiteral("windows.txt"));
-    // The tests run offscreen; the window must go to the X server. The splash takes 2.5 s.
+    // The tests run offscreen; the window must go to the X server. After the 2.5 s splash the
+    // caption names the label once it is open; the screenshot waits for it, up to 30 s.
     const QString script = QStringLiteral(
-        "unset QT_QPA_PLATFORM; \"$0\" --program-dir \"$1\" \"$2\" 2>/dev/null & pid=$!; sleep 6; "
+        "unset QT_QPA_PLATFORM; \"$0\" --program-dir \"$1\" \"$2\" 2>/dev/null & pid=$!; "
+        "for i in $(seq 60); do xwininfo -root -tree | grep -q Prova.lbl && break; sleep 0.5; done; sleep 1; "
         "import -window root \"$3\"; xwininfo -root -tree > \"$4\"; kill $pid");
     runTool(QStringLiteral("xvfb-run"), {"-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script,
                                          QStringLiteral(VORENDO_DESIGNER), directory.path(), label, shot, windows});
