@@ -30,6 +30,7 @@
 #include "page_area.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
+#include "text_dialog.h"
 #include "toolbar_icons.h"
 
 namespace {
@@ -161,6 +162,11 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         area_->picture(), area_, history_, document_, language_.table,
         {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); }}, this);
 
+    connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
+        textAt_ = at;
+        command(QStringLiteral("Testo"));
+    });
+    connect(editor_, &CanvasEditor::editRequested, this, &MainWindow::editElement);
     connect(&history_, &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
     });
@@ -296,6 +302,8 @@ void MainWindow::command(const QString& key) {
         menuItem("Menu_Opzioni_Griglia")->setChecked(gridVisible_);
         action(QStringLiteral("Griglia"))->setChecked(gridVisible_);
         redraw();
+    } else if (key == QStringLiteral("Testo")) {
+        insertText();
     } else if (key == QStringLiteral("Lingua")) {
         if (runLanguageCommand(language_, this)) updateCaption();
     }
@@ -446,6 +454,45 @@ bool MainWindow::requestSaveLabel() {
         default:
             return true;
     }
+}
+
+void MainWindow::insertText() {
+    const std::optional<QPointF> at = std::exchange(textAt_, std::nullopt);
+    LabelElement record = lastText_;
+    record.text.clear();
+    const std::optional<LabelElement> confirmed = TextDialog::ask(record, language_.table, this);
+    if (!confirmed) return;
+    lastText_ = *confirmed;
+    LabelElement text = *confirmed;
+    text.kind = QStringLiteral("TXT");
+    text.deleted = 0;
+    QPointF place = at.value_or(QPointF(330, 330));
+    if (!at) {
+        // On a scrolled page the text goes near the top left of what is in view.
+        const QPointF picture(pixelsToTwipsX(area_->picture()->x(), *area_),
+                              pixelsToTwipsY(area_->picture()->y(), *area_));
+        if (picture.y() < 0) place.setY(-picture.y() / zoom_.factor() + 660);
+        if (picture.x() < 0) place.setX(-picture.x() / zoom_.factor() + 330);
+    }
+    text.left = static_cast<float>(place.x());
+    text.top = static_cast<float>(place.y());
+    const QSizeF extent = measuredTextExtent(text, *area_);
+    text.width = text.extentWidth = static_cast<float>(extent.width());
+    text.height = text.extentHeight = static_cast<float>(extent.height());
+    history_.edit(QStringLiteral("Testo"), [text](LabelDocument& d) { d.appendElement(text); });
+}
+
+void MainWindow::editElement(int index) {
+    if (index < 1 || index > document_.nObj) return;
+    const LabelElement before = document_.elements[index];
+    if (before.elementKind() != ElementKind::Text) return;
+    std::optional<LabelElement> confirmed = TextDialog::ask(before, language_.table, this);
+    if (!confirmed) return;
+    LabelElement edited = *confirmed;
+    if (edited.rotation == 0) edited.rotation = 3600;
+    fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *area_));
+    editor_->clearSelection();
+    history_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
 }
 
 void MainWindow::showHelp() {

@@ -81,6 +81,8 @@ private:
     // "Vuoi salvare l'etichetta corrente ?": true when the caller must stop.
     bool requestSaveLabel();
     void showHelp();
+    void insertText();
+    void editElement(int index);
     void reportError(const QString& message);
 
     ProgramDirectory directory_;
@@ -90,6 +92,10 @@ private:
     QString currentLabelFile_;
     QString pendingLabel_;
     int newLabelCount_ = 0;
+    // A new text starts with the font, colour and rotation of the one before.
+    LabelElement lastText_;
+    // Where a double click on the page asked for a text, canvas units.
+    std::optional<QPointF> textAt_;
     ZoomLevel zoom_;
     bool gridVisible_ = false;
     bool labelLoaded_ = false;

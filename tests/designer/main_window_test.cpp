@@ -31,6 +31,7 @@
 #include "new_label_dialog.h"
 #include "printing/sheet_library.h"
 #include "sheet_library_fixture.h"
+#include "text_dialog.h"
 
 namespace {
 
@@ -423,6 +424,61 @@ private slots:
         QCOMPARE(d.window->document().nObj, qint16(2));
     }
 
+    // "Testo": a text of blanks is refused and the dialog stays; the text is stored trimmed, in
+    // Arial the first time, at (330, 330); a double click on the page puts the next one there.
+    void insertingAndEditingTexts() {
+        Designer d;
+        d.newLabel();
+        QString refused;
+        QString offeredFont;
+        whenModal<TextDialog>([&](TextDialog* dialog) {
+            offeredFont = control<QLabel>(dialog, "lblCarattere")->font().family();
+            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("   "));
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                refused = box->text();
+                box->accept();
+            });
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("  Ciao  "));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        d.button("Testo")->trigger();
+        QCOMPARE(refused, QStringLiteral("Immettere un testo"));
+        QCOMPARE(offeredFont, QFont(QStringLiteral("Arial")).family());
+        QCOMPARE(d.window->document().nObj, qint16(1));
+        const LabelElement first = d.window->document().elements[1];
+        QCOMPARE(first.text, QStringLiteral("Ciao"));
+        QCOMPARE(first.fontName, QStringLiteral("Arial"));
+        QCOMPARE(QPointF(first.left, first.top), QPointF(330, 330));
+        QVERIFY(first.extentWidth > 0);
+
+        // A double click on the page at P, then the dialog: the text goes to P, turned a quarter.
+        whenModal<TextDialog>([](TextDialog* dialog) {
+            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("Giù"));
+            control<QComboBox>(dialog, "cmbRotazione")->setCurrentIndex(1);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        const QPoint p(400, 600);
+        QTest::mouseDClick(pagePicture(*d.window), Qt::LeftButton, {}, p);
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        const LabelElement turned = d.window->document().elements[2];
+        QCOMPARE(turned.rotation, 900);
+        QVERIFY((QPointF(turned.left, turned.top) - QPointF(p) * 15 / d.window->zoomFactor()).manhattanLength() < 1);
+
+        // Editing it without a change keeps its place.
+        whenModal<TextDialog>(
+            [](TextDialog* dialog) { QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton); });
+        emit d.window->editor().editRequested(2);
+        const LabelElement edited = d.window->document().elements[2];
+        QVERIFY(qAbs(edited.left - turned.left) < 0.01);
+        QVERIFY(qAbs(edited.top - turned.top) < 0.01);
+        QCOMPARE(edited.rotation, 900);
+        d.window->command(QStringLiteral("Annulla"));
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.window->document().nObj, qint16(1));
+    }
+
     // A double click on an element asks for its editor, one on the page for a text there.
     void doubleClicks() {
         Designer d;
@@ -430,6 +486,8 @@ private slots:
         QWidget* picture = pagePicture(*d.window);
         QSignalSpy edits(&d.window->editor(), &CanvasEditor::editRequested);
         QSignalSpy texts(&d.window->editor(), &CanvasEditor::textRequested);
+        // Both open the text dialog here; it is cancelled.
+        const auto cancel = everyModal<TextDialog>([](TextDialog* dialog) { dialog->reject(); });
         QTest::mouseDClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().toInt(), 2);

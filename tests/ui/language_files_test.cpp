@@ -17,6 +17,7 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "splash_window.h"
+#include "text_dialog.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<MainWindow>(ProgramDirectory(programDirectory.path()), language));
     windows.push_back(std::make_unique<AboutDialog>(noTexts));
     windows.push_back(std::make_unique<SplashWindow>(noTexts));
+    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts));
     return windows;
 }
 
@@ -86,8 +88,8 @@ private slots:
     // Every caption and tool tip of a window has its English text, but for
     // names and numbers that read the same in every language.
     void englishCoversEveryCaption() {
-        const QSet<QString> sameEverywhere{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion",
-                                           "frmSplash.lblProductName", "frmSplash.lblVersion"};
+        const QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
+                                           "frmSplash.lblProductName", "frmSplash.lblVersion", "frmTesto.lblCarattere"};
         LanguageTable english;
         english.loadFromBytes(shippedFile("LNG_EN.Lng"));
         QStringList missing;

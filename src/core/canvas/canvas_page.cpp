@@ -150,3 +150,52 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
         surface.reset();
     }
 }
+
+QSizeF measuredTextExtent(const LabelElement& element, const QPaintDevice& device) {
+    LabelDocument one;
+    one.appendElement(element);
+    measureCanvasElements(one, device, 1.0);
+    return QSizeF(one.elements[1].extentWidth, one.elements[1].extentHeight);
+}
+
+void fitText(LabelElement& e, QPointF start, QSizeF extent) {
+    const qint32 r = e.rotation;
+    const double x = start.x() + (r == 1800 || r == 2700 ? extent.width() : 0);
+    const double y = start.y() + (r == 900 || r == 1800 ? extent.height() : 0);
+    e.left = static_cast<float>(x);
+    e.top = static_cast<float>(y);
+    e.width = e.extentWidth = static_cast<float>(extent.width());
+    e.height = e.extentHeight = static_cast<float>(extent.height());
+}
+
+QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter) {
+    const double l = before.left;
+    const double t = before.top;
+    const double w = before.width;
+    const double h = before.height;
+    const qint32 was = before.rotation == 0 ? 3600 : before.rotation;
+    const qint32 r = rotationAfter == 0 ? 3600 : rotationAfter;
+    const bool wasTurned = was == 900 || was == 2700;
+    if (before.elementKind() != ElementKind::Text) {
+        switch (r) {
+            case 900:
+                return {l, t - h};
+            case 1800:
+                return {l - w, t - h};
+            case 2700:
+                return {l - w, t};
+            default:
+                return {l, t};
+        }
+    }
+    switch (r) {
+        case 900:
+            return {l, wasTurned ? t - h : t - w};
+        case 1800:
+            return wasTurned ? QPointF(l - h, t - w) : QPointF(l - w, t - h);
+        case 2700:
+            return wasTurned ? QPointF(l - w, t) : QPointF(l - h, t);
+        default:
+            return {l, t};
+    }
+}

@@ -24,3 +24,16 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
 // texts; a CD label's hole stays white over every element.
 void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
                     const CanvasView& view, BarcodeComponent& barcode);
+
+// The extent a text kind takes on the canvas at zoom 1 (canvas units), turned
+// with it, measured on a surface like device.
+QSizeF measuredTextExtent(const LabelElement& element, const QPaintDevice& device);
+
+// A text kind after its text, font or rotation changed: its box starts at
+// start and is moved as drawing moves a turned text, and takes the extent.
+void fitText(LabelElement& element, QPointF start, QSizeF extent);
+
+// Where an edited text's box starts, from its place and size before the edit
+// and its rotation before (was) and after: a text keeps its place when its
+// rotation stays.
+QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter);
