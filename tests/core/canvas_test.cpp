@@ -266,3 +266,36 @@ TEST(Arrange, FourQuarterTurnsGiveThePictureBack) {
     for (int turn = 0; turn < 3; ++turn) rotatePictureClockwise(e, 15);
     EXPECT_EQ(e.picture, picture);
 }
+
+TEST(TextFit, AnEditedTextStartsWhereItsRotationsPutIt) {
+    LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("a"));
+    text.left = 1000;
+    text.top = 2000;
+    text.width = 300;   // W
+    text.height = 100;  // H
+    struct Case {
+        qint32 was;
+        qint32 now;
+        QPointF start;
+    };
+    const Case cases[] = {
+        {0, 3600, {1000, 2000}},   {900, 0, {1000, 2000}},    {900, 900, {1000, 1900}},
+        {2700, 900, {1000, 1900}}, {1800, 900, {1000, 1700}}, {3600, 1800, {700, 1900}},
+        {900, 1800, {900, 1700}},  {2700, 2700, {700, 2000}}, {0, 2700, {900, 2000}},
+    };
+    for (const Case& c : cases) {
+        text.rotation = c.was;
+        EXPECT_EQ(editedTextStart(text, c.now), c.start) << c.was << " to " << c.now;
+    }
+    // Fields and counters start by the new rotation only.
+    LabelElement field = text;
+    field.kind = QStringLiteral("RUB");
+    field.rotation = 0;
+    EXPECT_EQ(editedTextStart(field, 1800), QPointF(700, 1900));
+
+    // The fit moves the start as drawing moves a turned text: a quarter turn by the turned height.
+    text.rotation = 900;
+    fitText(text, QPointF(1000, 1900), QSizeF(100, 300));
+    EXPECT_EQ(QPointF(text.left, text.top), QPointF(1000, 2200));
+    EXPECT_EQ(QSizeF(text.extentWidth, text.extentHeight), QSizeF(100, 300));
+}
