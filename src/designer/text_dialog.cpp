@@ -59,7 +59,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     auto* fontButton = named(new QPushButton(QStringLiteral("Carattere"), look), "cmdCarattere");
     fontSample_ = named(new QLabel(QStringLiteral("ABCdef"), look), "lblCarattere");
     fontSample_->setFont(fontOf(record_));
-    fontSample_->setMinimumHeight(48);
+    fontSample_->setMinimumSize(180, 48);
     auto* colourButton = named(new QPushButton(QStringLiteral("Colore"), look), "cmdColore");
     colourSwatch_ = named(new QLabel(look), "lblColore");
     colourSwatch_->setFixedSize(48, 24);
@@ -91,6 +91,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     layout->addWidget(textFrame);
     layout->addWidget(look);
     layout->addLayout(buttons);
+    setMinimumWidth(440);
     applyLanguage(this, table_);
 }
 
