@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "confirm_buttons.h"
 #include "document/rgb_value.h"
 #include "language_application.h"
 #include "named_control.h"
@@ -78,19 +78,13 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     connect(fontButton, &QPushButton::clicked, this, &TextDialog::chooseFont);
     connect(colourButton, &QPushButton::clicked, this, &TextDialog::chooseColour);
 
-    auto* confirm = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
-    confirm->setDefault(true);
-    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
-    connect(confirm, &QPushButton::clicked, this, &TextDialog::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(confirm);
-    buttons->addWidget(cancel);
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &TextDialog::confirm);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textFrame);
     layout->addWidget(look);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setMinimumWidth(440);
     applyLanguage(this, table_);
 }

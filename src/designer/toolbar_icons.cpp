@@ -54,28 +54,29 @@ void drawFigure(QPainter& p) {
     p.drawEllipse(20, 20, 22, 20);
 }
 
-void drawCounter(QPainter& p) {
+// A text in a white box, as the canvas shows a field.
+void drawBoxedText(QPainter& p, const QRect& box, bool rounded, int pixelSize, const QString& text) {
     p.setPen(QPen(kInk, 2));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(4, 10, 40, 28, 4, 4);
+    if (rounded) {
+        p.drawRoundedRect(box, 4, 4);
+    } else {
+        p.drawRect(box);
+    }
     QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(17);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
     p.setFont(font);
     p.setPen(kAccent);
-    p.drawText(QRect(4, 10, 40, 28), Qt::AlignCenter, QStringLiteral("123"));
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+void drawCounter(QPainter& p) {
+    drawBoxedText(p, QRect(4, 10, 40, 28), true, 17, QStringLiteral("123"));
 }
 
 void drawBookField(QPainter& p) {
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(Qt::white);
-    p.drawRect(4, 12, 40, 24);
-    QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(kAccent);
-    p.drawText(QRect(4, 12, 40, 24), Qt::AlignCenter, QStringLiteral("[ab]"));
+    drawBoxedText(p, QRect(4, 12, 40, 24), false, 15, QStringLiteral("[ab]"));
 }
 
 void drawGrid(QPainter& p) {

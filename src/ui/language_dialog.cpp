@@ -2,11 +2,11 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "confirm_buttons.h"
 #include "flag_picture.h"
 #include "language_application.h"
 #include "settings/language_table.h"
@@ -50,21 +50,12 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
         ++index;
     }
 
-    auto* confirm = new QPushButton(QStringLiteral("&Conferma"), this);
-    confirm->setObjectName(QStringLiteral("cmdConferma"));
-    confirm->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Annulla"), this);
-    cancel->setObjectName(QStringLiteral("cmdAnnulla"));
-    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(confirm);
-    buttons->addWidget(cancel);
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 void LanguageDialog::markLanguage(const QString& code) {

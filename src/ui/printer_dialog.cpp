@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -15,6 +14,7 @@
 
 #include <cmath>
 
+#include "confirm_buttons.h"
 #include "document/text_routines.h"
 #include "language_application.h"
 #include "named_control.h"
@@ -71,17 +71,13 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     grid->addWidget(copiesBox_, 2, 2);
     grid->addWidget(scrCopie_, 2, 3);
 
-    auto* confirmButton = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
-    confirmButton->setDefault(true);
-    auto* cancelButton = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(confirmButton);
-    buttons->addWidget(cancelButton);
+    const ConfirmButtons buttons = confirmButtons(this);
+    QPushButton* confirmButton = buttons.confirm;
+    QPushButton* cancelButton = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerFrame);
     layout->addWidget(pagesFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     connect(allPagesOption_, &QRadioButton::toggled, this, [this](bool all) {
         fromPageBox_->setEnabled(!all);

@@ -6,6 +6,7 @@
 
 #include "a4_run.h"
 #include "document/label_file.h"
+#include "screenshot.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
@@ -43,14 +44,9 @@ TEST(DesignerProcess, ShowsTheCommandLineLabelUnderARealXServer) {
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     // The page: the white run along a line below the first label.
     const int probeY = 400;
-    int pageLeft = -1;
-    int pageRight = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixelColor(x, probeY) == QColor(Qt::white)) {
-            if (pageLeft < 0) pageLeft = x;
-            pageRight = x;
-        }
-    }
+    const WhiteRun white = whiteRun(image, probeY);
+    int pageLeft = white.left;
+    int pageRight = white.right;
     ASSERT_GT(pageRight - pageLeft, 400) << "no page on screen";
     // The page has a double border, a pixel apart: its white starts 2 pixels in.
     pageLeft -= 2;

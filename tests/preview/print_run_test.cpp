@@ -15,6 +15,7 @@
 #include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "screenshot.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
@@ -322,14 +323,9 @@ TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
     ASSERT_FALSE(image.isNull()) << "no screenshot";
     // The page: the white area along a line below the tool bar.
     const int probeY = 120;
-    int pageLeft = -1;
-    int pageRight = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixelColor(x, probeY) == QColor(Qt::white)) {
-            if (pageLeft < 0) pageLeft = x;
-            pageRight = x;
-        }
-    }
+    const WhiteRun white = whiteRun(image, probeY);
+    const int pageLeft = white.left;
+    const int pageRight = white.right;
     ASSERT_GT(pageRight - pageLeft, 400) << "no page on screen";
     const double pxPerMm = (pageRight - pageLeft + 1) / 210.0;
     int pageTop = probeY;
