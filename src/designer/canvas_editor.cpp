@@ -66,6 +66,9 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     QWidget* window = picture_->window();
     elementMenu_ = new QMenu(window);
     elementMenu_->setObjectName(QStringLiteral("Menu_PopUp"));
+    connect(item(elementMenu_, "Menu_PopUp_Modifica", "&Modifica"), &QAction::triggered, this,
+            [this] { emit editRequested(selection_.index()); });
+    elementMenu_->addSeparator();
     QMenu* align = elementMenu_->addMenu(QStringLiteral("&Allinea"));
     align->setObjectName(QStringLiteral("Menu_Allinea"));
     const std::pair<const char*, const char*> alignments[] = {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,10 +21,13 @@
 #include <QUrl>
 
 #include "about_dialog.h"
+#include "barcode_dialog.h"
 #include "canvas/canvas_page.h"
 #include "canvas_editor.h"
+#include "counter_dialog.h"
 #include "document/label_file.h"
 #include "document/units.h"
+#include "figure_dialog.h"
 #include "help_window.h"
 #include "language_application.h"
 #include "new_label_dialog.h"
@@ -304,6 +308,14 @@ void MainWindow::command(const QString& key) {
         redraw();
     } else if (key == QStringLiteral("Testo")) {
         insertText();
+    } else if (key == QStringLiteral("Rubrica")) {
+        insertBookField();
+    } else if (key == QStringLiteral("Barcode")) {
+        insertBarcode();
+    } else if (key == QStringLiteral("Figura")) {
+        insertFigure();
+    } else if (key == QStringLiteral("Contatore")) {
+        insertCounter();
     } else if (key == QStringLiteral("Lingua")) {
         if (runLanguageCommand(language_, this)) updateCaption();
     }
@@ -357,6 +369,7 @@ void MainWindow::newLabel() {
     if (!NewLabelDialog::choose(document_, directory_, language_.table, this)) return;
     editor_->clearSelection();
     document_.clearElements();
+    insertionRecord_ = LabelElement{};
     ++newLabelCount_;
     currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
     document_.bookLink.bookName = QString();
@@ -388,6 +401,7 @@ bool MainWindow::openLabel(const QString& path) {
     }
     editor_->clearSelection();
     document_ = std::move(read);
+    insertionRecord_ = LabelElement{};
     currentLabelFile_ = path;
     const bool bookBound = !document_.bookLink.bookName.trimmed().isEmpty();
     action(QStringLiteral("Filtro"))->setEnabled(bookBound);
@@ -456,41 +470,148 @@ bool MainWindow::requestSaveLabel() {
     }
 }
 
+QPointF MainWindow::insertionPlace() const {
+    QPointF place(330, 330);
+    // On a scrolled page a new element goes near the top left of what is in view.
+    const QPointF picture(pixelsToTwipsX(area_->picture()->x(), *area_), pixelsToTwipsY(area_->picture()->y(), *area_));
+    if (picture.y() < 0) place.setY(-picture.y() / zoom_.factor() + 660);
+    if (picture.x() < 0) place.setX(-picture.x() / zoom_.factor() + 330);
+    return place;
+}
+
+void MainWindow::placeText(LabelElement& element, QPointF place) const {
+    element.left = static_cast<float>(place.x());
+    element.top = static_cast<float>(place.y());
+    const QSizeF extent = measuredTextExtent(element, *area_);
+    element.width = element.extentWidth = static_cast<float>(extent.width());
+    element.height = element.extentHeight = static_cast<float>(extent.height());
+}
+
+LabelElement MainWindow::newElement(ElementKind kind) const {
+    LabelElement element = insertionRecord_;
+    element.kind = kindCode(kind);
+    element.deleted = 0;
+    return element;
+}
+
+void MainWindow::insertElement(const QString& undoText, const LabelElement& element) {
+    history_.edit(undoText, [element](LabelDocument& d) { d.appendElement(element); });
+}
+
 void MainWindow::insertText() {
     const std::optional<QPointF> at = std::exchange(textAt_, std::nullopt);
-    LabelElement record = lastText_;
-    record.text.clear();
-    const std::optional<LabelElement> confirmed = TextDialog::ask(record, language_.table, this);
+    insertionRecord_.text.clear();
+    const bool confirmed = runElementDialog<TextDialog>(insertionRecord_, language_.table, this,
+                                                        TextDialog::Content::FixedText);
     if (!confirmed) return;
-    lastText_ = *confirmed;
-    LabelElement text = *confirmed;
-    text.kind = QStringLiteral("TXT");
-    text.deleted = 0;
-    QPointF place = at.value_or(QPointF(330, 330));
-    if (!at) {
-        // On a scrolled page the text goes near the top left of what is in view.
-        const QPointF picture(pixelsToTwipsX(area_->picture()->x(), *area_),
-                              pixelsToTwipsY(area_->picture()->y(), *area_));
-        if (picture.y() < 0) place.setY(-picture.y() / zoom_.factor() + 660);
-        if (picture.x() < 0) place.setX(-picture.x() / zoom_.factor() + 330);
+    LabelElement text = newElement(ElementKind::Text);
+    // A double click gives the place on the page itself, scrolled or not.
+    placeText(text, at.value_or(insertionPlace()));
+    insertElement(QStringLiteral("Testo"), text);
+}
+
+void MainWindow::insertBookField() {
+    if (!runElementDialog<TextDialog>(insertionRecord_, language_.table, this, TextDialog::Content::BookField)) return;
+    LabelElement field = newElement(ElementKind::BookField);
+    placeText(field, insertionPlace());
+    insertElement(QStringLiteral("Rubrica"), field);
+}
+
+void MainWindow::insertBarcode() {
+    insertionRecord_.text.clear();
+    if (!runElementDialog<BarcodeDialog>(insertionRecord_, language_.table, this)) return;
+    LabelElement barcode = newElement(ElementKind::Barcode);
+    const QPointF place = insertionPlace();
+    barcode.left = static_cast<float>(place.x());
+    barcode.top = static_cast<float>(place.y());
+    barcode.width = barcode.height = 2000;
+    insertElement(QStringLiteral("Barcode"), barcode);
+}
+
+void MainWindow::insertFigure() {
+    if (!runElementDialog<FigureDialog>(insertionRecord_, language_.table, this, layout_.scale)) return;
+    LabelElement figure = newElement(ElementKind::Figure);
+    const QPointF place = insertionPlace();
+    figure.left = static_cast<float>(place.x());
+    figure.top = static_cast<float>(place.y());
+    figure.text.clear();
+    const QFont font = area_->picture()->font();
+    figure.fontName = font.family();
+    figure.fontSize = static_cast<float>(font.pointSizeF());
+    figure.fontBold = storedFlag(font.bold());
+    figure.fontItalic = storedFlag(font.italic());
+    figure.fontUnderline = storedFlag(font.underline());
+    figure.fontStrikethru = storedFlag(font.strikeOut());
+    figure.startValue = figure.endValue = QStringLiteral("0");
+    figure.step = 0;
+    insertElement(QStringLiteral("Figura"), figure);
+}
+
+void MainWindow::insertCounter() {
+    if (!runElementDialog<CounterDialog>(insertionRecord_, language_.table, this)) return;
+    LabelElement counter = newElement(ElementKind::Counter);
+    placeText(counter, insertionPlace());
+    insertElement(QStringLiteral("Contatore"), counter);
+}
+
+std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {
+    QFileDialog dialog(this, language_.table.message(msg::loadPictureTitle), directory_.path(),
+                       QStringLiteral("File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif *.wmf)"));
+    dialog.setObjectName(QStringLiteral("dlgImmagine"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        QApplication::beep();
+        reportError(language_.table.message(msg::invalidPicture));
+        return std::nullopt;
     }
-    text.left = static_cast<float>(place.x());
-    text.top = static_cast<float>(place.y());
-    const QSizeF extent = measuredTextExtent(text, *area_);
-    text.width = text.extentWidth = static_cast<float>(extent.width());
-    text.height = text.extentHeight = static_cast<float>(extent.height());
-    history_.edit(QStringLiteral("Testo"), [text](LabelDocument& d) { d.appendElement(text); });
+    return PictureFile{path, picture};
 }
 
 void MainWindow::editElement(int index) {
     if (index < 1 || index > document_.nObj) return;
     const LabelElement before = document_.elements[index];
-    if (before.elementKind() != ElementKind::Text) return;
-    std::optional<LabelElement> confirmed = TextDialog::ask(before, language_.table, this);
+    LabelElement edited = before;
+    const LanguageTable& table = language_.table;
+    bool confirmed = false;
+    switch (before.elementKind()) {
+        case ElementKind::Text:
+            confirmed = runElementDialog<TextDialog>(edited, table, this, TextDialog::Content::FixedText);
+            break;
+        case ElementKind::BookField:
+            confirmed = runElementDialog<TextDialog>(edited, table, this, TextDialog::Content::BookField);
+            break;
+        case ElementKind::Counter:
+            confirmed = runElementDialog<CounterDialog>(edited, table, this);
+            break;
+        case ElementKind::Barcode:
+            confirmed = runElementDialog<BarcodeDialog>(edited, table, this);
+            break;
+        case ElementKind::Figure:
+            confirmed = runElementDialog<FigureDialog>(edited, table, this, layout_.scale);
+            break;
+        case ElementKind::Image:
+            if (const std::optional<PictureFile> file = choosePictureFile()) {
+                edited.picture = file->picture;
+                edited.text = file->path;
+                edited.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*area_));
+                edited.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*area_));
+                confirmed = true;
+            }
+            break;
+        case ElementKind::Unknown:
+            break;
+    }
     if (!confirmed) return;
-    LabelElement edited = *confirmed;
-    if (edited.rotation == 0) edited.rotation = 3600;
-    fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *area_));
+    const ElementKind kind = edited.elementKind();
+    if (kind == ElementKind::Text || kind == ElementKind::BookField || kind == ElementKind::Counter) {
+        if (edited.rotation == 0) edited.rotation = 3600;
+        fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *area_));
+    }
     editor_->clearSelection();
     history_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
 }

@@ -81,7 +81,24 @@ private:
     // "Vuoi salvare l'etichetta corrente ?": true when the caller must stop.
     bool requestSaveLabel();
     void showHelp();
+    // Where a new element goes: (330, 330), moved into view on a scrolled page.
+    QPointF insertionPlace() const;
+    // A text kind's box at place, measured.
+    void placeText(LabelElement& element, QPointF place) const;
+    // A new element of the kind, from the insertion record.
+    LabelElement newElement(ElementKind kind) const;
+    void insertElement(const QString& undoText, const LabelElement& element);
     void insertText();
+    void insertBookField();
+    void insertBarcode();
+    void insertFigure();
+    void insertCounter();
+    struct PictureFile {
+        QString path;
+        QImage picture;
+    };
+    // A picture file the person chooses; one that cannot be loaded is reported. None then.
+    std::optional<PictureFile> choosePictureFile();
     void editElement(int index);
     void reportError(const QString& message);
 
@@ -92,8 +109,10 @@ private:
     QString currentLabelFile_;
     QString pendingLabel_;
     int newLabelCount_ = 0;
-    // A new text starts with the font, colour and rotation of the one before.
-    LabelElement lastText_;
+    // Every insertion starts from what the one before left in its dialog
+    // (a new text takes the font, colour and rotation of the last); blank
+    // again for a new or opened label.
+    LabelElement insertionRecord_;
     // Where a double click on the page asked for a text, canvas units.
     std::optional<QPointF> textAt_;
     ZoomLevel zoom_;

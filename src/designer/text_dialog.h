@@ -1,39 +1,28 @@
 #pragma once
 
-#include <QDialog>
+#include "element_dialog.h"
 
-#include <optional>
-
-#include "document/label_document.h"
-
-class LanguageTable;
+class ColourChoice;
+class FontChoice;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
-// "Testo": a fixed text with its font, ink colour and rotation. The dialog
-// works on a copy of the element; the confirmed copy is the caller's to put
-// into the document.
-class TextDialog : public QDialog {
+// "Testo" (a fixed text) and "Campo" (one of the ten columns of the bound
+// address book, printed in its place), each with font, ink colour and rotation.
+class TextDialog : public ElementDialog {
     Q_OBJECT
 public:
-    TextDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent = nullptr);
+    enum class Content { FixedText, BookField };
 
-    // The element as confirmed; none when cancelled.
-    const std::optional<LabelElement>& result() const { return result_; }
-
-    static std::optional<LabelElement> ask(const LabelElement& element, const LanguageTable& table, QWidget* parent);
+    TextDialog(const LabelElement& element, const LanguageTable& table, Content content, QWidget* parent = nullptr);
 
 private:
-    void chooseFont();
-    void chooseColour();
-    void confirm();
+    void accept() override;
 
-    const LanguageTable& table_;
-    LabelElement record_;
-    std::optional<LabelElement> result_;
-    QLineEdit* text_;
-    QLabel* fontSample_;
-    QLabel* colourSwatch_;
+    Content content_;
+    QLineEdit* text_ = nullptr;
+    QComboBox* field_ = nullptr;
+    FontChoice* font_;
+    ColourChoice* colour_;
     QComboBox* rotation_;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "document/text_routines.h"
+#include "entry_box.h"
 #include "language_application.h"
 #include "settings/settings.h"
 
@@ -22,13 +23,6 @@ bool readsAsNumber(const QString& text) {
 }
 
 }  // namespace
-
-std::optional<QChar> filteredOffsetKey(const QString& boxText, QChar key) {
-    if (key == u',') key = u'.';
-    if (key == u'.' && boxText.contains(u'.')) return std::nullopt;
-    if (key.isDigit() || key == u'.' || key == u'-' || key == QChar(u'\b')) return key;
-    return std::nullopt;
-}
 
 QString offsetText(double value) {
     return QString::number(value, 'g', 15).replace(u',', u'.');
@@ -61,6 +55,7 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
         box->setAlignment(Qt::AlignRight);
         box->setMaxLength(20);
         box->installEventFilter(this);
+        filterTypedKeys(box, filteredNumberKey);
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
         boxes_[i] = box;
@@ -129,13 +124,6 @@ bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
         box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
         if (!readsAsNumber(box->text())) box->setText(QStringLiteral("0"));
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Only typed characters are filtered; moving and deleting keys keep working.
-        if (key->key() == Qt::Key_Backspace || key->text().isEmpty() || !key->text().front().isPrint()) return false;
-        const std::optional<QChar> typed = filteredOffsetKey(box->text(), key->text().front());
-        if (typed) box->insert(QString(*typed));
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

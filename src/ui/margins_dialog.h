@@ -10,10 +10,6 @@
 
 class LanguageTable;
 
-// What a typed key becomes in an offset box: "," turns into ".", a second "."
-// and anything but digits, "-" and backspace are dropped.
-std::optional<QChar> filteredOffsetKey(const QString& boxText, QChar key);
-
 // An offset as a box shows it: always with "." as decimal point.
 QString offsetText(double value);
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "about_dialog.h"
+#include "barcode_dialog.h"
+#include "counter_dialog.h"
+#include "figure_dialog.h"
 #include "language_application.h"
 #include "language_dialog.h"
 #include "main_window.h"
@@ -39,7 +42,11 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<MainWindow>(ProgramDirectory(programDirectory.path()), language));
     windows.push_back(std::make_unique<AboutDialog>(noTexts));
     windows.push_back(std::make_unique<SplashWindow>(noTexts));
-    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts));
+    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts, TextDialog::Content::FixedText));
+    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts, TextDialog::Content::BookField));
+    windows.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts));
+    windows.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts, 10.0));
+    windows.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts));
     return windows;
 }
 
@@ -88,8 +95,13 @@ private slots:
     // Every caption and tool tip of a window has its English text, but for
     // names and numbers that read the same in every language.
     void englishCoversEveryCaption() {
-        const QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
-                                           "frmSplash.lblProductName", "frmSplash.lblVersion", "frmTesto.lblCarattere"};
+        QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
+                                     "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD"};
+        // The font sample and the name of the face that shows it.
+        for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
+            sameEverywhere << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")
+                           << QString::fromLatin1(dialog) + QStringLiteral(".lblNomeCarattere");
+        }
         LanguageTable english;
         english.loadFromBytes(shippedFile("LNG_EN.Lng"));
         QStringList missing;

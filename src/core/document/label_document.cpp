@@ -18,6 +18,13 @@ ElementKind elementKindOf(const QString& code) {
     return ElementKind::Unknown;
 }
 
+QString kindCode(ElementKind kind) {
+    for (const auto& [known, text] : kKindCodes) {
+        if (known == kind) return QString::fromUtf16(text);
+    }
+    return QString();
+}
+
 void LabelDocument::setElementCount(qint16 count) {
     elements.resize(qMax<qsizetype>(count, 0) + 1);
     nObj = qMax<qint16>(count, 0);

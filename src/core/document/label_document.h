@@ -23,6 +23,10 @@ inline bool isSet(qint16 flag) {
     return flag != 0;
 }
 
+inline qint16 storedFlag(bool set) {
+    return set ? -1 : 0;
+}
+
 struct LabelHeader {
     QString signature;  // character 26, then the version letter
     QString description;
@@ -90,6 +94,8 @@ enum class ElementKind { Text, Image, Barcode, Figure, Counter, BookField, Unkno
 
 // The stored three-letter code, compared exactly; anything else is Unknown.
 ElementKind elementKindOf(const QString& code);
+// The stored code of a kind; empty for Unknown.
+QString kindCode(ElementKind kind);
 
 // The stored codes of some kinds, with their stored numbers; elements are read
 // through the accessors below, and the numbers stay as stored.

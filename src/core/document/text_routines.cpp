@@ -42,6 +42,20 @@ double parseDecimal(QStringView text) {
     return leadingDecimalNumber(normalized);
 }
 
+std::optional<QChar> filteredNumberKey(const QString& boxText, QChar key) {
+    if (key == u',') key = u'.';
+    if (key == u'.' && boxText.contains(u'.')) return std::nullopt;
+    if ((key.isDigit() && key.unicode() < 128) || key == u'.' || key == u'-') return key;
+    return std::nullopt;
+}
+
+QString numberFieldText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return QString::number(static_cast<qint64>(value));
+    }
+    return QString::number(value, 'g', 15);
+}
+
 float roundToOneDecimal(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10.0) / 10.0);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Small text and number routines that the dialogs and files of both programs share.
 
 // The longest prefix of the text that reads as a decimal number with "." as
@@ -10,6 +12,14 @@ double leadingDecimalNumber(QStringView text);
 
 // A number typed by a user: the first "," counts as the decimal point.
 double parseDecimal(QStringView text);
+
+// What a key typed into a box of decimal numbers becomes: "," turns into
+// ".", a second "." and anything but digits and "-" are dropped.
+std::optional<QChar> filteredNumberKey(const QString& boxText, QChar key);
+
+// A number as a dialog writes it into a text field: whole numbers without
+// decimals, others with "." as decimal point, so that they read back.
+QString numberFieldText(double value);
 
 // Rounds to one decimal place, halves to the even neighbour.
 float roundToOneDecimal(float value);

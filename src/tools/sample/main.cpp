@@ -32,7 +32,7 @@ LabelElement text(const char* kind, const QString& value, double leftMm, double 
     e.text = value;
     e.fontName = QStringLiteral("Arial");
     e.fontSize = size;
-    e.fontBold = bold ? -1 : 0;
+    e.fontBold = storedFlag(bold);
     e.left = mm(leftMm);
     e.top = mm(topMm);
     e.width = mm(40);

@@ -1,0 +1,241 @@
+#include "barcode_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "confirm_buttons.h"
+#include "document/rgb_value.h"
+#include "element_look.h"
+#include "entry_box.h"
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+
+namespace {
+
+// Codes are typed in capitals, whatever the keyboard gives.
+class Capitals : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+struct SymbologyRow {
+    const char* caption;
+    BarcodeSymbology symbology;
+    int codeLength;
+    bool range;        // "Da", "A" and the kind of progression
+    bool checkDigit;   // the "CD" box, and the check digit computed
+};
+
+// In the order of the list.
+constexpr SymbologyRow kSymbologies[] = {
+    {"Code 128", BarcodeSymbology::Code128, 20, false, false},
+    {"Code 3 of 9", BarcodeSymbology::Code39, 20, true, false},
+    {"Ean 13", BarcodeSymbology::Ean13, 12, false, true},
+    {"Ean 8", BarcodeSymbology::Ean8, 7, false, true},
+};
+
+}  // namespace
+
+BarcodeSample::BarcodeSample(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pctContainer"));
+    setMinimumSize(280, 150);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void BarcodeSample::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect().adjusted(8, 8, -8, -8);
+    if (component_.draw(painter, area)) {
+        failure_.clear();
+        return;
+    }
+    failure_ = component_.error();
+    painter.setPen(Qt::darkRed);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, failure_);
+}
+
+BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
+    : ElementDialog(element, table, parent), symbology_(element.fontStrikethru) {
+    setObjectName(QStringLiteral("frmCodiceBarre"));
+    setWindowTitle(QStringLiteral("Codice a Barre"));
+    if (record_.rotation == 3600) record_.rotation = 0;
+
+    auto* typeFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
+    type_ = named(new QComboBox(typeFrame), "cmbTipoCodice");
+    for (const SymbologyRow& row : kSymbologies) type_->addItem(QString::fromLatin1(row.caption));
+    type_->setCurrentIndex(-1);
+    (new QVBoxLayout(typeFrame))->addWidget(type_);
+
+    auto* codeFrame = named(new QGroupBox(QStringLiteral("Codice"), this), "fmeCodice");
+    auto* codeCaption = named(new QLabel(QStringLiteral("Codice"), codeFrame), "lblCodice");
+    code_ = named(new QLineEdit(codeFrame), "txtCodice");
+    code_->setValidator(new Capitals(code_));
+    checkDigitCaption_ = named(new QLabel(QStringLiteral("CD"), codeFrame), "lblCD");
+    checkDigit_ = named(new QLineEdit(codeFrame), "txtCheckDigit");
+    checkDigit_->setReadOnly(true);
+    checkDigit_->setMaxLength(1);
+    checkDigit_->setFixedWidth(checkDigit_->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
+    fromCaption_ = named(new QLabel(QStringLiteral("Da"), codeFrame), "lblDa");
+    from_ = named(new QLineEdit(codeFrame), "txtDaValore");
+    toCaption_ = named(new QLabel(QStringLiteral("A"), codeFrame), "lblA");
+    to_ = named(new QLineEdit(codeFrame), "txtAValore");
+    from_->setMaxLength(20);
+    to_->setMaxLength(20);
+    numeric_ = named(new QRadioButton(QStringLiteral("Numerica"), codeFrame), "optProgressione1");
+    alphanumeric_ = named(new QRadioButton(QStringLiteral("Alfanumerica"), codeFrame), "optProgressione2");
+    for (QLineEdit* box : {code_, checkDigit_, from_, to_}) selectOnFocus(box, Highlight::LightYellow);
+    auto* codeGrid = new QGridLayout(codeFrame);
+    codeGrid->addWidget(codeCaption, 0, 0);
+    codeGrid->addWidget(code_, 0, 1, 1, 3);
+    codeGrid->addWidget(checkDigitCaption_, 0, 4);
+    codeGrid->addWidget(checkDigit_, 0, 5);
+    codeGrid->addWidget(fromCaption_, 1, 0);
+    codeGrid->addWidget(from_, 1, 1);
+    codeGrid->addWidget(toCaption_, 1, 2);
+    codeGrid->addWidget(to_, 1, 3, 1, 3);
+    codeGrid->addWidget(numeric_, 2, 1);
+    codeGrid->addWidget(alphanumeric_, 2, 2, 1, 4);
+
+    auto* optionsFrame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
+    computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), optionsFrame), "chkCheckDigit");
+    readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), optionsFrame), "chkDecodifica");
+    auto* options = new QVBoxLayout(optionsFrame);
+    options->addWidget(computeCheckDigit_);
+    options->addWidget(readable_);
+
+    auto* look = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
+    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Forbidden, look);
+    rotation_ = rotationList(record_.rotation, look);
+    auto* lookGrid = new QGridLayout(look);
+    lookGrid->addWidget(colour_->button(), 0, 0);
+    lookGrid->addWidget(colour_->swatch(), 0, 1);
+    lookGrid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), look), "lblRotazione"), 1, 0);
+    lookGrid->addWidget(rotation_, 1, 1);
+
+    auto* sampleFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
+    sample_ = new BarcodeSample(sampleFrame);
+    (new QVBoxLayout(sampleFrame))->addWidget(sample_);
+
+    connect(type_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::changeType);
+    connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
+    connect(from_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
+    connect(from_, &QLineEdit::editingFinished, this, &BarcodeDialog::redrawSample);
+    connect(code_, &QLineEdit::editingFinished, this, [this] { code_->setText(code_->text().toUpper()); });
+    connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
+    connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
+
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &BarcodeDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(typeFrame, 0, 0);
+    grid->addWidget(optionsFrame, 0, 1);
+    grid->addWidget(codeFrame, 1, 0, 1, 2);
+    grid->addWidget(look, 2, 0);
+    grid->addWidget(sampleFrame, 2, 1);
+    grid->addLayout(buttons.row, 3, 0, 1, 2);
+    applyLanguage(this, table_);
+
+    for (int i = 0; i < type_->count(); ++i) {
+        if (static_cast<qint16>(kSymbologies[i].symbology) == element.fontStrikethru) type_->setCurrentIndex(i);
+    }
+    readable_->setChecked(isSet(record_.fontUnderline));
+    code_->setText(record_.text);
+    from_->setText(record_.startValue);
+    to_->setText(record_.endValue);
+    (record_.mode != 0 ? alphanumeric_ : numeric_)->setChecked(true);
+    redrawSample();
+}
+
+void BarcodeDialog::changeType() {
+    const int i = type_->currentIndex();
+    if (i < 0) return;
+    const SymbologyRow& row = kSymbologies[i];
+    checkDigit_->clear();
+    from_->clear();
+    to_->clear();
+    numeric_->setChecked(true);
+    readable_->setChecked(true);
+    symbology_ = static_cast<qint16>(row.symbology);
+    code_->setMaxLength(row.codeLength);
+    for (QWidget* control : std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, numeric_,
+                                                            alphanumeric_}) {
+        control->setEnabled(row.range);
+    }
+    checkDigitCaption_->setEnabled(row.checkDigit);
+    checkDigit_->setEnabled(row.checkDigit);
+    computeCheckDigit_->setEnabled(false);
+    computeCheckDigit_->setChecked(row.checkDigit);
+    applyCheckDigit();
+    redrawSample();
+}
+
+// EAN codes are typed without their check digit when it is computed.
+void BarcodeDialog::applyCheckDigit() {
+    const bool computed = computeCheckDigit_->isChecked();
+    if (symbology() == BarcodeSymbology::Ean8 || symbology() == BarcodeSymbology::Ean13) {
+        const int digits = symbology() == BarcodeSymbology::Ean8 ? 8 : 13;
+        code_->setMaxLength(computed ? digits - 1 : digits);
+        if (!computed) checkDigit_->clear();
+    }
+}
+
+void BarcodeDialog::redrawSample() {
+    BarcodeComponent& component = sample_->component();
+    component.setSymbology(symbology());
+    component.setCheckDigit(computeCheckDigit_->isChecked());
+    component.setQuarterTurns(record_.rotation / 900);
+    component.setInkColor(colorFromRgbValue(colour_->rgbValue()));
+    component.setHumanReadableText(readable_->isChecked());
+    const QString code = code_->text();
+    component.setText(symbology() == BarcodeSymbology::Code39 ? u'*' + code + u'*' : code);
+    checkDigit_->setText(component.checkDigit());
+    sample_->update();
+}
+
+void BarcodeDialog::accept() {
+    const QString code = code_->text().trimmed();
+    if (code.isEmpty()) {
+        refuse(msg::enterCode, code_);
+        return;
+    }
+    const bool computed = computeCheckDigit_->isChecked();
+    if (symbology() == BarcodeSymbology::Ean13 && code.size() != (computed ? 12 : 13)) {
+        refuse(msg::enterEan13Digits, code_, QString::number(computed ? 12 : 13));
+        return;
+    }
+    if (symbology() == BarcodeSymbology::Ean8 && code.size() != (computed ? 7 : 8)) {
+        refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
+        return;
+    }
+    record_.fontStrikethru = symbology_;
+    record_.startValue = from_->text().trimmed();
+    record_.endValue = to_->text().trimmed();
+    record_.mode = alphanumeric_->isChecked() ? 1 : 0;
+    record_.fontItalic = storedFlag(computed);
+    record_.fontUnderline = storedFlag(readable_->isChecked());
+    record_.text = code;
+    record_.fontName.clear();
+    record_.fontBold = 0;
+    record_.fontSize = 0;
+    record_.color = colour_->rgbValue();
+    record_.rotation = chosenRotation(rotation_);
+    confirm();
+}

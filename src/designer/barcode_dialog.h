@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+#include "element_dialog.h"
+#include "rendering/barcode_component.h"
+
+class ColourChoice;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The live sample of the barcode dialog: the symbol as the component draws
+// it, or the component's reason why the code cannot be drawn.
+class BarcodeSample : public QWidget {
+    Q_OBJECT
+public:
+    explicit BarcodeSample(QWidget* parent);
+
+    BarcodeComponent& component() { return component_; }
+    // What stopped the last drawing; empty when the symbol was drawn.
+    const QString& failure() const { return failure_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BarcodeComponent component_;
+    QString failure_;
+};
+
+// "Codice a Barre": symbology, code, the range a Code 3 of 9 steps through,
+// options, ink colour and rotation, with a live sample.
+class BarcodeDialog : public ElementDialog {
+    Q_OBJECT
+public:
+    BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent = nullptr);
+
+private:
+    void accept() override;
+    void changeType();
+    void applyCheckDigit();
+    void redrawSample();
+    BarcodeSymbology symbology() const { return static_cast<BarcodeSymbology>(symbology_); }
+
+    qint16 symbology_;
+    QComboBox* type_;
+    QLineEdit* code_;
+    QLabel* checkDigitCaption_;
+    QLineEdit* checkDigit_;
+    QLabel* fromCaption_;
+    QLineEdit* from_;
+    QLabel* toCaption_;
+    QLineEdit* to_;
+    QRadioButton* numeric_;
+    QRadioButton* alphanumeric_;
+    QCheckBox* computeCheckDigit_;
+    QCheckBox* readable_;
+    ColourChoice* colour_;
+    QComboBox* rotation_;
+    BarcodeSample* sample_;
+};

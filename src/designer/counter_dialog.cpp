@@ -1,0 +1,104 @@
+#include "counter_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "confirm_buttons.h"
+#include "document/text_routines.h"
+#include "element_look.h"
+#include "entry_box.h"
+#include "language_application.h"
+#include "named_control.h"
+
+namespace {
+
+// The stored style of each option, in the dialog's order; each option's
+// caption shows the form printing gives that style.
+constexpr CounterStyle kStyles[] = {CounterStyle::ZeroPadded, CounterStyle::Plain, CounterStyle::OfEnd};
+
+}  // namespace
+
+CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
+    : ElementDialog(element, table, parent) {
+    setObjectName(QStringLiteral("frmContatore"));
+    setWindowTitle(QStringLiteral("Contatore"));
+    record_.text = QStringLiteral("#123#");
+    if (record_.rotation == 3600) record_.rotation = 0;
+
+    auto* values = named(new QGroupBox(QStringLiteral("Valori"), this), "fmeValori");
+    auto* valueGrid = new QGridLayout(values);
+    const auto numberBox = [values, valueGrid](const char* name, const char* captionName, const char* caption,
+                                               const QString& text) {
+        auto* box = named(new QLineEdit(text, values), name);
+        box->setAlignment(Qt::AlignRight);
+        // A point is typed as the comma that reading takes for the decimal point.
+        filterTypedKeys(box, [](const QString&, QChar typed) { return typed == u'.' ? QChar(u',') : typed; });
+        selectOnFocus(box, Highlight::LightYellow);
+        const int row = valueGrid->rowCount();
+        valueGrid->addWidget(named(new QLabel(QString::fromLatin1(caption), values), captionName), row, 0);
+        valueGrid->addWidget(box, row, 1);
+        return box;
+    };
+    const auto orZero = [](const QString& value) { return value.trimmed().isEmpty() ? QStringLiteral("0") : value; };
+    start_ = numberBox("txtInizio", "lblInizio", "Inizio", orZero(record_.startValue));
+    end_ = numberBox("txtFine", "lblFine", "Fine", orZero(record_.endValue));
+    step_ = numberBox("txtPasso", "lblPasso", "Passo", QString::number(record_.step));
+
+    auto* styles = named(new QGroupBox(QStringLiteral("Rappresentazione"), this), "fmeRappresentazione");
+    auto* styleColumn = new QVBoxLayout(styles);
+    const std::pair<const char*, const char*> options[] = {
+        {"optRappresentazione1", "001, 002, 003, ............... , 100"},
+        {"optRappresentazione2", "1, 2, 3, ......................... , 100"},
+        {"optRappresentazione3", "1 di ... , 2 di ... , ...... , 100 di ..."}};
+    for (int i = 0; i < 3; ++i) {
+        styles_[i] = named(new QRadioButton(QString::fromUtf8(options[i].second), styles), options[i].first);
+        styles_[i]->setChecked(record_.counterStyle() == kStyles[i]);
+        styleColumn->addWidget(styles_[i]);
+    }
+
+    auto* look = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
+    font_ = new FontChoice(record_, look);
+    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Forbidden, look);
+    rotation_ = rotationList(record_.rotation, look);
+    look->setLayout(appearanceGrid(*font_, *colour_, rotation_));
+
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &CounterDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(values, 0, 0);
+    grid->addWidget(styles, 0, 1);
+    grid->addWidget(look, 1, 0, 1, 2);
+    grid->addLayout(buttons.row, 2, 0, 1, 2);
+    applyLanguage(this, table_);
+}
+
+void CounterDialog::accept() {
+    const double start = parseDecimal(start_->text());
+    const double end = parseDecimal(end_->text());
+    record_.startValue = numberFieldText(start);
+    record_.endValue = numberFieldText(end);
+    record_.step = roundToInt32(parseDecimal(step_->text()));
+    for (int i = 0; i < 3; ++i) {
+        if (styles_[i]->isChecked()) record_.mode = static_cast<qint16>(kStyles[i]);
+    }
+    font_->store(record_);
+    record_.color = colour_->rgbValue();
+    record_.rotation = chosenRotation(rotation_);
+    if (start == 0 && end == 0) {
+        refuse(msg::enterStartAndEnd, start_);
+    } else if (record_.step == 0) {
+        refuse(msg::enterStep, step_);
+    } else if (record_.step > 0 && start >= end) {
+        refuse(msg::endMustBeGreater, end_);
+    } else if (record_.step < 0 && start <= end) {
+        refuse(msg::endMustBeSmaller, end_);
+    } else {
+        confirm();
+    }
+}

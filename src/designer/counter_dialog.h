@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "element_dialog.h"
+
+class ColourChoice;
+class FontChoice;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// "Contatore": a number the print run advances from label to label, from a
+// start to an end value by a step, in one of three forms.
+class CounterDialog : public ElementDialog {
+    Q_OBJECT
+public:
+    CounterDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent = nullptr);
+
+private:
+    void accept() override;
+
+    QLineEdit* start_;
+    QLineEdit* end_;
+    QLineEdit* step_;
+    // In the order the dialog shows them: padded, plain, "of the end value".
+    std::array<QRadioButton*, 3> styles_;
+    FontChoice* font_;
+    ColourChoice* colour_;
+    QComboBox* rotation_;
+};

@@ -1,0 +1,121 @@
+#include "element_look.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/rgb_value.h"
+#include "named_control.h"
+
+namespace {
+
+QFont fontOf(const LabelElement& e) {
+    QFont font(e.fontName);
+    font.setPointSizeF(e.fontSize > 0 ? e.fontSize : 8);
+    font.setBold(isSet(e.fontBold));
+    font.setItalic(isSet(e.fontItalic));
+    font.setUnderline(isSet(e.fontUnderline));
+    font.setStrikeOut(isSet(e.fontStrikethru));
+    return font;
+}
+
+// Mixing a colour of one's own is the part right of the colour wells.
+void forbidMixing(QColorDialog& dialog) {
+    for (QWidget* part : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QByteArray kind = part->metaObject()->className();
+        if (kind.endsWith("QColorPicker") || kind.endsWith("QColorLuminancePicker") || kind.endsWith("QColorShower") ||
+            qobject_cast<QPushButton*>(part)) {
+            part->setEnabled(false);
+        }
+    }
+}
+
+}  // namespace
+
+FontChoice::FontChoice(const LabelElement& element, QWidget* parent) : QObject(parent) {
+    button_ = named(new QPushButton(QStringLiteral("Carattere"), parent), "cmdCarattere");
+    sample_ = named(new QLabel(QStringLiteral("ABCdef"), parent), "lblCarattere");
+    sample_->setMinimumSize(180, 48);
+    faceName_ = new QLabel(parent);
+    faceName_->setObjectName(QStringLiteral("lblNomeCarattere"));
+    faceName_->setForegroundRole(QPalette::PlaceholderText);
+    show(fontOf(element));
+    connect(button_, &QPushButton::clicked, this, [this] {
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, sample_->font(), button_->window(), QString(),
+                                                QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+        if (chosen) show(font);
+    });
+}
+
+void FontChoice::show(const QFont& font) {
+    sample_->setFont(font);
+    const QFontInfo used(font);
+    faceName_->setText(QStringLiteral("%1, %2 pt").arg(used.family()).arg(font.pointSizeF()));
+}
+
+void FontChoice::store(LabelElement& element) const {
+    const QFont font = sample_->font();
+    element.fontName = font.family();
+    element.fontSize = static_cast<float>(font.pointSizeF());
+    element.fontBold = storedFlag(font.bold());
+    element.fontItalic = storedFlag(font.italic());
+    element.fontUnderline = storedFlag(font.underline());
+    element.fontStrikethru = storedFlag(font.strikeOut());
+}
+
+ColourChoice::ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent) : QObject(parent), mixing_(mixing) {
+    button_ = named(new QPushButton(QStringLiteral("Colore"), parent), "cmdColore");
+    swatch_ = named(new QLabel(parent), "lblColore");
+    swatch_->setFixedSize(48, 24);
+    paint(colorFromRgbValue(rgbValue));
+    connect(button_, &QPushButton::clicked, this, &ColourChoice::choose);
+}
+
+qint32 ColourChoice::rgbValue() const {
+    return rgbValueOf(swatch_->property("colour").value<QColor>());
+}
+
+void ColourChoice::choose() {
+    QColorDialog dialog(swatch_->property("colour").value<QColor>(), button_->window());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (mixing_ == Mixing::Forbidden) forbidMixing(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    paint(dialog.selectedColor());
+    emit chosen();
+}
+
+void ColourChoice::paint(QColor colour) {
+    swatch_->setStyleSheet(QStringLiteral("background: %1; border: 1px solid palette(mid)").arg(colour.name()));
+    swatch_->setProperty("colour", colour);
+}
+
+QComboBox* rotationList(qint32 rotation, QWidget* parent) {
+    auto* list = named(new QComboBox(parent), "cmbRotazione");
+    for (int quarter = 0; quarter < 4; ++quarter) list->addItem(QString::number(quarter * 90), quarter * 900);
+    list->setCurrentIndex(list->findData(rotation == 3600 ? 0 : rotation));
+    return list;
+}
+
+qint32 chosenRotation(const QComboBox* list) {
+    return list->currentData().toInt();
+}
+
+QGridLayout* appearanceGrid(const FontChoice& font, const ColourChoice& colour, QComboBox* rotation) {
+    auto* grid = new QGridLayout;
+    auto* sample = new QVBoxLayout;
+    sample->addWidget(font.sample());
+    sample->addWidget(font.faceName());
+    grid->addWidget(font.button(), 0, 0, Qt::AlignTop);
+    grid->addLayout(sample, 0, 1);
+    grid->addWidget(colour.button(), 1, 0);
+    grid->addWidget(colour.swatch(), 1, 1);
+    grid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), rotation->parentWidget()), "lblRotazione"), 2, 0);
+    grid->addWidget(rotation, 2, 1);
+    return grid;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+
+#include "document/label_document.h"
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// "Carattere" with its sample "ABCdef" in the element's font. A font this
+// system lacks shows as the face that stands in for it, named under the sample.
+class FontChoice : public QObject {
+    Q_OBJECT
+public:
+    FontChoice(const LabelElement& element, QWidget* parent);
+
+    // The six font attributes of the sample into the element.
+    void store(LabelElement& element) const;
+
+    QPushButton* button() const { return button_; }
+    QLabel* sample() const { return sample_; }
+    QLabel* faceName() const { return faceName_; }
+
+private:
+    void show(const QFont& font);
+
+    QPushButton* button_;
+    QLabel* sample_;
+    QLabel* faceName_;
+};
+
+// "Colore" with the swatch of the ink colour.
+class ColourChoice : public QObject {
+    Q_OBJECT
+public:
+    // Some dialogs offer only the colours already defined, none to mix.
+    enum class Mixing { Allowed, Forbidden };
+
+    ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent);
+
+    qint32 rgbValue() const;
+
+    QPushButton* button() const { return button_; }
+    QLabel* swatch() const { return swatch_; }
+
+signals:
+    void chosen();
+
+private:
+    void choose();
+    void paint(QColor colour);
+
+    Mixing mixing_;
+    QPushButton* button_;
+    QLabel* swatch_;
+};
+
+// "Rotazione": 0, 90, 180 and 270 degrees, the element's entry selected (3600 as 0).
+QComboBox* rotationList(qint32 rotation, QWidget* parent);
+qint32 chosenRotation(const QComboBox* list);
+
+// The frame "Visualizzazione" of the text kinds' dialogs: font, colour and rotation.
+QGridLayout* appearanceGrid(const FontChoice& font, const ColourChoice& colour, QComboBox* rotation);

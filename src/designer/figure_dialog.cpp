@@ -1,0 +1,168 @@
+#include "figure_dialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "confirm_buttons.h"
+#include "document/text_routines.h"
+#include "element_look.h"
+#include "entry_box.h"
+#include "language_application.h"
+#include "named_control.h"
+
+namespace {
+
+constexpr int kLine = static_cast<int>(FigureKind::Line);
+
+// The small drawn sample beside each figure kind.
+QIcon kindSample(FigureKind kind, const QColor& ink) {
+    QPixmap sample(40, 24);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.5));
+    const bool filled = kind == FigureKind::FilledEllipse || kind == FigureKind::FilledRectangle;
+    painter.setBrush(filled ? QBrush(ink) : Qt::NoBrush);
+    const QRectF box(4, 3, 32, 18);
+    switch (kind) {
+        case FigureKind::Ellipse:
+        case FigureKind::FilledEllipse:
+            painter.drawEllipse(box);
+            break;
+        case FigureKind::Rectangle:
+        case FigureKind::FilledRectangle:
+            painter.drawRect(box);
+            break;
+        default:
+            painter.drawLine(QPointF(4, 12), QPointF(36, 12));
+            break;
+    }
+    return QIcon(sample);
+}
+
+QString millimetres(double value) {
+    return QString::number(value, 'g', 7);
+}
+
+}  // namespace
+
+FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm,
+                           QWidget* parent)
+    : ElementDialog(element, table, parent), unitsPerMm_(unitsPerMm) {
+    setObjectName(QStringLiteral("frmFigura"));
+    setWindowTitle(QStringLiteral("Figura Geometrica"));
+
+    auto* kindFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
+    auto* kindRow = new QHBoxLayout(kindFrame);
+    auto* kindGroup = new QButtonGroup(this);
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (int kind = 0; kind < 5; ++kind) {
+        auto* option = named(new QRadioButton(kindFrame), "optRappresentazione");
+        option->setProperty("index", kind);
+        option->setIcon(kindSample(static_cast<FigureKind>(kind), ink));
+        option->setIconSize(QSize(40, 24));
+        kindGroup->addButton(option, kind);
+        kindRow->addWidget(option);
+        kinds_[kind] = option;
+    }
+    connect(kindGroup, &QButtonGroup::idClicked, this, &FigureDialog::chooseKind);
+
+    auto* sizes = new QGridLayout;
+    const auto numberBox = [this](const char* name) {
+        auto* box = named(new QLineEdit(QStringLiteral("0"), this), name);
+        box->setAlignment(Qt::AlignRight);
+        // A point and a comma both give the decimal point.
+        filterTypedKeys(box, filteredNumberKey);
+        selectOnFocus(box, Highlight::LightYellow);
+        return box;
+    };
+    base_ = numberBox("txtBase");
+    height_ = numberBox("txtAltezza");
+    thickness_ = numberBox("txtSpessore");
+    direction_ = named(new QComboBox(this), "cmbDirezione");
+    direction_->addItem(QStringLiteral("0"), 0);
+    direction_->addItem(QStringLiteral("90"), 900);
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblBase", "Base"}, {"lblAltezza", "Altezza"}, {"lblSpessore", "Spessore"}, {"lblRotazione", "Rotazione"}};
+    QWidget* fields[] = {base_, height_, thickness_, direction_};
+    for (int row = 0; row < 4; ++row) {
+        sizes->addWidget(named(new QLabel(QString::fromLatin1(captions[row].second), this), captions[row].first), row,
+                         0);
+        sizes->addWidget(fields[row], row, 1);
+        if (row < 3) sizes->addWidget(new QLabel(QStringLiteral("mm"), this), row, 2);
+    }
+    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Allowed, this);
+    sizes->addWidget(colour_->button(), 4, 0);
+    sizes->addWidget(colour_->swatch(), 4, 1);
+
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &FigureDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kindFrame);
+    layout->addLayout(sizes);
+    layout->addLayout(buttons.row);
+    applyLanguage(this, table_);
+
+    direction_->setEnabled(false);
+    if (record_.mode >= 0 && record_.mode < 5) {
+        kinds_[record_.mode]->setChecked(true);
+        chooseKind(record_.mode);
+    }
+    direction_->setCurrentIndex(record_.rotation == 0 ? 0 : 1);
+    base_->setText(millimetres(record_.base / unitsPerMm_));
+    height_->setText(millimetres(record_.extentHeight / unitsPerMm_));
+    thickness_->setText(record_.extentWidth <= 0
+                            ? QStringLiteral("0")
+                            : millimetres(roundToOneDecimal(static_cast<float>(record_.extentWidth / unitsPerMm_))));
+}
+
+void FigureDialog::chooseKind(int kind) {
+    for (QLineEdit* box : {base_, height_, thickness_}) box->setEnabled(true);
+    direction_->setEnabled(false);
+    if (kind == kLine) {
+        direction_->setEnabled(true);
+        height_->setEnabled(false);
+        height_->setText(QStringLiteral("0"));
+        return;
+    }
+    direction_->setCurrentIndex(0);
+    if (kind == static_cast<int>(FigureKind::FilledEllipse) || kind == static_cast<int>(FigureKind::FilledRectangle)) {
+        thickness_->setEnabled(false);
+        thickness_->setText(QStringLiteral("0"));
+    }
+}
+
+void FigureDialog::accept() {
+    const auto units = [this](const QLineEdit* box) {
+        return static_cast<float>(parseDecimal(box->text()) * unitsPerMm_);
+    };
+    record_.base = units(base_);
+    record_.extentHeight = units(height_);
+    record_.extentWidth = units(thickness_);
+    if (record_.extentWidth == 0) record_.extentWidth = 1;
+    const int kind = [this] {
+        for (int k = 0; k < 5; ++k) {
+            if (kinds_[k]->isChecked()) return k;
+        }
+        return static_cast<int>(record_.mode);
+    }();
+    record_.mode = static_cast<qint16>(kind);
+    record_.color = colour_->rgbValue();
+    record_.rotation = direction_->currentData().toInt();
+    if (record_.base == 0) {
+        refuse(msg::enterBaseWidth, base_);
+    } else if (kind == kLine || record_.extentHeight != 0) {
+        confirm();
+    } else {
+        refuse(msg::enterHeight, height_);
+    }
+}
