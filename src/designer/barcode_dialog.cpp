@@ -125,9 +125,10 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     rotation_ = rotationList(record_.rotation, look);
     auto* lookGrid = new QGridLayout(look);
     lookGrid->addWidget(colour_->button(), 0, 0);
-    lookGrid->addWidget(colour_->swatch(), 0, 1);
+    lookGrid->addWidget(colour_->swatch(), 0, 1, Qt::AlignLeft);
     lookGrid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), look), "lblRotazione"), 1, 0);
-    lookGrid->addWidget(rotation_, 1, 1);
+    lookGrid->addWidget(rotation_, 1, 1, Qt::AlignLeft);
+    lookGrid->setColumnStretch(1, 1);
 
     auto* sampleFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
     sample_ = new BarcodeSample(sampleFrame);

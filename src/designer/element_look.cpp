@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "document/rgb_value.h"
@@ -15,7 +16,8 @@
 namespace {
 
 QFont fontOf(const LabelElement& e) {
-    QFont font(e.fontName);
+    QFont font;
+    if (!e.fontName.trimmed().isEmpty()) font.setFamily(e.fontName.trimmed());
     font.setPointSizeF(e.fontSize > 0 ? e.fontSize : 8);
     font.setBold(isSet(e.fontBold));
     font.setItalic(isSet(e.fontItalic));
@@ -55,8 +57,10 @@ FontChoice::FontChoice(const LabelElement& element, QWidget* parent) : QObject(p
 
 void FontChoice::show(const QFont& font) {
     sample_->setFont(font);
-    const QFontInfo used(font);
-    faceName_->setText(QStringLiteral("%1, %2 pt").arg(used.family()).arg(font.pointSizeF()));
+    // The face shown, without the foundry fontconfig adds to tell faces apart.
+    QString face = QFontInfo(font).family();
+    face.remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
+    faceName_->setText(QStringLiteral("%1, %2 pt").arg(face).arg(font.pointSizeF()));
 }
 
 void FontChoice::store(LabelElement& element) const {
@@ -108,14 +112,13 @@ qint32 chosenRotation(const QComboBox* list) {
 
 QGridLayout* appearanceGrid(const FontChoice& font, const ColourChoice& colour, QComboBox* rotation) {
     auto* grid = new QGridLayout;
-    auto* sample = new QVBoxLayout;
-    sample->addWidget(font.sample());
-    sample->addWidget(font.faceName());
     grid->addWidget(font.button(), 0, 0, Qt::AlignTop);
-    grid->addLayout(sample, 0, 1);
-    grid->addWidget(colour.button(), 1, 0);
-    grid->addWidget(colour.swatch(), 1, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), rotation->parentWidget()), "lblRotazione"), 2, 0);
-    grid->addWidget(rotation, 2, 1);
+    grid->addWidget(font.sample(), 0, 1);
+    grid->addWidget(font.faceName(), 1, 1);
+    grid->addWidget(colour.button(), 2, 0);
+    grid->addWidget(colour.swatch(), 2, 1, Qt::AlignLeft);
+    grid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), rotation->parentWidget()), "lblRotazione"), 3, 0);
+    grid->addWidget(rotation, 3, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
     return grid;
 }

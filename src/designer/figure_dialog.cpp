@@ -101,7 +101,7 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
     }
     colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Allowed, this);
     sizes->addWidget(colour_->button(), 4, 0);
-    sizes->addWidget(colour_->swatch(), 4, 1);
+    sizes->addWidget(colour_->swatch(), 4, 1, Qt::AlignLeft);
 
     const ConfirmButtons buttons = confirmButtons(this);
     connect(buttons.confirm, &QPushButton::clicked, this, &FigureDialog::accept);

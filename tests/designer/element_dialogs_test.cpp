@@ -1,0 +1,335 @@
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "barcode_dialog.h"
+#include "controls.h"
+#include "counter_dialog.h"
+#include "figure_dialog.h"
+#include "modal_dialog.h"
+#include "settings/language_table.h"
+#include "text_dialog.h"
+
+namespace {
+
+const LanguageTable noTexts;
+
+// Clicks "&Conferma"; the text of the error box it brought up, if any, which is closed.
+QString confirm(QDialog& dialog) {
+    QString refused;
+    auto box = everyModal<QMessageBox>([&refused](QMessageBox* message) {
+        refused = message->text();
+        message->accept();
+    });
+    QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+    return refused;
+}
+
+// Types into a box as a person would, after clearing it.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class TestElementDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A new field shows the first column and stores its name and position; fields start in Arial 8.
+    void bookFieldDialog() {
+        TextDialog dialog(LabelElement{}, noTexts, TextDialog::Content::BookField);
+        dialog.show();
+        auto* field = control<QComboBox>(&dialog, "cmbCampo");
+        QCOMPARE(field->count(), 10);
+        QCOMPARE(field->currentText(), QStringLiteral("Campo01"));
+        QCOMPARE(field->itemText(9), QStringLiteral("Campo10"));
+        QCOMPARE(confirm(dialog), QString());
+        QVERIFY(dialog.confirmed());
+        QCOMPARE(dialog.record().text, QStringLiteral("Campo01"));
+        QCOMPARE(dialog.record().mode, qint16(0));
+        QCOMPARE(dialog.record().fontName, QStringLiteral("Arial"));
+        QCOMPARE(dialog.record().fontSize, 8.0f);
+
+        LabelElement third;
+        third.mode = 2;
+        TextDialog again(third, noTexts, TextDialog::Content::BookField);
+        QCOMPARE(control<QComboBox>(&again, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
+    }
+
+    // A face this system lacks is shown by the one that stands in for it, named under the sample.
+    void missingFontShowsItsSubstitute() {
+        LabelElement text;
+        text.fontName = QStringLiteral("No Such Face Anywhere");
+        text.fontSize = 12;
+        TextDialog dialog(text, noTexts, TextDialog::Content::FixedText);
+        const QString shown = control<QLabel>(&dialog, "lblNomeCarattere")->text();
+        QVERIFY2(shown.startsWith(QFontInfo(control<QLabel>(&dialog, "lblCarattere")->font()).family()),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("No Such Face")));
+        QVERIFY(shown.endsWith(QStringLiteral("12 pt")));
+    }
+
+    // Each symbology sets the code's length, the range and the check digit; a code too
+    // long for the new one is cut.
+    void barcodeTypeChanges() {
+        struct Case {
+            const char* type;
+            int maxLength;
+            bool range;
+            bool checkDigit;
+            const char* code;  // after typing ABCDEFGHIJ, or 1234567890 for EAN
+        };
+        const Case cases[] = {
+            {"Code 128", 20, false, false, "ABCDEFGHIJ"},
+            {"Code 3 of 9", 20, true, false, "ABCDEFGHIJ"},
+            {"Ean 13", 12, false, true, "1234567890"},
+            {"Ean 8", 7, false, true, "1234567"},
+        };
+        for (const Case& c : cases) {
+            BarcodeDialog dialog(LabelElement{}, noTexts);
+            dialog.show();
+            auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
+            auto* code = control<QLineEdit>(&dialog, "txtCodice");
+            auto* from = control<QLineEdit>(&dialog, "txtDaValore");
+            // From the range-taking symbology, or to it from another.
+            type->setCurrentText(QLatin1String(c.type) == QLatin1String("Code 3 of 9") ? QStringLiteral("Code 128")
+                                                                                       : QStringLiteral("Code 3 of 9"));
+            from->setText(QStringLiteral("A1"));
+            code->setText(QString::fromLatin1(c.type).startsWith(QStringLiteral("Ean")) ? QStringLiteral("1234567890")
+                                                                                         : QStringLiteral("ABCDEFGHIJ"));
+            type->setCurrentText(QString::fromLatin1(c.type));
+            QCOMPARE(code->maxLength(), c.maxLength);
+            QCOMPARE(code->text(), QString::fromLatin1(c.code));
+            QCOMPARE(from->isEnabled(), c.range);
+            QCOMPARE(control<QLineEdit>(&dialog, "txtAValore")->isEnabled(), c.range);
+            QCOMPARE(control<QRadioButton>(&dialog, "optProgressione2")->isEnabled(), c.range);
+            QVERIFY(from->text().isEmpty());
+            QCOMPARE(control<QCheckBox>(&dialog, "chkCheckDigit")->isChecked(), c.checkDigit);
+            QVERIFY(!control<QCheckBox>(&dialog, "chkCheckDigit")->isEnabled());
+            QVERIFY(control<QCheckBox>(&dialog, "chkDecodifica")->isChecked());
+        }
+    }
+
+    // The blank record starts as EAN 8; codes are typed in capitals; the sample reports the
+    // check digit it computed, or why it cannot draw the code.
+    void barcodeEntryAndSample() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
+        QCOMPARE(type->currentText(), QStringLiteral("Ean 8"));
+        type->setCurrentText(QStringLiteral("Code 128"));
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        typeInto(code, QStringLiteral("abc"));
+        QCOMPARE(code->text(), QStringLiteral("ABC"));
+
+        type->setCurrentText(QStringLiteral("Ean 13"));
+        typeInto(code, QStringLiteral("590123412345"));
+        auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QString());
+        QCOMPARE(control<QLineEdit>(&dialog, "txtCheckDigit")->text(), QStringLiteral("7"));
+
+        typeInto(code, QStringLiteral("59012X"));
+        sample->grab();
+        QVERIFY(!sample->failure().isEmpty());
+        QVERIFY(control<QLineEdit>(&dialog, "txtCheckDigit")->text().isEmpty());
+    }
+
+    // A blank code and an EAN code of the wrong length are refused with the length asked for.
+    void barcodeConfirmation() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        QCOMPARE(confirm(dialog), QStringLiteral("Immettere il codice"));
+        type->setCurrentText(QStringLiteral("Ean 13"));
+        code->setText(QStringLiteral("12345678901"));
+        QCOMPARE(confirm(dialog), QStringLiteral("Immettere un codice di 12 cifre"));
+        type->setCurrentText(QStringLiteral("Ean 8"));
+        code->setText(QStringLiteral("123456"));
+        QCOMPARE(confirm(dialog), QStringLiteral("Immettere un codice di 7 cifre"));
+        QVERIFY(!dialog.confirmed());
+
+        type->setCurrentText(QStringLiteral("Code 3 of 9"));
+        code->setText(QStringLiteral(" A100 "));
+        control<QLineEdit>(&dialog, "txtDaValore")->setText(QStringLiteral(" 100 "));
+        control<QLineEdit>(&dialog, "txtAValore")->setText(QStringLiteral("199"));
+        control<QRadioButton>(&dialog, "optProgressione2")->setChecked(true);
+        control<QComboBox>(&dialog, "cmbRotazione")->setCurrentIndex(2);
+        QCOMPARE(confirm(dialog), QString());
+        QVERIFY(dialog.confirmed());
+        const LabelElement& barcode = dialog.record();
+        QCOMPARE(barcode.symbology(), BarcodeSymbology::Code39);
+        QCOMPARE(barcode.text, QStringLiteral("A100"));
+        QCOMPARE(barcode.startValue, QStringLiteral("100"));
+        QCOMPARE(barcode.endValue, QStringLiteral("199"));
+        QCOMPARE(barcode.mode, qint16(1));
+        QCOMPARE(barcode.rotation, 1800);
+        QVERIFY(isSet(barcode.fontUnderline));
+        QVERIFY(barcode.fontName.isEmpty());
+        QCOMPARE(barcode.fontSize, 0.0f);
+    }
+
+    // Sizes in millimetres at the fit scale; a thickness of 0 is stored as 1 unit; a line
+    // needs no height, an outlined rectangle does.
+    void figureDialog() {
+        const double unitsPerMm = 40;
+        struct Case {
+            int kind;
+            const char* base;
+            const char* height;
+            const char* refused;
+        };
+        const Case cases[] = {
+            {2, "20", "10", ""},
+            {4, "20", "0", ""},
+            {2, "20", "0", "Immettere l'altezza"},
+            {0, "0", "10", "Immettere la larghezza della base"},
+        };
+        for (const Case& c : cases) {
+            FigureDialog dialog(LabelElement{}, noTexts, unitsPerMm);
+            dialog.show();
+            QTest::mouseClick(control<QRadioButton>(&dialog, "optRappresentazione", c.kind), Qt::LeftButton,
+                              {}, QPoint(5, 5));
+            typeInto(control<QLineEdit>(&dialog, "txtBase"), QString::fromLatin1(c.base));
+            if (c.kind != 4) typeInto(control<QLineEdit>(&dialog, "txtAltezza"), QString::fromLatin1(c.height));
+            typeInto(control<QLineEdit>(&dialog, "txtSpessore"), QStringLiteral("0"));
+            QCOMPARE(confirm(dialog), QString::fromUtf8(c.refused));
+            QCOMPARE(dialog.confirmed(), *c.refused == 0);
+            if (!dialog.confirmed()) continue;
+            QCOMPARE(dialog.record().mode, qint16(c.kind));
+            QCOMPARE(dialog.record().base, 20 * unitsPerMm);
+            QCOMPARE(dialog.record().extentHeight, float(QByteArray(c.height).toDouble() * unitsPerMm));
+            QCOMPARE(dialog.record().extentWidth, 1.0f);
+        }
+    }
+
+    // A point or a comma gives 2.5 mm, a second point is refused; a filled kind has no thickness.
+    void figureNumberEntry() {
+        FigureDialog dialog(LabelElement{}, noTexts, 10);
+        dialog.show();
+        auto* base = control<QLineEdit>(&dialog, "txtBase");
+        for (const char* typed : {"2.5", "2,5", "2.5.", "2x.5"}) {
+            typeInto(base, QString::fromLatin1(typed));
+            QCOMPARE(base->text(), QStringLiteral("2.5"));
+        }
+        auto* thickness = control<QLineEdit>(&dialog, "txtSpessore");
+        thickness->setText(QStringLiteral("3"));
+        QTest::mouseClick(control<QRadioButton>(&dialog, "optRappresentazione", 3), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(thickness->text(), QStringLiteral("0"));
+        QVERIFY(!thickness->isEnabled());
+        QVERIFY(!control<QComboBox>(&dialog, "cmbDirezione")->isEnabled());
+        QTest::mouseClick(control<QRadioButton>(&dialog, "optRappresentazione", 4), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(control<QComboBox>(&dialog, "cmbDirezione")->isEnabled());
+        QVERIFY(!control<QLineEdit>(&dialog, "txtAltezza")->isEnabled());
+    }
+
+    // An edited figure shows its millimetres, the thickness to a tenth.
+    void figureShowsItsSizes() {
+        LabelElement line;
+        line.mode = 4;
+        line.rotation = 900;
+        line.base = 250;
+        line.extentWidth = 7.3f;
+        FigureDialog dialog(line, noTexts, 10);
+        QCOMPARE(control<QLineEdit>(&dialog, "txtBase")->text(), QStringLiteral("25"));
+        QCOMPARE(control<QLineEdit>(&dialog, "txtSpessore")->text(), QStringLiteral("0.7"));
+        QCOMPARE(control<QComboBox>(&dialog, "cmbDirezione")->currentText(), QStringLiteral("90"));
+    }
+
+    // The checks come in their order; an accepted counter stores its values as numbers and "#123#".
+    void counterChecks() {
+        struct Case {
+            const char* start;
+            const char* end;
+            const char* step;
+            const char* refused;
+        };
+        const Case cases[] = {
+            {"1", "100", "1", ""},
+            {"100", "1", "1", "Il valore di fine deve essere maggiore di inizio"},
+            {"100", "1", "-1", ""},
+            {"10", "9", "-1", ""},
+            {"1", "5", "-1", "Il valore di fine deve essere minore di inizio"},
+            {"0", "0", "0", "Immettere il valore di inizio e di fine"},
+            {"1", "5", "0", "Immettere il valore del passo"},
+            {"1", "5", "0.4", "Immettere il valore del passo"},
+            {"1.5", "5", "2.5", ""},
+        };
+        for (const Case& c : cases) {
+            CounterDialog dialog(LabelElement{}, noTexts);
+            dialog.show();
+            typeInto(control<QLineEdit>(&dialog, "txtInizio"), QString::fromLatin1(c.start));
+            typeInto(control<QLineEdit>(&dialog, "txtFine"), QString::fromLatin1(c.end));
+            typeInto(control<QLineEdit>(&dialog, "txtPasso"), QString::fromLatin1(c.step));
+            QCOMPARE(confirm(dialog), QString::fromUtf8(c.refused));
+            QCOMPARE(dialog.confirmed(), *c.refused == 0);
+            QCOMPARE(dialog.record().text, QStringLiteral("#123#"));
+        }
+        CounterDialog fraction(LabelElement{}, noTexts);
+        fraction.show();
+        typeInto(control<QLineEdit>(&fraction, "txtInizio"), QStringLiteral("1.5"));
+        QCOMPARE(control<QLineEdit>(&fraction, "txtInizio")->text(), QStringLiteral("1,5"));
+        typeInto(control<QLineEdit>(&fraction, "txtFine"), QStringLiteral("5"));
+        typeInto(control<QLineEdit>(&fraction, "txtPasso"), QStringLiteral("2.5"));
+        QCOMPARE(confirm(fraction), QString());
+        QCOMPARE(fraction.record().startValue, QStringLiteral("1.5"));
+        QCOMPARE(fraction.record().endValue, QStringLiteral("5"));
+        QCOMPARE(fraction.record().step, 2);
+    }
+
+    // Each form option stores the style that prints as its caption shows.
+    void counterForms() {
+        const std::pair<const char*, CounterStyle> forms[] = {{"optRappresentazione1", CounterStyle::ZeroPadded},
+                                                              {"optRappresentazione2", CounterStyle::Plain},
+                                                              {"optRappresentazione3", CounterStyle::OfEnd}};
+        for (const auto& [option, style] : forms) {
+            LabelElement counter;
+            counter.startValue = QStringLiteral("1");
+            counter.endValue = QStringLiteral("100");
+            counter.step = 1;
+            CounterDialog dialog(counter, noTexts);
+            dialog.show();
+            control<QRadioButton>(&dialog, QString::fromLatin1(option))->setChecked(true);
+            QCOMPARE(confirm(dialog), QString());
+            QCOMPARE(dialog.record().counterStyle(), style);
+            CounterDialog again(dialog.record(), noTexts);
+            QVERIFY(control<QRadioButton>(&again, QString::fromLatin1(option))->isChecked());
+        }
+    }
+
+    // The counter's and the barcode's colour dialogs offer the defined colours, none to mix.
+    void colourMixingForbiddenWhereAsked() {
+        const auto mixing = [](QDialog& dialog) {
+            bool allowed = true;
+            whenModal<QColorDialog>([&allowed](QColorDialog* colours) {
+                allowed = false;
+                for (QWidget* part : colours->findChildren<QWidget*>()) {
+                    if (QByteArray(part->metaObject()->className()).endsWith("QColorPicker")) allowed = part->isEnabled();
+                }
+                colours->reject();
+            });
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdColore"), Qt::LeftButton);
+            return allowed;
+        };
+        CounterDialog counter(LabelElement{}, noTexts);
+        BarcodeDialog barcode(LabelElement{}, noTexts);
+        TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
+        QVERIFY(!mixing(counter));
+        QVERIFY(!mixing(barcode));
+        QVERIFY(mixing(text));
+    }
+};
+
+QTEST_MAIN(TestElementDialogs)
+#include "element_dialogs_test.moc"
