@@ -62,7 +62,9 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     s.rightPressOnElement(4);
     EXPECT_EQ(s.index(), 4);
     EXPECT_FALSE(s.marked());
+    // The next press ends it; with no marks there is nothing to hide.
     EXPECT_FALSE(s.leftPressOnPage());
+    EXPECT_EQ(s.index(), 0);
     s.leftPressOnElement(4, {});
     EXPECT_TRUE(s.leftPressOnPage());
     EXPECT_EQ(s.index(), 0);

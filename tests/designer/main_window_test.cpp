@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,11 +20,14 @@
 #include <QtTest>
 
 #include "a4_run.h"
+#include "barcode_dialog.h"
 #include "canvas/selection.h"
 #include "canvas_editor.h"
 #include "controls.h"
+#include "counter_dialog.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
+#include "figure_dialog.h"
 #include "help_window.h"
 #include "label_fixture.h"
 #include "language_application.h"
@@ -103,6 +108,19 @@ void saveAs(const QString& name, QString* offered = nullptr) {
         edit->setText(name);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+// Confirms the element dialog of type T after fill has set its controls.
+template <typename T>
+void confirmDialog(std::function<void(T*)> fill) {
+    whenModal<T>([fill](T* dialog) {
+        fill(dialog);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+    });
+}
+
+void setBox(QDialog* dialog, const char* name, const QString& text) {
+    control<QLineEdit>(dialog, name)->setText(text);
 }
 
 // The page picture and where an element's frame is on it, in pixels.
@@ -474,9 +492,184 @@ private slots:
         QVERIFY(qAbs(edited.left - turned.left) < 0.01);
         QVERIFY(qAbs(edited.top - turned.top) < 0.01);
         QCOMPARE(edited.rotation, 900);
-        d.window->command(QStringLiteral("Annulla"));
-        d.window->command(QStringLiteral("Annulla"));
+
+        // The next text from the menu goes to (330, 330) again.
+        confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Tre")); });
+        d.item("Menu_Inserisci_Testo")->trigger();
+        QCOMPARE(QPointF(d.window->document().elements[3].left, d.window->document().elements[3].top),
+                 QPointF(330, 330));
+        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(d.window->document().nObj, qint16(1));
+    }
+
+    // "&Modifica" opens each kind's own dialog; a confirmed change is one step to undo, a
+    // cancelled one changes nothing, and without a target it does nothing.
+    void editingEveryKind() {
+        Designer d;
+        LabelDocument document = a4Sheet3x8();
+        document.format.formatName = QStringLiteral("A4 3x8");
+        document.bookLink.bookName = QStringLiteral("Indirizzi");
+        const auto placed = [](LabelElement e, double left, double top) {
+            e.left = static_cast<float>(left);
+            e.top = static_cast<float>(top);
+            e.rotation = 0;
+            return e;
+        };
+        document.appendElement(placed(filledBox(), 300, 300));
+        document.appendElement(barcodeElement(BarcodeSymbology::Code128, QStringLiteral("AB12"), {300, 1200, 1500, 600}));
+        LabelElement counter = placed(textElement(QStringLiteral("CNT"), QStringLiteral("#123#")), 300, 2200);
+        counter.startValue = QStringLiteral("1");
+        counter.endValue = QStringLiteral("50");
+        counter.step = 1;
+        document.appendElement(counter);
+        document.appendElement(placed(textElement(QStringLiteral("RUB"), QStringLiteral("Campo01")), 2400, 2200));
+        LabelElement picture = placed(imageElement(solidPicture(20, 10, Qt::blue)), 2400, 300);
+        picture.width = 300;
+        picture.height = 150;
+        document.appendElement(picture);
+        const QString path = d.directory.label() + QStringLiteral("/every.lbl");
+        QVERIFY(!writeLabelFile(document, path));
+        QVERIFY(d.window->openLabel(path));
+        const LabelDocument& shown = d.window->document();
+        QWidget* page = pagePicture(*d.window);
+        const auto modify = [&](int index) {
+            QTest::mouseClick(page, Qt::RightButton, {}, centreOf(*d.window, index));
+            d.item("Menu_PopUp_Modifica")->trigger();
+            d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
+        };
+
+        confirmDialog<FigureDialog>([](FigureDialog* dialog) { setBox(dialog, "txtBase", QStringLiteral("12.5")); });
+        modify(1);
+        QCOMPARE(shown.elements[1].base, float(12.5 * d.window->canvas().scale));
+        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("cd34")); });
+        modify(2);
+        QCOMPARE(shown.elements[2].text, QStringLiteral("CD34"));
+        QCOMPARE(shown.elements[2].symbology(), BarcodeSymbology::Code128);
+        const float counterWidth = shown.elements[3].extentWidth;
+        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
+            setBox(dialog, "txtFine", QStringLiteral("500"));
+            control<QComboBox>(dialog, "cmbRotazione")->setCurrentIndex(1);
+        });
+        modify(3);
+        QCOMPARE(shown.elements[3].endValue, QStringLiteral("500"));
+        // Turned a quarter, the counter's extent turns with it and it rises from its corner.
+        QCOMPARE(shown.elements[3].rotation, 900);
+        QVERIFY(qAbs(shown.elements[3].extentHeight - counterWidth) < 1);
+        confirmDialog<TextDialog>(
+            [](TextDialog* dialog) { control<QComboBox>(dialog, "cmbCampo")->setCurrentIndex(4); });
+        modify(4);
+        QCOMPARE(shown.elements[4].text, QStringLiteral("Campo05"));
+        QCOMPARE(shown.elements[4].mode, qint16(4));
+
+        const QString bluePath = d.root.filePath(QStringLiteral("red.png"));
+        QVERIFY(solidPicture(30, 12, Qt::red).save(bluePath));
+        whenModal<QFileDialog>([bluePath](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(bluePath);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        modify(5);
+        QCOMPARE(shown.elements[5].picture.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(shown.elements[5].text, bluePath);
+        QCOMPARE(QSizeF(shown.elements[5].width, shown.elements[5].height), QSizeF(30 * 15, 12 * 15));
+
+        // A file that is no picture is reported and leaves the picture as it was.
+        const QString damaged = d.root.filePath(QStringLiteral("damaged.png"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        whenModal<QFileDialog>([damaged](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(damaged);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString reported;
+        whenModal<QMessageBox>([&reported](QMessageBox* box) {
+            reported = box->text();
+            box->accept();
+        });
+        modify(5);
+        QCOMPARE(reported, QStringLiteral("Errore caricamento - Immagine non valida"));
+        QCOMPARE(shown.elements[5].text, bluePath);
+
+        const QByteArray edited = d.savedBytes("edited.lbl");
+        whenModal<FigureDialog>([](FigureDialog* dialog) {
+            setBox(dialog, "txtBase", QStringLiteral("40"));
+            dialog->reject();
+        });
+        modify(1);
+        QCOMPARE(d.savedBytes("cancelled.lbl"), edited);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(600, 700));
+        QCOMPARE(d.window->editor().selection().index(), 0);
+        d.item("Menu_PopUp_Modifica")->trigger();
+        QCOMPARE(d.savedBytes("untargeted.lbl"), edited);
+
+        for (int step = 0; step < 5; ++step) d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
+        QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
+        QVERIFY(!d.window->history().stack().canUndo());
+    }
+
+    // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a
+    // scrolled page the next one goes near the top left of what is in view.
+    void insertingBarcodesFiguresAndCounters() {
+        Designer d;
+        d.newLabel();
+        QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        QString firstSymbology;
+        confirmDialog<BarcodeDialog>([&](BarcodeDialog* dialog) {
+            firstSymbology = control<QComboBox>(dialog, "cmbTipoCodice")->currentText();
+            setBox(dialog, "txtCodice", QStringLiteral("9638507"));
+        });
+        d.button("Barcode")->trigger();
+        QCOMPARE(firstSymbology, QStringLiteral("Ean 8"));
+        confirmDialog<FigureDialog>([](FigureDialog* dialog) {
+            control<QRadioButton>(dialog, "optRappresentazione", 3)->click();
+            setBox(dialog, "txtBase", QStringLiteral("20"));
+            setBox(dialog, "txtAltezza", QStringLiteral("10"));
+        });
+        d.button("Figura")->trigger();
+        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
+            setBox(dialog, "txtInizio", QStringLiteral("1"));
+            setBox(dialog, "txtFine", QStringLiteral("100"));
+            setBox(dialog, "txtPasso", QStringLiteral("1"));
+        });
+        d.button("Contatore")->trigger();
+
+        const LabelDocument& document = d.window->document();
+        QCOMPARE(document.nObj, qint16(3));
+        const LabelElement& barcode = document.elements[1];
+        QCOMPARE(barcode.kind, QStringLiteral("BRC"));
+        QCOMPARE(QRectF(barcode.left, barcode.top, barcode.width, barcode.height), QRectF(330, 330, 2000, 2000));
+        QCOMPARE(barcode.symbology(), BarcodeSymbology::Ean8);
+        const LabelElement& figure = document.elements[2];
+        QCOMPARE(figure.kind, QStringLiteral("FGR"));
+        QCOMPARE(QPointF(figure.left, figure.top), QPointF(330, 330));
+        QCOMPARE(figure.figureKind(), FigureKind::FilledRectangle);
+        QCOMPARE(figure.base, float(20 * d.window->canvas().scale));
+        QCOMPARE(figure.startValue, QStringLiteral("0"));
+        const LabelElement& counter = document.elements[3];
+        QCOMPARE(counter.kind, QStringLiteral("CNT"));
+        QCOMPARE(counter.text, QStringLiteral("#123#"));
+        QCOMPARE(QPointF(counter.left, counter.top), QPointF(330, 330));
+        QVERIFY(counter.extentWidth > counter.extentHeight);
+
+        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(document.nObj, qint16(0));
+
+        // A label as large as the sheet, scrolled down.
+        LabelDocument whole = a4Sheet3x8();
+        whole.format = SheetFormatBuilder(200, 280).grid(1, 1).shape(QStringLiteral("0"));
+        const QString path = d.directory.label() + QStringLiteral("/whole.lbl");
+        QVERIFY(!writeLabelFile(whole, path));
+        QVERIFY(d.window->openLabel(path));
+        auto* bar = d.window->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+        bar->setValue(bar->maximum());
+        const double pageTop = pagePicture(*d.window)->y() * 15.0;
+        QVERIFY(pageTop < 0);
+        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
+        d.button("Barcode")->trigger();
+        QCOMPARE(document.elements[1].left, 330.0f);
+        QCOMPARE(document.elements[1].top, float(-pageTop / d.window->zoomFactor() + 660));
     }
 
     // A double click on an element asks for its editor, one on the page for a text there.

@@ -70,7 +70,7 @@ void CanvasSelection::rightPressOnElement(int i) {
 
 bool CanvasSelection::leftPressOnPage() {
     const bool wasMarked = marked();
-    if (wasMarked) state_ = State::Idle;
+    if (wasMarked || state_ == State::MenuTarget) state_ = State::Idle;
     return wasMarked;
 }
 

@@ -37,8 +37,8 @@ public:
     bool leftPressOnElement(int i, QPointF grab);
     // A right press on element i makes it the target of its menu.
     void rightPressOnElement(int i);
-    // A left press on the page outside every element clears the selection;
-    // true when there was one to clear.
+    // A left press on the page outside every element clears the selection
+    // and ends a menu's target; true when there were marks to hide.
     bool leftPressOnPage();
     // A press on the grey background unmarks the element but keeps it the target.
     void pressOnBackground();
