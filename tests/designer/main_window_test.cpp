@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,7 +39,9 @@
 #include "new_label_dialog.h"
 #include "printing/sheet_library.h"
 #include "sheet_library_fixture.h"
+#include "rendering/element_box.h"
 #include "text_dialog.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -138,6 +143,18 @@ QFrame* selectionBorder(MainWindow& window) {
         if (frame->objectName().isEmpty() && !qobject_cast<QLabel*>(frame)) return frame;
     }
     return nullptr;
+}
+
+// The box of the dark pixels of picture inside region (millimetres), at pixelsPerMm.
+QRectF inkWithin(const QImage& picture, const QRectF& region, double pixelsPerMm) {
+    const QRect pixels = QRectF(region.topLeft() * pixelsPerMm, region.size() * pixelsPerMm).toRect() & picture.rect();
+    QRect ink;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(QPointF(ink.topLeft()) / pixelsPerMm, QSizeF(ink.size()) / pixelsPerMm);
 }
 
 }  // namespace
@@ -607,6 +624,89 @@ private slots:
         QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
         QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
         QVERIFY(!d.window->history().stack().canUndo());
+    }
+
+    // A label made through the dialogs, saved, read back by the label tool and printed
+    // by the print program, has every element where the canvas shows it.
+    void aLabelMadeThroughTheDialogsPrintsWhereTheCanvasShowsIt() {
+        Designer d;
+        d.newLabel();
+        confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Prova")); });
+        d.button("Testo")->trigger();
+        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) {
+            control<QComboBox>(dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+            setBox(dialog, "txtCodice", QStringLiteral("AB12"));
+        });
+        d.button("Barcode")->trigger();
+        confirmDialog<FigureDialog>([](FigureDialog* dialog) {
+            control<QRadioButton>(dialog, "optRappresentazione", 3)->click();
+            setBox(dialog, "txtBase", QStringLiteral("10"));
+            setBox(dialog, "txtAltezza", QStringLiteral("5"));
+        });
+        d.button("Figura")->trigger();
+        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
+            setBox(dialog, "txtInizio", QStringLiteral("1"));
+            setBox(dialog, "txtFine", QStringLiteral("100"));
+            setBox(dialog, "txtPasso", QStringLiteral("1"));
+        });
+        d.button("Contatore")->trigger();
+        QCOMPARE(d.window->document().nObj, qint16(4));
+        // Apart on the first 70 x 37 mm label, in millimetres.
+        const double k = d.window->canvas().scale;
+        const QPointF places[] = {{5, 5}, {32, 3}, {5, 16}, {5, 28}};
+        d.window->history().edit(QStringLiteral("Sposta"), [&](LabelDocument& document) {
+            for (int i = 1; i <= 4; ++i) {
+                document.elements[i].left = static_cast<float>(places[i - 1].x() * k);
+                document.elements[i].top = static_cast<float>(places[i - 1].y() * k);
+            }
+        });
+        const QString path = d.directory.label() + QStringLiteral("/dialogs.lbl");
+        QVERIFY(d.window->saveLabel(path));
+
+        const ToolRun dump = runTool(QStringLiteral(VORENDO_LBL), {"dump", path});
+        QCOMPARE(dump.exitCode, 0);
+        const QJsonArray elements = QJsonDocument::fromJson(dump.out).object()[QStringLiteral("elements")].toArray();
+        QCOMPARE(elements.size(), 4);
+        const char* kinds[] = {"TXT", "BRC", "FGR", "CNT"};
+        const char* texts[] = {"Prova", "AB12", "", "#123#"};
+        for (int i = 0; i < 4; ++i) {
+            const QJsonObject element = elements[i].toObject();
+            QCOMPARE(element[QStringLiteral("kind")].toString(), QString::fromLatin1(kinds[i]));
+            QCOMPARE(element[QStringLiteral("text")].toString().trimmed(), QString::fromLatin1(texts[i]));
+        }
+
+        const QString pdf = d.root.filePath(QStringLiteral("dialogs.pdf"));
+        const ToolRun print = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                      {"--program-dir", d.directory.path(), "--pdf", pdf, "--label", path});
+        QVERIFY2(print.exitCode == 0, print.err.constData());
+        const ToolRun raster = runTool(QStringLiteral("pdftoppm"),
+                                       {"-r", "254", "-gray", "-f", "1", "-l", "1", "-png", pdf, d.root.filePath("page")});
+        QCOMPARE(raster.exitCode, 0);
+        const QStringList pages = QDir(d.root.path()).entryList({QStringLiteral("page*.png")});
+        QCOMPARE(pages.size(), 1);
+        const QImage paper(d.root.filePath(pages.first()));
+
+        const QImage& canvas = d.window->pagePicture();
+        const double canvasPixelsPerMm = k * d.window->zoomFactor() / 15 * canvas.devicePixelRatio();
+        for (int i = 1; i <= 4; ++i) {
+            const LabelElement& e = d.window->document().elements[i];
+            const QRectF box = elementBox(e);
+            const QRectF region = QRectF(box.topLeft() / k, box.size() / k).adjusted(-1.5, -1.5, 1.5, 1.5);
+            const QRectF printed = inkWithin(paper, region, 10);
+            const QRectF shown = inkWithin(canvas, region, canvasPixelsPerMm);
+            QVERIFY2(!printed.isEmpty() && !shown.isEmpty(), kinds[i - 1]);
+            QVERIFY2(qAbs(printed.left() - shown.left()) < 0.6, kinds[i - 1]);
+            QVERIFY2(qAbs(printed.top() - shown.top()) < 0.6, kinds[i - 1]);
+            // Texts are printed at their point size; figures and barcodes fill their boxes.
+            if (e.elementKind() == ElementKind::Figure || e.elementKind() == ElementKind::Barcode) {
+                QVERIFY2(qAbs(printed.right() - shown.right()) < 0.6, kinds[i - 1]);
+                QVERIFY2(qAbs(printed.bottom() - shown.bottom()) < 0.6, kinds[i - 1]);
+            }
+        }
+        // The figure's millimetres are the paper's.
+        const QRectF figure = inkWithin(paper, QRectF(3.5, 14.5, 13, 8), 10);
+        QVERIFY(qAbs(figure.width() - 10) < 0.3);
+        QVERIFY(qAbs(figure.height() - 5) < 0.3);
     }
 
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a
