@@ -620,7 +620,17 @@ private slots:
         d.item("Menu_PopUp_Modifica")->trigger();
         QCOMPARE(d.savedBytes("untargeted.lbl"), edited);
 
-        for (int step = 0; step < 5; ++step) d.window->command(QStringLiteral("Annulla"));
+        // With a book bound a field can be inserted: the first column, at (330, 330).
+        QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        confirmDialog<TextDialog>([](TextDialog*) {});
+        d.item("Menu_Inserisci_Rubrica")->trigger();
+        QCOMPARE(shown.nObj, qint16(6));
+        QCOMPARE(shown.elements[6].kind, QStringLiteral("RUB"));
+        QCOMPARE(shown.elements[6].text, QStringLiteral("Campo01"));
+        QCOMPARE(shown.elements[6].mode, qint16(0));
+        QCOMPARE(QPointF(shown.elements[6].left, shown.elements[6].top), QPointF(330, 330));
+
+        for (int step = 0; step < 6; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
         QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
         QVERIFY(!d.window->history().stack().canUndo());
