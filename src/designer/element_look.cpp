@@ -12,17 +12,15 @@
 
 #include "document/rgb_value.h"
 #include "named_control.h"
+#include "rendering/element_font.h"
 
 namespace {
 
+// A blank face shows as the desktop's, a size of 0 as 8 points.
 QFont fontOf(const LabelElement& e) {
-    QFont font;
-    if (!e.fontName.trimmed().isEmpty()) font.setFamily(e.fontName.trimmed());
-    font.setPointSizeF(e.fontSize > 0 ? e.fontSize : 8);
-    font.setBold(isSet(e.fontBold));
-    font.setItalic(isSet(e.fontItalic));
-    font.setUnderline(isSet(e.fontUnderline));
-    font.setStrikeOut(isSet(e.fontStrikethru));
+    QFont font = elementFont(e);
+    if (e.fontName.trimmed().isEmpty()) font.setFamily(QFont().family());
+    if (e.fontSize <= 0) font.setPointSizeF(8);
     return font;
 }
 
@@ -64,13 +62,7 @@ void FontChoice::show(const QFont& font) {
 }
 
 void FontChoice::store(LabelElement& element) const {
-    const QFont font = sample_->font();
-    element.fontName = font.family();
-    element.fontSize = static_cast<float>(font.pointSizeF());
-    element.fontBold = storedFlag(font.bold());
-    element.fontItalic = storedFlag(font.italic());
-    element.fontUnderline = storedFlag(font.underline());
-    element.fontStrikethru = storedFlag(font.strikeOut());
+    setElementFont(element, sample_->font());
 }
 
 ColourChoice::ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent) : QObject(parent), mixing_(mixing) {

@@ -32,6 +32,7 @@
 #include "language_application.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
+#include "rendering/element_font.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
 #include "text_dialog.h"
@@ -535,13 +536,7 @@ void MainWindow::insertFigure() {
     figure.left = static_cast<float>(place.x());
     figure.top = static_cast<float>(place.y());
     figure.text.clear();
-    const QFont font = area_->picture()->font();
-    figure.fontName = font.family();
-    figure.fontSize = static_cast<float>(font.pointSizeF());
-    figure.fontBold = storedFlag(font.bold());
-    figure.fontItalic = storedFlag(font.italic());
-    figure.fontUnderline = storedFlag(font.underline());
-    figure.fontStrikethru = storedFlag(font.strikeOut());
+    setElementFont(figure, area_->picture()->font());
     figure.startValue = figure.endValue = QStringLiteral("0");
     figure.step = 0;
     insertElement(QStringLiteral("Figura"), figure);

@@ -45,6 +45,19 @@
 
 namespace {
 
+// Confirms the element dialog of type T after fill has set its controls.
+template <typename T>
+void confirmDialog(std::function<void(T*)> fill) {
+    whenModal<T>([fill](T* dialog) {
+        fill(dialog);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+    });
+}
+
+void setBox(QDialog* dialog, const char* name, const QString& text) {
+    control<QLineEdit>(dialog, name)->setText(text);
+}
+
 // A program directory with one A4 library of a 3 × 8 format, and a window of a fixed size.
 struct Designer {
     QTemporaryDir root;
@@ -98,6 +111,30 @@ struct Designer {
         readFileBytes(path, bytes);
         return bytes;
     }
+
+    // Through their dialogs: an EAN 8 barcode, a filled rectangle of 10 × 5 mm and a
+    // counter from 1 to 100. The symbology the barcode dialog offered first.
+    QString insertBarcodeFigureAndCounter() {
+        QString offered;
+        confirmDialog<BarcodeDialog>([&offered](BarcodeDialog* dialog) {
+            offered = control<QComboBox>(dialog, "cmbTipoCodice")->currentText();
+            setBox(dialog, "txtCodice", QStringLiteral("9638507"));
+        });
+        button("Barcode")->trigger();
+        confirmDialog<FigureDialog>([](FigureDialog* dialog) {
+            control<QRadioButton>(dialog, "optRappresentazione", 3)->click();
+            setBox(dialog, "txtBase", QStringLiteral("10"));
+            setBox(dialog, "txtAltezza", QStringLiteral("5"));
+        });
+        button("Figura")->trigger();
+        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
+            setBox(dialog, "txtInizio", QStringLiteral("1"));
+            setBox(dialog, "txtFine", QStringLiteral("100"));
+            setBox(dialog, "txtPasso", QStringLiteral("1"));
+        });
+        button("Contatore")->trigger();
+        return offered;
+    }
 };
 
 void answer(QMessageBox::StandardButton button) {
@@ -113,19 +150,6 @@ void saveAs(const QString& name, QString* offered = nullptr) {
         edit->setText(name);
         static_cast<QDialog*>(dialog)->accept();
     });
-}
-
-// Confirms the element dialog of type T after fill has set its controls.
-template <typename T>
-void confirmDialog(std::function<void(T*)> fill) {
-    whenModal<T>([fill](T* dialog) {
-        fill(dialog);
-        QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
-    });
-}
-
-void setBox(QDialog* dialog, const char* name, const QString& text) {
-    control<QLineEdit>(dialog, name)->setText(text);
 }
 
 // The page picture and where an element's frame is on it, in pixels.
@@ -643,23 +667,7 @@ private slots:
         d.newLabel();
         confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Prova")); });
         d.button("Testo")->trigger();
-        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) {
-            control<QComboBox>(dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
-            setBox(dialog, "txtCodice", QStringLiteral("AB12"));
-        });
-        d.button("Barcode")->trigger();
-        confirmDialog<FigureDialog>([](FigureDialog* dialog) {
-            control<QRadioButton>(dialog, "optRappresentazione", 3)->click();
-            setBox(dialog, "txtBase", QStringLiteral("10"));
-            setBox(dialog, "txtAltezza", QStringLiteral("5"));
-        });
-        d.button("Figura")->trigger();
-        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
-            setBox(dialog, "txtInizio", QStringLiteral("1"));
-            setBox(dialog, "txtFine", QStringLiteral("100"));
-            setBox(dialog, "txtPasso", QStringLiteral("1"));
-        });
-        d.button("Contatore")->trigger();
+        d.insertBarcodeFigureAndCounter();
         QCOMPARE(d.window->document().nObj, qint16(4));
         // Apart on the first 70 x 37 mm label, in millimetres.
         const double k = d.window->canvas().scale;
@@ -678,7 +686,7 @@ private slots:
         const QJsonArray elements = QJsonDocument::fromJson(dump.out).object()[QStringLiteral("elements")].toArray();
         QCOMPARE(elements.size(), 4);
         const char* kinds[] = {"TXT", "BRC", "FGR", "CNT"};
-        const char* texts[] = {"Prova", "AB12", "", "#123#"};
+        const char* texts[] = {"Prova", "9638507", "", "#123#"};
         for (int i = 0; i < 4; ++i) {
             const QJsonObject element = elements[i].toObject();
             QCOMPARE(element[QStringLiteral("kind")].toString(), QString::fromLatin1(kinds[i]));
@@ -725,25 +733,7 @@ private slots:
         Designer d;
         d.newLabel();
         QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
-        QString firstSymbology;
-        confirmDialog<BarcodeDialog>([&](BarcodeDialog* dialog) {
-            firstSymbology = control<QComboBox>(dialog, "cmbTipoCodice")->currentText();
-            setBox(dialog, "txtCodice", QStringLiteral("9638507"));
-        });
-        d.button("Barcode")->trigger();
-        QCOMPARE(firstSymbology, QStringLiteral("Ean 8"));
-        confirmDialog<FigureDialog>([](FigureDialog* dialog) {
-            control<QRadioButton>(dialog, "optRappresentazione", 3)->click();
-            setBox(dialog, "txtBase", QStringLiteral("20"));
-            setBox(dialog, "txtAltezza", QStringLiteral("10"));
-        });
-        d.button("Figura")->trigger();
-        confirmDialog<CounterDialog>([](CounterDialog* dialog) {
-            setBox(dialog, "txtInizio", QStringLiteral("1"));
-            setBox(dialog, "txtFine", QStringLiteral("100"));
-            setBox(dialog, "txtPasso", QStringLiteral("1"));
-        });
-        d.button("Contatore")->trigger();
+        QCOMPARE(d.insertBarcodeFigureAndCounter(), QStringLiteral("Ean 8"));
 
         const LabelDocument& document = d.window->document();
         QCOMPARE(document.nObj, qint16(3));
@@ -755,7 +745,7 @@ private slots:
         QCOMPARE(figure.kind, QStringLiteral("FGR"));
         QCOMPARE(QPointF(figure.left, figure.top), QPointF(330, 330));
         QCOMPARE(figure.figureKind(), FigureKind::FilledRectangle);
-        QCOMPARE(figure.base, float(20 * d.window->canvas().scale));
+        QCOMPARE(figure.base, float(10 * d.window->canvas().scale));
         QCOMPARE(figure.startValue, QStringLiteral("0"));
         const LabelElement& counter = document.elements[3];
         QCOMPARE(counter.kind, QStringLiteral("CNT"));

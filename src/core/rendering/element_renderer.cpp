@@ -4,6 +4,7 @@
 
 #include "document/rgb_value.h"
 #include "document/text_routines.h"
+#include "rendering/element_font.h"
 #include "rendering/rotated_text.h"
 
 namespace {
@@ -38,12 +39,8 @@ bool hasText(const LabelElement& e, const ElementValues& values, const ElementPl
 }
 
 void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
-    QFont font(e.fontName);
+    QFont font = elementFont(e);
     font.setPointSizeF(qMax(0.1, e.fontSize * placement.factor()));
-    font.setBold(isSet(e.fontBold));
-    font.setItalic(isSet(e.fontItalic));
-    font.setUnderline(isSet(e.fontUnderline));
-    font.setStrikeOut(isSet(e.fontStrikethru));
     surface.setFont(font);
     surface.setInk(colorFromRgbValue(e.color));
 }
