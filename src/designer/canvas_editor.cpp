@@ -69,6 +69,13 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     connect(item(elementMenu_, "Menu_PopUp_Modifica", "&Modifica"), &QAction::triggered, this,
             [this] { emit editRequested(selection_.index()); });
     elementMenu_->addSeparator();
+    connect(item(elementMenu_, "Menu_PopUp_Copia", "&Copia elemento"), &QAction::triggered, this,
+            [this] { emit copyRequested(selection_.index()); });
+    connect(item(elementMenu_, "Menu_PopUp_Incolla_Elemento", "Incolla e&lemento"), &QAction::triggered, this,
+            [this] { emit pasteElementRequested(menuAt_); });
+    connect(item(elementMenu_, "Menu_PopUp_Incolla_Immagine", "&Incolla immagine"), &QAction::triggered, this,
+            [this] { emit pastePictureRequested(menuAt_); });
+    elementMenu_->addSeparator();
     QMenu* align = elementMenu_->addMenu(QStringLiteral("&Allinea"));
     align->setObjectName(QStringLiteral("Menu_Allinea"));
     const std::pair<const char*, const char*> alignments[] = {
@@ -119,6 +126,13 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
 
     pageMenu_ = new QMenu(window);
     pageMenu_->setObjectName(QStringLiteral("Menu_PopUp_Sfondo"));
+    QAction* pasteElement = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Elemento", "&Incolla elemento");
+    QAction* pastePicture = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Immagine", "Incolla imma&gine");
+    connect(pasteElement, &QAction::triggered, this, [this] { emit pasteElementRequested(menuAt_); });
+    connect(pastePicture, &QAction::triggered, this, [this] { emit pastePictureRequested(menuAt_); });
+    pasteElement->setEnabled(false);
+    pastePicture->setEnabled(false);
+    pageMenu_->addSeparator();
     connect(
         item(pageMenu_, "Menu_ColoreSfondoEtichetta", "Colore sfondo etichetta"), &QAction::triggered, this, [this] {
             const QColor chosen = QColorDialog::getColor(colorFromRgbValue(document_.labelBackColor), picture_);
@@ -225,6 +239,7 @@ void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint
     const QPointF at = twipsOf(pixels);
     const int i = elementAt(at);
     const double zoom = view_.zoom();
+    if (button == Qt::RightButton) menuAt_ = at / zoom;
     if (i == 0) {
         if (button == Qt::RightButton) {
             showPageMenu(global);
@@ -293,10 +308,23 @@ void CanvasEditor::showElementMenu(QPoint global) {
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_Ruota"))->setEnabled(picture);
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_PrimoPiano"))->setEnabled(i != document_.nObj);
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_SecondoPiano"))->setEnabled(i != 1);
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Elemento"))
+        ->setEnabled(view_.elementCopied());
+    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Immagine"))
+        ->setEnabled(view_.pictureCopied());
+    emit menuOpening();
     elementMenu_->popup(global);
 }
 
 void CanvasEditor::showPageMenu(QPoint global) {
+    // Enabled here as the clipboards allow, never disabled here.
+    QWidget* window = picture_->window();
+    if (view_.elementCopied()) {
+        window->findChild<QAction*>(QStringLiteral("Menu_PopUp_Sfondo_Incolla_Elemento"))->setEnabled(true);
+    }
+    if (view_.pictureCopied()) {
+        window->findChild<QAction*>(QStringLiteral("Menu_PopUp_Sfondo_Incolla_Immagine"))->setEnabled(true);
+    }
     pageMenu_->popup(global);
 }
 

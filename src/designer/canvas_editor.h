@@ -27,6 +27,8 @@ public:
         std::function<double()> zoom;
         std::function<double()> scale;  // canvas units per millimetre
         std::function<void()> redraw;
+        std::function<bool()> elementCopied;   // the element clipboard holds an element
+        std::function<bool()> pictureCopied;   // the system clipboard holds a picture
     };
 
     CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,
@@ -50,6 +52,12 @@ signals:
     void editRequested(int index);
     // A double click on the page outside the elements: a new text there (canvas units).
     void textRequested(QPointF at);
+    // The context menus' clipboard commands; at is where the menu was opened (canvas units).
+    void copyRequested(int index);
+    void pasteElementRequested(QPointF at);
+    void pastePictureRequested(QPointF at);
+    // A context menu is about to open: the window's own paste commands follow the clipboards.
+    void menuOpening();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +84,7 @@ private:
     View view_;
     CanvasSelection selection_;
     QPointF pressedAt_;    // twips of the picture
+    QPointF menuAt_;       // canvas units: where the last context menu was opened
     QRectF gestureFrame_;  // twips of the picture
     QFrame* border_;
     QRubberBand* overlay_;

@@ -23,6 +23,7 @@
 #include "about_dialog.h"
 #include "barcode_dialog.h"
 #include "canvas/canvas_page.h"
+#include "canvas/picture_element.h"
 #include "canvas_editor.h"
 #include "counter_dialog.h"
 #include "document/label_file.h"
@@ -165,13 +166,19 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     area_->showBars(false, false);
     editor_ = new CanvasEditor(
         area_->picture(), area_, history_, document_, language_.table,
-        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); }}, this);
+        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
+         [this] { return copiedElement_.has_value(); }, [this] { return pictureOnClipboard(); }},
+        this);
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
         textAt_ = at;
         command(QStringLiteral("Testo"));
     });
     connect(editor_, &CanvasEditor::editRequested, this, &MainWindow::editElement);
+    connect(editor_, &CanvasEditor::copyRequested, this, &MainWindow::copyElement);
+    connect(editor_, &CanvasEditor::pasteElementRequested, this, &MainWindow::pasteElement);
+    connect(editor_, &CanvasEditor::pastePictureRequested, this, &MainWindow::pastePicture);
+    connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableClipboardPaste);
     connect(&history_, &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
     });
@@ -268,17 +275,21 @@ void MainWindow::enableCommands(bool labelLoaded) {
     menuItem("Menu_Modifica_Annulla")->setEnabled(canUndo);
     action(QStringLiteral("Ripeti"))->setEnabled(canRedo);
     menuItem("Menu_Modifica_Ripeti")->setEnabled(canRedo);
-    // The element clipboard comes with copying elements.
-    action(QStringLiteral("IncollaSpeciale"))->setEnabled(false);
-    menuItem("Menu_Modifica_IncollaElemento")->setEnabled(false);
     enableClipboardPaste();
 }
 
 void MainWindow::enableClipboardPaste() {
+    const bool picture = labelLoaded_ && pictureOnClipboard();
+    action(QStringLiteral("Incolla"))->setEnabled(picture);
+    menuItem("Menu_Modifica_IncollaImmagine")->setEnabled(picture);
+    const bool element = labelLoaded_ && copiedElement_.has_value();
+    action(QStringLiteral("IncollaSpeciale"))->setEnabled(element);
+    menuItem("Menu_Modifica_IncollaElemento")->setEnabled(element);
+}
+
+bool MainWindow::pictureOnClipboard() const {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    const bool image = labelLoaded_ && data && data->hasImage();
-    action(QStringLiteral("Incolla"))->setEnabled(image);
-    menuItem("Menu_Modifica_IncollaImmagine")->setEnabled(image);
+    return data && data->hasImage();
 }
 
 void MainWindow::command(const QString& key) {
@@ -309,6 +320,14 @@ void MainWindow::command(const QString& key) {
         redraw();
     } else if (key == QStringLiteral("Testo")) {
         insertText();
+    } else if (key == QStringLiteral("Copia")) {
+        copyElement(editor_->selection().index());
+    } else if (key == QStringLiteral("IncollaSpeciale")) {
+        pasteElement(QPointF(330, 330));
+    } else if (key == QStringLiteral("Incolla")) {
+        pastePicture(QPointF(330, 330));
+    } else if (key == QStringLiteral("Immagine")) {
+        insertPictureFile();
     } else if (key == QStringLiteral("Rubrica")) {
         insertBookField();
     } else if (key == QStringLiteral("Barcode")) {
@@ -547,6 +566,39 @@ void MainWindow::insertCounter() {
     LabelElement counter = newElement(ElementKind::Counter);
     placeText(counter, insertionPlace());
     insertElement(QStringLiteral("Contatore"), counter);
+}
+
+void MainWindow::copyElement(int index) {
+    if (index < 1 || index > document_.nObj) return;
+    copiedElement_ = document_.elements[index];
+    enableClipboardPaste();
+}
+
+void MainWindow::pasteElement(QPointF at) {
+    if (!copiedElement_) return;
+    LabelElement pasted = *copiedElement_;
+    pasted.left = static_cast<float>(at.x());
+    pasted.top = static_cast<float>(at.y());
+    insertElement(QStringLiteral("Incolla elemento"), pasted);
+}
+
+void MainWindow::pastePicture(QPointF at) {
+    const QImage picture = QApplication::clipboard()->image();
+    // Text or nothing on the clipboard adds no empty picture.
+    if (picture.isNull()) return;
+    const QSizeF twipsPerPixel(twipsPerPixelX(*area_), twipsPerPixelY(*area_));
+    insertElement(QStringLiteral("Incolla immagine"), pictureElement(picture, at, twipsPerPixel));
+}
+
+void MainWindow::insertPictureFile() {
+    const std::optional<PictureFile> file = choosePictureFile();
+    if (!file) return;
+    LabelElement picture =
+        pictureElement(file->picture, insertionPlace(), QSizeF(twipsPerPixelX(*area_), twipsPerPixelY(*area_)));
+    const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
+    picture.width = static_cast<float>(size.width());
+    picture.height = static_cast<float>(size.height());
+    insertElement(QStringLiteral("Immagine"), picture);
 }
 
 std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {

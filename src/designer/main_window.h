@@ -100,6 +100,13 @@ private:
     // A picture file the person chooses; one that cannot be loaded is reported. None then.
     std::optional<PictureFile> choosePictureFile();
     void editElement(int index);
+    // The element clipboard: a copy of one element, pasted into this or another label.
+    void copyElement(int index);
+    void pasteElement(QPointF at);
+    // The system clipboard's picture as a new element.
+    void pastePicture(QPointF at);
+    void insertPictureFile();
+    bool pictureOnClipboard() const;
     void reportError(const QString& message);
 
     ProgramDirectory directory_;
@@ -113,6 +120,7 @@ private:
     // (a new text takes the font, colour and rotation of the last); blank
     // again for a new or opened label.
     LabelElement insertionRecord_;
+    std::optional<LabelElement> copiedElement_;
     // Where a double click on the page asked for a text, canvas units.
     std::optional<QPointF> textAt_;
     ZoomLevel zoom_;

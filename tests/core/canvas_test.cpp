@@ -8,6 +8,7 @@
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_page.h"
 #include "canvas/document_history.h"
+#include "canvas/picture_element.h"
 #include "document/label_file.h"
 #include "label_fixture.h"
 
@@ -298,4 +299,21 @@ TEST(TextFit, AnEditedTextStartsWhereItsRotationsPutIt) {
     fitText(text, QPointF(1000, 1900), QSizeF(100, 300));
     EXPECT_EQ(QPointF(text.left, text.top), QPointF(1000, 2200));
     EXPECT_EQ(QSizeF(text.extentWidth, text.extentHeight), QSizeF(100, 300));
+}
+
+TEST(PictureElement, TakesItsPicturesSizeAndAFileIsHeldTo6000) {
+    const LabelElement picture = pictureElement(solidPicture(40, 20, Qt::red), QPointF(330, 1660), QSizeF(15, 15));
+    EXPECT_EQ(picture.elementKind(), ElementKind::Image);
+    EXPECT_EQ(QRectF(picture.left, picture.top, picture.width, picture.height), QRectF(330, 1660, 600, 300));
+    EXPECT_TRUE(picture.text.isEmpty() && picture.fontName.isEmpty());
+    EXPECT_EQ(picture.color, 0);
+
+    const std::pair<QSizeF, QSizeF> limits[] = {
+        {{8000, 4000}, {6000, 3000}},
+        {{3000, 9000}, {2000, 6000}},
+        {{6000, 6000}, {6000, 6000}},
+        {{12000, 9000}, {6000, 4500}},
+        {{100, 50}, {100, 50}},
+    };
+    for (const auto& [size, limited] : limits) EXPECT_EQ(limitedPictureSize(size), limited) << size.width();
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -102,6 +103,32 @@ struct Designer {
         const QString path = directory.label() + u'/' + QLatin1String(name);
         writeLabelFile(document, path);
         return path;
+    }
+
+    // A label as large as the sheet, so that the page scrolls; opened.
+    void openWholeSheetLabel() {
+        LabelDocument whole = a4Sheet3x8();
+        whole.format = SheetFormatBuilder(200, 280).grid(1, 1).shape(QStringLiteral("0"));
+        const QString path = directory.label() + QStringLiteral("/whole.lbl");
+        QVERIFY(!writeLabelFile(whole, path));
+        QVERIFY(window->openLabel(path));
+    }
+
+    // Scrolls the page to its bottom; how far the page's top went above the window, in twips.
+    double scrollDown() {
+        auto* bar = window->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+        bar->setValue(bar->maximum());
+        return -window->findChild<QWidget*>(QStringLiteral("Pic_Sfondo"))->y() * 15.0;
+    }
+
+    // Opens a context menu at a pixel of the page and chooses the item.
+    void menuCommand(QPoint at, const char* itemName) {
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("Pic_Sfondo"));
+        QTest::mouseClick(page, Qt::RightButton, {}, at);
+        item(itemName)->trigger();
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            if (menu->objectName().startsWith(QStringLiteral("Menu_PopUp"))) menu->hide();
+        }
     }
 
     QByteArray savedBytes(const char* name) {
@@ -727,6 +754,77 @@ private slots:
         QVERIFY(qAbs(figure.height() - 5) < 0.3);
     }
 
+    // A copied element goes into another label; three pastes at one menu position stack in
+    // table order; "Incolla elemento" puts it at (330, 330) whatever the scroll; each is one step.
+    void copyingAndPastingElements() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QVERIFY(!d.item("Menu_Modifica_IncollaElemento")->isEnabled());
+        const LabelElement copied = d.window->document().elements[2];
+        d.menuCommand(centreOf(*d.window, 2), "Menu_PopUp_Copia");
+        QVERIFY(d.item("Menu_Modifica_IncollaElemento")->isEnabled());
+        QVERIFY(d.button("IncollaSpeciale")->isEnabled());
+
+        d.openWholeSheetLabel();
+        const QPoint at(300, 400);
+        for (int paste = 0; paste < 3; ++paste) d.menuCommand(at, "Menu_PopUp_Sfondo_Incolla_Elemento");
+        const LabelDocument& document = d.window->document();
+        QCOMPARE(document.nObj, qint16(3));
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(document.elements[i].kind, copied.kind);
+            QCOMPARE(document.elements[i].text, copied.text);
+            QCOMPARE(document.elements[i].fontSize, copied.fontSize);
+            QVERIFY((QPointF(document.elements[i].left, document.elements[i].top) -
+                     QPointF(at) * 15 / d.window->zoomFactor())
+                        .manhattanLength() < 0.01);
+        }
+        QVERIFY(d.scrollDown() > 0);
+        d.item("Menu_Modifica_IncollaElemento")->trigger();
+        QCOMPARE(QPointF(document.elements[4].left, document.elements[4].top), QPointF(330, 330));
+        for (int step = 0; step < 4; ++step) d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(document.nObj, qint16(0));
+    }
+
+    // A picture file held to 6000 units and placed near the top of a scrolled page; the
+    // system clipboard's picture at (330, 330); text on the clipboard adds nothing and leaves
+    // the page menu's item as it was.
+    void insertingAndPastingPictures() {
+        Designer d;
+        d.openWholeSheetLabel();
+        const double above = d.scrollDown();
+        const QString file = d.root.filePath(QStringLiteral("wide.png"));
+        QVERIFY(solidPicture(800, 400, Qt::blue).save(file));
+        whenModal<QFileDialog>([file](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        d.button("Immagine")->trigger();
+        const LabelDocument& document = d.window->document();
+        QCOMPARE(document.nObj, qint16(1));
+        const LabelElement& inserted = document.elements[1];
+        QCOMPARE(inserted.kind, QStringLiteral("IMG"));
+        QCOMPARE(QSizeF(inserted.width, inserted.height), QSizeF(6000, 3000));
+        QCOMPARE(QPointF(inserted.left, inserted.top), QPointF(330, above / d.window->zoomFactor() + 660));
+
+        QApplication::clipboard()->setImage(solidPicture(30, 20, Qt::green));
+        QTRY_VERIFY(d.button("Incolla")->isEnabled());
+        d.button("Incolla")->trigger();
+        QCOMPARE(document.nObj, qint16(2));
+        QCOMPARE(QRectF(document.elements[2].left, document.elements[2].top, document.elements[2].width,
+                        document.elements[2].height),
+                 QRectF(330, 330, 450, 300));
+        QCOMPARE(document.elements[2].picture.pixelColor(0, 0), QColor(Qt::green));
+
+        const QPoint empty(600, 300);
+        d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
+        QCOMPARE(document.nObj, qint16(3));
+        QApplication::clipboard()->setText(QStringLiteral("testo"));
+        QTRY_VERIFY(!d.button("Incolla")->isEnabled());
+        d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
+        QVERIFY(d.item("Menu_PopUp_Sfondo_Incolla_Immagine")->isEnabled());
+        QCOMPARE(document.nObj, qint16(3));
+    }
+
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a
     // scrolled page the next one goes near the top left of what is in view.
     void insertingBarcodesFiguresAndCounters() {
@@ -756,20 +854,14 @@ private slots:
         for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(document.nObj, qint16(0));
 
-        // A label as large as the sheet, scrolled down.
-        LabelDocument whole = a4Sheet3x8();
-        whole.format = SheetFormatBuilder(200, 280).grid(1, 1).shape(QStringLiteral("0"));
-        const QString path = d.directory.label() + QStringLiteral("/whole.lbl");
-        QVERIFY(!writeLabelFile(whole, path));
-        QVERIFY(d.window->openLabel(path));
-        auto* bar = d.window->findChild<QScrollBar*>(QStringLiteral("VScroll"));
-        bar->setValue(bar->maximum());
-        const double pageTop = pagePicture(*d.window)->y() * 15.0;
-        QVERIFY(pageTop < 0);
+        // On a label as large as the sheet, scrolled down.
+        d.openWholeSheetLabel();
+        const double above = d.scrollDown();
+        QVERIFY(above > 0);
         confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
         d.button("Barcode")->trigger();
         QCOMPARE(document.elements[1].left, 330.0f);
-        QCOMPARE(document.elements[1].top, float(-pageTop / d.window->zoomFactor() + 660));
+        QCOMPARE(document.elements[1].top, float(above / d.window->zoomFactor() + 660));
     }
 
     // A double click on an element asks for its editor, one on the page for a text there.
