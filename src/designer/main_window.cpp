@@ -30,6 +30,7 @@
 #include "document/units.h"
 #include "figure_dialog.h"
 #include "help_window.h"
+#include "label_chooser.h"
 #include "language_application.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
@@ -402,11 +403,7 @@ void MainWindow::newLabel() {
 
 void MainWindow::openChosenLabel() {
     if (history_.isModified() && requestSaveLabel()) return;
-    QFileDialog dialog(this, QString(), directory_.label(), QStringLiteral("File label (*.lbl *.LBL)"));
-    dialog.setObjectName(QStringLiteral("dlgApri"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    openLabel(dialog.selectedFiles().first());
+    if (const std::optional<QString> path = LabelChooser::choose(directory_, language_.table, this)) openLabel(*path);
 }
 
 bool MainWindow::openLabel(const QString& path) {

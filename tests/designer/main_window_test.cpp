@@ -33,6 +33,7 @@
 #include "document/label_file.h"
 #include "figure_dialog.h"
 #include "help_window.h"
+#include "label_chooser.h"
 #include "label_fixture.h"
 #include "language_application.h"
 #include "main_window.h"
@@ -368,7 +369,10 @@ private slots:
         QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
 
         answer(QMessageBox::No);
-        saveAs(path);
+        whenModal<LabelChooser>([](LabelChooser* chooser) {
+            control<QListWidget>(chooser, "lstEtichette")->setCurrentRow(0);
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdConferma"), Qt::LeftButton);
+        });
         d.button("Apri")->trigger();
         QCOMPARE(d.window->currentLabelFile(), path);
         QCOMPARE(d.window->document().nObj, qint16(2));
@@ -823,6 +827,56 @@ private slots:
         d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
         QVERIFY(d.item("Menu_PopUp_Sfondo_Incolla_Immagine")->isEnabled());
         QCOMPARE(document.nObj, qint16(3));
+    }
+
+    // The chooser lists A, b, c without regard to case; confirming needs a choice; browsing
+    // lists another directory, where the Delete key deletes; an empty list cannot be confirmed.
+    void choosingALabelFile() {
+        Designer d;
+        for (const char* name : {"b.lbl", "A.lbl", "c.LBL"}) d.labelFile(name);
+        QFile(d.directory.label() + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+        LabelChooser chooser(d.directory, d.language.table);
+        chooser.show();
+        auto* list = control<QListWidget>(&chooser, "lstEtichette");
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+        QCOMPARE(shown, (QStringList{"A", "b", "c"}));
+        QTest::mouseClick(control<QPushButton>(&chooser, "cmdConferma"), Qt::LeftButton);
+        QVERIFY(chooser.isVisible());
+        list->setCurrentRow(2);
+        QTest::mouseClick(control<QPushButton>(&chooser, "cmdConferma"), Qt::LeftButton);
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.listedDirectory() + u'/' + chooser.chosenFile(), d.directory.label() + QStringLiteral("/c.LBL"));
+
+        const QString other = d.root.filePath(QStringLiteral("Etichette"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QFile::copy(d.directory.label() + QStringLiteral("/A.lbl"), other + QStringLiteral("/Clienti.lbl")));
+        LabelChooser browsing(d.directory, d.language.table);
+        browsing.show();
+        whenModal<QFileDialog>([other](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(other + QStringLiteral("/Clienti.lbl"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&browsing, "cmdSfoglia"), Qt::LeftButton);
+        QCOMPARE(browsing.listedDirectory(), other);
+        list = control<QListWidget>(&browsing, "lstEtichette");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Clienti"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QString asked;
+        whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        list->setCurrentRow(0);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(asked, QStringLiteral("Confermi la cancellazione dell'etichetta [Clienti] ?"));
+        QVERIFY(!QFile::exists(other + QStringLiteral("/Clienti.lbl")));
+        QVERIFY(QFile::exists(d.directory.label() + QStringLiteral("/A.lbl")));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!control<QPushButton>(&browsing, "cmdConferma")->isEnabled());
+        QVERIFY(!control<QPushButton>(&browsing, "cmdElimina")->isEnabled());
     }
 
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a

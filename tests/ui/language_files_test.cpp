@@ -11,6 +11,7 @@
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "language_application.h"
+#include "label_chooser.h"
 #include "language_dialog.h"
 #include "main_window.h"
 #include "margins_dialog.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts));
     windows.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts, 10.0));
     windows.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts));
+    windows.push_back(std::make_unique<LabelChooser>(ProgramDirectory(programDirectory.path()), noTexts));
     return windows;
 }
 

@@ -1,6 +1,7 @@
 #include "document/label_file.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -257,4 +258,8 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
         }
         for (float* value : {&e.top, &e.height, &e.extentHeight}) *value = scaled(*value, sy);
     }
+}
+
+QStringList labelFilesIn(const QString& directory) {
+    return QDir(directory).entryList({QStringLiteral("*.lbl")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,10 @@ std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& doc
 // The name a label is saved under: a name that does not end in ".lbl" (in any
 // case) loses what follows its last point, then gets ".lbl".
 QString withLabelExtension(const QString& chosenName);
+
+// The names of the label files (".lbl" in any case) of a directory, in
+// alphabetical order without regard to case.
+QStringList labelFilesIn(const QString& directory);
 
 // The designer's page picture size at zoom 1 (its current size divided by the
 // zoom factor, halves to even) becomes the reference size the writer stores.

@@ -1,0 +1,108 @@
+#include "label_chooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/label_file.h"
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+#include "settings/program_directory.h"
+
+LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
+    : QDialog(parent), table_(table), listed_(directory.label()) {
+    setObjectName(QStringLiteral("frmLabelApri"));
+    setWindowTitle(QStringLiteral("Apri Etichetta"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QDir().mkpath(listed_);
+
+    auto* frame = named(new QGroupBox(this), "fmeEtichette");
+    list_ = named(new QListWidget(frame), "lstEtichette");
+    list_->installEventFilter(this);
+    (new QVBoxLayout(frame))->addWidget(list_);
+    delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
+    auto* browseButton = named(new QPushButton(QStringLiteral("&Sfoglia"), this), "cmdSfoglia");
+    confirm_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    confirm_->setDefault(true);
+    for (QPushButton* button : {delete_, browseButton, cancel}) button->setAutoDefault(false);
+    connect(delete_, &QPushButton::clicked, this, &LabelChooser::deleteSelected);
+    connect(browseButton, &QPushButton::clicked, this, &LabelChooser::browse);
+    connect(confirm_, &QPushButton::clicked, this, &LabelChooser::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &LabelChooser::accept);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {confirm_, cancel, browseButton, delete_}) buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    resize(500, 320);
+    applyLanguage(this, table_);
+    fill();
+}
+
+std::optional<QString> LabelChooser::choose(const ProgramDirectory& directory, const LanguageTable& table,
+                                            QWidget* parent) {
+    LabelChooser chooser(directory, table, parent);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return chooser.listedDirectory() + u'/' + chooser.chosenFile();
+}
+
+void LabelChooser::fill() {
+    list_->clear();
+    for (const QString& file : labelFilesIn(listed_)) {
+        auto* entry = new QListWidgetItem(file.chopped(4), list_);
+        entry->setData(Qt::UserRole, file);
+    }
+    list_->setCurrentRow(-1);
+    confirm_->setEnabled(list_->count() > 0);
+    delete_->setEnabled(list_->count() > 0);
+}
+
+void LabelChooser::browse() {
+    const QString picked = QFileDialog::getOpenFileName(this, QStringLiteral("Sfoglia ..."), listed_,
+                                                        QStringLiteral("Label Files (*.lbl *.LBL)"));
+    if (picked.isEmpty()) return;
+    listed_ = QFileInfo(picked).absolutePath();
+    fill();
+}
+
+void LabelChooser::deleteSelected() {
+    const QListWidgetItem* selected = list_->currentItem();
+    if (!selected || !selected->isSelected()) return;
+    const QString prompt = table_.message(msg::confirmLabelDeletion) + QStringLiteral(" [") + selected->text() +
+                           QStringLiteral("] ?");
+    if (QMessageBox::question(this, windowTitle(), prompt, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        return;
+    }
+    QFile file(listed_ + u'/' + selected->data(Qt::UserRole).toString());
+    if (!file.remove()) QMessageBox::critical(this, windowTitle(), file.errorString());
+    fill();
+}
+
+void LabelChooser::accept() {
+    const QListWidgetItem* selected = list_->currentItem();
+    if (!selected || !selected->isSelected()) return;
+    chosen_ = selected->data(Qt::UserRole).toString();
+    QDialog::accept();
+}
+
+bool LabelChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
