@@ -32,8 +32,11 @@
 #include "help_window.h"
 #include "label_chooser.h"
 #include "language_application.h"
+#include "margins_dialog.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
+#include "preview_launch.h"
+#include "print_start_dialog.h"
 #include "rendering/element_font.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
@@ -321,6 +324,12 @@ void MainWindow::command(const QString& key) {
         redraw();
     } else if (key == QStringLiteral("Testo")) {
         insertText();
+    } else if (key == QStringLiteral("Stampa")) {
+        handOff(PrintMode::Print);
+    } else if (key == QStringLiteral("Anteprima")) {
+        handOff(PrintMode::Preview);
+    } else if (key == QStringLiteral("Margini")) {
+        showMargins();
     } else if (key == QStringLiteral("Copia")) {
         copyElement(editor_->selection().index());
     } else if (key == QStringLiteral("IncollaSpeciale")) {
@@ -563,6 +572,30 @@ void MainWindow::insertCounter() {
     LabelElement counter = newElement(ElementKind::Counter);
     placeText(counter, insertionPlace());
     insertElement(QStringLiteral("Contatore"), counter);
+}
+
+void MainWindow::handOff(PrintMode mode) {
+    if (!PrintStartDialog::choose(document_, printStart_, language_.table, this)) return;
+    redraw();
+    runHandOff(labelPrintJob(mode, printStart_, document_, layout_), this);
+}
+
+void MainWindow::showMargins() {
+    MarginsDialog* shown = nullptr;
+    MarginsDialog dialog(
+        document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Designer, language_.table,
+        [this, &shown] { runHandOff(registrationSheetJob(printStart_, document_.printOffsets), shown); }, this);
+    shown = &dialog;
+    dialog.exec();
+}
+
+void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
+    if (const std::optional<ErrorInfo> error = writeHandOff(document_, layout_, job, directory_)) {
+        // The print program would print what an earlier run left there.
+        reportError(error->message());
+        return;
+    }
+    runPrintProgram(directory_, currentLabelFile_, caller, language_.table);
 }
 
 void MainWindow::copyElement(int index) {

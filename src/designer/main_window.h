@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "canvas/canvas_layout.h"
+#include "canvas/print_hand_off.h"
 #include "canvas/document_history.h"
 #include "document/label_document.h"
 #include "language_command.h"
@@ -100,6 +101,11 @@ private:
     // A picture file the person chooses; one that cannot be loaded is reported. None then.
     std::optional<PictureFile> choosePictureFile();
     void editElement(int index);
+    // "Stampa" and "Anteprima": the start window, then the print program on this label.
+    void handOff(PrintMode mode);
+    void showMargins();
+    // Writes the hand-off files for job and runs the print program while caller waits hidden.
+    void runHandOff(const PrintJob& job, QWidget* caller);
     // The element clipboard: a copy of one element, pasted into this or another label.
     void copyElement(int index);
     void pasteElement(QPointF at);
@@ -121,6 +127,7 @@ private:
     // again for a new or opened label.
     LabelElement insertionRecord_;
     std::optional<LabelElement> copiedElement_;
+    PrintStart printStart_;
     // Where a double click on the page asked for a text, canvas units.
     std::optional<QPointF> textAt_;
     ZoomLevel zoom_;

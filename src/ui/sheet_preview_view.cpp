@@ -1,5 +1,6 @@
 #include "sheet_preview_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "document/units.h"
@@ -31,7 +32,8 @@ void drawLabel(QPainter& painter, const QRectF& box, LabelShape shape) {
 
 }  // namespace
 
-void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel, QColor boxBackground) {
+void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, double twipsPerPixel, QColor boxBackground,
+                      int marked) {
     if (layout.scale <= 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -49,6 +51,10 @@ void drawSheetPreview(QPainter& painter, const SheetPreviewLayout& layout, doubl
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(layout.labelsFilled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
     for (const QRectF& label : layout.labels) drawLabel(painter, inPixels(label, twipsPerPixel), layout.shape);
+    if (marked >= 0 && marked < layout.labels.size()) {
+        painter.setBrush(Qt::red);
+        drawLabel(painter, inPixels(layout.labels[marked], twipsPerPixel), layout.shape);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     for (const QRectF& hole : layout.holes) painter.drawEllipse(inPixels(hole, twipsPerPixel));
@@ -69,7 +75,23 @@ void SheetPreviewView::clearLabels() {
     update();
 }
 
+void SheetPreviewView::markLabel(int index) {
+    marked_ = index;
+    update();
+}
+
 void SheetPreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawSheetPreview(painter, layout_, twipsPerPixelX(*this), palette().color(backgroundRole()));
+    drawSheetPreview(painter, layout_, twipsPerPixelX(*this), palette().color(backgroundRole()), marked_);
+}
+
+void SheetPreviewView::mousePressEvent(QMouseEvent* event) {
+    const double tpp = twipsPerPixelX(*this);
+    const QPointF onPage = event->position() * tpp - layout_.page.topLeft();
+    for (int i = 0; i < layout_.labels.size(); ++i) {
+        if (layout_.labels[i].contains(onPage)) {
+            emit labelClicked(i);
+            return;
+        }
+    }
 }

@@ -39,7 +39,9 @@
 #include "main_window.h"
 #include "modal_dialog.h"
 #include "new_label_dialog.h"
+#include "print_start_dialog.h"
 #include "printing/sheet_library.h"
+#include "sheet_preview_view.h"
 #include "sheet_library_fixture.h"
 #include "rendering/element_box.h"
 #include "text_dialog.h"
@@ -877,6 +879,77 @@ private slots:
         QCOMPARE(list->count(), 0);
         QVERIFY(!control<QPushButton>(&browsing, "cmdConferma")->isEnabled());
         QVERIFY(!control<QPushButton>(&browsing, "cmdElimina")->isEnabled());
+    }
+
+    // Slot 4 of three columns is column 1, row 2; 2.9 counts 2; abc becomes 0 when left;
+    // each opening starts at slot 1; cancelling clears the column and row.
+    void choosingWhereThePrintStarts() {
+        const LabelDocument document = a4Sheet3x8();
+        const LanguageTable table;
+        PrintStart start;
+        {
+            PrintStartDialog dialog(document, start, table);
+            dialog.show();
+            auto* sheet = dialog.findChild<SheetPreviewView*>(QStringLiteral("pctPage"));
+            QCOMPARE(sheet->markedLabel(), 0);
+            const QRectF slot = sheet->layout().labels[3].translated(sheet->layout().page.topLeft());
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, (slot.center() / 15).toPoint());
+            QCOMPARE(sheet->markedLabel(), 3);
+            control<QRadioButton>(&dialog, "optEtichette")->setChecked(true);
+            control<QLineEdit>(&dialog, "txtNumToPrint")->setText(QStringLiteral("2.9"));
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        }
+        QCOMPARE(start.position, qint16(4));
+        QCOMPARE(start.column, qint16(1));
+        QCOMPARE(start.row, qint16(2));
+        QCOMPARE(start.countIsLabels, qint16(-1));
+        QCOMPARE(start.printCount, qint16(2));
+
+        PrintStartDialog again(document, start, table);
+        again.show();
+        QCOMPARE(start.position, qint16(1));
+        QCOMPARE(again.findChild<SheetPreviewView*>(QStringLiteral("pctPage"))->markedLabel(), 0);
+        auto* count = control<QLineEdit>(&again, "txtNumToPrint");
+        count->setText(QStringLiteral("abc"));
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(count, &leaving);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QTest::mouseClick(control<QPushButton>(&again, "cmdAnnulla"), Qt::LeftButton);
+        QCOMPARE(start.column, qint16(0));
+        QCOMPARE(start.row, qint16(0));
+        QCOMPARE(start.position, qint16(1));
+    }
+
+    // "Anteprima" writes the label and the job, reports a print program that cannot be
+    // started, and the designer stays with its unsaved label still modified.
+    void handingOffWithoutThePrintProgram() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QString reported;
+        whenModal<QMessageBox>([&reported](QMessageBox* box) {
+            reported = box->text();
+            box->accept();
+        });
+        d.button("Anteprima")->trigger();
+        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile avviare il programma di stampa")), qPrintable(reported));
+        QVERIFY(d.window->isVisible());
+        QVERIFY(d.window->history().isModified());
+        QByteArray job;
+        QVERIFY(!readFileBytes(d.directory.handOffJob(), job));
+        QCOMPARE(job.size(), 72);
+        PrintJob read;
+        QVERIFY(!readPrintJobBytes(job, read));
+        QCOMPARE(read.mode(), PrintMode::Preview);
+        QCOMPARE(read.startPosition, qint16(1));
+        LabelDocument handedOff;
+        QVERIFY(!readLabelFile(d.directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
+        QCOMPARE(handedOff.nObj, qint16(1));
     }
 
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a

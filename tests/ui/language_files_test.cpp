@@ -17,6 +17,7 @@
 #include "margins_dialog.h"
 #include "new_label_dialog.h"
 #include "preview_window.h"
+#include "print_start_dialog.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -49,6 +50,8 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts, 10.0));
     windows.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts));
     windows.push_back(std::make_unique<LabelChooser>(ProgramDirectory(programDirectory.path()), noTexts));
+    static PrintStart start;
+    windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
     return windows;
 }
 

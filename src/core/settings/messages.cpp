@@ -37,6 +37,8 @@ const QVector<MessageText>& allMessages() {
         msg::wrongBookStructure,
         msg::noRecordsToImport,
         msg::noRecordSelected,
+        msg::printProgramNotStarted,
+        msg::printProgramStopped,
     };
     return messages;
 }

@@ -52,6 +52,8 @@ inline constexpr MessageText invalidFileType{"MSG031", "Tipo file non valido"};
 inline constexpr MessageText wrongBookStructure{"MSG032", "La struttura del database non è corretta"};
 inline constexpr MessageText noRecordsToImport{"MSG033", "Non ci sono record da importare"};
 inline constexpr MessageText noRecordSelected{"MSG034", "Errore! Nessun record selezionato."};
+inline constexpr MessageText printProgramNotStarted{"MSG035", "Impossibile avviare il programma di stampa"};
+inline constexpr MessageText printProgramStopped{"MSG036", "Il programma di stampa si è interrotto"};
 
 }  // namespace msg
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "canvas/canvas_layout.h"
+#include "document/error_info.h"
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "settings/program_directory.h"
+
+// Where on the first sheet a print run starts and how much it prints, as the
+// start window sets them; kept between runs.
+struct PrintStart {
+    qint16 position = 1;  // slot number, row by row from 1
+    qint16 column = 0;
+    qint16 row = 0;
+    qint16 countIsLabels = 0;  // -1: printCount counts labels; 0: sheets
+    qint16 printCount = 0;     // 0: not given
+};
+
+// The column and row of start's position on a sheet of columns.
+void placeStart(PrintStart& start, int columns);
+
+// The whole part of a typed count ("2.9" gives 2); none when the text is no number.
+std::optional<qint16> typedPrintCount(const QString& text);
+
+// A print or preview of the document as the canvas last drew it.
+PrintJob labelPrintJob(PrintMode mode, const PrintStart& start, const LabelDocument& document,
+                       const CanvasLayout& layout);
+
+// The registration sheet: the offsets and the start values, no canvas and no colour.
+PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offsets);
+
+// Writes the hand-off label and job into TEMP: a copy of the document with the
+// canvas's reference size (without elements for the registration sheet); the
+// document itself is not touched.
+std::optional<ErrorInfo> writeHandOff(const LabelDocument& document, const CanvasLayout& layout, const PrintJob& job,
+                                      const ProgramDirectory& directory);
