@@ -108,8 +108,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG015 and MSG029 are not used by either program.
-    EXPECT_EQ(keys.size(), 33);
+    // MSG000 to MSG036 but MSG015 and MSG029, which neither program uses.
+    EXPECT_EQ(keys.size(), 35);
 }
 
 TEST(CharSet, CodePagesAndFonts) {
