@@ -13,7 +13,7 @@ packages=(
   glabels-data
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick
-  adwaita-icon-theme x11-utils
+  adwaita-icon-theme x11-utils xdotool procps
 )
 
 missing=()
