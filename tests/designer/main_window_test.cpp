@@ -38,6 +38,7 @@
 #include "language_application.h"
 #include "main_window.h"
 #include "modal_dialog.h"
+#include "margins_dialog.h"
 #include "new_label_dialog.h"
 #include "print_start_dialog.h"
 #include "printing/sheet_library.h"
@@ -950,6 +951,58 @@ private slots:
         LabelDocument handedOff;
         QVERIFY(!readLabelFile(d.directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
         QCOMPARE(handedOff.nObj, qint16(1));
+    }
+
+    // The designer's margins: the registration sheet takes the typed offsets and hands off a
+    // label without elements in mode 2; confirming keeps the label unmodified.
+    void marginsAndTheRegistrationSheet() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        whenModal<MarginsDialog>([](MarginsDialog* dialog) {
+            control<QLineEdit>(dialog, "txtMargineTop")->setText(QStringLiteral("1.5"));
+            answer(QMessageBox::Ok);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdRegistroFoglio"), Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            control<QLineEdit>(dialog, "txtMargineLeft")->setText(QStringLiteral("-2"));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        d.button("Margini")->trigger();
+        PrintJob job;
+        QVERIFY(!readPrintJob(d.directory.handOffJob(), job));
+        QCOMPARE(job.mode(), PrintMode::RegistrationSheet);
+        QCOMPARE(job.offsets.topOffset, 1.5);
+        QCOMPARE(job.offsets.leftOffset, 0.0);
+        LabelDocument sheet;
+        QVERIFY(!readLabelFile(d.directory.handOffLabel(), sheet, LabelReaderMode::Designer));
+        QCOMPARE(sheet.nObj, qint16(0));
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().printOffsets.leftOffset, -2.0);
+        QVERIFY(!d.window->history().isModified());
+    }
+
+    // A print program that stops unexpectedly is reported and the designer comes back.
+    void aCrashingPrintProgramIsReported() {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview");
+        QVERIFY(!QFile::exists(program));
+        QFile crashing(program);
+        QVERIFY(crashing.open(QIODevice::WriteOnly));
+        crashing.write("#!/bin/sh\nkill -SEGV $$\n");
+        crashing.close();
+        crashing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QString reported;
+        whenModal<QMessageBox>([&reported](QMessageBox* box) {
+            reported = box->text();
+            box->accept();
+        });
+        d.button("Stampa")->trigger();
+        QFile::remove(program);
+        QCOMPARE(reported, QStringLiteral("Il programma di stampa si è interrotto"));
+        QVERIFY(d.window->isVisible());
     }
 
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a
