@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
@@ -25,10 +24,8 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QDir().mkpath(listed_);
 
-    auto* frame = named(new QGroupBox(this), "fmeEtichette");
-    list_ = named(new QListWidget(frame), "lstEtichette");
+    list_ = named(new QListWidget(this), "lstEtichette");
     list_->installEventFilter(this);
-    (new QVBoxLayout(frame))->addWidget(list_);
     delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
     auto* browseButton = named(new QPushButton(QStringLiteral("&Sfoglia"), this), "cmdSfoglia");
     confirm_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
@@ -45,7 +42,7 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     for (QPushButton* button : {confirm_, cancel, browseButton, delete_}) buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(frame, 1);
+    layout->addWidget(list_, 1);
     layout->addLayout(buttons);
     resize(500, 320);
     applyLanguage(this, table_);
