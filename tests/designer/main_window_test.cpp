@@ -172,6 +172,25 @@ void answer(QMessageBox::StandardButton button) {
     whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
 }
 
+// The text of the next message box, which is closed.
+void readMessage(QString& text) {
+    whenModal<QMessageBox>([&text](QMessageBox* box) {
+        text = box->text();
+        box->accept();
+    });
+}
+
+// "Anteprima" or "Stampa" from the first slot; what the designer reported of the print program.
+QString handOffReport(Designer& d, const char* key) {
+    whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+    });
+    QString reported;
+    readMessage(reported);
+    d.button(key)->trigger();
+    return reported;
+}
+
 // Types a name into the save dialog, as a person would, and confirms it; offered
 // gets the directory and the name the dialog offered.
 void saveAs(const QString& name, QString* offered = nullptr) {
@@ -326,10 +345,7 @@ private slots:
             document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
         });
         QString reported;
-        whenModal<QMessageBox>([&reported](QMessageBox* box) {
-            reported = box->text();
-            box->accept();
-        });
+        readMessage(reported);
         QVERIFY(!d.window->saveLabel(d.root.filePath(QStringLiteral("missing/folder/x.lbl"))));
         QVERIFY2(reported.contains(QStringLiteral(" - ")), qPrintable(reported));
         QVERIFY(d.window->history().isModified());
@@ -658,10 +674,7 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         QString reported;
-        whenModal<QMessageBox>([&reported](QMessageBox* box) {
-            reported = box->text();
-            box->accept();
-        });
+        readMessage(reported);
         modify(5);
         QCOMPARE(reported, QStringLiteral("Errore caricamento - Immagine non valida"));
         QCOMPARE(shown.elements[5].text, bluePath);
@@ -929,15 +942,7 @@ private slots:
         d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
             document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
         });
-        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
-        });
-        QString reported;
-        whenModal<QMessageBox>([&reported](QMessageBox* box) {
-            reported = box->text();
-            box->accept();
-        });
-        d.button("Anteprima")->trigger();
+        const QString reported = handOffReport(d, "Anteprima");
         QVERIFY2(reported.startsWith(QStringLiteral("Impossibile avviare il programma di stampa")), qPrintable(reported));
         QVERIFY(d.window->isVisible());
         QVERIFY(d.window->history().isModified());
@@ -991,15 +996,7 @@ private slots:
         crashing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
-        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
-            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
-        });
-        QString reported;
-        whenModal<QMessageBox>([&reported](QMessageBox* box) {
-            reported = box->text();
-            box->accept();
-        });
-        d.button("Stampa")->trigger();
+        const QString reported = handOffReport(d, "Stampa");
         QFile::remove(program);
         QCOMPARE(reported, QStringLiteral("Il programma di stampa si è interrotto"));
         QVERIFY(d.window->isVisible());
