@@ -63,7 +63,9 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
             report(QStringLiteral("No installed printer is named ") + options.printer);
             return false;
         }
-        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setDocName(options.documentName);
+        device = std::move(printer);
     }
 
     PrintRun run(

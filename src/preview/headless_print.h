@@ -19,6 +19,7 @@ struct HeadlessOptions {
     QString printer;  // the installed printer to print on, or empty
     QString pages;    // "A-B", "A", or empty for all
     int copies = 1;
+    QString documentName;  // the printer's name of the job
 };
 
 // A job for a label printed on its own: every record (or one sheet) from the

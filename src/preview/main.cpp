@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTextStream>
 
@@ -79,6 +80,9 @@ int main(int argc, char* argv[]) {
     }
 
     const QString labelPath = arguments.options.value("label", directory.handOffLabel());
+    // Print queues show the job by the label's name.
+    const QString caption = commandLineText(arguments);
+    options.documentName = QFileInfo(caption.isEmpty() ? labelPath : caption).completeBaseName();
     LabelDocument document;
     if (auto error = readLabelFile(labelPath, document, LabelReaderMode::Preview)) report(error->message());
 
@@ -106,6 +110,7 @@ int main(int argc, char* argv[]) {
 
     // The hand-off from the designer: preview, print or the registration sheet, with windows.
     PreviewWindow preview(document, job, directory, table);
+    preview.setDocumentName(options.documentName);
     switch (job.mode()) {
         case PrintMode::Preview:
             preview.setWindowTitle(labelWindowCaption(table, commandLineText(arguments), document.format));

@@ -274,7 +274,9 @@ bool PreviewWindow::print() {
         if (file.isEmpty()) return false;
         device = pdfWriterFor(file, document_);
     } else {
-        device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
+        auto printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
+        printer->setDocName(documentName_);
+        device = std::move(printer);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrintRun run(

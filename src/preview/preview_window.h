@@ -34,6 +34,9 @@ public:
                   QWidget* = nullptr) = delete;
     ~PreviewWindow() override;
 
+    // The name the printer's queue shows for the jobs printed here.
+    void setDocumentName(const QString& name) { documentName_ = name; }
+
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
     // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
     void command(const QString& key);
@@ -77,6 +80,7 @@ private:
     FittedPage layout_;
     QImage page_;
     QString chosenPrinter_;
+    QString documentName_;
     WaitWindow* wait_ = nullptr;
     bool keptMaximised_ = false;
 

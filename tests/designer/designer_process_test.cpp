@@ -94,7 +94,9 @@ TEST(DesignerProcess, HandsOffToThePrintProgramAndComesBack) {
     const QString out = root.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(out));
     const QDir printed(QDir::homePath() + QStringLiteral("/PDF"));
-    const QStringList before = printed.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    // Jobs are named after their label; other tests print on the queue too.
+    const QStringList mine{QStringLiteral("Consegna*.pdf")};
+    const QStringList before = printed.entryList(mine, QDir::Files);
 
     runTool(QStringLiteral("xvfb-run"), {"-a", "-s", "-screen 0 1280x1024x24", "sh", QStringLiteral(HAND_OFF_SESSION),
                                          QStringLiteral(VORENDO_DESIGNER), directory.path(), label, out});
@@ -134,7 +136,7 @@ TEST(DesignerProcess, HandsOffToThePrintProgramAndComesBack) {
     QString written;
     for (int i = 0; i < 300 && written.isEmpty(); ++i) {
         const ToolRun pending = runTool(QStringLiteral("lpstat"), {"-o", "PDF"});
-        for (const QString& name : printed.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        for (const QString& name : printed.entryList(mine, QDir::Files)) {
             if (!before.contains(name) && pending.out.trimmed().isEmpty()) written = printed.filePath(name);
         }
         if (written.isEmpty()) QThread::msleep(100);

@@ -351,7 +351,9 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
     writeLabelFile(document, directory.handOffLabel());
     writePrintJob(job, directory.handOffJob());
     const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    // Other tests print on the queue too: this job is the one named after the hand-off label.
+    const QStringList mine{QStringLiteral("TOLVEXVR*.pdf")};
+    const QStringList before = out.entryList(mine, QDir::Files);
     const ToolRun run =
         runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "PDF"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -359,7 +361,7 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
     for (int i = 0; i < 300 && written.isEmpty(); ++i) {
         QThread::msleep(100);
         const ToolRun queue = runTool(QStringLiteral("lpstat"), {"-o", "PDF"});
-        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        for (const QString& name : out.entryList(mine, QDir::Files)) {
             if (!before.contains(name) && queue.out.trimmed().isEmpty()) written = out.filePath(name);
         }
     }
