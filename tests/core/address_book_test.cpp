@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "book_fixture.h"
+#include "books/book_appender.h"
+#include "books/book_row_pages.h"
 #include "books/book_statements.h"
 #include "document/text_routines.h"
 #include "file_fixture.h"
@@ -122,4 +124,35 @@ TEST(AddressBook, BooksThatCannotBeOpened) {
         book.close();
     }
     EXPECT_FALSE(QFile::exists(fixture.dir.filePath(QStringLiteral("Nessuno.mdb"))));
+}
+
+// A list reads its rows a page at a time: any row of a statement, in its order,
+// without reading the rows before it; a failing statement is an error.
+TEST(BookRowPages, ReadsAnyRowOfAStatementInItsOrder) {
+    BookFixture fixture;
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        BookAppender appender(book);
+        for (int i = 1; i <= 1000; ++i) {
+            ASSERT_FALSE(appender.append({QStringLiteral("R%1").arg(i, 4, 10, QChar(u'0')),
+                                          i % 3 ? QString() : QStringLiteral("tre")}));
+        }
+        ASSERT_FALSE(appender.finish());
+    }
+    BookRowPages pages;
+    ASSERT_FALSE(pages.open(fixture.bookPath, QStringLiteral("SELECT * FROM rubrica ORDER BY Campo01 DESC")));
+    EXPECT_EQ(pages.rowCount(), 1000);
+    EXPECT_EQ(pages.columnNames().size(), 11);
+    EXPECT_EQ(pages.columnNames().last(), QStringLiteral("ID"));
+    EXPECT_EQ(pages.value(999, 0).toString(), QStringLiteral("R0001"));
+    EXPECT_EQ(pages.value(0, 0).toString(), QStringLiteral("R1000"));
+    EXPECT_EQ(pages.value(700, 0).toString(), QStringLiteral("R0300"));
+    EXPECT_FALSE(pages.value(1000, 0).isValid());
+
+    ASSERT_FALSE(pages.open(fixture.bookPath, QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'tre'")));
+    EXPECT_EQ(pages.rowCount(), 333);
+    EXPECT_TRUE(pages.open(fixture.bookPath, QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'it''s")));
+    EXPECT_EQ(pages.rowCount(), 0);
+    EXPECT_TRUE(pages.open(fixture.bookPath + QStringLiteral(".missing"), QStringLiteral("SELECT * FROM rubrica")));
 }
