@@ -22,6 +22,8 @@
 
 #include "about_dialog.h"
 #include "barcode_dialog.h"
+#include "book_chooser.h"
+#include "books/book_assignment.h"
 #include "canvas/canvas_page.h"
 #include "canvas/picture_element.h"
 #include "canvas_editor.h"
@@ -37,6 +39,7 @@
 #include "page_area.h"
 #include "preview_launch.h"
 #include "print_start_dialog.h"
+#include "record_editor.h"
 #include "rendering/element_font.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
@@ -190,7 +193,6 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     connect(&history_.stack(), &QUndoStack::canRedoChanged, this, [this] { enableCommands(labelLoaded_); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableClipboardPaste);
 
-    action(QStringLiteral("Filtro"))->setEnabled(false);
     enableCommands(false);
     applyLanguage(this, language_.table);
 }
@@ -259,7 +261,9 @@ void MainWindow::enableCommands(bool labelLoaded) {
     }
     menuItem("Menu_Opzioni_Griglia")->setEnabled(labelLoaded);
     menuItem("Menu_Opzioni_Margini")->setEnabled(labelLoaded);
-    const bool bookBound = action(QStringLiteral("Filtro"))->isEnabled();
+    // The filter and the book fields follow the label's book, also through undo and redo.
+    const bool bookBound = labelLoaded && !document_.bookLink.bookName.trimmed().isEmpty();
+    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document_.bookLink.filterActive));
     for (QAction* button : toolBar_->actions()) {
         if (button->property(kToolBarButtonKey).toString() != QStringLiteral("Lingua")) {
             button->setEnabled(labelLoaded);
@@ -330,6 +334,8 @@ void MainWindow::command(const QString& key) {
         handOff(PrintMode::Preview);
     } else if (key == QStringLiteral("Margini")) {
         showMargins();
+    } else if (key == QStringLiteral("Database")) {
+        chooseBook();
     } else if (key == QStringLiteral("Copia")) {
         copyElement(editor_->selection().index());
     } else if (key == QStringLiteral("IncollaSpeciale")) {
@@ -404,8 +410,7 @@ void MainWindow::newLabel() {
     currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
     document_.bookLink.bookName = QString();
     document_.bookLink.filterActive = 0;
-    action(QStringLiteral("Filtro"))->setChecked(false);
-    action(QStringLiteral("Filtro"))->setEnabled(false);
+    bookFile_.clear();
     history_.restart();
     redraw();
 }
@@ -429,9 +434,7 @@ bool MainWindow::openLabel(const QString& path) {
     document_ = std::move(read);
     insertionRecord_ = LabelElement{};
     currentLabelFile_ = path;
-    const bool bookBound = !document_.bookLink.bookName.trimmed().isEmpty();
-    action(QStringLiteral("Filtro"))->setEnabled(bookBound);
-    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document_.bookLink.filterActive));
+    bookFile_ = document_.bookLink.bookName.trimmed();
     history_.restart();
     redraw();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -572,6 +575,19 @@ void MainWindow::insertCounter() {
     LabelElement counter = newElement(ElementKind::Counter);
     placeText(counter, insertionPlace());
     insertElement(QStringLiteral("Contatore"), counter);
+}
+
+void MainWindow::chooseBook() {
+    BookChooser chooser(directory_, bookFile_, language_.table, [this] { editRecords(); }, this);
+    if (chooser.exec() != QDialog::Accepted) return;
+    const bool filterOn = action(QStringLiteral("Filtro"))->isChecked();
+    history_.edit(QStringLiteral("Rubrica"),
+                  [book = bookFile_, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
+}
+
+void MainWindow::editRecords() {
+    RecordEditor editor(directory_, bookFile_, currentRecordId_, language_.table, this);
+    editor.exec();
 }
 
 void MainWindow::handOff(PrintMode mode) {

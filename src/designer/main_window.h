@@ -104,6 +104,9 @@ private:
     // "Stampa" and "Anteprima": the start window, then the print program on this label.
     void handOff(PrintMode mode);
     void showMargins();
+    // "Database": the book chooser; the chosen book is bound to the label as one step.
+    void chooseBook();
+    void editRecords();
     // Writes the hand-off files for job and runs the print program while caller waits hidden.
     void runHandOff(const PrintJob& job, QWidget* caller);
     // The element clipboard: a copy of one element, pasted into this or another label.
@@ -128,6 +131,10 @@ private:
     LabelElement insertionRecord_;
     std::optional<LabelElement> copiedElement_;
     PrintStart printStart_;
+    // The address book in use ("NAME.mdb"): the label's, or the one last chosen.
+    QString bookFile_;
+    // The record the record editor selects, kept between its openings.
+    qint64 currentRecordId_ = 0;
     // Where a double click on the page asked for a text, canvas units.
     std::optional<QPointF> textAt_;
     ZoomLevel zoom_;

@@ -2,6 +2,7 @@
 
 #include "book_fixture.h"
 #include "books/book_appender.h"
+#include "books/book_assignment.h"
 #include "books/book_row_pages.h"
 #include "books/book_statements.h"
 #include "document/text_routines.h"
@@ -155,4 +156,31 @@ TEST(BookRowPages, ReadsAnyRowOfAStatementInItsOrder) {
     EXPECT_TRUE(pages.open(fixture.bookPath, QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'it''s")));
     EXPECT_EQ(pages.rowCount(), 0);
     EXPECT_TRUE(pages.open(fixture.bookPath + QStringLiteral(".missing"), QStringLiteral("SELECT * FROM rubrica")));
+}
+
+TEST(BookAssignment, AnotherBookStartsWithoutBoundsTheSameKeepsThem) {
+    EXPECT_EQ(newBookFile(QStringLiteral("  Clienti Milano ")), QStringLiteral("Clienti_Milano.mdb"));
+    LabelDocument document;
+    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    document.filters[1] = {QStringLiteral("Campo02"), 1, QStringLiteral("A"), QStringLiteral("M")};
+    document.orders[0].fieldName = QStringLiteral("Campo03");
+
+    assignBook(document, QStringLiteral(" CLIENTI.MDB "), true);
+    EXPECT_EQ(document.bookLink.bookName, QStringLiteral("CLIENTI.MDB"));
+    EXPECT_TRUE(isSet(document.bookLink.filterActive));
+    EXPECT_EQ(document.filters[1].fromValue, QStringLiteral("A"));
+    EXPECT_EQ(document.orders[0].fieldName, QStringLiteral("Campo03"));
+
+    assignBook(document, QStringLiteral("Fornitori.mdb"), false);
+    EXPECT_EQ(document.filters[1].enabled, 0);
+    EXPECT_TRUE(document.filters[1].fromValue.isEmpty() && document.filters[1].toValue.isEmpty());
+    EXPECT_TRUE(document.orders[0].fieldName.isEmpty());
+    EXPECT_FALSE(isSet(document.bookLink.filterActive));
+
+    assignBook(document, QStringLiteral("   "), true);
+    EXPECT_TRUE(document.bookLink.bookName.isEmpty());
+    EXPECT_FALSE(isSet(document.bookLink.filterActive));
+
+    assignBook(document, QString(47, u'x') + QStringLiteral(".mdb"), false);
+    EXPECT_EQ(document.bookLink.bookName.size(), 50);
 }

@@ -49,6 +49,10 @@ QString deleteRecord(qint64 id) {
     return QStringLiteral("DELETE * FROM rubrica WHERE ID = ") + QString::number(id);
 }
 
+QString countRecordsBefore(qint64 id) {
+    return QStringLiteral("SELECT COUNT(*) FROM rubrica WHERE ID < ") + QString::number(id);
+}
+
 QString selectAll() {
     return QStringLiteral("SELECT * FROM rubrica");
 }

@@ -19,6 +19,8 @@ QString insertRecord(const RecordFields& fields);
 // idText is the editor's identity field, unchanged.
 QString updateRecord(const RecordFields& fields, const QString& idText);
 QString deleteRecord(qint64 id);
+// Where a record stands in the editor's list: the records before it in identity order.
+QString countRecordsBefore(qint64 id);
 // Every record in stored order: the import target, the Access source, the
 // filter dialog's total and the default selection.
 QString selectAll();

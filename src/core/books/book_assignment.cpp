@@ -1,0 +1,43 @@
+#include "books/book_assignment.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr qsizetype kBookNameLength = 50;
+
+}  // namespace
+
+QString newBookFile(const QString& typedName) {
+    return typedName.trimmed().replace(u' ', u'_') + QStringLiteral(".mdb");
+}
+
+QStringList bookNamesIn(const QString& databaseDirectory) {
+    QStringList names;
+    for (const QString& file :
+         QDir(databaseDirectory).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        names << file.chopped(4);
+    }
+    return names;
+}
+
+void assignBook(LabelDocument& document, const QString& bookFile, bool filterActive) {
+    AddressBookLink& link = document.bookLink;
+    const QString book = bookFile.trimmed();
+    if (book.isEmpty()) {
+        link.bookName.clear();
+        link.filterActive = 0;
+    } else {
+        if (book.compare(link.bookName.trimmed(), Qt::CaseInsensitive) != 0) {
+            for (FieldFilter& filter : document.filters) {
+                filter.enabled = 0;
+                filter.fromValue.clear();
+                filter.toValue.clear();
+            }
+            for (FieldOrder& order : document.orders) order.fieldName.clear();
+        }
+        link.bookName = book.left(kBookNameLength);
+        link.filterActive = storedFlag(filterActive);
+    }
+    link.lineEnd = kLineEnd;
+}

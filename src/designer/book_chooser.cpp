@@ -1,0 +1,148 @@
+#include "book_chooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "books/address_book.h"
+#include "books/book_assignment.h"
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+
+BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, const LanguageTable& table,
+                         std::function<void()> editBook, QWidget* parent)
+    : QDialog(parent), directory_(directory), bookFile_(bookFile), table_(table), editBook_(std::move(editBook)) {
+    setObjectName(QStringLiteral("frmScelta"));
+    setWindowTitle(QStringLiteral("Gestione Rubriche"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QDir().mkpath(directory_.database());
+
+    openOption_ = named(new QRadioButton(QStringLiteral("Apri"), this), "optApri");
+    newOption_ = named(new QRadioButton(QStringLiteral("Nuova"), this), "optNuovo");
+    listFrame_ = named(new QGroupBox(this), "fmeApriRubrica");
+    list_ = named(new QListWidget(listFrame_), "lstRubriche");
+    list_->installEventFilter(this);
+    (new QVBoxLayout(listFrame_))->addWidget(list_);
+    nameFrame_ = named(new QGroupBox(this), "fmeNuovaRubrica");
+    name_ = named(new QLineEdit(nameFrame_), "txtNuovo");
+    name_->setMaxLength(50);
+    (new QVBoxLayout(nameFrame_))->addWidget(name_);
+    delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
+    auto* select = named(new QPushButton(QStringLiteral("&Seleziona"), this), "cmdSeleziona");
+    confirm_ = named(new QPushButton(table_.message(msg::editCaption), this), "cmdConferma");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    select->setDefault(true);
+    for (QPushButton* button : {delete_, confirm_, cancel}) button->setAutoDefault(false);
+
+    connect(openOption_, &QRadioButton::clicked, this, [this] { chooseOpening(true); });
+    connect(newOption_, &QRadioButton::clicked, this, [this] { chooseOpening(false); });
+    connect(list_, &QListWidget::currentTextChanged, this, [this](const QString& entry) {
+        if (!entry.isEmpty()) bookFile_ = entry + QStringLiteral(".mdb");
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(delete_, &QPushButton::clicked, this, &BookChooser::deleteSelected);
+    connect(select, &QPushButton::clicked, this, &QDialog::accept);
+    connect(confirm_, &QPushButton::clicked, this, &BookChooser::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(openOption_, 0, 0);
+    layout->addWidget(listFrame_, 1, 0);
+    layout->addWidget(newOption_, 2, 0);
+    layout->addWidget(nameFrame_, 3, 0);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {select, confirm_, delete_, cancel}) buttons->addWidget(button);
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 1, 4, 1);
+    resize(500, 340);
+    applyLanguage(this, table_);
+    fill();
+}
+
+void BookChooser::fill() {
+    list_->clear();
+    list_->addItems(bookNamesIn(directory_.database()));
+    const QString current = bookFile_.trimmed();
+    if (current.size() > 4) {
+        const QList<QListWidgetItem*> found = list_->findItems(current.chopped(4), Qt::MatchFixedString);
+        if (!found.isEmpty()) list_->setCurrentItem(found.first());
+    }
+    name_->clear();
+    delete_->setEnabled(list_->count() > 0);
+    chooseOpening(list_->count() > 0);
+}
+
+void BookChooser::chooseOpening(bool open) {
+    (open ? openOption_ : newOption_)->setChecked(true);
+    confirm_->setText(table_.message(open ? msg::editCaption : msg::createNewCaption));
+    nameFrame_->setEnabled(!open);
+    listFrame_->setEnabled(open);
+    if (open) {
+        if (list_->count() > 0 && !list_->currentItem()) list_->setCurrentRow(0);
+    } else {
+        list_->setCurrentRow(-1);
+        name_->setFocus();
+    }
+}
+
+void BookChooser::confirm() {
+    if (newOption_->isChecked()) {
+        if (name_->text().trimmed().isEmpty()) {
+            QMessageBox::critical(this, windowTitle(), table_.message(msg::enterNewBookName));
+            name_->setFocus();
+            return;
+        }
+        const QString file = newBookFile(name_->text());
+        const QString path = directory_.database() + u'/' + file;
+        if (QFile::exists(path)) {
+            QMessageBox::critical(this, windowTitle(), table_.message(msg::bookNameTaken));
+            name_->setFocus();
+            return;
+        }
+        QFile templateFile(directory_.database() + u'/' + QString::fromLatin1(kBookTemplateName));
+        if (!templateFile.copy(path)) {
+            const QString message = table_.message(msg::fileError);
+            QMessageBox::critical(this, windowTitle(), message.isEmpty() ? templateFile.errorString() : message);
+            name_->setFocus();
+            return;
+        }
+        bookFile_ = file;
+    } else if (!list_->currentItem()) {
+        return;
+    } else {
+        bookFile_ = list_->currentItem()->text() + QStringLiteral(".mdb");
+    }
+    editBook_();
+    fill();
+}
+
+void BookChooser::deleteSelected() {
+    const QListWidgetItem* selected = list_->currentItem();
+    if (!selected || !list_->isEnabled()) return;
+    const QString prompt =
+        table_.message(msg::confirmBookDeletion) + QStringLiteral(" [") + selected->text() + QStringLiteral("] ?");
+    if (QMessageBox::question(this, QStringLiteral("Vorendo"), prompt, QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok) {
+        return;
+    }
+    QFile::remove(directory_.database() + u'/' + selected->text() + QStringLiteral(".mdb"));
+    fill();
+}
+
+bool BookChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "settings/program_directory.h"
+
+class LanguageTable;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// "Gestione Rubriche": the address books of DATABASE; a new one from the
+// template, one opened in the record editor, one deleted, or the chosen one
+// assigned to the label.
+class BookChooser : public QDialog {
+    Q_OBJECT
+public:
+    // bookFile is the designer's current book ("NAME.mdb"), changed here;
+    // editBook opens the record editor on it.
+    BookChooser(const ProgramDirectory& directory, QString& bookFile, const LanguageTable& table,
+                std::function<void()> editBook, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill();
+    void chooseOpening(bool open);
+    void confirm();
+    void deleteSelected();
+
+    ProgramDirectory directory_;
+    QString& bookFile_;
+    const LanguageTable& table_;
+    std::function<void()> editBook_;
+    QRadioButton* openOption_;
+    QRadioButton* newOption_;
+    QGroupBox* listFrame_;
+    QListWidget* list_;
+    QGroupBox* nameFrame_;
+    QLineEdit* name_;
+    QPushButton* delete_;
+    QPushButton* confirm_;
+};

@@ -1,0 +1,244 @@
+#include "record_editor.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "book_rows_model.h"
+#include "books/address_book.h"
+#include "books/book_statements.h"
+#include "document/text_routines.h"
+#include "entry_box.h"
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+
+namespace {
+
+constexpr int kIdColumn = 10;
+
+}  // namespace
+
+RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
+                           const LanguageTable& table, QWidget* parent)
+    : QDialog(parent), directory_(directory), bookFile_(bookFile), currentId_(currentId), table_(table) {
+    setObjectName(QStringLiteral("frmRubrica"));
+    setWindowTitle(QStringLiteral("Rubrica"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    pages_ = new QStackedWidget(this);
+
+    auto* grid = named(new QWidget(pages_), "pctGrid");
+    list_ = named(new QTableView(grid), "lstRubrica");
+    records_ = new BookRowsModel([](const QString& stored) { return decodeFromStore(stored); }, this);
+    list_->setModel(records_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    list_->horizontalHeader()->setDefaultSectionSize(110);
+    auto* add = named(new QPushButton(QStringLiteral("&Nuovo"), grid), "cmdNuovo");
+    change_ = named(new QPushButton(QStringLiteral("&Modifica"), grid), "cmdModifica");
+    delete_ = named(new QPushButton(QStringLiteral("E&limina"), grid), "cmdElimina");
+    auto* close = named(new QPushButton(QStringLiteral("&Esci"), grid), "cmdEsci");
+    close->setDefault(true);
+    auto* gridButtons = new QHBoxLayout;
+    gridButtons->addStretch();
+    for (QPushButton* button : {add, change_, delete_, close}) gridButtons->addWidget(button);
+    auto* gridLayout = new QVBoxLayout(grid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(list_, 1);
+    gridLayout->addLayout(gridButtons);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
+        if (!row.isValid()) return;
+        currentId_ = records_->text(row.row(), kIdColumn).toLongLong();
+        enableRecordButtons(true);
+    });
+    connect(list_, &QTableView::doubleClicked, this, [this] { showDataPage(Mode::Change); });
+    connect(add, &QPushButton::clicked, this, [this] { showDataPage(Mode::New); });
+    connect(change_, &QPushButton::clicked, this, [this] { showDataPage(Mode::Change); });
+    connect(delete_, &QPushButton::clicked, this, &RecordEditor::deleteRecord);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* data = named(new QWidget(pages_), "pctDati");
+    auto* frame = named(new QGroupBox(QStringLiteral("Dati"), data), "fmeField");
+    auto* fieldGrid = new QGridLayout(frame);
+    for (int i = 1; i <= 10; ++i) {
+        auto* caption = named(new QLabel(fieldColumnName(i), frame), "lblLabel");
+        caption->setProperty("index", i);
+        auto* field = named(new QLineEdit(frame), "txtField");
+        field->setProperty("index", i);
+        field->setMaxLength(100);
+        selectOnFocus(field, Highlight::None);
+        caption->setBuddy(field);
+        fieldGrid->addWidget(caption, i - 1, 0);
+        fieldGrid->addWidget(field, i - 1, 1);
+        fields_[i - 1] = field;
+    }
+    auto* ok = named(new QPushButton(QStringLiteral("&Ok"), data), "cmdOk");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), data), "cmdAnnulla");
+    auto* dataButtons = new QHBoxLayout;
+    dataButtons->addStretch();
+    dataButtons->addWidget(ok);
+    dataButtons->addWidget(cancel);
+    auto* dataLayout = new QVBoxLayout(data);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    dataLayout->addWidget(frame);
+    dataLayout->addStretch();
+    dataLayout->addLayout(dataButtons);
+    connect(ok, &QPushButton::clicked, this, &RecordEditor::confirmRecord);
+    connect(cancel, &QPushButton::clicked, this, &RecordEditor::cancelRecord);
+
+    pages_->addWidget(grid);
+    pages_->addWidget(data);
+    (new QVBoxLayout(this))->addWidget(pages_);
+    resize(760, 480);
+    applyLanguage(this, table_);
+    setWindowTitle(windowTitle() + QStringLiteral(" - [") + bookFile_ + u']');
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    reload();
+    QApplication::restoreOverrideCursor();
+}
+
+int RecordEditor::exec() {
+    // A book that cannot be read has been reported; the window does not stay.
+    if (!loaded_) return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+QString RecordEditor::bookPath() const {
+    return directory_.database() + u'/' + bookFile_;
+}
+
+void RecordEditor::reportUnreachable() {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpened));
+}
+
+void RecordEditor::reload() {
+    if (records_->load(bookPath(), sql::selectListForEditor())) {
+        reportUnreachable();
+        return;
+    }
+    loaded_ = true;
+    list_->setColumnHidden(kIdColumn, true);
+    enableRecordButtons(false);
+    const qint64 count = records_->rows();
+    if (count == 0) return;
+    qint64 row = -1;
+    if (currentId_ > 0) {
+        BookConnection book;
+        QueryResult before;
+        if (book.open(bookPath(), BookAccess::ReadOnly) && !book.query(sql::countRecordsBefore(currentId_), before) &&
+            !before.rows.isEmpty()) {
+            const qint64 at = before.rows.first().value(0).toLongLong();
+            if (at < count && records_->text(at, kIdColumn).toLongLong() == currentId_) row = at;
+        }
+    } else {
+        row = currentId_ == 0 ? count - 1 : 0;
+    }
+    if (row >= 0) selectRow(row);
+    list_->setFocus();
+}
+
+void RecordEditor::selectRow(qint64 row) {
+    const QModelIndex index = records_->index(static_cast<int>(row), 0);
+    list_->setCurrentIndex(index);
+    list_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(index);
+    currentId_ = records_->text(row, kIdColumn).toLongLong();
+    enableRecordButtons(true);
+}
+
+void RecordEditor::enableRecordButtons(bool enabled) {
+    change_->setEnabled(enabled);
+    delete_->setEnabled(enabled);
+}
+
+void RecordEditor::showDataPage(Mode mode) {
+    if (mode == Mode::Change && !change_->isEnabled()) return;
+    mode_ = mode;
+    for (QLineEdit* field : fields_) field->clear();
+    if (mode == Mode::Change) {
+        BookConnection book;
+        if (!book.open(bookPath())) {
+            reportUnreachable();
+            return;
+        }
+        QueryResult record;
+        changedId_ = currentId_;
+        if (!book.query(sql::selectRecord(currentId_), record) && !record.rows.isEmpty()) {
+            for (int i = 0; i < 10; ++i) fields_[i]->setText(decodeFromStore(record.rows.first().value(i).toString()));
+        }
+    }
+    pages_->setCurrentIndex(1);
+    fields_[0]->setFocus();
+}
+
+void RecordEditor::confirmRecord() {
+    BookConnection book;
+    if (!book.open(bookPath())) {
+        reportUnreachable();
+        return;
+    }
+    RecordFields values;
+    bool blank = true;
+    for (int i = 0; i < 10; ++i) {
+        values[i] = fields_[i]->text().trimmed();
+        blank = blank && values[i].isEmpty();
+    }
+    if (blank) {
+        QMessageBox::critical(this, windowTitle(), table_.message(msg::enterAtLeastOneField));
+        return;
+    }
+    const bool adding = mode_ == Mode::New;
+    if (const std::optional<ErrorInfo> error = book.execute(
+            adding ? sql::insertRecord(values) : sql::updateRecord(values, QString::number(changedId_)))) {
+        QMessageBox::critical(this, windowTitle(), error->message());
+        return;
+    }
+    book.close();
+    // After an insertion the last record, normally the new one, is selected.
+    currentId_ = adding ? 0 : changedId_;
+    mode_ = Mode::None;
+    for (QLineEdit* field : fields_) field->clear();
+    reload();
+    pages_->setCurrentIndex(0);
+    list_->setFocus();
+}
+
+void RecordEditor::cancelRecord() {
+    mode_ = Mode::None;
+    for (QLineEdit* field : fields_) field->clear();
+    reload();
+    pages_->setCurrentIndex(0);
+}
+
+void RecordEditor::deleteRecord() {
+    if (QMessageBox::question(this, QStringLiteral("Vorendo"), QStringLiteral("Sei sicuro di voler eliminare il dato?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    BookConnection book;
+    if (!book.open(bookPath())) {
+        reportUnreachable();
+        return;
+    }
+    if (const std::optional<ErrorInfo> error = book.execute(sql::deleteRecord(currentId_))) {
+        QMessageBox::critical(this, windowTitle(), error->message());
+        return;
+    }
+    book.close();
+    currentId_ = -1;
+    reload();
+}

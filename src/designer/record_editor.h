@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "settings/program_directory.h"
+
+class BookRowsModel;
+class LanguageTable;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+// "Rubrica": the records of one address book, listed in identity order, added,
+// changed and deleted on a data page of ten fields. Every change is written
+// to the book at once.
+class RecordEditor : public QDialog {
+    Q_OBJECT
+public:
+    // currentId is the record the list selects: a record's identity, 0 for
+    // the last record, -1 for the first; it is kept between openings.
+    RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
+                 const LanguageTable& table, QWidget* parent = nullptr);
+
+    // False when the book could not be opened (reported).
+    bool loaded() const { return loaded_; }
+    int exec() override;
+
+private:
+    enum class Mode { None, New, Change };
+
+    QString bookPath() const;
+    void reload();
+    void selectRow(qint64 row);
+    void showDataPage(Mode mode);
+    void confirmRecord();
+    void cancelRecord();
+    void deleteRecord();
+    void enableRecordButtons(bool enabled);
+    void reportUnreachable();
+
+    ProgramDirectory directory_;
+    QString bookFile_;
+    qint64& currentId_;
+    const LanguageTable& table_;
+    Mode mode_ = Mode::None;
+    qint64 changedId_ = 0;
+    bool loaded_ = false;
+
+    QStackedWidget* pages_;
+    QTableView* list_;
+    BookRowsModel* records_;
+    QPushButton* change_;
+    QPushButton* delete_;
+    std::array<QLineEdit*, 10> fields_{};
+};

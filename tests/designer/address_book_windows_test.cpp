@@ -1,0 +1,222 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "book_chooser.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "controls.h"
+#include "modal_dialog.h"
+#include "record_editor.h"
+#include "settings/language_table.h"
+
+namespace {
+
+const LanguageTable noTexts;
+
+// A program directory whose DATABASE holds the book template.
+struct Books {
+    QTemporaryDir root;
+    ProgramDirectory directory{root.path()};
+
+    Books() {
+        QDir().mkpath(directory.database());
+        createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb"));
+    }
+
+    QString path(const QString& file) const { return directory.database() + u'/' + file; }
+
+    // A book holding the records, each given by its first fields.
+    void book(const QString& file, const QList<QStringList>& records) const {
+        QFile::copy(path(QStringLiteral("rubrica.xdb")), path(file));
+        BookConnection connection;
+        connection.open(path(file));
+        BookAppender appender(connection);
+        for (const QStringList& record : records) {
+            QVector<QVariant> values;
+            for (const QString& field : record) values << field;
+            appender.append(values);
+        }
+        appender.finish();
+    }
+
+    // Every record's ten fields, in identity order.
+    QList<QStringList> records(const QString& file) const {
+        BookConnection connection;
+        connection.open(path(file));
+        QueryResult result;
+        connection.query(QStringLiteral("SELECT * FROM rubrica ORDER BY ID"), result);
+        QList<QStringList> rows;
+        for (const QVector<QVariant>& row : result.rows) {
+            QStringList fields;
+            for (int i = 0; i < 10; ++i) fields << row.value(i).toString();
+            rows << fields;
+        }
+        return rows;
+    }
+};
+
+// The text of the next message box, answered with button.
+void readMessage(QString& text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    whenModal<QMessageBox>([&text, button](QMessageBox* box) {
+        text = box->text();
+        if (QAbstractButton* answer = box->button(button)) {
+            answer->click();
+        } else {
+            box->accept();
+        }
+    });
+}
+
+void click(QWidget* window, const char* button) {
+    QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+QString selectedField(RecordEditor& editor, int column = 0) {
+    auto* list = control<QTableView>(&editor, "lstRubrica");
+    const QModelIndexList rows = list->selectionModel()->selectedRows(column);
+    return rows.size() == 1 ? rows.first().data().toString() : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+class TestAddressBookWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // No books: "Nuova" mode without delete; Clienti Milano becomes Clienti_Milano.mdb from the
+    // template, opened in the editor and then listed selected; a blank or a taken name is refused.
+    void creatingBooks() {
+        Books books;
+        QString bookFile;
+        int edited = 0;
+        BookChooser chooser(books.directory, bookFile, noTexts, [&edited] { ++edited; });
+        chooser.show();
+        QVERIFY(control<QRadioButton>(&chooser, "optNuovo")->isChecked());
+        QVERIFY(!control<QPushButton>(&chooser, "cmdElimina")->isEnabled());
+        QCOMPARE(control<QPushButton>(&chooser, "cmdConferma")->text(), QStringLiteral("&Crea nuova"));
+
+        QString refused;
+        readMessage(refused);
+        click(&chooser, "cmdConferma");
+        QCOMPARE(refused, QStringLiteral("Immettere il nome della nuova rubrica"));
+
+        control<QLineEdit>(&chooser, "txtNuovo")->setText(QStringLiteral(" Clienti Milano "));
+        click(&chooser, "cmdConferma");
+        QCOMPARE(edited, 1);
+        QCOMPARE(bookFile, QStringLiteral("Clienti_Milano.mdb"));
+        QVERIFY(QFile::exists(books.path(bookFile)));
+        auto* list = control<QListWidget>(&chooser, "lstRubriche");
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Clienti_Milano"));
+        QVERIFY(control<QRadioButton>(&chooser, "optApri")->isChecked());
+        QCOMPARE(control<QPushButton>(&chooser, "cmdConferma")->text(), QStringLiteral("&Modifica"));
+
+        books.book(QStringLiteral("Altra.mdb"), {{QStringLiteral("x")}});
+        control<QRadioButton>(&chooser, "optNuovo")->click();
+        control<QLineEdit>(&chooser, "txtNuovo")->setText(QStringLiteral("Altra"));
+        readMessage(refused);
+        refused.clear();
+        click(&chooser, "cmdConferma");
+        QCOMPARE(refused, QStringLiteral("Immettere il nome della nuova rubrica"));
+        QCOMPARE(books.records(QStringLiteral("Altra.mdb")).size(), 1);
+        QCOMPARE(edited, 1);
+    }
+
+    // Delete asks, then the book's file goes; Seleziona ends the dialog with the chosen book.
+    void deletingAndChoosingBooks() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {});
+        books.book(QStringLiteral("Fornitori.mdb"), {});
+        QString bookFile = QStringLiteral("Fornitori.mdb");
+        BookChooser chooser(books.directory, bookFile, noTexts, [] {});
+        chooser.show();
+        auto* list = control<QListWidget>(&chooser, "lstRubriche");
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Fornitori"));
+        QString asked;
+        readMessage(asked);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(asked, QStringLiteral("Confermi la cancellazione della rubrica [Fornitori] ?"));
+        QVERIFY(!QFile::exists(books.path(QStringLiteral("Fornitori.mdb"))));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(bookFile, QStringLiteral("Clienti.mdb"));
+        click(&chooser, "cmdSeleziona");
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    }
+
+    // The first opening selects the last record; a record of Campo05 alone is stored trimmed
+    // with nine empty fields and selected; an apostrophe comes back; 100 characters at most;
+    // a record of blanks is refused; deleting selects the first record.
+    void editingRecords() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {{QStringLiteral("Rossi")}, {QStringLiteral("Verdi")}});
+        qint64 current = 0;
+        {
+            RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+            editor.show();
+            QVERIFY(editor.loaded());
+            QCOMPARE(editor.windowTitle(), QStringLiteral("Rubrica - [Clienti.mdb]"));
+            QCOMPARE(selectedField(editor), QStringLiteral("Verdi"));
+            QVERIFY(control<QPushButton>(&editor, "cmdModifica")->isEnabled());
+
+            click(&editor, "cmdNuovo");
+            auto* fifth = control<QLineEdit>(&editor, "txtField", 5);
+            QCOMPARE(control<QLineEdit>(&editor, "txtField", 1)->maxLength(), 100);
+            QString refused;
+            readMessage(refused);
+            fifth->setText(QStringLiteral("   "));
+            click(&editor, "cmdOk");
+            QCOMPARE(refused, QStringLiteral("Inserire dati almeno in un campo"));
+            fifth->setText(QStringLiteral("  l'Aquila  "));
+            click(&editor, "cmdOk");
+            QCOMPARE(selectedField(editor, 4), QStringLiteral("l'Aquila"));
+
+            click(&editor, "cmdModifica");
+            QCOMPARE(fifth->text(), QStringLiteral("l'Aquila"));
+            control<QLineEdit>(&editor, "txtField", 1)->setText(QStringLiteral("Bianchi"));
+            click(&editor, "cmdOk");
+            QCOMPARE(selectedField(editor), QStringLiteral("Bianchi"));
+        }
+        const QList<QStringList> stored = books.records(QStringLiteral("Clienti.mdb"));
+        QCOMPARE(stored.size(), 3);
+        QCOMPARE(stored[2], (QStringList{"Bianchi", "", "", "", QStringLiteral("l§Aquila"), "", "", "", "", ""}));
+
+        // The selection is kept for the next opening; a delete selects the first record.
+        RecordEditor again(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        again.show();
+        QCOMPARE(selectedField(again), QStringLiteral("Bianchi"));
+        QString asked;
+        readMessage(asked, QMessageBox::Yes);
+        click(&again, "cmdElimina");
+        QCOMPARE(asked, QStringLiteral("Sei sicuro di voler eliminare il dato?"));
+        QCOMPARE(selectedField(again), QStringLiteral("Rossi"));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2);
+    }
+
+    // An empty book leaves change and delete disabled; a book that cannot be opened is
+    // reported and the editor does not stay.
+    void emptyAndMissingBooks() {
+        Books books;
+        books.book(QStringLiteral("Vuota.mdb"), {});
+        qint64 current = 0;
+        RecordEditor empty(books.directory, QStringLiteral("Vuota.mdb"), current, noTexts);
+        QVERIFY(empty.loaded());
+        QVERIFY(!control<QPushButton>(&empty, "cmdModifica")->isEnabled());
+        QVERIFY(!control<QPushButton>(&empty, "cmdElimina")->isEnabled());
+
+        QString reported;
+        readMessage(reported);
+        RecordEditor missing(books.directory, QStringLiteral("Nessuna.mdb"), current, noTexts);
+        QCOMPARE(reported, QStringLiteral("Impossibile connettersi al database"));
+        QVERIFY(!missing.loaded());
+        QCOMPARE(missing.exec(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestAddressBookWindows)
+#include "address_book_windows_test.moc"
