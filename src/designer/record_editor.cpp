@@ -105,16 +105,17 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     resize(760, 480);
     applyLanguage(this, table_);
     setWindowTitle(windowTitle() + QStringLiteral(" - [") + bookFile_ + u']');
+}
 
+bool RecordEditor::load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     reload();
     QApplication::restoreOverrideCursor();
+    return loaded_;
 }
 
 int RecordEditor::exec() {
-    // A book that cannot be read has been reported; the window does not stay.
-    if (!loaded_) return QDialog::Rejected;
-    return QDialog::exec();
+    return load() ? QDialog::exec() : QDialog::Rejected;
 }
 
 QString RecordEditor::bookPath() const {

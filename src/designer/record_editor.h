@@ -24,8 +24,9 @@ public:
     RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
                  const LanguageTable& table, QWidget* parent = nullptr);
 
-    // False when the book could not be opened (reported).
-    bool loaded() const { return loaded_; }
+    // Reads the list; false when the book could not be opened (reported).
+    bool load();
+    // Loads, then shows the window; a book that cannot be read is reported and the window does not stay.
     int exec() override;
 
 private:

@@ -158,8 +158,8 @@ private slots:
         qint64 current = 0;
         {
             RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+            QVERIFY(editor.load());
             editor.show();
-            QVERIFY(editor.loaded());
             QCOMPARE(editor.windowTitle(), QStringLiteral("Rubrica - [Clienti.mdb]"));
             QCOMPARE(selectedField(editor), QStringLiteral("Verdi"));
             QVERIFY(control<QPushButton>(&editor, "cmdModifica")->isEnabled());
@@ -188,6 +188,7 @@ private slots:
 
         // The selection is kept for the next opening; a delete selects the first record.
         RecordEditor again(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(again.load());
         again.show();
         QCOMPARE(selectedField(again), QStringLiteral("Bianchi"));
         QString asked;
@@ -205,16 +206,15 @@ private slots:
         books.book(QStringLiteral("Vuota.mdb"), {});
         qint64 current = 0;
         RecordEditor empty(books.directory, QStringLiteral("Vuota.mdb"), current, noTexts);
-        QVERIFY(empty.loaded());
+        QVERIFY(empty.load());
         QVERIFY(!control<QPushButton>(&empty, "cmdModifica")->isEnabled());
         QVERIFY(!control<QPushButton>(&empty, "cmdElimina")->isEnabled());
 
         QString reported;
         readMessage(reported);
         RecordEditor missing(books.directory, QStringLiteral("Nessuna.mdb"), current, noTexts);
-        QCOMPARE(reported, QStringLiteral("Impossibile connettersi al database"));
-        QVERIFY(!missing.loaded());
         QCOMPARE(missing.exec(), int(QDialog::Rejected));
+        QCOMPARE(reported, QStringLiteral("Impossibile connettersi al database"));
     }
 };
 

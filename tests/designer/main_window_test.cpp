@@ -25,6 +25,8 @@
 
 #include "a4_run.h"
 #include "barcode_dialog.h"
+#include "book_chooser.h"
+#include "books/address_book.h"
 #include "canvas/selection.h"
 #include "canvas_editor.h"
 #include "controls.h"
@@ -1000,6 +1002,28 @@ private slots:
         QFile::remove(program);
         QCOMPARE(reported, QStringLiteral("Il programma di stampa si è interrotto"));
         QVERIFY(d.window->isVisible());
+    }
+
+    // "Database" binds the chosen book to the label as one step: the book's field and filter
+    // commands follow it, also through undo.
+    void bindingABookIsOneStep() {
+        Designer d;
+        d.newLabel();
+        QVERIFY(!createBookTemplate(d.directory.database() + QStringLiteral("/rubrica.xdb")));
+        QVERIFY(QFile::copy(d.directory.database() + QStringLiteral("/rubrica.xdb"),
+                            d.directory.database() + QStringLiteral("/Clienti.mdb")));
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        QCOMPARE(d.window->document().bookLink.bookName, QStringLiteral("Clienti.mdb"));
+        QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        QVERIFY(d.button("Filtro")->isEnabled());
+        QVERIFY(d.window->history().isModified());
+        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->document().bookLink.bookName.isEmpty());
+        QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        QVERIFY(!d.button("Filtro")->isEnabled());
     }
 
     // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a

@@ -8,6 +8,7 @@
 
 #include "about_dialog.h"
 #include "barcode_dialog.h"
+#include "book_chooser.h"
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "language_application.h"
@@ -19,6 +20,7 @@
 #include "preview_window.h"
 #include "print_start_dialog.h"
 #include "printer_dialog.h"
+#include "record_editor.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "splash_window.h"
@@ -50,6 +52,12 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts, 10.0));
     windows.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts));
     windows.push_back(std::make_unique<LabelChooser>(ProgramDirectory(programDirectory.path()), noTexts));
+    static QString bookFile;
+    windows.push_back(std::make_unique<BookChooser>(ProgramDirectory(programDirectory.path()), bookFile, noTexts,
+                                                    std::function<void()>()));
+    static qint64 record = 0;
+    windows.push_back(
+        std::make_unique<RecordEditor>(ProgramDirectory(programDirectory.path()), QString(), record, noTexts));
     static PrintStart start;
     windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
     return windows;
@@ -101,7 +109,9 @@ private slots:
     // names and numbers that read the same in every language.
     void englishCoversEveryCaption() {
         QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
-                                     "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD"};
+                                     "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
+                                     // the record editor's captions are the book's column names
+                                     "frmRubrica.lblLabel"};
         // The font sample and the name of the face that shows it.
         for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
             sameEverywhere << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")
