@@ -86,6 +86,10 @@ int AccessSource::columnCount() const {
     return handles_ && handles_->table ? static_cast<int>(handles_->table->num_cols) : 0;
 }
 
+qint64 AccessSource::rowCount() const {
+    return handles_ && handles_->table ? static_cast<qint64>(handles_->table->num_rows) : 0;
+}
+
 QStringList AccessSource::columnNames() const {
     QStringList names;
     if (!handles_ || !handles_->table) return names;

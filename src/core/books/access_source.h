@@ -24,6 +24,8 @@ public:
 
     std::optional<ErrorInfo> openTable(const QString& name);
     int columnCount() const;
+    // The rows of the open table, as its catalog records them.
+    qint64 rowCount() const;
     QStringList columnNames() const;
     // The next row of the open table; false after the last.
     bool next(QStringList& values);

@@ -78,6 +78,7 @@ std::optional<ErrorInfo> BookAppender::finish() {
     if (!inTransaction_) return std::nullopt;
     inTransaction_ = false;
     if (auto error = run("COMMIT")) return error;
+    committed_ = appended_;
     ++commits_;
     return std::nullopt;
 }

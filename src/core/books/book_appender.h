@@ -33,6 +33,8 @@ public:
     std::optional<ErrorInfo> finish();
 
     qint64 appended() const { return appended_; }
+    // The records that a commit has made safe.
+    qint64 committed() const { return committed_; }
     int commits() const { return commits_; }
 
 private:
@@ -45,5 +47,6 @@ private:
     sqlite3_stmt* insert_ = nullptr;
     bool inTransaction_ = false;
     qint64 appended_ = 0;
+    qint64 committed_ = 0;
     int commits_ = 0;
 };

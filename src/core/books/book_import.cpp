@@ -1,0 +1,117 @@
+#include "books/book_import.h"
+
+#include <QFileInfo>
+
+#include "books/access_source.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "books/dbase_source.h"
+#include "books/semicolon_text_source.h"
+
+namespace {
+
+constexpr int kBookColumns = 10;
+
+}  // namespace
+
+std::optional<ImportKind> importKindOf(const QString& path) {
+    const QString ending = path.right(3).toUpper();
+    if (ending == QStringLiteral("CSV")) return ImportKind::Text;
+    if (ending == QStringLiteral("DBF")) return ImportKind::Dbase;
+    if (ending == QStringLiteral("MDB")) return ImportKind::Access;
+    return std::nullopt;
+}
+
+struct BookImport::Run {
+    SemicolonTextSource text;
+    DbaseSource dbase;
+    AccessSource access;
+    BookConnection book;
+    std::unique_ptr<BookAppender> appender;
+    // Reads the next source row into the appender; false at the end.
+    std::function<bool(std::optional<ErrorInfo>&)> next;
+};
+
+BookImport::BookImport() = default;
+BookImport::~BookImport() = default;
+
+std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath) {
+    run_ = std::make_unique<Run>();
+    error_.reset();
+    Run& run = *run_;
+    using Reason = ImportRefusal::Reason;
+    switch (kind) {
+        case ImportKind::Text: {
+            const std::optional<qint64> lines = SemicolonTextSource::countLines(sourcePath);
+            if (!lines || run.text.open(sourcePath)) return ImportRefusal{Reason::Unreachable, sourcePath};
+            total_ = *lines;
+            run.next = [&run](std::optional<ErrorInfo>& error) {
+                QList<QByteArray> fields;
+                if (!run.text.next(fields)) return false;
+                error = run.appender->append(fields);
+                return true;
+            };
+            break;
+        }
+        case ImportKind::Dbase: {
+            if (run.dbase.open(sourcePath)) return ImportRefusal{Reason::Unreachable, QFileInfo(sourcePath).baseName()};
+            const QStringList columns = run.dbase.columnNames();
+            const bool named = (!columns.isEmpty() && columns.first().toUpper() == QStringLiteral("TOLVEX01")) ||
+                               (columns.size() >= 10 && columns[9].toUpper() == QStringLiteral("TOLVEX10"));
+            if (!named || columns.size() > kBookColumns) return ImportRefusal{Reason::WrongStructure, sourcePath};
+            if (run.dbase.rowCount() == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
+            total_ = run.dbase.rowCount();
+            run.next = [&run](std::optional<ErrorInfo>& error) {
+                QVector<QVariant> values;
+                if (!run.dbase.next(values)) return false;
+                error = run.appender->append(values);
+                return true;
+            };
+            break;
+        }
+        case ImportKind::Access: {
+            if (run.access.open(sourcePath)) return ImportRefusal{Reason::Unreachable, sourcePath};
+            QString table;
+            for (const QString& name : run.access.tables()) {
+                if (!name.isEmpty() && name.toUpper() == QStringLiteral("RUBRICA")) table = name;
+            }
+            // Its last column, normally the source's own ID, is not copied.
+            if (table.isEmpty() || run.access.openTable(table) || run.access.columnCount() - 1 > kBookColumns) {
+                return ImportRefusal{Reason::WrongStructure, sourcePath};
+            }
+            if (run.access.rowCount() == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
+            total_ = run.access.rowCount();
+            run.next = [&run](std::optional<ErrorInfo>& error) {
+                QStringList values;
+                if (!run.access.next(values)) return false;
+                values.removeLast();
+                error = run.appender->append(QVector<QVariant>(values.begin(), values.end()));
+                return true;
+            };
+            break;
+        }
+    }
+    if (!run.book.open(bookPath)) return ImportRefusal{Reason::Unreachable, bookPath};
+    run.appender = std::make_unique<BookAppender>(run.book);
+    return std::nullopt;
+}
+
+bool BookImport::step() {
+    if (!run_ || !run_->appender || error_) return false;
+    std::optional<ErrorInfo> error;
+    if (!run_->next(error)) return false;
+    error_ = error;
+    return !error_;
+}
+
+qint64 BookImport::done() const {
+    return run_ && run_->appender ? run_->appender->appended() : 0;
+}
+
+qint64 BookImport::finish() {
+    if (!run_ || !run_->appender) return 0;
+    if (!error_) error_ = run_->appender->finish();
+    const qint64 kept = run_->appender->committed();
+    run_.reset();
+    return kept;
+}

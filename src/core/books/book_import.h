@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "document/error_info.h"
+
+// Appending the records of another file to an address book: semicolon text
+// (".csv"), dBase (".dbf") or an Access database with a table rubrica
+// (".mdb"), columns by position. Rows go in one at a time, so that a window
+// can show the progress and stop it, and are committed every 1000.
+
+enum class ImportKind { Text, Dbase, Access };
+
+// By the last three characters of the name, in any case; none for other files.
+std::optional<ImportKind> importKindOf(const QString& path);
+
+// Why an import did not start; nothing has been written then.
+struct ImportRefusal {
+    enum class Reason {
+        Unreachable,     // the book or the source cannot be opened: path names it
+        WrongStructure,  // no table rubrica, not the dBase columns TOLVEX01/TOLVEX10, or wider than the book
+        NoRecords,       // an Access or dBase source without rows
+    };
+    Reason reason;
+    QString path;
+};
+
+class BookImport {
+public:
+    BookImport();
+    ~BookImport();
+    BookImport(const BookImport&) = delete;
+    BookImport& operator=(const BookImport&) = delete;
+
+    std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath);
+    // What the progress counts up to: the text's lines or the source's rows.
+    qint64 total() const { return total_; }
+    // Imports the next row; false at the end or at a failure (then error()).
+    bool step();
+    qint64 done() const;
+    const std::optional<ErrorInfo>& error() const { return error_; }
+    // Commits the rows imported so far and ends; after a failure only the
+    // rows of the last full block stay. The records the book kept.
+    qint64 finish();
+
+private:
+    struct Run;
+    std::unique_ptr<Run> run_;
+    qint64 total_ = 0;
+    std::optional<ErrorInfo> error_;
+};

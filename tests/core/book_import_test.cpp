@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <shapefil.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "book_fixture.h"
+#include "books/book_import.h"
+#include "file_fixture.h"
+
+namespace {
+
+qint64 recordCount(const QString& bookPath) {
+    BookConnection book;
+    book.open(bookPath);
+    QueryResult count;
+    book.query(QStringLiteral("SELECT COUNT(*) FROM rubrica"), count);
+    return count.rows.value(0).value(0).toLongLong();
+}
+
+// A dBase table of the named text columns and rows of values.
+void writeDbase(const QString& path, const QStringList& columns, const QList<QStringList>& rows) {
+    DBFHandle dbf = DBFCreate(QFile::encodeName(path).constData());
+    for (const QString& column : columns) DBFAddField(dbf, column.toLatin1().constData(), FTString, 20, 0);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) DBFWriteStringAttribute(dbf, r, c, rows[r][c].toLatin1().constData());
+    }
+    DBFClose(dbf);
+}
+
+QString accessFixture(const QTemporaryDir& dir, const char* name) {
+    const QString copy = dir.filePath(QString::fromLatin1(name));
+    QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/") + QString::fromLatin1(name), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+}  // namespace
+
+TEST(BookImport, KindByTheFileEnding) {
+    EXPECT_EQ(importKindOf(QStringLiteral("clienti.csv")), ImportKind::Text);
+    EXPECT_EQ(importKindOf(QStringLiteral("/x/CLIENTI.Dbf")), ImportKind::Dbase);
+    EXPECT_EQ(importKindOf(QStringLiteral("vecchia.MDB")), ImportKind::Access);
+    EXPECT_FALSE(importKindOf(QStringLiteral("list.txt")));
+}
+
+// Every line a record, values as split; stopped midway, what was imported stays.
+TEST(BookImport, TextLinesBecomeRecordsAndAStopKeepsThem) {
+    BookFixture fixture;
+    QByteArray text = "Rossi;Mario;Via Roma 1\n\"Bianchi\";l'Aquila\n";
+    for (int i = 3; i <= 2500; ++i) text += "R" + QByteArray::number(i) + ";x\n";
+    const QString source = fixture.dir.filePath(QStringLiteral("clienti.csv"));
+    ASSERT_TRUE(writeFile(source, text));
+
+    BookImport import;
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath));
+    EXPECT_EQ(import.total(), 2500);
+    while (import.step()) {
+    }
+    EXPECT_FALSE(import.error());
+    EXPECT_EQ(import.done(), 2500);
+    EXPECT_EQ(import.finish(), 2500);
+
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    QueryResult first;
+    ASSERT_FALSE(book.query(QStringLiteral("SELECT * FROM rubrica WHERE ID <= 2 ORDER BY ID"), first));
+    ASSERT_EQ(first.rowCount(), 2);
+    EXPECT_EQ(first.rows[0].mid(0, 4), (QVector<QVariant>{"Rossi", "Mario", "Via Roma 1", ""}));
+    EXPECT_EQ(first.rows[1].mid(0, 2), (QVector<QVariant>{"\"Bianchi\"", "l'Aquila"}));
+    book.close();
+
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath));
+    for (int i = 0; i < 1500; ++i) ASSERT_TRUE(import.step());
+    EXPECT_EQ(import.finish(), 1500);
+    EXPECT_EQ(recordCount(fixture.bookPath), 4000);
+}
+
+// Sources that are not an address book's, or empty, are refused before anything is written.
+TEST(BookImport, RefusedSourcesWriteNothing) {
+    BookFixture fixture;
+    const QString named = fixture.dir.filePath(QStringLiteral("nomi.dbf"));
+    writeDbase(named, {"tolvex01", "CITTA"}, {{"Rossi", "Milano"}, {"Verdi", "Roma"}});
+    const QString other = fixture.dir.filePath(QStringLiteral("altro.dbf"));
+    writeDbase(other, {"NOME", "CITTA"}, {{"Rossi", "Milano"}});
+    const QString empty = fixture.dir.filePath(QStringLiteral("vuoto.dbf"));
+    writeDbase(empty, {"TOLVEX01"}, {});
+    using Reason = ImportRefusal::Reason;
+    struct Case {
+        ImportKind kind;
+        QString source;
+        std::optional<Reason> refused;
+    };
+    const Case cases[] = {
+        {ImportKind::Dbase, other, Reason::WrongStructure},
+        {ImportKind::Dbase, empty, Reason::NoRecords},
+        {ImportKind::Access, accessFixture(fixture.dir, "nwind.mdb"), Reason::WrongStructure},
+        // A table named Rubrica, but 14 columns: wider than the book.
+        {ImportKind::Access, accessFixture(fixture.dir, "rubrica-wide.mdb"), Reason::WrongStructure},
+        {ImportKind::Text, fixture.dir.filePath(QStringLiteral("missing.csv")), Reason::Unreachable},
+        {ImportKind::Dbase, named, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        BookImport import;
+        const std::optional<ImportRefusal> refusal = import.start(c.kind, c.source, fixture.bookPath);
+        EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.refused) << c.source.toStdString();
+        if (refusal) continue;
+        while (import.step()) {
+        }
+        EXPECT_EQ(import.finish(), 2);
+    }
+    EXPECT_EQ(recordCount(fixture.bookPath), 2);
+
+    BookImport missingBook;
+    const std::optional<ImportRefusal> refusal =
+        missingBook.start(ImportKind::Dbase, named, fixture.dir.filePath(QStringLiteral("Nessuna.mdb")));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason, Reason::Unreachable);
+    EXPECT_EQ(refusal->path, fixture.dir.filePath(QStringLiteral("Nessuna.mdb")));
+}
