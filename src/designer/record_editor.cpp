@@ -1,6 +1,10 @@
 #include "record_editor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLocale>
+#include <QProgressBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +18,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
+
 #include "book_rows_model.h"
 #include "books/address_book.h"
+#include "books/book_import.h"
 #include "books/book_statements.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
@@ -47,6 +54,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->horizontalHeader()->setDefaultSectionSize(110);
+    auto* importing = named(new QPushButton(QStringLiteral("&Importa"), grid), "cmdImporta");
     auto* add = named(new QPushButton(QStringLiteral("&Nuovo"), grid), "cmdNuovo");
     change_ = named(new QPushButton(QStringLiteral("&Modifica"), grid), "cmdModifica");
     delete_ = named(new QPushButton(QStringLiteral("E&limina"), grid), "cmdElimina");
@@ -54,11 +62,25 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     close->setDefault(true);
     auto* gridButtons = new QHBoxLayout;
     gridButtons->addStretch();
-    for (QPushButton* button : {add, change_, delete_, close}) gridButtons->addWidget(button);
+    for (QPushButton* button : {importing, add, change_, delete_, close}) gridButtons->addWidget(button);
+    importPanel_ = named(new QWidget(grid), "picImporta");
+    auto* importCaption =
+        named(new QLabel(QStringLiteral("Importazione dati in corso... Attendere"), importPanel_), "lblImporta");
+    importProgress_ = named(new QProgressBar(importPanel_), "pbImporta");
+    auto* stop = named(new QPushButton(QStringLiteral("&Interrompi"), importPanel_), "cmdInterrompi");
+    auto* importRow = new QHBoxLayout(importPanel_);
+    importRow->setContentsMargins(0, 0, 0, 0);
+    importRow->addWidget(importCaption);
+    importRow->addWidget(importProgress_, 1);
+    importRow->addWidget(stop);
+    importPanel_->hide();
     auto* gridLayout = new QVBoxLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(list_, 1);
+    gridLayout->addWidget(importPanel_);
     gridLayout->addLayout(gridButtons);
+    connect(importing, &QPushButton::clicked, this, &RecordEditor::importRecords);
+    connect(stop, &QPushButton::clicked, this, [this] { stopImport_ = true; });
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
         if (!row.isValid()) return;
         currentId_ = records_->text(row.row(), kIdColumn).toLongLong();
@@ -242,4 +264,64 @@ void RecordEditor::deleteRecord() {
     book.close();
     currentId_ = -1;
     reload();
+}
+
+void RecordEditor::reportImportError(const QString& message) {
+    QApplication::beep();
+    QMessageBox::critical(this, windowTitle(), message);
+}
+
+void RecordEditor::importRecords() {
+    const QString source = QFileDialog::getOpenFileName(
+        this, table_.message(msg::importBookTitle), directory_.database(),
+        QStringLiteral("File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"));
+    if (source.isEmpty()) return;
+    const std::optional<ImportKind> kind = importKindOf(source);
+    if (!kind) {
+        reportImportError(table_.message(msg::invalidFileType));
+        return;
+    }
+    BookImport import;
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath())) {
+        switch (refusal->reason) {
+            case ImportRefusal::Reason::Unreachable:
+                reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + refusal->path);
+                break;
+            case ImportRefusal::Reason::WrongStructure:
+                reportImportError(table_.message(msg::wrongBookStructure));
+                break;
+            case ImportRefusal::Reason::NoRecords:
+                reportImportError(table_.message(msg::noRecordsToImport));
+                break;
+        }
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    importProgress_->setRange(0, static_cast<int>(std::min<qint64>(import.total(), INT_MAX)));
+    importProgress_->setValue(0);
+    importPanel_->show();
+    stopImport_ = false;
+    // The window stays alive between rows, without spending the import's time on repainting.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    while (!stopImport_ && import.step()) {
+        if (sinceEvents.elapsed() >= 30) {
+            importProgress_->setValue(static_cast<int>(std::min<qint64>(import.done(), INT_MAX)));
+            QApplication::processEvents();
+            sinceEvents.restart();
+        }
+    }
+    importProgress_->setValue(static_cast<int>(std::min<qint64>(import.done(), INT_MAX)));
+    const bool stopped = stopImport_;
+    const qint64 kept = import.finish();
+    importPanel_->hide();
+    QApplication::restoreOverrideCursor();
+    currentId_ = 0;
+    reload();
+    // What a failure or a stop kept is said; a finished import speaks through the list.
+    if (const std::optional<ErrorInfo>& failure = import.error(); failure || stopped) {
+        QString message = table_.message(msg::importStopped) + u' ' + QLocale().toString(kept);
+        if (failure) message += u'\n' + failure->message();
+        reportImportError(message);
+    }
 }

@@ -8,7 +8,9 @@
 
 class BookRowsModel;
 class LanguageTable;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -39,6 +41,10 @@ private:
     void confirmRecord();
     void cancelRecord();
     void deleteRecord();
+    // "Importa": appends the records of a text, dBase or Access file, with a
+    // progress bar that can stop it.
+    void importRecords();
+    void reportImportError(const QString& message);
     void enableRecordButtons(bool enabled);
     void reportUnreachable();
 
@@ -56,4 +62,7 @@ private:
     QPushButton* change_;
     QPushButton* delete_;
     std::array<QLineEdit*, 10> fields_{};
+    QWidget* importPanel_;
+    QProgressBar* importProgress_;
+    bool stopImport_ = false;
 };

@@ -1,4 +1,6 @@
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -197,6 +199,88 @@ private slots:
         QCOMPARE(asked, QStringLiteral("Sei sicuro di voler eliminare il dato?"));
         QCOMPARE(selectedField(again), QStringLiteral("Rossi"));
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2);
+    }
+
+    // A 2,500-line text through the window: every line a record, the bar at its end; a file
+    // of another kind and an Access file without an address book's table are refused.
+    void importingThroughTheEditor() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {});
+        const QString text = books.root.filePath(QStringLiteral("clienti.csv"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Rossi;Mario;Via Roma 1\n");
+        for (int i = 2; i <= 2500; ++i) file.write("R" + QByteArray::number(i) + "\n");
+        file.close();
+        const QString other = books.root.filePath(QStringLiteral("list.txt"));
+        QVERIFY(QFile::copy(text, other));
+        const QString access = books.root.filePath(QStringLiteral("nwind.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/nwind.mdb"), access));
+
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        const auto importFile = [&editor](const QString& path) {
+            whenModal<QFileDialog>([path](QFileDialog* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            click(&editor, "cmdImporta");
+        };
+        importFile(text);
+        auto* progress = editor.findChild<QProgressBar*>(QStringLiteral("pbImporta"));
+        QCOMPARE(progress->maximum(), 2500);
+        QCOMPARE(progress->value(), 2500);
+        QCOMPARE(control<QTableView>(&editor, "lstRubrica")->model()->rowCount(), 2500);
+        QCOMPARE(selectedField(editor), QStringLiteral("R2500"));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).first().mid(0, 4),
+                 (QStringList{"Rossi", "Mario", "Via Roma 1", ""}));
+
+        for (const auto& [path, message] : {std::pair{other, "Tipo file non valido"},
+                                            std::pair{access, "La struttura del database non è corretta"}}) {
+            QString refused;
+            readMessage(refused);
+            importFile(path);
+            QCOMPARE(refused, QString::fromUtf8(message));
+        }
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2500);
+    }
+
+    // Stopped midway, the import keeps what it imported and says how much.
+    void stoppingAnImport() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {});
+        const QString text = books.root.filePath(QStringLiteral("grande.csv"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = "Rossi;Mario;Via Roma 1;20100;Milano;MI;Italia;02 1234567;mario@example.com;nota\n";
+        for (int i = 0; i < 400000; ++i) file.write(line);
+        file.close();
+
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        whenModal<QFileDialog>([text](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        // Once rows are going in, as a person would.
+        QTimer stopper;
+        connect(&stopper, &QTimer::timeout, &editor, [&editor, &stopper] {
+            if (editor.findChild<QProgressBar*>(QStringLiteral("pbImporta"))->value() > 0) {
+                stopper.stop();
+                click(&editor, "cmdInterrompi");
+            }
+        });
+        stopper.start(5);
+        QString said;
+        readMessage(said);
+        click(&editor, "cmdImporta");
+        const qint64 kept = books.records(QStringLiteral("Clienti.mdb")).size();
+        QVERIFY2(kept > 0 && kept < 400000, qPrintable(QString::number(kept)));
+        QCOMPARE(said, QStringLiteral("Importazione interrotta. Record importati: ") + QLocale().toString(kept));
     }
 
     // An empty book leaves change and delete disabled; a book that cannot be opened is

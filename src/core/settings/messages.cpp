@@ -39,6 +39,7 @@ const QVector<MessageText>& allMessages() {
         msg::noRecordSelected,
         msg::printProgramNotStarted,
         msg::printProgramStopped,
+        msg::importStopped,
     };
     return messages;
 }

@@ -54,6 +54,7 @@ inline constexpr MessageText noRecordsToImport{"MSG033", "Non ci sono record da 
 inline constexpr MessageText noRecordSelected{"MSG034", "Errore! Nessun record selezionato."};
 inline constexpr MessageText printProgramNotStarted{"MSG035", "Impossibile avviare il programma di stampa"};
 inline constexpr MessageText printProgramStopped{"MSG036", "Il programma di stampa si è interrotto"};
+inline constexpr MessageText importStopped{"MSG037", "Importazione interrotta. Record importati:"};
 
 }  // namespace msg
 
