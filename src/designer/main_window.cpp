@@ -31,6 +31,7 @@
 #include "document/label_file.h"
 #include "document/units.h"
 #include "figure_dialog.h"
+#include "filter_dialog.h"
 #include "help_window.h"
 #include "label_chooser.h"
 #include "language_application.h"
@@ -128,7 +129,7 @@ const std::vector<Menu>& menus() {
           {"Menu_Modifica_IncollaImmagine", "Incolla immagine", "Incolla", {}}}},
         {"Menu_Database",
          "&Database",
-         {{"Menu_Database_Filtro", "&Filtro", "", {}}, {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
+         {{"Menu_Database_Filtro", "&Filtro", "Filtro", {}}, {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
         {"Menu_Visualizza",
          "&Visualizza",
          {{"Menu_Visualizza_ZoomP", "Zoom +", "Zoom+", {QKeySequence::ZoomIn}},
@@ -336,6 +337,8 @@ void MainWindow::command(const QString& key) {
         showMargins();
     } else if (key == QStringLiteral("Database")) {
         chooseBook();
+    } else if (key == QStringLiteral("Filtro")) {
+        toggleFilter();
     } else if (key == QStringLiteral("Copia")) {
         copyElement(editor_->selection().index());
     } else if (key == QStringLiteral("IncollaSpeciale")) {
@@ -583,6 +586,26 @@ void MainWindow::chooseBook() {
     const bool filterOn = action(QStringLiteral("Filtro"))->isChecked();
     history_.edit(QStringLiteral("Rubrica"),
                   [book = bookFile_, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
+}
+
+void MainWindow::toggleFilter() {
+    if (document_.bookLink.bookName.trimmed().isEmpty()) return;
+    if (isSet(document_.bookLink.filterActive)) {
+        history_.edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
+        return;
+    }
+    FilterDialog dialog(directory_.database() + u'/' + document_.bookLink.bookName.trimmed(), document_,
+                        language_.table, this);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // Switched on however the dialog ended: a cancel keeps the selection stored before.
+    history_.edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
+        if (confirmed) {
+            d.filters = dialog.filters();
+            d.orders = dialog.orders();
+            d.bookLink.selectionSql = dialog.statement().left(kSelectionLength);
+        }
+        d.bookLink.filterActive = storedFlag(true);
+    });
 }
 
 void MainWindow::editRecords() {

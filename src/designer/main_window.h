@@ -107,6 +107,8 @@ private:
     // "Database": the book chooser; the chosen book is bound to the label as one step.
     void chooseBook();
     void editRecords();
+    // "Filtro": switched off, or on through the filter dialog; one step either way.
+    void toggleFilter();
     // Writes the hand-off files for job and runs the print program while caller waits hidden.
     void runHandOff(const PrintJob& job, QWidget* caller);
     // The element clipboard: a copy of one element, pasted into this or another label.

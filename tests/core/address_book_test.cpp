@@ -184,3 +184,25 @@ TEST(BookAssignment, AnotherBookStartsWithoutBoundsTheSameKeepsThem) {
     assignBook(document, QString(47, u'x') + QStringLiteral(".mdb"), false);
     EXPECT_EQ(document.bookLink.bookName.size(), 50);
 }
+
+TEST(BookStatements, TheFilterSelectionIsBuiltAsTheDialogShowsIt) {
+    std::array<FieldFilter, 10> filters{};
+    std::array<FieldOrder, 10> orders{};
+    EXPECT_EQ(sql::selection(filters, orders), QStringLiteral("SELECT * FROM rubrica "));
+
+    filters[1] = {QStringLiteral("Campo02"), 1, QStringLiteral("A"), QStringLiteral("M")};
+    filters[4] = {QStringLiteral("Campo05"), 1, QStringLiteral("1"), QStringLiteral("9")};
+    orders[0].fieldName = QStringLiteral("Campo03");
+    orders[1].fieldName = QStringLiteral("Campo01");
+    orders[2].fieldName = QStringLiteral("Campo03");
+    EXPECT_EQ(sql::selection(filters, orders),
+              QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'A' AND Campo02 <= 'M'AND Campo05 >= '1' AND "
+                             "Campo05 <= '9' ORDER BY Campo03, Campo01"));
+
+    std::array<FieldFilter, 10> apostrophe{};
+    apostrophe[0] = {QStringLiteral("Campo01"), 1, QStringLiteral("l'A"), QStringLiteral("z")};
+    std::array<FieldOrder, 10> second{};
+    second[1].fieldName = QStringLiteral("Campo04");
+    EXPECT_EQ(sql::selection(apostrophe, second),
+              QStringLiteral("SELECT * FROM rubrica WHERE Campo01 >= 'l''A' AND Campo01 <= 'z' ORDER BY Campo04"));
+}

@@ -1,4 +1,7 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QListWidget>
@@ -13,6 +16,7 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "controls.h"
+#include "filter_dialog.h"
 #include "modal_dialog.h"
 #include "record_editor.h"
 #include "settings/language_table.h"
@@ -281,6 +285,58 @@ private slots:
         const qint64 kept = books.records(QStringLiteral("Clienti.mdb")).size();
         QVERIFY2(kept > 0 && kept < 400000, qPrintable(QString::number(kept)));
         QCOMPARE(said, QStringLiteral("Importazione interrotta. Record importati: ") + QLocale().toString(kept));
+    }
+
+    // The list and the count follow the rows: all records with no row ticked; a range and a
+    // sort key; an apostrophe in a bound; a selection of nothing cannot be confirmed.
+    void filteringAndOrdering() {
+        Books books;
+        QList<QStringList> records;
+        for (int i = 0; i < 1234; ++i) {
+            records << QStringList{QStringLiteral("N%1").arg(i, 4, 10, QChar(u'0')), i % 2 ? "l'Aquila" : "Milano",
+                                   "", QString::number(9 - i % 10)};
+        }
+        books.book(QStringLiteral("Clienti.mdb"), records);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        LabelDocument document;
+        FilterDialog dialog(books.path(QStringLiteral("Clienti.mdb")), document, noTexts);
+        QVERIFY(dialog.load());
+        dialog.show();
+        auto* count = control<QLabel>(&dialog, "lblSelezioneRecord");
+        QCOMPARE(dialog.statement(), QStringLiteral("SELECT * FROM rubrica "));
+        QCOMPARE(count->text(), QStringLiteral("Record selezionati : 1.234 / 1.234"));
+        QCOMPARE(control<QComboBox>(&dialog, "cmbValueDA", 2)->count(), 2);
+        QCOMPARE(control<QComboBox>(&dialog, "cmbValueA", 2)->currentText(), QStringLiteral("Milano"));
+
+        control<QComboBox>(&dialog, "cmbOrdinamento", 2)->setCurrentText(QStringLiteral("Campo04"));
+        QVERIFY(dialog.statement().endsWith(QStringLiteral(" ORDER BY Campo04")));
+        auto* list = control<QTableView>(&dialog, "lstFiltro");
+        QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("0"));
+
+        control<QComboBox>(&dialog, "cmbValueDA", 2)->setEditText(QStringLiteral("l'Aquila"));
+        control<QComboBox>(&dialog, "cmbValueA", 2)->setEditText(QStringLiteral("l'Aquila"));
+        control<QCheckBox>(&dialog, "chkField", 2)->click();
+        QCOMPARE(count->text(), QStringLiteral("Record selezionati : 617 / 1.234"));
+
+        control<QComboBox>(&dialog, "cmbValueA", 2)->setEditText(QStringLiteral("a"));
+        QCOMPARE(list->model()->rowCount(), 0);
+        QString refused;
+        whenModal<QMessageBox>([&refused](QMessageBox* box) {
+            refused = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(refused, QStringLiteral("Errore! Nessun record selezionato."));
+        QVERIFY(dialog.isVisible());
+
+        control<QComboBox>(&dialog, "cmbValueA", 2)->setEditText(QStringLiteral("m"));
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.filters()[1].enabled, qint16(1));
+        QCOMPARE(dialog.filters()[1].toValue, QStringLiteral("m"));
+        QCOMPARE(dialog.orders()[1].fieldName, QStringLiteral("Campo04"));
+        QVERIFY(dialog.statement().contains(QStringLiteral("Campo02 >= 'l''Aquila' AND Campo02 <= 'm'")));
+        QLocale::setDefault(QLocale::system());
     }
 
     // An empty book leaves change and delete disabled; a book that cannot be opened is

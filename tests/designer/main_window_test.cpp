@@ -34,6 +34,7 @@
 #include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "figure_dialog.h"
+#include "filter_dialog.h"
 #include "help_window.h"
 #include "label_chooser.h"
 #include "label_fixture.h"
@@ -1020,7 +1021,28 @@ private slots:
         QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
         QVERIFY(d.button("Filtro")->isEnabled());
         QVERIFY(d.window->history().isModified());
-        d.window->command(QStringLiteral("Annulla"));
+
+        // The filter is switched on through its dialog, then off, a step each; a cancelled
+        // dialog switches it on with the selection stored before.
+        // The book is empty: nothing is selected, so the dialog refuses, and is cancelled.
+        QString refused;
+        whenModal<FilterDialog>([&refused](FilterDialog* dialog) {
+            control<QComboBox>(dialog, "cmbOrdinamento", 1)->setCurrentText(QStringLiteral("Campo02"));
+            readMessage(refused);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+            dialog->reject();
+        });
+        d.button("Filtro")->trigger();
+        QCOMPARE(refused, QStringLiteral("Errore! Nessun record selezionato."));
+        QVERIFY(isSet(d.window->document().bookLink.filterActive));
+        QVERIFY(d.window->document().bookLink.selectionSql.trimmed().isEmpty());
+        QVERIFY(d.window->document().orders[0].fieldName.isEmpty());
+        QVERIFY(d.button("Filtro")->isChecked());
+        d.item("Menu_Database_Filtro")->trigger();
+        QVERIFY(!isSet(d.window->document().bookLink.filterActive));
+        QVERIFY(!d.button("Filtro")->isChecked());
+
+        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
         QVERIFY(d.window->document().bookLink.bookName.isEmpty());
         QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
         QVERIFY(!d.button("Filtro")->isEnabled());

@@ -12,6 +12,7 @@
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "language_application.h"
+#include "filter_dialog.h"
 #include "label_chooser.h"
 #include "language_dialog.h"
 #include "main_window.h"
@@ -58,6 +59,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     static qint64 record = 0;
     windows.push_back(
         std::make_unique<RecordEditor>(ProgramDirectory(programDirectory.path()), QString(), record, noTexts));
+    windows.push_back(std::make_unique<FilterDialog>(QString(), document, noTexts));
     static PrintStart start;
     windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
     return windows;
@@ -111,7 +113,7 @@ private slots:
         QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
                                      "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
                                      // the record editor's captions are the book's column names
-                                     "frmRubrica.lblLabel"};
+                                     "frmRubrica.lblLabel", "frmFiltro.chkField"};
         // The font sample and the name of the face that shows it.
         for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
             sameEverywhere << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")

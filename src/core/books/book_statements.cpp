@@ -67,4 +67,34 @@ QString distinctValues(int column) {
            QStringLiteral(" ORDER BY ") + name;
 }
 
+QString selection(const std::array<FieldFilter, 10>& filters, const std::array<FieldOrder, 10>& orders) {
+    const auto bound = [](const QString& value) { return QString(value).replace(u'\'', QStringLiteral("''")); };
+    QString text = QStringLiteral("SELECT * FROM rubrica ");
+    bool first = true;
+    for (int i = 0; i < 10; ++i) {
+        const FieldFilter& filter = filters[i];
+        if (filter.enabled == 0) continue;
+        const QString column = fieldColumnName(i + 1);
+        text += (first ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + column + QStringLiteral(" >= '") +
+                bound(filter.fromValue) + QStringLiteral("' AND ") + column + QStringLiteral(" <= '") +
+                bound(filter.toValue) + u'\'';
+        first = false;
+    }
+    bool ordered = false;
+    for (const FieldOrder& order : orders) {
+        const QString key = order.fieldName.trimmed();
+        if (key.isEmpty() || text.contains(QStringLiteral("ORDER BY ") + key) ||
+            text.contains(QStringLiteral(", ") + key)) {
+            continue;
+        }
+        text += (ordered ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ")) + key;
+        ordered = true;
+    }
+    return text;
+}
+
+QString countAll() {
+    return QStringLiteral("SELECT COUNT(*) FROM rubrica");
+}
+
 }  // namespace sql

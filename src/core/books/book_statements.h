@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "document/label_document.h"
+
 // The SQL texts the programs send to an address book, built exactly as they
 // are sent. Record identities are 64-bit: a book may hold more than 32767 records.
 using RecordFields = std::array<QString, 10>;  // Campo01 to Campo10
@@ -28,6 +30,11 @@ QString selectAll();
 QString selectAllAssigned();
 // The distinct values of column nn (1 to 10) for the filter bounds.
 QString distinctValues(int column);
+// The filter dialog's selection: "SELECT * FROM rubrica ", a range for each
+// ticked column (bounds as SQL literals, an apostrophe doubled), then the sort
+// keys in order, each column once, empty ones skipped.
+QString selection(const std::array<FieldFilter, 10>& filters, const std::array<FieldOrder, 10>& orders);
+QString countAll();
 
 }  // namespace sql
 

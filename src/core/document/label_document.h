@@ -61,6 +61,9 @@ struct SheetFormat {
     QString lineEnd = kLineEnd;
 };
 
+// The stored length of a label's selection statement.
+inline constexpr qsizetype kSelectionLength = 2560;
+
 struct AddressBookLink {
     QString bookName;  // file name with ".mdb"; blank: no address book
     qint16 filterActive = 0;

@@ -22,7 +22,7 @@ const QChar kSignatureMark(26);
 const auto bookLinkFields = [](auto& fields, auto& link) {
     fields.fixedText(link.bookName, 50);
     fields.int16(link.filterActive);
-    fields.fixedText(link.selectionSql, 2560);
+    fields.fixedText(link.selectionSql, kSelectionLength);
     fields.fixedText(link.lineEnd, 2);
 };
 

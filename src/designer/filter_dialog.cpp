@@ -1,0 +1,201 @@
+#include "filter_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "book_rows_model.h"
+#include "books/address_book.h"
+#include "books/book_statements.h"
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+
+namespace {
+
+template <typename T>
+T* member(T* control, const char* name, int index) {
+    named(control, name)->setProperty("index", index);
+    return control;
+}
+
+}  // namespace
+
+FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& document, const LanguageTable& table,
+                           QWidget* parent)
+    : QDialog(parent), bookPath_(bookPath), table_(table), filters_(document.filters), orders_(document.orders) {
+    setObjectName(QStringLiteral("frmFiltro"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* rows = named(new QGroupBox(QStringLiteral(" Filtro "), this), "fmeFiltro");
+    auto* rowGrid = new QGridLayout(rows);
+    rowGrid->addWidget(named(new QLabel(QStringLiteral("Da valore"), rows), "lblDaValore"), 0, 1);
+    rowGrid->addWidget(named(new QLabel(QStringLiteral("A valore"), rows), "lblAValore"), 0, 2);
+    auto* sorting = named(new QGroupBox(QStringLiteral(" Ordinamento "), this), "fmeOrdinamento");
+    auto* sortColumn = new QVBoxLayout(sorting);
+    QStringList sortKeys{QString()};
+    for (int i = 1; i <= 10; ++i) sortKeys << fieldColumnName(i);
+    for (int i = 0; i < 10; ++i) {
+        ticks_[i] = member(new QCheckBox(fieldColumnName(i + 1), rows), "chkField", i + 1);
+        from_[i] = member(new QComboBox(rows), "cmbValueDA", i + 1);
+        to_[i] = member(new QComboBox(rows), "cmbValueA", i + 1);
+        for (QComboBox* bound : {from_[i], to_[i]}) {
+            bound->setEditable(true);
+            // A column of thousands of values must not be measured item by item.
+            bound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            bound->setMinimumContentsLength(14);
+            bound->setInsertPolicy(QComboBox::NoInsert);
+            connect(bound, &QComboBox::currentTextChanged, this, [this, i] {
+                if (filling_) return;
+                storeRow(i);
+                if (ticks_[i]->isChecked()) refresh();
+            });
+        }
+        connect(ticks_[i], &QCheckBox::clicked, this, [this, i] {
+            if (filling_) return;
+            storeRow(i);
+            refresh();
+        });
+        rowGrid->addWidget(ticks_[i], i + 1, 0);
+        rowGrid->addWidget(from_[i], i + 1, 1);
+        rowGrid->addWidget(to_[i], i + 1, 2);
+        sorts_[i] = member(new QComboBox(sorting), "cmbOrdinamento", i + 1);
+        sorts_[i]->addItems(sortKeys);
+        connect(sorts_[i], &QComboBox::currentTextChanged, this, [this, i](const QString& key) {
+            if (filling_) return;
+            orders_[i].fieldName = key;
+            orders_[i].lineEnd = kLineEnd;
+            refresh();
+        });
+        sortColumn->addWidget(sorts_[i]);
+    }
+    sortColumn->addStretch();
+
+    auto* preview = named(new QGroupBox(QStringLiteral("Anteprima selezione"), this), "fmeAnteprima");
+    list_ = named(new QTableView(preview), "lstFiltro");
+    records_ = new BookRowsModel([](const QString& stored) { return stored; }, this);
+    list_->setModel(records_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    (new QVBoxLayout(preview))->addWidget(list_);
+    count_ = named(new QLabel(preview), "lblSelezioneRecord");
+    auto* ok = named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &FilterDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(rows, 0, 0);
+    layout->addWidget(sorting, 0, 1);
+    layout->addWidget(preview, 1, 0, 1, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(count_, 1);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom, 2, 0, 1, 2);
+    layout->setRowStretch(1, 1);
+    resize(900, 680);
+    applyLanguage(this, table_);
+}
+
+void FilterDialog::reportUnreachable() {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpenedFullStop));
+}
+
+bool FilterDialog::load() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    filling_ = true;
+    BookConnection book;
+    const bool opened = book.open(bookPath_, BookAccess::ReadOnly);
+    if (opened) {
+        for (int i = 0; i < 10; ++i) {
+            QueryResult values;
+            book.query(sql::distinctValues(i + 1), values);
+            QStringList texts;
+            texts.reserve(values.rows.size());
+            for (const QVector<QVariant>& row : values.rows) {
+                if (!row.value(0).isNull()) texts << row.value(0).toString();
+            }
+            // One list serves both bounds of the column.
+            auto* model = new QStringListModel(texts, this);
+            for (QComboBox* bound : {from_[i], to_[i]}) bound->setModel(model);
+            from_[i]->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+            to_[i]->setCurrentIndex(texts.isEmpty() ? -1 : static_cast<int>(texts.size()) - 1);
+            const bool ticked = filters_[i].enabled != 0;
+            ticks_[i]->setChecked(ticked);
+            if (ticked) {
+                from_[i]->setEditText(filters_[i].fromValue);
+                to_[i]->setEditText(filters_[i].toValue);
+            }
+            const int sort = sorts_[i]->findText(orders_[i].fieldName.trimmed());
+            sorts_[i]->setCurrentIndex(qMax(0, sort));
+        }
+        QueryResult all;
+        if (!book.query(sql::countAll(), all) && !all.rows.isEmpty()) allRecords_ = all.rows.first().value(0).toLongLong();
+    }
+    filling_ = false;
+    QApplication::restoreOverrideCursor();
+    if (!opened) {
+        reportUnreachable();
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+int FilterDialog::exec() {
+    return load() ? QDialog::exec() : QDialog::Rejected;
+}
+
+void FilterDialog::storeRow(int i) {
+    FieldFilter& filter = filters_[i];
+    filter.fieldName = ticks_[i]->text();
+    filter.enabled = ticks_[i]->isChecked() ? 1 : 0;
+    filter.fromValue = from_[i]->currentText();
+    filter.toValue = to_[i]->currentText();
+    filter.lineEnd = kLineEnd;
+}
+
+void FilterDialog::refresh() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString statement = sql::selection(filters_, orders_);
+    if (records_->load(bookPath_, statement)) {
+        QApplication::restoreOverrideCursor();
+        reportUnreachable();
+        return;
+    }
+    statement_ = statement;
+    const QLocale locale;
+    count_->setText(table_.message(msg::recordsSelected) + QStringLiteral(" : ") + locale.toString(records_->rows()) +
+                    QStringLiteral(" / ") + locale.toString(allRecords_));
+    QApplication::restoreOverrideCursor();
+}
+
+void FilterDialog::accept() {
+    if (records_->rows() == 0) {
+        QApplication::beep();
+        QMessageBox::critical(this, windowTitle(), table_.message(msg::noRecordSelected));
+        return;
+    }
+    for (int i = 0; i < 10; ++i) {
+        storeRow(i);
+        orders_[i].fieldName = sorts_[i]->currentText();
+        orders_[i].lineEnd = kLineEnd;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "document/label_document.h"
+
+class BookRowsModel;
+class LanguageTable;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableView;
+
+// "Filtro": a range of values for any of the book's ten columns and up to ten
+// sort keys, with the records they select listed and counted as they change.
+class FilterDialog : public QDialog {
+    Q_OBJECT
+public:
+    FilterDialog(const QString& bookPath, const LabelDocument& document, const LanguageTable& table,
+                 QWidget* parent = nullptr);
+
+    // Fills the rows from the book; false when it cannot be opened (reported).
+    bool load();
+    int exec() override;
+
+    // As confirmed: the entries and the statement built from them.
+    const std::array<FieldFilter, 10>& filters() const { return filters_; }
+    const std::array<FieldOrder, 10>& orders() const { return orders_; }
+    const QString& statement() const { return statement_; }
+
+private:
+    void storeRow(int i);
+    void refresh();
+    void accept() override;
+    void reportUnreachable();
+
+    QString bookPath_;
+    const LanguageTable& table_;
+    std::array<FieldFilter, 10> filters_;
+    std::array<FieldOrder, 10> orders_;
+    QString statement_;
+    qint64 allRecords_ = 0;
+    bool filling_ = false;
+
+    std::array<QCheckBox*, 10> ticks_{};
+    std::array<QComboBox*, 10> from_{};
+    std::array<QComboBox*, 10> to_{};
+    std::array<QComboBox*, 10> sorts_{};
+    QTableView* list_;
+    BookRowsModel* records_;
+    QLabel* count_;
+};
