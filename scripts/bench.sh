@@ -6,7 +6,8 @@
 # PDF, and address books side by side with the sqlite3 shell:
 #  - appending 100,000 semicolon-text lines into a new book, against the
 #    shell's .import of the same file (ratio of median wall times);
-#  - the filter dialog's two statements on that book of 100,000 records;
+#  - the filter dialog's two statements on that book of 100,000 records, and
+#    the address-book windows over it (filter, record editor, import);
 #  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ for tool in sqlite3 /usr/bin/time; do
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target book_bench render_bench print_bench canvas_bench VorendoPreview vorendo-book-template >/dev/null
+cmake --build "$build" -j "$(nproc)" --target book_bench book_windows_bench render_bench print_bench canvas_bench \
+  VorendoPreview vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,6 +64,27 @@ for statement in "$selection" "SELECT * FROM rubrica"; do
   ours_median=$(printf '%s\n' "${ours[@]}" | median $runs); shell_median=$(printf '%s\n' "${shell[@]}" | median $runs)
   echo "  $rows rows: Vorendo ${ours_median} s, sqlite3 ${shell_median} s, ratio $(ratio "$ours_median" "$shell_median"): $statement"
 done
+
+# The windows over the same book, offscreen; the selection's counts against the shell's two statements.
+windows="$build/bench/book_windows_bench"
+mkdir -p "$work/program/DATABASE"
+cp "$work/book.mdb" "$work/program/DATABASE/Big.mdb"
+timed() { for _ in $(seq $runs); do QT_QPA_PLATFORM=offscreen "$windows" "$@" 2>/dev/null; done | median $runs; }
+shell_counts=$(for _ in $(seq $runs); do
+  seconds sqlite3 "$work/book.mdb" "SELECT COUNT(*) FROM ($selection); SELECT COUNT(*) FROM rubrica"; done | median $runs)
+echo "The address-book windows on that book (medians of $runs):"
+echo "  filter dialog opens with its bounds, first rows and count: $(timed filter-open "$work/program/DATABASE/Big.mdb") s"
+echo "  a column's list of 100,000 values opens in: $(timed filter-list "$work/program/DATABASE/Big.mdb" 8) s"
+refresh=$(timed filter-refresh "$work/program/DATABASE/Big.mdb")
+echo "  refresh after a keystroke (first rows, both counts): $refresh s; sqlite3, the two counts: $shell_counts s," \
+     "ratio $(ratio "$refresh" "$shell_counts")"
+echo "  record editor opens on its last record: $(timed editor-open "$work/program/DATABASE" Big.mdb) s"
+window_import=$(for _ in $(seq $runs); do
+  cp "$work/rubrica.xdb" "$work/program/DATABASE/Imp.mdb"
+  QT_QPA_PLATFORM=offscreen "$windows" window-import "$work/program/DATABASE" Imp.mdb "$work/100k.csv" 2>/dev/null
+done | median $runs)
+echo "  importing 100,000 lines through the window: $window_import s; the store's own import ${ours_wall} s," \
+     "ratio $(ratio "$window_import" "$ours_wall")"
 
 "$bench" generate "$work/1m.csv" 1000000
 peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/m" "$bench" import "$1" "$work/peak.mdb"; cat "$work/m"; }

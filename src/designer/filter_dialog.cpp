@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "book_rows_model.h"
 #include "books/address_book.h"
 #include "books/book_statements.h"
+#include "books/column_values.h"
+#include "books/column_values.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -29,6 +32,19 @@ T* member(T* control, const char* name, int index) {
     named(control, name)->setProperty("index", index);
     return control;
 }
+
+// A bound's box that reads its list when it is first opened: the lists of a
+// large book take longer to read than the dialog may take to open.
+class ValueBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+
+    void showPopup() override {
+        if (beforePopup) beforePopup();
+        QComboBox::showPopup();
+    }
+};
 
 }  // namespace
 
@@ -49,8 +65,14 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     for (int i = 1; i <= 10; ++i) sortKeys << fieldColumnName(i);
     for (int i = 0; i < 10; ++i) {
         ticks_[i] = member(new QCheckBox(fieldColumnName(i + 1), rows), "chkField", i + 1);
-        from_[i] = member(new QComboBox(rows), "cmbValueDA", i + 1);
-        to_[i] = member(new QComboBox(rows), "cmbValueA", i + 1);
+        auto* from = member(new ValueBox(rows), "cmbValueDA", i + 1);
+        auto* to = member(new ValueBox(rows), "cmbValueA", i + 1);
+        from->beforePopup = to->beforePopup = [this, i] { listValues(i); };
+        for (ValueBox* box : {from, to}) {
+            if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
+        }
+        from_[i] = from;
+        to_[i] = to;
         for (QComboBox* bound : {from_[i], to_[i]}) {
             bound->setEditable(true);
             // A column of thousands of values must not be measured item by item.
@@ -120,42 +142,52 @@ void FilterDialog::reportUnreachable() {
 bool FilterDialog::load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     filling_ = true;
-    BookConnection book;
-    const bool opened = book.open(bookPath_, BookAccess::ReadOnly);
-    if (opened) {
+    const auto bounds = columnBounds(bookPath_);
+    if (bounds) {
         for (int i = 0; i < 10; ++i) {
-            QueryResult values;
-            book.query(sql::distinctValues(i + 1), values);
-            QStringList texts;
-            texts.reserve(values.rows.size());
-            for (const QVector<QVariant>& row : values.rows) {
-                if (!row.value(0).isNull()) texts << row.value(0).toString();
-            }
-            // One list serves both bounds of the column.
-            auto* model = new QStringListModel(texts, this);
-            for (QComboBox* bound : {from_[i], to_[i]}) bound->setModel(model);
-            from_[i]->setCurrentIndex(texts.isEmpty() ? -1 : 0);
-            to_[i]->setCurrentIndex(texts.isEmpty() ? -1 : static_cast<int>(texts.size()) - 1);
+            // One list serves both bounds of the column; it is read when first opened.
+            auto* values = new QStringListModel(this);
+            for (QComboBox* bound : {from_[i], to_[i]}) bound->setModel(values);
             const bool ticked = filters_[i].enabled != 0;
             ticks_[i]->setChecked(ticked);
-            if (ticked) {
-                from_[i]->setEditText(filters_[i].fromValue);
-                to_[i]->setEditText(filters_[i].toValue);
-            }
+            const std::optional<std::pair<QString, QString>>& range = (*bounds)[i];
+            from_[i]->setEditText(ticked ? filters_[i].fromValue : range ? range->first : QString());
+            to_[i]->setEditText(ticked ? filters_[i].toValue : range ? range->second : QString());
             const int sort = sorts_[i]->findText(orders_[i].fieldName.trimmed());
             sorts_[i]->setCurrentIndex(qMax(0, sort));
         }
+        BookConnection book;
         QueryResult all;
-        if (!book.query(sql::countAll(), all) && !all.rows.isEmpty()) allRecords_ = all.rows.first().value(0).toLongLong();
+        if (book.open(bookPath_, BookAccess::ReadOnly) && !book.query(sql::countAll(), all) && !all.rows.isEmpty()) {
+            allRecords_ = all.rows.first().value(0).toLongLong();
+        }
     }
     filling_ = false;
     QApplication::restoreOverrideCursor();
-    if (!opened) {
+    if (!bounds) {
         reportUnreachable();
         return false;
     }
     refresh();
     return true;
+}
+
+void FilterDialog::listValues(int i) {
+    auto* values = qobject_cast<QStringListModel*>(from_[i]->model());
+    if (listed_[i] || !values) return;
+    listed_[i] = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString from = from_[i]->currentText();
+    const QString to = to_[i]->currentText();
+    filling_ = true;
+    values->setStringList(distinctColumnValues(bookPath_, i + 1));
+    // The boxes keep what they showed, on its entry when the list has it.
+    for (const auto& [box, text] : {std::pair{from_[i], from}, std::pair{to_[i], to}}) {
+        box->setCurrentIndex(box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        box->setEditText(text);
+    }
+    filling_ = false;
+    QApplication::restoreOverrideCursor();
 }
 
 int FilterDialog::exec() {

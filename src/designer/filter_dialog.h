@@ -32,6 +32,8 @@ public:
 
 private:
     void storeRow(int i);
+    // Reads the distinct values of column i (from 0) into its boxes' list, once.
+    void listValues(int i);
     void refresh();
     void accept() override;
     void reportUnreachable();
@@ -43,6 +45,7 @@ private:
     QString statement_;
     qint64 allRecords_ = 0;
     bool filling_ = false;
+    std::array<bool, 10> listed_{};
 
     std::array<QCheckBox*, 10> ticks_{};
     std::array<QComboBox*, 10> from_{};

@@ -305,8 +305,16 @@ private slots:
         auto* count = control<QLabel>(&dialog, "lblSelezioneRecord");
         QCOMPARE(dialog.statement(), QStringLiteral("SELECT * FROM rubrica "));
         QCOMPARE(count->text(), QStringLiteral("Record selezionati : 1.234 / 1.234"));
-        QCOMPARE(control<QComboBox>(&dialog, "cmbValueDA", 2)->count(), 2);
+        // A column's bounds start at its first and last value; its list is read when opened.
+        auto* from = control<QComboBox>(&dialog, "cmbValueDA", 2);
+        QCOMPARE(from->currentText(), QStringLiteral("l'Aquila"));
         QCOMPARE(control<QComboBox>(&dialog, "cmbValueA", 2)->currentText(), QStringLiteral("Milano"));
+        from->showPopup();
+        from->hidePopup();
+        QCOMPARE(from->count(), 2);
+        QCOMPARE(control<QComboBox>(&dialog, "cmbValueA", 2)->count(), 2);
+        QCOMPARE(from->currentText(), QStringLiteral("l'Aquila"));
+        QCOMPARE(dialog.statement(), QStringLiteral("SELECT * FROM rubrica "));
 
         control<QComboBox>(&dialog, "cmbOrdinamento", 2)->setCurrentText(QStringLiteral("Campo04"));
         QVERIFY(dialog.statement().endsWith(QStringLiteral(" ORDER BY Campo04")));
