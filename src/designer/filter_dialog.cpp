@@ -153,6 +153,8 @@ bool FilterDialog::load() {
             const std::optional<std::pair<QString, QString>>& range = (*bounds)[i];
             from_[i]->setEditText(ticked ? filters_[i].fromValue : range ? range->first : QString());
             to_[i]->setEditText(ticked ? filters_[i].toValue : range ? range->second : QString());
+            // Stored bounds keep their blank padding; their text is what shows.
+            for (QComboBox* bound : {from_[i], to_[i]}) bound->lineEdit()->setCursorPosition(0);
             const int sort = sorts_[i]->findText(orders_[i].fieldName.trimmed());
             sorts_[i]->setCurrentIndex(qMax(0, sort));
         }

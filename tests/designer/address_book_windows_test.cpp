@@ -345,6 +345,15 @@ private slots:
         QCOMPARE(dialog.orders()[1].fieldName, QStringLiteral("Campo04"));
         QVERIFY(dialog.statement().contains(QStringLiteral("Campo02 >= 'l''Aquila' AND Campo02 <= 'm'")));
         QLocale::setDefault(QLocale::system());
+
+        // A label's stored bound keeps its blank padding and shows from its start.
+        document.filters[0] = {QStringLiteral("Campo01"), 1, QStringLiteral("N0100").leftJustified(100),
+                               QStringLiteral("N0199").leftJustified(100)};
+        FilterDialog stored(books.path(QStringLiteral("Clienti.mdb")), document, noTexts);
+        QVERIFY(stored.load());
+        auto* bound = control<QComboBox>(&stored, "cmbValueDA", 1);
+        QCOMPARE(bound->currentText(), QStringLiteral("N0100").leftJustified(100));
+        QCOMPARE(bound->lineEdit()->cursorPosition(), 0);
     }
 
     // An empty book leaves change and delete disabled; a book that cannot be opened is
