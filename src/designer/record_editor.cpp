@@ -288,6 +288,7 @@ void RecordEditor::importRecords() {
                 reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + refusal->path);
                 break;
             case ImportRefusal::Reason::WrongStructure:
+            case ImportRefusal::Reason::TooWide:
                 reportImportError(table_.message(msg::wrongBookStructure));
                 break;
             case ImportRefusal::Reason::NoRecords:

@@ -96,8 +96,8 @@ TEST(BookImport, RefusedSourcesWriteNothing) {
         {ImportKind::Dbase, other, Reason::WrongStructure},
         {ImportKind::Dbase, empty, Reason::NoRecords},
         {ImportKind::Access, accessFixture(fixture.dir, "nwind.mdb"), Reason::WrongStructure},
-        // A table named Rubrica, but 14 columns: wider than the book.
-        {ImportKind::Access, accessFixture(fixture.dir, "rubrica-wide.mdb"), Reason::WrongStructure},
+        // Its table named Rubrica passes, but 14 columns are wider than the book.
+        {ImportKind::Access, accessFixture(fixture.dir, "rubrica-wide.mdb"), Reason::TooWide},
         {ImportKind::Text, fixture.dir.filePath(QStringLiteral("missing.csv")), Reason::Unreachable},
         {ImportKind::Dbase, named, std::nullopt},
     };

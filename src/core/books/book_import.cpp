@@ -58,7 +58,8 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             const QStringList columns = run.dbase.columnNames();
             const bool named = (!columns.isEmpty() && columns.first().toUpper() == QStringLiteral("TOLVEX01")) ||
                                (columns.size() >= 10 && columns[9].toUpper() == QStringLiteral("TOLVEX10"));
-            if (!named || columns.size() > kBookColumns) return ImportRefusal{Reason::WrongStructure, sourcePath};
+            if (!named) return ImportRefusal{Reason::WrongStructure, sourcePath};
+            if (columns.size() > kBookColumns) return ImportRefusal{Reason::TooWide, sourcePath};
             if (run.dbase.rowCount() == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
             total_ = run.dbase.rowCount();
             run.next = [&run](std::optional<ErrorInfo>& error) {
@@ -75,10 +76,9 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             for (const QString& name : run.access.tables()) {
                 if (!name.isEmpty() && name.toUpper() == QStringLiteral("RUBRICA")) table = name;
             }
+            if (table.isEmpty() || run.access.openTable(table)) return ImportRefusal{Reason::WrongStructure, sourcePath};
             // Its last column, normally the source's own ID, is not copied.
-            if (table.isEmpty() || run.access.openTable(table) || run.access.columnCount() - 1 > kBookColumns) {
-                return ImportRefusal{Reason::WrongStructure, sourcePath};
-            }
+            if (run.access.columnCount() - 1 > kBookColumns) return ImportRefusal{Reason::TooWide, sourcePath};
             if (run.access.rowCount() == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
             total_ = run.access.rowCount();
             run.next = [&run](std::optional<ErrorInfo>& error) {

@@ -22,7 +22,8 @@ std::optional<ImportKind> importKindOf(const QString& path);
 struct ImportRefusal {
     enum class Reason {
         Unreachable,     // the book or the source cannot be opened: path names it
-        WrongStructure,  // no table rubrica, not the dBase columns TOLVEX01/TOLVEX10, or wider than the book
+        WrongStructure,  // no table rubrica, or not the dBase columns TOLVEX01/TOLVEX10
+        TooWide,         // more columns than the book has
         NoRecords,       // an Access or dBase source without rows
     };
     Reason reason;
