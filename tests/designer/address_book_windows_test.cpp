@@ -206,7 +206,8 @@ private slots:
     }
 
     // A 2,500-line text through the window: every line a record, the bar at its end; a file
-    // of another kind and an Access file without an address book's table are refused.
+    // of another kind, an Access file without an address book's table and one wider than the
+    // book are refused, and write nothing.
     void importingThroughTheEditor() {
         Books books;
         books.book(QStringLiteral("Clienti.mdb"), {});
@@ -220,6 +221,8 @@ private slots:
         QVERIFY(QFile::copy(text, other));
         const QString access = books.root.filePath(QStringLiteral("nwind.mdb"));
         QVERIFY(QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/nwind.mdb"), access));
+        const QString wide = books.root.filePath(QStringLiteral("rubrica-wide.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/rubrica-wide.mdb"), wide));
 
         qint64 current = 0;
         RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
@@ -242,7 +245,8 @@ private slots:
                  (QStringList{"Rossi", "Mario", "Via Roma 1", ""}));
 
         for (const auto& [path, message] : {std::pair{other, "Tipo file non valido"},
-                                            std::pair{access, "La struttura del database non è corretta"}}) {
+                                            std::pair{access, "La struttura del database non è corretta"},
+                                            std::pair{wide, "La struttura del database non è corretta"}}) {
             QString refused;
             readMessage(refused);
             importFile(path);
