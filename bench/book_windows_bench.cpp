@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -124,7 +124,8 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("filter-list")) return filterList(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == QStringLiteral("editor-open")) return editorOpen(args[2], args[3]);
     if (args.size() == 5 && args[1] == QStringLiteral("window-import")) return windowImport(args[2], args[3], args[4]);
-    QTextStream(stderr) << "Usage: book_windows_bench filter-open BOOK | filter-refresh BOOK | filter-list BOOK COLUMN |\n"
-                           "       editor-open DATABASE_DIR BOOK_FILE | window-import DATABASE_DIR BOOK_FILE TEXT\n";
+    QTextStream(stderr)
+        << "Usage: book_windows_bench filter-open BOOK | filter-refresh BOOK | filter-list BOOK COLUMN |\n"
+           "       editor-open DATABASE_DIR BOOK_FILE | window-import DATABASE_DIR BOOK_FILE TEXT\n";
     return 2;
 }

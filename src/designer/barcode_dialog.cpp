@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "confirm_buttons.h"
 #include "document/rgb_value.h"
@@ -36,8 +36,8 @@ struct SymbologyRow {
     const char* caption;
     BarcodeSymbology symbology;
     int codeLength;
-    bool range;        // "Da", "A" and the kind of progression
-    bool checkDigit;   // the "CD" box, and the check digit computed
+    bool range;       // "Da", "A" and the kind of progression
+    bool checkDigit;  // the "CD" box, and the check digit computed
 };
 
 // In the order of the list.
@@ -176,8 +176,8 @@ void BarcodeDialog::changeType() {
     readable_->setChecked(true);
     symbology_ = static_cast<qint16>(row.symbology);
     code_->setMaxLength(row.codeLength);
-    for (QWidget* control : std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, numeric_,
-                                                            alphanumeric_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, numeric_, alphanumeric_}) {
         control->setEnabled(row.range);
     }
     checkDigitCaption_->setEnabled(row.checkDigit);

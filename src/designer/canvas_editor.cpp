@@ -308,9 +308,11 @@ void CanvasEditor::showElementMenu(QPoint global) {
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_Ruota"))->setEnabled(picture);
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_PrimoPiano"))->setEnabled(i != document_.nObj);
     picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_SecondoPiano"))->setEnabled(i != 1);
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Elemento"))
+    picture_->window()
+        ->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Elemento"))
         ->setEnabled(view_.elementCopied());
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Immagine"))
+    picture_->window()
+        ->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Immagine"))
         ->setEnabled(view_.pictureCopied());
     emit menuOpening();
     elementMenu_->popup(global);

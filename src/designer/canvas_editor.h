@@ -27,8 +27,8 @@ public:
         std::function<double()> zoom;
         std::function<double()> scale;  // canvas units per millimetre
         std::function<void()> redraw;
-        std::function<bool()> elementCopied;   // the element clipboard holds an element
-        std::function<bool()> pictureCopied;   // the system clipboard holds a picture
+        std::function<bool()> elementCopied;  // the element clipboard holds an element
+        std::function<bool()> pictureCopied;  // the system clipboard holds a picture
     };
 
     CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,

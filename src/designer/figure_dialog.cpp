@@ -54,8 +54,7 @@ QString millimetres(double value) {
 
 }  // namespace
 
-FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm,
-                           QWidget* parent)
+FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm, QWidget* parent)
     : ElementDialog(element, table, parent), unitsPerMm_(unitsPerMm) {
     setObjectName(QStringLiteral("frmFigura"));
     setWindowTitle(QStringLiteral("Figura Geometrica"));

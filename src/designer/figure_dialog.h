@@ -15,8 +15,7 @@ class FigureDialog : public ElementDialog {
     Q_OBJECT
 public:
     // unitsPerMm: the canvas units of a millimetre at the canvas's fit scale.
-    FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm,
-                 QWidget* parent = nullptr);
+    FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm, QWidget* parent = nullptr);
 
 private:
     void accept() override;

@@ -20,7 +20,6 @@
 #include "books/address_book.h"
 #include "books/book_statements.h"
 #include "books/column_values.h"
-#include "books/column_values.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"

@@ -78,8 +78,8 @@ void LabelChooser::browse() {
 void LabelChooser::deleteSelected() {
     const QListWidgetItem* selected = list_->currentItem();
     if (!selected || !selected->isSelected()) return;
-    const QString prompt = table_.message(msg::confirmLabelDeletion) + QStringLiteral(" [") + selected->text() +
-                           QStringLiteral("] ?");
+    const QString prompt =
+        table_.message(msg::confirmLabelDeletion) + QStringLiteral(" [") + selected->text() + QStringLiteral("] ?");
     if (QMessageBox::question(this, windowTitle(), prompt, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         return;
     }

@@ -129,7 +129,8 @@ const std::vector<Menu>& menus() {
           {"Menu_Modifica_IncollaImmagine", "Incolla immagine", "Incolla", {}}}},
         {"Menu_Database",
          "&Database",
-         {{"Menu_Database_Filtro", "&Filtro", "Filtro", {}}, {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
+         {{"Menu_Database_Filtro", "&Filtro", "Filtro", {}},
+          {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
         {"Menu_Visualizza",
          "&Visualizza",
          {{"Menu_Visualizza_ZoomP", "Zoom +", "Zoom+", {QKeySequence::ZoomIn}},
@@ -172,11 +173,11 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         if (labelLoaded_) redraw();
     });
     area_->showBars(false, false);
-    editor_ = new CanvasEditor(
-        area_->picture(), area_, history_, document_, language_.table,
-        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
-         [this] { return copiedElement_.has_value(); }, [this] { return pictureOnClipboard(); }},
-        this);
+    editor_ =
+        new CanvasEditor(area_->picture(), area_, history_, document_, language_.table,
+                         {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
+                          [this] { return copiedElement_.has_value(); }, [this] { return pictureOnClipboard(); }},
+                         this);
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
         textAt_ = at;
@@ -533,8 +534,8 @@ void MainWindow::insertElement(const QString& undoText, const LabelElement& elem
 void MainWindow::insertText() {
     const std::optional<QPointF> at = std::exchange(textAt_, std::nullopt);
     insertionRecord_.text.clear();
-    const bool confirmed = runElementDialog<TextDialog>(insertionRecord_, language_.table, this,
-                                                        TextDialog::Content::FixedText);
+    const bool confirmed =
+        runElementDialog<TextDialog>(insertionRecord_, language_.table, this, TextDialog::Content::FixedText);
     if (!confirmed) return;
     LabelElement text = newElement(ElementKind::Text);
     // A double click gives the place on the page itself, scrolled or not.
@@ -581,7 +582,8 @@ void MainWindow::insertCounter() {
 }
 
 void MainWindow::chooseBook() {
-    BookChooser chooser(directory_, bookFile_, language_.table, [this] { editRecords(); }, this);
+    BookChooser chooser(
+        directory_, bookFile_, language_.table, [this] { editRecords(); }, this);
     if (chooser.exec() != QDialog::Accepted) return;
     const bool filterOn = action(QStringLiteral("Filtro"))->isChecked();
     history_.edit(QStringLiteral("Rubrica"),

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "canvas/canvas_layout.h"
-#include "canvas/print_hand_off.h"
 #include "canvas/document_history.h"
+#include "canvas/print_hand_off.h"
 #include "document/label_document.h"
 #include "language_command.h"
 #include "printing/page_fit.h"

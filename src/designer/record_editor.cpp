@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLocale>
-#include <QProgressBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -225,8 +225,8 @@ void RecordEditor::confirmRecord() {
         return;
     }
     const bool adding = mode_ == Mode::New;
-    if (const std::optional<ErrorInfo> error = book.execute(
-            adding ? sql::insertRecord(values) : sql::updateRecord(values, QString::number(changedId_)))) {
+    if (const std::optional<ErrorInfo> error =
+            book.execute(adding ? sql::insertRecord(values) : sql::updateRecord(values, QString::number(changedId_)))) {
         QMessageBox::critical(this, windowTitle(), error->message());
         return;
     }
@@ -272,9 +272,9 @@ void RecordEditor::reportImportError(const QString& message) {
 }
 
 void RecordEditor::importRecords() {
-    const QString source = QFileDialog::getOpenFileName(
-        this, table_.message(msg::importBookTitle), directory_.database(),
-        QStringLiteral("File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"));
+    const QString source =
+        QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle), directory_.database(),
+                                     QStringLiteral("File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"));
     if (source.isEmpty()) return;
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {

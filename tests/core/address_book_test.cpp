@@ -136,8 +136,8 @@ TEST(BookRowPages, ReadsAnyRowOfAStatementInItsOrder) {
         ASSERT_TRUE(book.open(fixture.bookPath));
         BookAppender appender(book);
         for (int i = 1; i <= 1000; ++i) {
-            ASSERT_FALSE(appender.append({QStringLiteral("R%1").arg(i, 4, 10, QChar(u'0')),
-                                          i % 3 ? QString() : QStringLiteral("tre")}));
+            ASSERT_FALSE(appender.append(
+                {QStringLiteral("R%1").arg(i, 4, 10, QChar(u'0')), i % 3 ? QString() : QStringLiteral("tre")}));
         }
         ASSERT_FALSE(appender.finish());
     }

@@ -309,11 +309,8 @@ TEST(PictureElement, TakesItsPicturesSizeAndAFileIsHeldTo6000) {
     EXPECT_EQ(picture.color, 0);
 
     const std::pair<QSizeF, QSizeF> limits[] = {
-        {{8000, 4000}, {6000, 3000}},
-        {{3000, 9000}, {2000, 6000}},
-        {{6000, 6000}, {6000, 6000}},
-        {{12000, 9000}, {6000, 4500}},
-        {{100, 50}, {100, 50}},
+        {{8000, 4000}, {6000, 3000}},  {{3000, 9000}, {2000, 6000}}, {{6000, 6000}, {6000, 6000}},
+        {{12000, 9000}, {6000, 4500}}, {{100, 50}, {100, 50}},
     };
     for (const auto& [size, limited] : limits) EXPECT_EQ(limitedPictureSize(size), limited) << size.width();
 }

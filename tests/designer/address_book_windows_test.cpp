@@ -3,9 +3,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -244,9 +244,9 @@ private slots:
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).first().mid(0, 4),
                  (QStringList{"Rossi", "Mario", "Via Roma 1", ""}));
 
-        for (const auto& [path, message] : {std::pair{other, "Tipo file non valido"},
-                                            std::pair{access, "La struttura del database non è corretta"},
-                                            std::pair{wide, "La struttura del database non è corretta"}}) {
+        for (const auto& [path, message] :
+             {std::pair{other, "Tipo file non valido"}, std::pair{access, "La struttura del database non è corretta"},
+              std::pair{wide, "La struttura del database non è corretta"}}) {
             QString refused;
             readMessage(refused);
             importFile(path);
@@ -297,8 +297,8 @@ private slots:
         Books books;
         QList<QStringList> records;
         for (int i = 0; i < 1234; ++i) {
-            records << QStringList{QStringLiteral("N%1").arg(i, 4, 10, QChar(u'0')), i % 2 ? "l'Aquila" : "Milano",
-                                   "", QString::number(9 - i % 10)};
+            records << QStringList{QStringLiteral("N%1").arg(i, 4, 10, QChar(u'0')), i % 2 ? "l'Aquila" : "Milano", "",
+                                   QString::number(9 - i % 10)};
         }
         books.book(QStringLiteral("Clienti.mdb"), records);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
-#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "a4_run.h"
 #include "document/file_bytes.h"
@@ -81,7 +81,8 @@ TEST(DesignerProcess, HandsOffToThePrintProgramAndComesBack) {
         }
     }
     const ToolRun queue = runTool(QStringLiteral("lpstat"), {"-d"});
-    if (!queue.out.contains("PDF")) GTEST_SKIP() << "the CUPS queue PDF is not the default (scripts/test-printer.sh start)";
+    if (!queue.out.contains("PDF"))
+        GTEST_SKIP() << "the CUPS queue PDF is not the default (scripts/test-printer.sh start)";
 
     QTemporaryDir root;
     const ProgramDirectory directory(root.path());

@@ -106,7 +106,7 @@ private slots:
                                                                                        : QStringLiteral("Code 3 of 9"));
             from->setText(QStringLiteral("A1"));
             code->setText(QString::fromLatin1(c.type).startsWith(QStringLiteral("Ean")) ? QStringLiteral("1234567890")
-                                                                                         : QStringLiteral("ABCDEFGHIJ"));
+                                                                                        : QStringLiteral("ABCDEFGHIJ"));
             type->setCurrentText(QString::fromLatin1(c.type));
             QCOMPARE(code->maxLength(), c.maxLength);
             QCOMPARE(code->text(), QString::fromLatin1(c.code));
@@ -199,8 +199,8 @@ private slots:
         for (const Case& c : cases) {
             FigureDialog dialog(LabelElement{}, noTexts, unitsPerMm);
             dialog.show();
-            QTest::mouseClick(control<QRadioButton>(&dialog, "optRappresentazione", c.kind), Qt::LeftButton,
-                              {}, QPoint(5, 5));
+            QTest::mouseClick(control<QRadioButton>(&dialog, "optRappresentazione", c.kind), Qt::LeftButton, {},
+                              QPoint(5, 5));
             typeInto(control<QLineEdit>(&dialog, "txtBase"), QString::fromLatin1(c.base));
             if (c.kind != 4) typeInto(control<QLineEdit>(&dialog, "txtAltezza"), QString::fromLatin1(c.height));
             typeInto(control<QLineEdit>(&dialog, "txtSpessore"), QStringLiteral("0"));
@@ -315,7 +315,8 @@ private slots:
             whenModal<QColorDialog>([&allowed](QColorDialog* colours) {
                 allowed = false;
                 for (QWidget* part : colours->findChildren<QWidget*>()) {
-                    if (QByteArray(part->metaObject()->className()).endsWith("QColorPicker")) allowed = part->isEnabled();
+                    if (QByteArray(part->metaObject()->className()).endsWith("QColorPicker"))
+                        allowed = part->isEnabled();
                 }
                 colours->reject();
             });

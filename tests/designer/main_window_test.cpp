@@ -40,14 +40,14 @@
 #include "label_fixture.h"
 #include "language_application.h"
 #include "main_window.h"
-#include "modal_dialog.h"
 #include "margins_dialog.h"
+#include "modal_dialog.h"
 #include "new_label_dialog.h"
 #include "print_start_dialog.h"
 #include "printing/sheet_library.h"
-#include "sheet_preview_view.h"
-#include "sheet_library_fixture.h"
 #include "rendering/element_box.h"
+#include "sheet_library_fixture.h"
+#include "sheet_preview_view.h"
 #include "text_dialog.h"
 #include "tool_run.h"
 
@@ -610,7 +610,8 @@ private slots:
             return e;
         };
         document.appendElement(placed(filledBox(), 300, 300));
-        document.appendElement(barcodeElement(BarcodeSymbology::Code128, QStringLiteral("AB12"), {300, 1200, 1500, 600}));
+        document.appendElement(
+            barcodeElement(BarcodeSymbology::Code128, QStringLiteral("AB12"), {300, 1200, 1500, 600}));
         LabelElement counter = placed(textElement(QStringLiteral("CNT"), QStringLiteral("#123#")), 300, 2200);
         counter.startValue = QStringLiteral("1");
         counter.endValue = QStringLiteral("50");
@@ -635,7 +636,8 @@ private slots:
         confirmDialog<FigureDialog>([](FigureDialog* dialog) { setBox(dialog, "txtBase", QStringLiteral("12.5")); });
         modify(1);
         QCOMPARE(shown.elements[1].base, float(12.5 * d.window->canvas().scale));
-        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("cd34")); });
+        confirmDialog<BarcodeDialog>(
+            [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("cd34")); });
         modify(2);
         QCOMPARE(shown.elements[2].text, QStringLiteral("CD34"));
         QCOMPARE(shown.elements[2].symbology(), BarcodeSymbology::Code128);
@@ -747,8 +749,8 @@ private slots:
         const ToolRun print = runTool(QStringLiteral(VORENDO_PREVIEW),
                                       {"--program-dir", d.directory.path(), "--pdf", pdf, "--label", path});
         QVERIFY2(print.exitCode == 0, print.err.constData());
-        const ToolRun raster = runTool(QStringLiteral("pdftoppm"),
-                                       {"-r", "254", "-gray", "-f", "1", "-l", "1", "-png", pdf, d.root.filePath("page")});
+        const ToolRun raster = runTool(QStringLiteral("pdftoppm"), {"-r", "254", "-gray", "-f", "1", "-l", "1", "-png",
+                                                                    pdf, d.root.filePath("page")});
         QCOMPARE(raster.exitCode, 0);
         const QStringList pages = QDir(d.root.path()).entryList({QStringLiteral("page*.png")});
         QCOMPARE(pages.size(), 1);
@@ -865,7 +867,8 @@ private slots:
         list->setCurrentRow(2);
         QTest::mouseClick(control<QPushButton>(&chooser, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(chooser.listedDirectory() + u'/' + chooser.chosenFile(), d.directory.label() + QStringLiteral("/c.LBL"));
+        QCOMPARE(chooser.listedDirectory() + u'/' + chooser.chosenFile(),
+                 d.directory.label() + QStringLiteral("/c.LBL"));
 
         const QString other = d.root.filePath(QStringLiteral("Etichette"));
         QVERIFY(QDir().mkpath(other));
@@ -873,7 +876,8 @@ private slots:
         LabelChooser browsing(d.directory, d.language.table);
         browsing.show();
         whenModal<QFileDialog>([other](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(other + QStringLiteral("/Clienti.lbl"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(other + QStringLiteral("/Clienti.lbl"));
             static_cast<QDialog*>(dialog)->accept();
         });
         QTest::mouseClick(control<QPushButton>(&browsing, "cmdSfoglia"), Qt::LeftButton);
@@ -946,7 +950,8 @@ private slots:
             document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
         });
         const QString reported = handOffReport(d, "Anteprima");
-        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile avviare il programma di stampa")), qPrintable(reported));
+        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile avviare il programma di stampa")),
+                 qPrintable(reported));
         QVERIFY(d.window->isVisible());
         QVERIFY(d.window->history().isModified());
         QByteArray job;
@@ -1081,7 +1086,8 @@ private slots:
         d.openWholeSheetLabel();
         const double above = d.scrollDown();
         QVERIFY(above > 0);
-        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
+        confirmDialog<BarcodeDialog>(
+            [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
         d.button("Barcode")->trigger();
         QCOMPARE(document.elements[1].left, 330.0f);
         QCOMPARE(document.elements[1].top, float(above / d.window->zoomFactor() + 660));

@@ -11,9 +11,9 @@
 #include "book_chooser.h"
 #include "counter_dialog.h"
 #include "figure_dialog.h"
-#include "language_application.h"
 #include "filter_dialog.h"
 #include "label_chooser.h"
+#include "language_application.h"
 #include "language_dialog.h"
 #include "main_window.h"
 #include "margins_dialog.h"
@@ -110,7 +110,7 @@ private slots:
     // Every caption and tool tip of a window has its English text, but for
     // names and numbers that read the same in every language.
     void englishCoversEveryCaption() {
-        QSet<QString> sameEverywhere{"frmLingua.lblLingua",      "frmAbout.lblTitle",    "frmAbout.lblVersion",
+        QSet<QString> sameEverywhere{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion",
                                      "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
                                      // the record editor's captions are the book's column names
                                      "frmRubrica.lblLabel", "frmFiltro.chkField"};

@@ -76,7 +76,8 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             for (const QString& name : run.access.tables()) {
                 if (!name.isEmpty() && name.toUpper() == QStringLiteral("RUBRICA")) table = name;
             }
-            if (table.isEmpty() || run.access.openTable(table)) return ImportRefusal{Reason::WrongStructure, sourcePath};
+            if (table.isEmpty() || run.access.openTable(table))
+                return ImportRefusal{Reason::WrongStructure, sourcePath};
             // Its last column, normally the source's own ID, is not copied.
             if (run.access.columnCount() - 1 > kBookColumns) return ImportRefusal{Reason::TooWide, sourcePath};
             if (run.access.rowCount() == 0) return ImportRefusal{Reason::NoRecords, sourcePath};

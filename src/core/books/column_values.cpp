@@ -32,7 +32,8 @@ std::optional<std::array<std::optional<std::pair<QString, QString>>, 10>> column
     std::array<std::optional<std::pair<QString, QString>>, 10> bounds;
     const QVector<QVariant>& row = read.rows.first();
     for (int i = 0; i < 10; ++i) {
-        if (!row.value(2 * i).isNull()) bounds[i] = std::pair(row.value(2 * i).toString(), row.value(2 * i + 1).toString());
+        if (!row.value(2 * i).isNull())
+            bounds[i] = std::pair(row.value(2 * i).toString(), row.value(2 * i + 1).toString());
     }
     return bounds;
 }

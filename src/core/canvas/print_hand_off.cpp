@@ -21,8 +21,8 @@ std::optional<qint16> typedPrintCount(const QString& text) {
     const double value = text.trimmed().toDouble(&number);
     if (!number || !std::isfinite(value)) return std::nullopt;
     const double whole = std::trunc(value);
-    return static_cast<qint16>(std::clamp<double>(whole, std::numeric_limits<qint16>::min(),
-                                                  std::numeric_limits<qint16>::max()));
+    return static_cast<qint16>(
+        std::clamp<double>(whole, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 PrintJob labelPrintJob(PrintMode mode, const PrintStart& start, const LabelDocument& document,
