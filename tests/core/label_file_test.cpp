@@ -2,12 +2,14 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
 
 #include "byte_probe.h"
+#include "document/document_json.h"
 #include "document/label_file.h"
 #include "label_fixture.h"
 
@@ -364,4 +366,27 @@ TEST(LabelRescale, ReferenceSizeRoundsHalvesToEven) {
     setReferenceSize(document, QSize(2001, 3003), 2.0);  // 1000.5 and 1501.5
     EXPECT_EQ(document.referenceWidth, 1000);
     EXPECT_EQ(document.referenceHeight, 1502);
+}
+
+// The most elements a file can count read, write and dump back; no more can be added.
+TEST(LabelFileLimits, TheLargestElementCountReadsWritesAndDumps) {
+    QTemporaryDir dir;
+    LabelDocument document;
+    LabelElement box;
+    box.kind = QStringLiteral("FGR");
+    box.base = 100;
+    box.extentHeight = 50;
+    for (int i = 0; i < kMaxElements; ++i) ASSERT_TRUE(document.appendElement(box));
+    EXPECT_FALSE(document.appendElement(box));
+    EXPECT_EQ(document.nObj, kMaxElements);
+
+    const QString path = dir.filePath(QStringLiteral("full.lbl"));
+    ASSERT_FALSE(writeLabelFile(document, path));
+    LabelDocument read;
+    ASSERT_FALSE(readLabelFile(path, read, LabelReaderMode::Designer));
+    EXPECT_EQ(read.nObj, kMaxElements);
+    EXPECT_EQ(read.elements[kMaxElements].base, 100);
+    EXPECT_EQ(labelDocumentJson(read)[QStringLiteral("elements")].toArray().size(), kMaxElements);
+    read.compactDeletedElements();
+    EXPECT_EQ(read.nObj, kMaxElements);
 }

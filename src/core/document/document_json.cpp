@@ -101,7 +101,7 @@ QJsonObject labelDocumentJson(const LabelDocument& d) {
     QJsonArray orders;
     for (const FieldOrder& o : d.orders) orders.append(QJsonObject{{"fieldName", o.fieldName}, {"lineEnd", o.lineEnd}});
     QJsonArray elements;
-    for (qint16 i = 1; i <= d.nObj; ++i) elements.append(elementJson(d.elements[i]));
+    for (int i = 1; i <= d.nObj; ++i) elements.append(elementJson(d.elements[i]));
     return {{"header", labelHeaderJson(d.header)},
             {"format", sheetFormatJson(d.format)},
             {"bookLink", QJsonObject{{"bookName", d.bookLink.bookName},

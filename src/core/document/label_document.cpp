@@ -35,20 +35,22 @@ void LabelDocument::clearElements() {
     nObj = 0;
 }
 
-void LabelDocument::appendElement(const LabelElement& element) {
+bool LabelDocument::appendElement(const LabelElement& element) {
+    if (nObj >= kMaxElements) return false;
     ++nObj;
     if (elements.size() <= nObj) elements.resize(nObj + 1);
     elements[nObj] = element;
+    return true;
 }
 
 void LabelDocument::compactDeletedElements() {
-    qint16 kept = 0;
-    for (qint16 i = 1; i <= nObj; ++i) {
+    int kept = 0;
+    for (int i = 1; i <= nObj; ++i) {
         if (isSet(elements[i].deleted)) continue;
         ++kept;
         if (kept != i) elements[kept] = std::move(elements[i]);
     }
-    setElementCount(kept);
+    setElementCount(static_cast<qint16>(kept));
 }
 
 void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat) {

@@ -162,6 +162,9 @@ struct LabelElement {
     CounterStyle counterStyle() const;
 };
 
+// A label file counts its elements in 16 bits.
+inline constexpr qint16 kMaxElements = 32767;
+
 struct LabelDocument {
     LabelHeader header;
     SheetFormat format;
@@ -183,8 +186,9 @@ struct LabelDocument {
     void setElementCount(qint16 count);
     // Element table reduced to a blank scratch record, nObj 0.
     void clearElements();
-    // Appends a copy of element as element nObj + 1.
-    void appendElement(const LabelElement& element);
+    // Appends a copy of element as element nObj + 1; false when the label
+    // already holds the most elements a label file can count.
+    bool appendElement(const LabelElement& element);
     // Drops the elements marked deleted, keeping the order of the others and
     // the scratch record; the canvas does this at every redraw.
     void compactDeletedElements();

@@ -124,7 +124,7 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
         return false;
     }
     document.setElementCount(count);
-    for (qint16 i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i) {
         if (!readRecord(reader, document.elements[i], elementFields)) {
             // Only whole elements count as read.
             document.setElementCount(static_cast<qint16>(i - 1));
@@ -134,7 +134,7 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
     if (!readRecord(reader, document.printOffsets, offsetsFields)) return false;
 
     const bool versionB = document.header.versionLetter() == u'B';
-    for (qint16 i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() == ElementKind::Image && !readPicture(reader, element)) return false;
         if (mode == LabelReaderMode::Designer && !versionB && isTextKind(element.elementKind())) {
@@ -152,7 +152,7 @@ qint32 colorFromText(const QString& text) {
 
 QByteArray labelFileBytes(LabelDocument& document) {
     QVector<QByteArray> pictures;
-    for (qint16 i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() != ElementKind::Image) continue;
         pictures.append(bitmapBytes(element.picture));
@@ -168,7 +168,7 @@ QByteArray labelFileBytes(LabelDocument& document) {
     for (const FieldFilter& filter : document.filters) writeRecord(writer, filter, filterFields);
     for (const FieldOrder& order : document.orders) writeRecord(writer, order, orderFields);
     writer.writeInt16(document.nObj);
-    for (qint16 i = 1; i <= document.nObj; ++i) writeRecord(writer, document.elements[i], elementFields);
+    for (int i = 1; i <= document.nObj; ++i) writeRecord(writer, document.elements[i], elementFields);
     writeRecord(writer, document.printOffsets, offsetsFields);
     for (const QByteArray& picture : pictures) writer.writeBytes(picture);
     writer.writeInt32(document.referenceWidth);
@@ -251,7 +251,7 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
         sx = screenPixels.width() / referenceWidth;
         sy = screenPixels.height() / referenceHeight;
     }
-    for (qint16 i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
         for (float* value : {&e.left, &e.width, &e.base, &e.extentWidth, &e.fontSize}) {
             *value = scaled(*value, sx);
