@@ -34,7 +34,9 @@ ProgramArguments parseProgramArguments(const QStringList& arguments, const QStri
             value = argument.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
-        } else {
+        }
+        // An empty value names nothing: taken as no option, "--pdf ''" would print through windows.
+        if (value.isEmpty()) {
             parsed.error = QStringLiteral("--") + name + QStringLiteral(" needs a value");
             return parsed;
         }
