@@ -2,6 +2,7 @@
 
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QPrinterInfo>
 
 #include <memory>
@@ -23,14 +24,32 @@ PageRange pageRangeOf(const QString& text, qint64 pages) {
 
 }  // namespace
 
-std::unique_ptr<QPdfWriter> pdfWriterFor(const QString& path, const LabelDocument& document) {
-    auto pdf = std::make_unique<QPdfWriter>(path);
-    pdf->setResolution(1200);
-    pdf->setPageSize(
+PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std::make_unique<QSaveFile>(path)) {
+    file_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(1200);
+    writer_->setPageSize(
         QPageSize(sheetSize(document.header, document.format, PageSizeRule::Printing), QPageSize::Millimeter));
-    pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf->setCreator(QStringLiteral("Vorendo"));
-    return pdf;
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer_->setCreator(QStringLiteral("Vorendo"));
+}
+
+PdfFile::~PdfFile() {
+    // The writer goes first: it may still hold the file.
+    writer_.reset();
+}
+
+bool PdfFile::isOpen() const {
+    return file_->isOpen();
+}
+
+bool PdfFile::commit() {
+    writer_.reset();
+    return file_->commit();
+}
+
+QString PdfFile::errorString() const {
+    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + file_->errorString();
 }
 
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
@@ -54,18 +73,25 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
     std::unique_ptr<BookRunRecords> records;
     if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
 
-    std::unique_ptr<QPagedPaintDevice> device;
+    std::unique_ptr<PdfFile> pdf;
+    std::unique_ptr<QPrinter> printer;
+    QPagedPaintDevice* device = nullptr;
     if (!options.pdf.isEmpty()) {
-        device = pdfWriterFor(options.pdf, document);
+        pdf = std::make_unique<PdfFile>(options.pdf, document);
+        if (!pdf->isOpen()) {
+            report(pdf->errorString());
+            return false;
+        }
+        device = &pdf->writer();
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(options.printer);
         if (info.isNull()) {
             report(QStringLiteral("No installed printer is named ") + options.printer);
             return false;
         }
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         printer->setDocName(options.documentName);
-        device = std::move(printer);
+        device = printer.get();
     }
 
     PrintRun run(
@@ -76,8 +102,13 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
                        : message);
         },
         bookFailureText);
-    if (job.mode() == PrintMode::RegistrationSheet) {
-        return run.printRegistrationSheet(*device, options.copies);
+    const bool printed = job.mode() == PrintMode::RegistrationSheet
+                             ? run.printRegistrationSheet(*device, options.copies)
+                             : run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()),
+                                              options.copies);
+    if (pdf && !pdf->commit()) {
+        report(pdf->errorString());
+        return false;
     }
-    return run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()), options.copies);
+    return printed;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPdfWriter;
+class QSaveFile;
 
 #include "document/label_document.h"
 #include "document/print_job.h"
@@ -26,8 +27,28 @@ struct HeadlessOptions {
 // first slot, with the canvas taken from the size the label was saved at.
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight);
 
-// A PDF file at printer resolution whose pages are the label's printing page size, without margins.
-std::unique_ptr<QPdfWriter> pdfWriterFor(const QString& path, const LabelDocument& document);
+// A PDF file at printer resolution whose pages are the label's printing page
+// size, without margins, written whole or not at all: the pages go to a
+// temporary file that replaces path only when every byte could be written.
+class PdfFile {
+public:
+    PdfFile(const QString& path, const LabelDocument& document);
+    ~PdfFile();
+
+    // False when the file cannot be written at all (a missing folder, no
+    // permission); errorString() says why.
+    bool isOpen() const;
+    QPdfWriter& writer() { return *writer_; }
+    // After the painting ended: false when a write failed (a full disk, a
+    // file-size limit); path is then left as it was.
+    bool commit();
+    // "Cannot write PATH: reason".
+    QString errorString() const;
+
+private:
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
 
 // Prints the run; messages go to report. True when anything was printed.
 bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,

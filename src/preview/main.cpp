@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <csignal>
+
 #include "document/label_file.h"
 #include "headless_print.h"
 #include "preview_window.h"
@@ -43,6 +45,8 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes writes fail, reported, instead of ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Printing to a file or a named printer needs no display.
     const bool headlessRequested = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return qstrncmp(a, "--pdf", 5) == 0 || qstrncmp(a, "--printer", 9) == 0;

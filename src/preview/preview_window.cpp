@@ -268,15 +268,22 @@ bool PreviewWindow::print() {
     PrinterDialog dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
-    std::unique_ptr<QPagedPaintDevice> device;
+    std::unique_ptr<PdfFile> pdf;
+    std::unique_ptr<QPrinter> printer;
+    QPagedPaintDevice* device = nullptr;
     if (chosenPrinter_ == PrinterDialog::pdfTarget()) {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) return false;
-        device = pdfWriterFor(file, document_);
+        pdf = std::make_unique<PdfFile>(file, document_);
+        if (!pdf->isOpen()) {
+            QMessageBox::critical(this, windowTitle(), pdf->errorString());
+            return false;
+        }
+        device = &pdf->writer();
     } else {
-        auto printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
+        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
         printer->setDocName(documentName_);
-        device = std::move(printer);
+        device = printer.get();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrintRun run(
@@ -291,5 +298,9 @@ bool PreviewWindow::print() {
     const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
                                       : run.printPages(*device, dialog.range(), dialog.copies());
     QApplication::restoreOverrideCursor();
+    if (pdf && !pdf->commit()) {
+        QMessageBox::critical(this, windowTitle(), pdf->errorString());
+        return false;
+    }
     return printed;
 }

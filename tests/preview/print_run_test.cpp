@@ -13,6 +13,7 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "document/file_bytes.h"
+#include "file_fixture.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
 #include "screenshot.h"
@@ -236,6 +237,32 @@ TEST_F(PrintRunTest, MissingFilesAreReportedAndDamagedStartsTakenAsOne) {
     const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
                                 {"--program-dir", directory.path(), "--pdf", root.filePath(QStringLiteral("x.pdf"))});
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("2 - "))) << run.err.toStdString();
+}
+
+// A PDF that cannot be written whole is reported, exits 1 and leaves the path as it was:
+// a folder that is not there, a file-size limit (a full disk fails the same way).
+TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritten) {
+    addCounter("1", "1000", 1);
+    job.printCount = 20;
+    ASSERT_EQ(print(), 0);
+    const QString missing = root.filePath(QStringLiteral("nowhere/out.pdf"));
+    const ToolRun noFolder =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--pdf", missing});
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_TRUE(noFolder.err.contains("Cannot write " + missing.toUtf8() + ": No such file or directory"))
+        << noFolder.err.toStdString();
+
+    const QString kept = root.filePath(QStringLiteral("kept.pdf"));
+    ASSERT_TRUE(writeFile(kept, "an earlier file"));
+    const ToolRun limited = runTool(
+        QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
+                               "--program-dir", directory.path(), "--pdf", kept});
+    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_TRUE(limited.err.contains("File too large")) << limited.err.toStdString();
+    QByteArray bytes;
+    ASSERT_FALSE(readFileBytes(kept, bytes));
+    EXPECT_EQ(bytes, QByteArray("an earlier file"));
+    EXPECT_EQ(QDir(root.path()).entryList({QStringLiteral("kept.pdf.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The bounding box of the ink on a page, in millimetres, rendered at 10 pixels per mm.
