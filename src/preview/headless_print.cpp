@@ -2,8 +2,8 @@
 
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -102,10 +102,10 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
                        : message);
         },
         bookFailureText);
-    const bool printed = job.mode() == PrintMode::RegistrationSheet
-                             ? run.printRegistrationSheet(*device, options.copies)
-                             : run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()),
-                                              options.copies);
+    const bool printed =
+        job.mode() == PrintMode::RegistrationSheet
+            ? run.printRegistrationSheet(*device, options.copies)
+            : run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()), options.copies);
     if (pdf && !pdf->commit()) {
         report(pdf->errorString());
         return false;

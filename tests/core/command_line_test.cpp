@@ -41,7 +41,8 @@ TEST(CommandLine, ProgramsOwnOptionsTakeAValue) {
     EXPECT_EQ(parsed.positional, QStringList{"Prova.lbl"});
     EXPECT_EQ(parsed.programDirectory, QStringLiteral("/opt/v"));
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--pdf"}, options).error.isEmpty());
-    EXPECT_EQ(parseProgramArguments({"VorendoPreview", "--pdf", ""}, options).error, QStringLiteral("--pdf needs a value"));
+    EXPECT_EQ(parseProgramArguments({"VorendoPreview", "--pdf", ""}, options).error,
+              QStringLiteral("--pdf needs a value"));
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--copies="}, options).error.isEmpty());
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--program-dir", ""}, options).error.isEmpty());
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--pages", "1"}, options).error.isEmpty());

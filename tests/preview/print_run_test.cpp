@@ -13,9 +13,9 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "document/file_bytes.h"
-#include "file_fixture.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "file_fixture.h"
 #include "screenshot.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
@@ -254,9 +254,9 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
 
     const QString kept = root.filePath(QStringLiteral("kept.pdf"));
     ASSERT_TRUE(writeFile(kept, "an earlier file"));
-    const ToolRun limited = runTool(
-        QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
-                               "--program-dir", directory.path(), "--pdf", kept});
+    const ToolRun limited =
+        runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
+                                       "--program-dir", directory.path(), "--pdf", kept});
     EXPECT_EQ(limited.exitCode, 1);
     EXPECT_TRUE(limited.err.contains("File too large")) << limited.err.toStdString();
     QByteArray bytes;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +68,31 @@ TEST_F(VorendoLbl, CopyOfOurOwnLabelIsByteForByte) {
     const ToolRun run = vorendoLbl({"copy", original, path("copy.lbl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(contentOf(path("copy.lbl")), contentOf(original));
+}
+
+// A write that cannot replace its target says why and leaves it as it was: a pipe stays a
+// pipe, and a file-size limit gives the system's words.
+TEST_F(VorendoLbl, OutputsThatCannotBeReplacedAreLeftAsTheyWere) {
+    const QString sample = writeSample();
+    const QString pipe = path("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ToolRun toPipe = vorendoLbl({"copy", sample, pipe});
+    EXPECT_EQ(toPipe.exitCode, 1);
+    EXPECT_TRUE(toPipe.err.startsWith("1004 - Not a regular file")) << toPipe.err.toStdString();
+    struct stat kept {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+
+    // A label of 500 elements, some 40 KB, under a limit of 16 blocks.
+    LabelDocument large = sampleDocument();
+    for (int i = 0; i < 500; ++i) large.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("riga")));
+    ASSERT_FALSE(writeLabelFile(large, path("large.lbl")));
+    const ToolRun limited =
+        runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_LBL), "copy",
+                                       path("large.lbl"), path("big.lbl")});
+    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_TRUE(limited.err.startsWith("27 - File too large")) << limited.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("big.lbl")));
 }
 
 TEST_F(VorendoLbl, UnreadableFilesGiveTheReadersMessage) {

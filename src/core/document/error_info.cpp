@@ -3,6 +3,7 @@
 #include <QFileDevice>
 
 #include <cerrno>
+#include <cstring>
 
 ErrorInfo contentError(ContentError error) {
     switch (error) {
@@ -19,6 +20,7 @@ ErrorInfo contentError(ContentError error) {
 }
 
 ErrorInfo fileError(const QFileDevice& file) {
-    const int number = errno != 0 ? errno : EIO;
-    return {number, file.errorString()};
+    // The system's own words where it gave a reason; Qt has none for some (a file-size limit).
+    if (errno != 0) return {errno, QString::fromLocal8Bit(std::strerror(errno))};
+    return {EIO, file.errorString()};
 }

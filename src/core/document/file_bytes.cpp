@@ -21,6 +21,10 @@ std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
 }
 
 std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray& bytes) {
+    // Renaming over a device or a pipe would replace it with a regular file.
+    const QFileInfo info(path);
+    if (info.isDir()) return ErrorInfo{EISDIR, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    if (info.exists() && !info.isFile()) return contentError(ContentError::NotAFile);
     errno = 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

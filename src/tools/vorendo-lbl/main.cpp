@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <csignal>
+
 #include "document/document_json.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
@@ -27,6 +29,8 @@ void printJson(const QJsonObject& object) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <csignal>
+
 #include "document/document_json.h"
 #include "document/file_bytes.h"
 #include "glabels_templates.h"
@@ -95,6 +97,8 @@ int importGlabels(const QStringList& inputs, const QString& outDirectory) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
