@@ -5,6 +5,8 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "books/address_book_selection.h"
@@ -44,12 +46,20 @@ bool PdfFile::isOpen() const {
 }
 
 bool PdfFile::commit() {
+    errno = 0;
     writer_.reset();
+    // A write cut short by a file-size limit or a full disk can pass unnoticed; the size tells.
+    if (!file_->flush() || file_->size() != file_->pos()) {
+        shortWrite_ = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("Short write");
+        file_->cancelWriting();
+        return false;
+    }
     return file_->commit();
 }
 
 QString PdfFile::errorString() const {
-    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + file_->errorString();
+    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") +
+           (shortWrite_.isEmpty() ? file_->errorString() : shortWrite_);
 }
 
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {

@@ -48,6 +48,7 @@ public:
 private:
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
+    QString shortWrite_;
 };
 
 // Prints the run; messages go to report. True when anything was printed.

@@ -83,13 +83,10 @@ TEST_F(VorendoLbl, OutputsThatCannotBeReplacedAreLeftAsTheyWere) {
     ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &kept), 0);
     EXPECT_TRUE(S_ISFIFO(kept.st_mode));
 
-    // A label of 500 elements, some 40 KB, under a limit of 16 blocks.
-    LabelDocument large = sampleDocument();
-    for (int i = 0; i < 500; ++i) large.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("riga")));
-    ASSERT_FALSE(writeLabelFile(large, path("large.lbl")));
-    const ToolRun limited =
-        runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_LBL), "copy",
-                                       path("large.lbl"), path("big.lbl")});
+    // The sample (about 6 KB) under a limit of 2 blocks: the write is cut short, not refused.
+    const ToolRun limited = runTool(
+        QStringLiteral("sh"),
+        {"-c", "ulimit -f 2; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_LBL), "copy", sample, path("big.lbl")});
     EXPECT_EQ(limited.exitCode, 1);
     EXPECT_TRUE(limited.err.startsWith("27 - File too large")) << limited.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("big.lbl")));

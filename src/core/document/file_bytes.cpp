@@ -27,8 +27,15 @@ std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray&
     if (info.exists() && !info.isFile()) return contentError(ContentError::NotAFile);
     errno = 0;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         return fileError(file);
     }
+    // A write cut short by a file-size limit or a full disk can pass unnoticed; the size tells.
+    if (file.size() != bytes.size()) {
+        const ErrorInfo shortWrite = errno != 0 ? fileError(file) : ErrorInfo{EIO, QStringLiteral("Short write")};
+        file.cancelWriting();
+        return shortWrite;
+    }
+    if (!file.commit()) return fileError(file);
     return std::nullopt;
 }
