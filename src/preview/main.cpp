@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kMostCopies = 999;
+
 const char kUsage[] =
     "Usage: VorendoPreview [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
@@ -31,7 +33,8 @@ const char kUsage[] =
     "                     sheet, from the first slot\n"
     "  --job FILE.PRM     the print job (default: the hand-off job)\n"
     "  --pages A-B        the pages to print (default: all)\n"
-    "  --copies N         copies of each page, printed together (default: 1)\n"
+    "  --copies N         copies of each page, printed together, 1 to 999\n"
+    "                     (default: 1)\n"
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"
     "  --help             show this text\n"
@@ -77,7 +80,13 @@ int main(int argc, char* argv[]) {
     options.pdf = arguments.options.value("pdf");
     options.printer = arguments.options.value("printer");
     options.pages = arguments.options.value("pages");
-    options.copies = qMax(arguments.options.value("copies", "1").toInt(), 1);
+    bool whole = false;
+    options.copies = arguments.options.value("copies", "1").toInt(&whole);
+    // A run of a billion copies would fill the disk before anyone noticed.
+    if (!whole || options.copies < 1 || options.copies > kMostCopies) {
+        err << "VorendoPreview: --copies takes a whole number from 1 to " << kMostCopies << ".\n";
+        return 2;
+    }
     if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
         err << "VorendoPreview: give --pdf or --printer, not both.\n";
         return 2;

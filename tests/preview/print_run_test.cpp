@@ -239,6 +239,16 @@ TEST_F(PrintRunTest, MissingFilesAreReportedAndDamagedStartsTakenAsOne) {
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("2 - "))) << run.err.toStdString();
 }
 
+// Copies are a whole number from 1 to 999; anything else is refused before printing.
+TEST_F(PrintRunTest, CopiesOutsideTheirRangeAreRefused) {
+    addCounter("1", "1000", 1);
+    for (const char* copies : {"0", "-3", "abc", "2.5", "1000", "999999999"}) {
+        EXPECT_EQ(print({"--copies", copies}), 2) << copies;
+        EXPECT_TRUE(errors.contains(QStringLiteral("--copies takes a whole number from 1 to 999"))) << copies;
+        EXPECT_FALSE(QFile::exists(pdf)) << copies;
+    }
+}
+
 // A PDF that cannot be written whole is reported, exits 1 and leaves the path as it was:
 // a folder that is not there, a file-size limit (a full disk fails the same way).
 TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritten) {
