@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -161,8 +163,13 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
     format.columns = 3;
     format.labelsPerSheet = 21;  // not rows × columns
     format.shapeCode = QString();
-    library.formats = {format};
-    library.header.formatCount = 1;
+    SheetFormat odd = format;
+    odd.formatName = QStringLiteral("not finite");
+    odd.leftMargin = std::numeric_limits<float>::quiet_NaN();
+    odd.topMargin = std::numeric_limits<float>::infinity();
+    odd.horizontalGap = -std::numeric_limits<float>::infinity();
+    library.formats = {format, odd};
+    library.header.formatCount = 2;
 
     SheetLibrary parsed;
     const QString source = libraryToSource(library);

@@ -73,7 +73,8 @@ std::optional<float> parseSingle(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     float value = 0;
     const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
-    if (error != std::errc() || end != bytes.constData() + bytes.size() || !std::isfinite(value)) return std::nullopt;
+    // "nan", "inf" and "-inf" read back as dump writes them: a library may hold any single.
+    if (error != std::errc() || end != bytes.constData() + bytes.size()) return std::nullopt;
     return value;
 }
 
