@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "document/code_page.h"
