@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 
 #include "books/address_book.h"
 #include "books/book_assignment.h"
+#include "entry_deletion.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -30,7 +30,7 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     newOption_ = named(new QRadioButton(QStringLiteral("Nuova"), this), "optNuovo");
     listFrame_ = named(new QGroupBox(this), "fmeApriRubrica");
     list_ = named(new QListWidget(listFrame_), "lstRubriche");
-    list_->installEventFilter(this);
+    deleteOnDeleteKey(list_, [this] { deleteSelected(); });
     (new QVBoxLayout(listFrame_))->addWidget(list_);
     nameFrame_ = named(new QGroupBox(this), "fmeNuovaRubrica");
     name_ = named(new QLineEdit(nameFrame_), "txtNuovo");
@@ -128,21 +128,10 @@ void BookChooser::confirm() {
 void BookChooser::deleteSelected() {
     const QListWidgetItem* selected = list_->currentItem();
     if (!selected || !list_->isEnabled()) return;
-    const QString prompt =
-        table_.message(msg::confirmBookDeletion) + QStringLiteral(" [") + selected->text() + QStringLiteral("] ?");
-    if (QMessageBox::question(this, QStringLiteral("Vorendo"), prompt, QMessageBox::Ok | QMessageBox::Cancel) !=
-        QMessageBox::Ok) {
+    if (!confirmEntryDeletion(this, QStringLiteral("Vorendo"), table_.message(msg::confirmBookDeletion),
+                              selected->text())) {
         return;
     }
     QFile::remove(directory_.database() + u'/' + selected->text() + QStringLiteral(".mdb"));
     fill();
-}
-
-bool BookChooser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteSelected();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -24,9 +24,6 @@ public:
     BookChooser(const ProgramDirectory& directory, QString& bookFile, const LanguageTable& table,
                 std::function<void()> editBook, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fill();
     void chooseOpening(bool open);

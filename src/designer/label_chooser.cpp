@@ -5,13 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "document/label_file.h"
+#include "entry_deletion.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -25,7 +25,7 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     QDir().mkpath(listed_);
 
     list_ = named(new QListWidget(this), "lstEtichette");
-    list_->installEventFilter(this);
+    deleteOnDeleteKey(list_, [this] { deleteSelected(); });
     delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
     auto* browseButton = named(new QPushButton(QStringLiteral("&Sfoglia"), this), "cmdSfoglia");
     confirm_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
@@ -78,9 +78,7 @@ void LabelChooser::browse() {
 void LabelChooser::deleteSelected() {
     const QListWidgetItem* selected = list_->currentItem();
     if (!selected || !selected->isSelected()) return;
-    const QString prompt =
-        table_.message(msg::confirmLabelDeletion) + QStringLiteral(" [") + selected->text() + QStringLiteral("] ?");
-    if (QMessageBox::question(this, windowTitle(), prompt, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+    if (!confirmEntryDeletion(this, windowTitle(), table_.message(msg::confirmLabelDeletion), selected->text())) {
         return;
     }
     QFile file(listed_ + u'/' + selected->data(Qt::UserRole).toString());
@@ -93,13 +91,4 @@ void LabelChooser::accept() {
     if (!selected || !selected->isSelected()) return;
     chosen_ = selected->data(Qt::UserRole).toString();
     QDialog::accept();
-}
-
-bool LabelChooser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteSelected();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -23,9 +23,6 @@ public:
     const QString& listedDirectory() const { return listed_; }
     const QString& chosenFile() const { return chosen_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fill();
     void browse();

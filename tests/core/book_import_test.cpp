@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "access_fixture.h"
 #include "book_fixture.h"
 #include "books/book_import.h"
 #include "file_fixture.h"
@@ -27,13 +28,6 @@ void writeDbase(const QString& path, const QStringList& columns, const QList<QSt
         for (int c = 0; c < rows[r].size(); ++c) DBFWriteStringAttribute(dbf, r, c, rows[r][c].toLatin1().constData());
     }
     DBFClose(dbf);
-}
-
-QString accessFixture(const QTemporaryDir& dir, const char* name) {
-    const QString copy = dir.filePath(QString::fromLatin1(name));
-    QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/") + QString::fromLatin1(name), copy);
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    return copy;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "access_fixture.h"
 #include "books/access_source.h"
 #include "books/dbase_source.h"
 #include "books/semicolon_text_source.h"
@@ -26,14 +27,6 @@ QList<QStringList> readAll(const QString& path) {
     QList<QByteArray> fields;
     while (source.next(fields)) lines << texts(fields);
     return lines;
-}
-
-// A copy of a shared Access fixture, so that no test can change the original.
-QString accessFixture(const QTemporaryDir& dir, const char* name) {
-    const QString copy = dir.filePath(QString::fromLatin1(name));
-    QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/") + QString::fromLatin1(name), copy);
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    return copy;
 }
 
 }  // namespace

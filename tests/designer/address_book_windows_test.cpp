@@ -67,18 +67,6 @@ struct Books {
     }
 };
 
-// The text of the next message box, answered with button.
-void readMessage(QString& text, QMessageBox::StandardButton button = QMessageBox::Ok) {
-    whenModal<QMessageBox>([&text, button](QMessageBox* box) {
-        text = box->text();
-        if (QAbstractButton* answer = box->button(button)) {
-            answer->click();
-        } else {
-            box->accept();
-        }
-    });
-}
-
 void click(QWidget* window, const char* button) {
     QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
 }
@@ -229,10 +217,7 @@ private slots:
         QVERIFY(editor.load());
         editor.show();
         const auto importFile = [&editor](const QString& path) {
-            whenModal<QFileDialog>([path](QFileDialog* dialog) {
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-                static_cast<QDialog*>(dialog)->accept();
-            });
+            chooseFile(path);
             click(&editor, "cmdImporta");
         };
         importFile(text);
@@ -270,10 +255,7 @@ private slots:
         RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
         QVERIFY(editor.load());
         editor.show();
-        whenModal<QFileDialog>([text](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        chooseFile(text);
         // Once rows are going in, as a person would.
         QTimer stopper;
         connect(&stopper, &QTimer::timeout, &editor, [&editor, &stopper] {
@@ -333,10 +315,7 @@ private slots:
         control<QComboBox>(&dialog, "cmbValueA", 2)->setEditText(QStringLiteral("a"));
         QCOMPARE(list->model()->rowCount(), 0);
         QString refused;
-        whenModal<QMessageBox>([&refused](QMessageBox* box) {
-            refused = box->text();
-            box->accept();
-        });
+        readMessage(refused);
         QTest::mouseClick(control<QPushButton>(&dialog, "cmdOk"), Qt::LeftButton);
         QCOMPARE(refused, QStringLiteral("Errore! Nessun record selezionato."));
         QVERIFY(dialog.isVisible());

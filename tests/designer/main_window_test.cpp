@@ -175,14 +175,6 @@ void answer(QMessageBox::StandardButton button) {
     whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
 }
 
-// The text of the next message box, which is closed.
-void readMessage(QString& text) {
-    whenModal<QMessageBox>([&text](QMessageBox* box) {
-        text = box->text();
-        box->accept();
-    });
-}
-
 // "Anteprima" or "Stampa" from the first slot; what the designer reported of the print program.
 QString handOffReport(Designer& d, const char* key) {
     whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
@@ -192,17 +184,6 @@ QString handOffReport(Designer& d, const char* key) {
     readMessage(reported);
     d.button(key)->trigger();
     return reported;
-}
-
-// Types a name into the save dialog, as a person would, and confirms it; offered
-// gets the directory and the name the dialog offered.
-void saveAs(const QString& name, QString* offered = nullptr) {
-    whenModal<QFileDialog>([name, offered](QFileDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (offered) *offered = dialog->directory().absolutePath() + u'/' + edit->text();
-        edit->setText(name);
-        static_cast<QDialog*>(dialog)->accept();
-    });
 }
 
 // The page picture and where an element's frame is on it, in pixels.
@@ -332,7 +313,7 @@ private slots:
             document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
         });
         QString offered;
-        saveAs(typed, &offered);
+        chooseFile(typed, &offered);
         d.window->command(QStringLiteral("Salva"));
         QCOMPARE(offered, QDir(d.directory.label()).absolutePath() + QStringLiteral("/Label1.lbl"));
         QCOMPARE(d.window->currentLabelFile(), d.directory.label() + u'/' + saved);
@@ -659,10 +640,7 @@ private slots:
 
         const QString bluePath = d.root.filePath(QStringLiteral("red.png"));
         QVERIFY(solidPicture(30, 12, Qt::red).save(bluePath));
-        whenModal<QFileDialog>([bluePath](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(bluePath);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        chooseFile(bluePath);
         modify(5);
         QCOMPARE(shown.elements[5].picture.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(shown.elements[5].text, bluePath);
@@ -674,10 +652,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture");
         file.close();
-        whenModal<QFileDialog>([damaged](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(damaged);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        chooseFile(damaged);
         QString reported;
         readMessage(reported);
         modify(5);
@@ -819,10 +794,7 @@ private slots:
         const double above = d.scrollDown();
         const QString file = d.root.filePath(QStringLiteral("wide.png"));
         QVERIFY(solidPicture(800, 400, Qt::blue).save(file));
-        whenModal<QFileDialog>([file](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        chooseFile(file);
         d.button("Immagine")->trigger();
         const LabelDocument& document = d.window->document();
         QCOMPARE(document.nObj, qint16(1));
@@ -875,11 +847,7 @@ private slots:
         QVERIFY(QFile::copy(d.directory.label() + QStringLiteral("/A.lbl"), other + QStringLiteral("/Clienti.lbl")));
         LabelChooser browsing(d.directory, d.language.table);
         browsing.show();
-        whenModal<QFileDialog>([other](QFileDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                ->setText(other + QStringLiteral("/Clienti.lbl"));
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        chooseFile(other + QStringLiteral("/Clienti.lbl"));
         QTest::mouseClick(control<QPushButton>(&browsing, "cmdSfoglia"), Qt::LeftButton);
         QCOMPARE(browsing.listedDirectory(), other);
         list = control<QListWidget>(&browsing, "lstEtichette");

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,4 +49,27 @@ std::unique_ptr<QTimer> everyModal(std::function<void(T*)> act) {
     });
     poll->start(5);
     return poll;
+}
+
+// The text of the next message box, answered with button (closed when it has none).
+inline void readMessage(QString& text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    whenModal<QMessageBox>([&text, button](QMessageBox* box) {
+        text = box->text();
+        if (QAbstractButton* answer = box->button(button)) {
+            answer->click();
+        } else {
+            box->accept();
+        }
+    });
+}
+
+// Types a path into the next file dialog, as a person would, and confirms it;
+// offered gets the directory and the name the dialog offered.
+inline void chooseFile(const QString& path, QString* offered = nullptr) {
+    whenModal<QFileDialog>([path, offered](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (offered) *offered = dialog->directory().absolutePath() + u'/' + edit->text();
+        edit->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }
