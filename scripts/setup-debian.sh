@@ -14,6 +14,7 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick
   adwaita-icon-theme x11-utils xdotool procps
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
 )
 
 missing=()

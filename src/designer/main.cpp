@@ -52,6 +52,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorendo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vorendo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vorendo.Vorendo"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);

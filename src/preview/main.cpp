@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTextStream>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int kMostCopies = 999;
 
 const char kUsage[] =
-    "Usage: VorendoPreview [--program-dir DIR] [CAPTION]\n"
+    "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
     "                      [--pages A-B] [--copies N] [--program-dir DIR]\n"
     "\n"
@@ -31,7 +32,9 @@ const char kUsage[] =
     "  --label FILE.lbl   the label to print (default: the hand-off label); without\n"
     "                     --job it prints every record of its address book, or one\n"
     "                     sheet, from the first slot\n"
-    "  --job FILE.PRM     the print job (default: the hand-off job)\n"
+    "  --job FILE.PRM     the print job (default: the hand-off job); without\n"
+    "                     --label it prints the .LBL of the same name beside it\n"
+    "                     when there is one\n"
     "  --pages A-B        the pages to print (default: all)\n"
     "  --copies N         copies of each page, printed together, 1 to 999\n"
     "                     (default: 1)\n"
@@ -58,6 +61,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vorendo.VorendoPreview"));
     QTextStream err(stderr);
     const auto report = [&err](const QString& message) { err << "VorendoPreview: " << message << Qt::endl; };
 
@@ -72,7 +76,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
-    const LanguageCodes codes = readLanguageCodes(directory.settingsFile());
+    const LanguageCodes codes =
+        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
     LanguageTable table;
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
 
@@ -92,7 +97,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    const QString labelPath = arguments.options.value("label", directory.handOffLabel());
+    QString labelPath = arguments.options.value("label");
+    if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);
+    if (labelPath.isEmpty()) labelPath = directory.handOffLabel();
     // Print queues show the job by the label's name.
     const QString caption = commandLineText(arguments);
     options.documentName = QFileInfo(caption.isEmpty() ? labelPath : caption).completeBaseName();

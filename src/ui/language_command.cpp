@@ -1,5 +1,7 @@
 #include "language_command.h"
 
+#include <QLocale>
+
 #include "language_application.h"
 #include "language_dialog.h"
 
@@ -7,7 +9,8 @@ LanguageSession startDesignerLanguage(const ProgramDirectory& directory) {
     LanguageSession language;
     language.languageDirectory = directory.language();
     language.settingsFile = directory.settingsFile();
-    language.codes = readLanguageCodes(directory.settingsFile());
+    language.codes =
+        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
     writeLanguageCodes(language.codes, directory.settingsFile());
     language.load();
     return language;

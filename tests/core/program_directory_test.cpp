@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "settings/program_directory.h"
@@ -63,19 +64,31 @@ TEST(WorkingDirectories, UserDirectoryIsSeededOnceFromTheInstalledData) {
     QTemporaryDir installedRoot;
     QTemporaryDir userRoot;
     const ProgramDirectory installed(installedRoot.path());
-    QDir().mkpath(installed.library());
-    QDir().mkpath(installed.language());
-    QDir().mkpath(installed.database());
-    touch(installed.library() + QStringLiteral("/A4.lib"));
-    touch(installed.language() + QStringLiteral("/LNG_EN.Lng"));
-    touch(installed.database() + QStringLiteral("/rubrica.xdb"));
+    const QStringList shipped = {installed.library() + QStringLiteral("/A4.lib"),
+                                 installed.language() + QStringLiteral("/LNG_EN.Lng"),
+                                 installed.database() + QStringLiteral("/rubrica.xdb"),
+                                 installed.database() + QStringLiteral("/Esempio.mdb"),
+                                 installed.label() + QStringLiteral("/Esempio.lbl")};
+    for (const QString& file : shipped) {
+        QDir().mkpath(QFileInfo(file).path());
+        touch(file);
+        // An installed program directory is read-only.
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
     const QString userPath = userRoot.filePath(QStringLiteral("Vorendo"));
+    // A first start cut short leaves its half-seeded copy, which is not taken for the real one.
+    QDir().mkpath(userPath + QStringLiteral(".seeding/LIBRARY"));
 
     ASSERT_TRUE(seedUserDataDirectory(installed.path(), userPath));
-    const ProgramDirectory user(userPath);
+    const ProgramDirectory user(userPath, installed.path());
     EXPECT_EQ(filesIn(user.library()), QStringList{"A4.lib"});
     EXPECT_EQ(filesIn(user.language()), QStringList{"LNG_EN.Lng"});
-    EXPECT_EQ(filesIn(user.database()), QStringList{"rubrica.xdb"});
+    EXPECT_EQ(filesIn(user.database()), (QStringList{"Esempio.mdb", "rubrica.xdb"}));
+    EXPECT_EQ(filesIn(user.label()), QStringList{"Esempio.lbl"});
+    EXPECT_TRUE(QDir(user.temp()).exists());
+    EXPECT_FALSE(QFileInfo::exists(userPath + QStringLiteral(".seeding")));
+    EXPECT_TRUE(QFile::permissions(user.database() + QStringLiteral("/Esempio.mdb")) & QFile::WriteOwner);
+    EXPECT_EQ(user.userGuide(), installed.path() + QStringLiteral("/HELP/index.html"));
 
     QFile::remove(user.library() + QStringLiteral("/A4.lib"));
     EXPECT_TRUE(seedUserDataDirectory(installed.path(), userPath));
@@ -86,4 +99,24 @@ TEST(WorkingDirectories, GivenDirectoryIsMadeAbsolute) {
     const ProgramDirectory dir = resolveProgramDirectory(QStringLiteral("some/where"));
     EXPECT_EQ(dir.path(), QDir::current().absoluteFilePath(QStringLiteral("some/where")));
     EXPECT_EQ(dir.handOffJob(), dir.path() + QStringLiteral("/TEMP/TOLVEXVR.PRM"));
+}
+
+TEST(WorkingDirectories, AJobOpenedOnItsOwnFindsTheLabelBesideIt) {
+    QTemporaryDir root;
+    struct Case {
+        QStringList files;
+        const char* job;
+        const char* label;  // "" for none
+    };
+    const Case cases[] = {
+        {{"TOLVEXVR.PRM", "TOLVEXVR.LBL"}, "TOLVEXVR.PRM", "TOLVEXVR.LBL"},
+        {{"run.2.prm", "RUN.2.Lbl", "run.lbl"}, "run.2.prm", "RUN.2.Lbl"},
+        {{"alone.PRM", "other.LBL"}, "alone.PRM", ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir(root.filePath(QStringLiteral("case")));
+        for (const QString& name : c.files) touch(dir.filePath(name));
+        const QString expected = *c.label ? dir.filePath(QLatin1String(c.label)) : QString();
+        EXPECT_EQ(labelBesideJob(dir.filePath(QLatin1String(c.job))), expected) << c.job;
+    }
 }

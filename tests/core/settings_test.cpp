@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -33,6 +34,36 @@ TEST_F(Settings, CurrentLanguageDefaultsToTheDefaultCode) {
     EXPECT_EQ(readLanguageCodes(path), (LanguageCodes{QStringLiteral("IT"), QStringLiteral("IT")}));
     writeSetting("Language", "Current", "DE", path);
     EXPECT_EQ(readLanguageCodes(path), (LanguageCodes{QStringLiteral("IT"), QStringLiteral("DE")}));
+}
+
+TEST_F(Settings, FirstStartSpeaksTheDesktopsLanguageWhenItsFileIsShipped) {
+    const QString languages = dir.filePath(QStringLiteral("LANGUAGE"));
+    QDir().mkpath(languages);
+    for (const char* name : {"LNG_EN.Lng", "LNG_DE.Lng", "LNG_SP.Lng"}) {
+        QFile file(languages + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* chosen;  // "Language"/"Current" in the settings file, "" for none
+        QStringList desktop;
+        const char* current;
+    };
+    const Case cases[] = {
+        {"", {"de-DE", "en-GB"}, "DE"},
+        {"", {"es-ES"}, "SP"},
+        {"", {"it-IT", "fr-FR"}, "EN"},  // no file for either: the default
+        {"", {"pt-BR", "en-US"}, "EN"},
+        {"", {"C"}, "EN"},
+        {"FR", {"de-DE"}, "FR"},  // a chosen language is kept, even without its file
+        {"EN", {"de-DE"}, "EN"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        if (*c.chosen) writeSetting("Language", "Current", c.chosen, path);
+        const LanguageCodes codes = startLanguageCodes(path, languages, c.desktop);
+        EXPECT_EQ(codes.currentCode, QLatin1String(c.current)) << c.chosen << c.desktop.join(u',').toStdString();
+        EXPECT_EQ(codes.defaultCode, QStringLiteral("EN"));
+    }
 }
 
 TEST_F(Settings, OffsetsReadWithCommaOrPointOnAnyLocale) {

@@ -26,7 +26,12 @@ bool copyDirectoryFiles(const QString& from, const QString& to) {
     if (!QDir().mkpath(to)) return false;
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), to + u'/' + name)) return false;
+        // The copies are the person's own: writable whatever the installed files' modes.
+        const QString target = to + u'/' + name;
+        if (!QFile::copy(source.filePath(name), target) ||
+            !QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner)) {
+            return false;
+        }
     }
     return true;
 }
@@ -37,18 +42,38 @@ ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDire
     if (givenDirectory) return ProgramDirectory(QDir(*givenDirectory).absolutePath());
     const QString executableDirectory = QCoreApplication::applicationDirPath();
     if (QFileInfo(executableDirectory).isWritable()) return ProgramDirectory(executableDirectory);
-    const QString userDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString userDirectory = userDataDirectory();
     seedUserDataDirectory(executableDirectory, userDirectory);
-    return ProgramDirectory(userDirectory);
+    return ProgramDirectory(userDirectory, executableDirectory);
+}
+
+QString userDataDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorendo");
 }
 
 bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory) {
     if (QFileInfo::exists(userDirectory)) return true;
+    // Seeded beside and renamed when complete, so that an interrupted first
+    // start is seeded again rather than kept half-filled.
+    const QString seeding = userDirectory + QStringLiteral(".seeding");
+    QDir(seeding).removeRecursively();
     const ProgramDirectory installed(installedDirectory);
-    const ProgramDirectory user(userDirectory);
+    const ProgramDirectory user(seeding);
     return copyDirectoryFiles(installed.library(), user.library()) &&
            copyDirectoryFiles(installed.language(), user.language()) &&
-           copyDirectoryFiles(installed.database(), user.database());
+           copyDirectoryFiles(installed.database(), user.database()) &&
+           copyDirectoryFiles(installed.label(), user.label()) && QDir().mkpath(user.temp()) &&
+           QDir().rename(seeding, userDirectory);
+}
+
+QString labelBesideJob(const QString& jobPath) {
+    const QFileInfo job(jobPath);
+    const QString name = job.completeBaseName() + QStringLiteral(".lbl");
+    const QDir directory = job.absoluteDir();
+    for (const QString& candidate : directory.entryList(QDir::Files)) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0) return directory.filePath(candidate);
+    }
+    return QString();
 }
 
 bool prepareWorkingDirectories(const ProgramDirectory& directory) {

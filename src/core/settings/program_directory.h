@@ -8,7 +8,10 @@
 // settings file, the hand-off files. Paths are built here and nowhere else.
 class ProgramDirectory {
 public:
-    explicit ProgramDirectory(QString path) : path_(std::move(path)) {}
+    // shippedPath is where the program's own read-only files are (the user
+    // guide); for a program directory that runs in place it is the same.
+    explicit ProgramDirectory(QString path, QString shippedPath = QString())
+        : path_(std::move(path)), shippedPath_(shippedPath.isEmpty() ? path_ : std::move(shippedPath)) {}
 
     const QString& path() const { return path_; }
     QString library() const { return sub(QStringLiteral("LIBRARY")); }
@@ -18,7 +21,7 @@ public:
     QString language() const { return sub(QStringLiteral("LANGUAGE")); }
     QString settingsFile() const { return sub(QStringLiteral("Vorendo.ini")); }
     // The user guide, HTML with its pictures.
-    QString userGuide() const { return sub(QStringLiteral("HELP/index.html")); }
+    QString userGuide() const { return shippedPath_ + QStringLiteral("/HELP/index.html"); }
     // TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM, written by the designer for every print run.
     QString handOffLabel() const { return temp() + QStringLiteral("/TOLVEXVR.LBL"); }
     QString handOffJob() const { return temp() + QStringLiteral("/TOLVEXVR.PRM"); }
@@ -27,6 +30,7 @@ private:
     QString sub(const QString& name) const { return path_ + u'/' + name; }
 
     QString path_;
+    QString shippedPath_;
 };
 
 // The directory given with --program-dir, else the executable's directory. An
@@ -34,9 +38,19 @@ private:
 // way to the per-user data directory, seeded from it on first use.
 ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory);
 
-// Copies the shipped data (libraries, languages, the book template) of an
-// installed program directory into a new per-user one; an existing one is kept.
+// Where a person's labels, books and settings go when the program directory
+// cannot be written: the same for both programs.
+QString userDataDirectory();
+
+// Creates a new per-user program directory with its working directories and a
+// copy of the installed one's sheet libraries, languages, book template and
+// sample label and book; an existing one is kept as it is.
 bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory);
+
+// A print job opened on its own (from a file manager) prints the label handed
+// off with it: the ".LBL" of the same name beside it, in any case; empty when
+// there is none.
+QString labelBesideJob(const QString& jobPath);
 
 // Creates the working directories and moves files left in the program
 // directory into them ("*.lib" to LIBRARY, "*.lbl" to LABEL, "rubrica.xdb" to

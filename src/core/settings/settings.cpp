@@ -3,12 +3,20 @@
 #include <QLocale>
 
 #include "document/text_routines.h"
+#include "settings/language_table.h"
 #include "settings/profile_file.h"
 
 namespace {
 
 const QString kOffsetSection = QStringLiteral("Offset");
 const QString kLanguageSection = QStringLiteral("Language");
+
+// Language codes are ISO 639 letters in capitals, except Spanish's "SP".
+QString languageCodeOf(const QString& desktopLanguage) {
+    const QString letters = desktopLanguage.section(u'-', 0, 0).toUpper();
+    if (letters.size() != 2) return QString();
+    return letters == u"ES" ? QStringLiteral("SP") : letters;
+}
 
 }  // namespace
 
@@ -48,6 +56,20 @@ LanguageCodes readLanguageCodes(const QString& settingsFile) {
     LanguageCodes codes;
     codes.defaultCode = readSetting(kLanguageSection, QStringLiteral("Default"), QStringLiteral("EN"), settingsFile);
     codes.currentCode = readSetting(kLanguageSection, QStringLiteral("Current"), codes.defaultCode, settingsFile);
+    return codes;
+}
+
+LanguageCodes startLanguageCodes(const QString& settingsFile, const QString& languageDirectory,
+                                 const QStringList& desktopLanguages) {
+    LanguageCodes codes = readLanguageCodes(settingsFile);
+    if (!readSetting(kLanguageSection, QStringLiteral("Current"), QString(), settingsFile).isEmpty()) return codes;
+    for (const QString& language : desktopLanguages) {
+        const QString code = languageCodeOf(language);
+        if (!code.isEmpty() && !languageFilePath(languageDirectory, code).isEmpty()) {
+            codes.currentCode = code;
+            break;
+        }
+    }
     return codes;
 }
 

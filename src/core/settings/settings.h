@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -28,5 +29,10 @@ struct LanguageCodes {
 
 // "Default" falls back to "EN", "Current" to the default code.
 LanguageCodes readLanguageCodes(const QString& settingsFile);
+// The codes a program starts with: those read, except that before a language
+// has been chosen the first of the desktop's languages (BCP 47 names, "en-GB")
+// with a language file in languageDirectory is current.
+LanguageCodes startLanguageCodes(const QString& settingsFile, const QString& languageDirectory,
+                                 const QStringList& desktopLanguages);
 // The designer writes the codes back at every start, creating the file.
 void writeLanguageCodes(const LanguageCodes& codes, const QString& settingsFile);
