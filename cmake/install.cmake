@@ -9,6 +9,8 @@ install(TARGETS Vorendo VorendoPreview vorendo-lbl vorendo-lib RUNTIME DESTINATI
 install(FILES ${shipped_data} DESTINATION ${VORENDO_INSTALL_DIR}/LIBRARY)
 install(FILES ${book_template} ${sample_book} DESTINATION ${VORENDO_INSTALL_DIR}/DATABASE)
 install(FILES ${sample_label} DESTINATION ${VORENDO_INSTALL_DIR}/LABEL)
+# Marks the directory as installed, so that not even root writes into it.
+install(FILES ${CMAKE_SOURCE_DIR}/data/package/INSTALLED DESTINATION ${VORENDO_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/LANGUAGE ${CMAKE_SOURCE_DIR}/data/HELP DESTINATION ${VORENDO_INSTALL_DIR})
 install(FILES ${guide_pictures} DESTINATION ${VORENDO_INSTALL_DIR}/HELP)
 

@@ -95,6 +95,23 @@ TEST(WorkingDirectories, UserDirectoryIsSeededOnceFromTheInstalledData) {
     EXPECT_TRUE(filesIn(user.library()).isEmpty());
 }
 
+TEST(WorkingDirectories, AnInstalledProgramDirectoryGivesWayToTheUsersOwn) {
+    QTemporaryDir executableRoot;
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    const QString user = dataHome.filePath(QStringLiteral("Vorendo"));
+
+    EXPECT_EQ(programDirectoryBeside(executableRoot.path()).path(), executableRoot.path());
+    EXPECT_FALSE(QFileInfo::exists(user));
+
+    touch(executableRoot.filePath(QStringLiteral("INSTALLED")));
+    const ProgramDirectory installed = programDirectoryBeside(executableRoot.path());
+    EXPECT_EQ(installed.path(), user);
+    EXPECT_TRUE(QDir(installed.temp()).exists());
+    EXPECT_EQ(installed.userGuide(), executableRoot.filePath(QStringLiteral("HELP/index.html")));
+    qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(WorkingDirectories, GivenDirectoryIsMadeAbsolute) {
     const ProgramDirectory dir = resolveProgramDirectory(QStringLiteral("some/where"));
     EXPECT_EQ(dir.path(), QDir::current().absoluteFilePath(QStringLiteral("some/where")));

@@ -40,8 +40,13 @@ bool copyDirectoryFiles(const QString& from, const QString& to) {
 
 ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory) {
     if (givenDirectory) return ProgramDirectory(QDir(*givenDirectory).absolutePath());
-    const QString executableDirectory = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableDirectory).isWritable()) return ProgramDirectory(executableDirectory);
+    return programDirectoryBeside(QCoreApplication::applicationDirPath());
+}
+
+ProgramDirectory programDirectoryBeside(const QString& executableDirectory) {
+    const bool installed = QFileInfo::exists(executableDirectory + QStringLiteral("/INSTALLED")) ||
+                           !QFileInfo(executableDirectory).isWritable();
+    if (!installed) return ProgramDirectory(executableDirectory);
     const QString userDirectory = userDataDirectory();
     seedUserDataDirectory(executableDirectory, userDirectory);
     return ProgramDirectory(userDirectory, executableDirectory);

@@ -33,10 +33,14 @@ private:
     QString shippedPath_;
 };
 
-// The directory given with --program-dir, else the executable's directory. An
-// executable directory that cannot be written (a system-wide install) gives
-// way to the per-user data directory, seeded from it on first use.
+// The directory given with --program-dir, else programDirectoryBeside the executable.
 ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory);
+
+// The executable's directory, unless it is an installed one: marked by the
+// file "INSTALLED" (so that not even root writes into it) or one that cannot
+// be written. An installed directory gives way to the per-user data
+// directory, seeded from it on first use.
+ProgramDirectory programDirectoryBeside(const QString& executableDirectory);
 
 // Where a person's labels, books and settings go when the program directory
 // cannot be written: the same for both programs.
