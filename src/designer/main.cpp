@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include "application_icon.h"
 #include "main_window.h"
 #include "settings/command_line.h"
 #include "settings/program_directory.h"
@@ -19,7 +20,8 @@ const char kUsage[] =
     "\n"
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"
-    "  --help             show this text\n";
+    "  --help             show this text\n"
+    "  --version          show the version\n";
 
 // Lets the splash window be seen for the given time while events run.
 void showFor(int milliseconds) {
@@ -48,12 +50,17 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
+    if (arguments.versionRequested) {
+        QTextStream(stdout) << "Vorendo " VORENDO_VERSION "\n";
+        return 0;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorendo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vorendo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorendo.Vorendo"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    QApplication::setWindowIcon(applicationIcon(QStringLiteral("org.vorendo.Vorendo")));
 
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
     const DesignerCommandLine commandLine = designerCommandLine(commandLineText(arguments));

@@ -1,6 +1,7 @@
 #include "headless_print.h"
 
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -8,26 +9,33 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
+#include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 
-namespace {
-
-PageRange pageRangeOf(const QString& text, qint64 pages) {
-    const QStringList parts = text.split(u'-');
-    const qint64 first = parts.value(0).trimmed().toLongLong();
-    const qint64 last = parts.size() > 1 ? parts.value(1).trimmed().toLongLong() : first;
-    return checkedPageRange(1, pages, text.isEmpty() ? 0 : first, text.isEmpty() ? 0 : last);
+std::optional<PageRange> parsePagesOption(const QString& text) {
+    static const QRegularExpression range(QStringLiteral(R"(^\s*(\d{1,18})\s*(?:-\s*(\d{1,18})\s*)?$)"));
+    const QRegularExpressionMatch match = range.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const qint64 first = match.captured(1).toLongLong();
+    const qint64 last = match.hasCaptured(2) ? match.captured(2).toLongLong() : first;
+    if (first < 1 || last < 1) return std::nullopt;
+    return PageRange{first, last};
 }
 
-}  // namespace
-
 PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std::make_unique<QSaveFile>(path)) {
-    file_->open(QIODevice::WriteOnly);
+    if (auto problem = checkWritableTarget(path)) {
+        refusal_ = problem->description;
+    } else {
+        file_->open(QIODevice::WriteOnly);
+    }
     writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setResolution(1200);
     writer_->setPageSize(
@@ -58,8 +66,8 @@ bool PdfFile::commit() {
 }
 
 QString PdfFile::errorString() const {
-    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") +
-           (shortWrite_.isEmpty() ? file_->errorString() : shortWrite_);
+    const QString reason = !refusal_.isEmpty() ? refusal_ : !shortWrite_.isEmpty() ? shortWrite_ : file_->errorString();
+    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + reason;
 }
 
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
@@ -76,12 +84,44 @@ PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint3
     return job;
 }
 
-bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-                   const HeadlessOptions& options, const QString& bookFailureText,
-                   const std::function<void(const QString&)>& report) {
+ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+                         const HeadlessOptions& options, const LanguageTable& table,
+                         const std::function<void(const QString&)>& report) {
+    if (auto problem = unreadableBook(document, directory, table)) {
+        report(*problem);
+        return kUnreadableInput;
+    }
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     std::unique_ptr<BookRunRecords> records;
     if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
+
+    const QString bookFailureText = table.message(msg::bookCannotBeOpenedFullStop);
+    bool bookFailureReported = false;
+    PrintRun run(
+        document, job, records.get(),
+        [&](const QString& message) {
+            if (records && message == bookFailureText) {
+                // Every page would fail the same way: once is enough.
+                if (std::exchange(bookFailureReported, true)) return;
+                report(message + QStringLiteral(" (") + records->lastError().message() + u')');
+                return;
+            }
+            report(message);
+        },
+        bookFailureText);
+    const qint64 pages = run.composition().pages();
+    PageRange range{1, pages};
+    if (options.pages && job.mode() != PrintMode::RegistrationSheet) {
+        if (options.pages->first > pages || options.pages->last > pages) {
+            report(QStringLiteral("--pages %1-%2: the run ends at page %3")
+                       .arg(options.pages->first)
+                       .arg(options.pages->last)
+                       .arg(pages));
+            return kBadArguments;
+        }
+        // A reversed range prints every page, as the printer dialog does.
+        if (options.pages->first <= options.pages->last) range = *options.pages;
+    }
 
     std::unique_ptr<PdfFile> pdf;
     std::unique_ptr<QPrinter> printer;
@@ -90,35 +130,31 @@ bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDi
         pdf = std::make_unique<PdfFile>(options.pdf, document);
         if (!pdf->isOpen()) {
             report(pdf->errorString());
-            return false;
+            return kPrintingFailed;
         }
         device = &pdf->writer();
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(options.printer);
         if (info.isNull()) {
             report(QStringLiteral("No installed printer is named ") + options.printer);
-            return false;
+            return kPrintingFailed;
         }
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         printer->setDocName(options.documentName);
         device = printer.get();
     }
 
-    PrintRun run(
-        document, job, records.get(),
-        [&](const QString& message) {
-            report(records && message == bookFailureText
-                       ? message + QStringLiteral(" (") + records->lastError().message() + u')'
-                       : message);
-        },
-        bookFailureText);
-    const bool printed =
-        job.mode() == PrintMode::RegistrationSheet
-            ? run.printRegistrationSheet(*device, options.copies)
-            : run.printPages(*device, pageRangeOf(options.pages, run.composition().pages()), options.copies);
+    const bool printed = job.mode() == PrintMode::RegistrationSheet
+                             ? run.printRegistrationSheet(*device, options.copies)
+                             : run.printPages(*device, range, options.copies);
     if (pdf && !pdf->commit()) {
         report(pdf->errorString());
-        return false;
+        return kPrintingFailed;
     }
-    return printed;
+    if (job.mode() != PrintMode::RegistrationSheet && run.composition().endsBeforeTheRecords()) {
+        report(table.message(msg::runEndsBeforeRecords)
+                   .arg(run.composition().toPrint())
+                   .arg(*run.composition().bookRecords()));
+    }
+    return printed ? kPrinted : kPrintingFailed;
 }

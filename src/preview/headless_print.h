@@ -5,20 +5,25 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPdfWriter;
 class QSaveFile;
 
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "printing/printing.h"
+#include "run_input.h"
 #include "settings/program_directory.h"
+
+class LanguageTable;
 
 // The print program's run without windows: a job and a label printed into a
 // PDF file or onto a named printer.
 struct HeadlessOptions {
     QString pdf;      // the PDF file to write, or empty
     QString printer;  // the installed printer to print on, or empty
-    QString pages;    // "A-B", "A", or empty for all
+    std::optional<PageRange> pages;  // none: every page
     int copies = 1;
     QString documentName;  // the printer's name of the job
 };
@@ -49,9 +54,14 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
     QString shortWrite_;
+    QString refusal_;  // why the path cannot take a file at all
 };
 
-// Prints the run; messages go to report. True when anything was printed.
-bool printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-                   const HeadlessOptions& options, const QString& bookFailureText,
-                   const std::function<void(const QString&)>& report);
+// "--pages A-B" or "A", pages counted from 1; none when the text is no such range.
+std::optional<PageRange> parsePagesOption(const QString& text);
+
+// Prints the run; messages go to report. A book that cannot be read, or pages
+// beyond the run, end it before any output is made.
+ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+                         const HeadlessOptions& options, const LanguageTable& table,
+                         const std::function<void(const QString&)>& report);

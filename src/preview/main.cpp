@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextStream>
 
 #include <csignal>
 
-#include "document/label_file.h"
+#include "application_icon.h"
+#include "book_question.h"
+#include "document/file_bytes.h"
 #include "headless_print.h"
 #include "preview_window.h"
 #include "settings/command_line.h"
@@ -19,10 +23,12 @@ namespace {
 
 constexpr int kMostCopies = 999;
 
-const char kUsage[] =
+const char kUsageLines[] =
     "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
-    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n"
+    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n";
+
+const char kUsageDetails[] =
     "\n"
     "The Vorendo print program: prints the run that the designer wrote to\n"
     "TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM. CAPTION is the label's name.\n"
@@ -41,61 +47,95 @@ const char kUsage[] =
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"
     "  --help             show this text\n"
+    "  --version          show the version\n"
     "\n"
     "A job in registration-sheet mode prints the registration sheet instead.\n"
     "Without --pdf and --printer the job's mode decides: 1 shows the preview\n"
     "window, 0 prints through the printer dialog, 2 prints the registration\n"
-    "sheet. With them, messages go to standard error and the exit status is 0\n"
-    "when anything was printed.\n";
+    "sheet. With them, messages go to standard error.\n"
+    "\n"
+    "Exit status: 0 printed; 1 a label, job or address book that cannot be\n"
+    "read; 2 a command line it cannot take; 3 the output cannot be written or\n"
+    "nothing was printed.\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    QTextStream err(stderr);
+    const auto report = [&err](const QString& message) { err << "VorendoPreview: " << message << Qt::endl; };
+
+    // The command line is settled before any window system is needed.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    const ProgramArguments arguments =
+        parseProgramArguments(given, {"pdf", "printer", "label", "job", "pages", "copies"});
+    const auto refuse = [&](const QString& problem) {
+        report(problem);
+        err << kUsageLines << "Try 'VorendoPreview --help' for more.\n";
+        return kBadArguments;
+    };
+    if (!arguments.error.isEmpty()) return refuse(arguments.error);
+    if (arguments.helpRequested) {
+        QTextStream(stdout) << kUsageLines << kUsageDetails;
+        return kPrinted;
+    }
+    if (arguments.versionRequested) {
+        QTextStream(stdout) << "VorendoPreview " VORENDO_VERSION "\n";
+        return kPrinted;
+    }
+
+    HeadlessOptions options;
+    options.pdf = arguments.options.value("pdf");
+    options.printer = arguments.options.value("printer");
+    const bool headless = !options.pdf.isEmpty() || !options.printer.isEmpty();
+    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) return refuse(QStringLiteral("give --pdf or --printer, not both"));
+    // Without windows nothing takes a caption; with them, the designer passes one.
+    if (arguments.positional.size() > (headless ? 0 : 1)) {
+        return refuse(QStringLiteral("unexpected argument ") + arguments.positional.value(headless ? 0 : 1));
+    }
+    for (const char* option : {"pages", "copies"}) {
+        if (!headless && arguments.options.contains(QLatin1String(option))) {
+            return refuse(QStringLiteral("--%1 needs --pdf or --printer").arg(QLatin1String(option)));
+        }
+    }
+    if (arguments.options.contains("pages")) {
+        options.pages = parsePagesOption(arguments.options.value("pages"));
+        if (!options.pages) {
+            return refuse(QStringLiteral("--pages takes A-B or A, pages counted from 1, not ") +
+                          arguments.options.value("pages"));
+        }
+    }
+    bool whole = false;
+    options.copies = arguments.options.value("copies", "1").toInt(&whole);
+    // A run of a billion copies would fill the disk before anyone noticed.
+    if (!whole || options.copies < 1 || options.copies > kMostCopies) {
+        return refuse(QStringLiteral("--copies takes a whole number from 1 to %1, not %2")
+                          .arg(kMostCopies)
+                          .arg(arguments.options.value("copies")));
+    }
+    if (!options.pdf.isEmpty()) {
+        if (auto problem = checkWritableTarget(options.pdf)) {
+            report(QStringLiteral("Cannot write ") + options.pdf + QStringLiteral(": ") + problem->description);
+            return kPrintingFailed;
+        }
+    }
+
     // Printing to a file or a named printer needs no display.
-    const bool headlessRequested = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return qstrncmp(a, "--pdf", 5) == 0 || qstrncmp(a, "--printer", 9) == 0;
-    });
-    if (headlessRequested && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (headless && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorendo.VorendoPreview"));
-    QTextStream err(stderr);
-    const auto report = [&err](const QString& message) { err << "VorendoPreview: " << message << Qt::endl; };
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    QApplication::setWindowIcon(applicationIcon(QStringLiteral("org.vorendo.VorendoPreview")));
 
-    const ProgramArguments arguments =
-        parseProgramArguments(app.arguments(), {"pdf", "printer", "label", "job", "pages", "copies"});
-    if (!arguments.error.isEmpty()) {
-        err << "VorendoPreview: " << arguments.error << "\n\n" << kUsage;
-        return 2;
-    }
-    if (arguments.helpRequested) {
-        QTextStream(stdout) << kUsage;
-        return 0;
-    }
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
     const LanguageCodes codes =
         startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
     LanguageTable table;
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
-
-    HeadlessOptions options;
-    options.pdf = arguments.options.value("pdf");
-    options.printer = arguments.options.value("printer");
-    options.pages = arguments.options.value("pages");
-    bool whole = false;
-    options.copies = arguments.options.value("copies", "1").toInt(&whole);
-    // A run of a billion copies would fill the disk before anyone noticed.
-    if (!whole || options.copies < 1 || options.copies > kMostCopies) {
-        err << "VorendoPreview: --copies takes a whole number from 1 to " << kMostCopies << ".\n";
-        return 2;
-    }
-    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
-        err << "VorendoPreview: give --pdf or --printer, not both.\n";
-        return 2;
-    }
 
     QString labelPath = arguments.options.value("label");
     if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);
@@ -103,46 +143,48 @@ int main(int argc, char* argv[]) {
     // Print queues show the job by the label's name.
     const QString caption = commandLineText(arguments);
     options.documentName = QFileInfo(caption.isEmpty() ? labelPath : caption).completeBaseName();
-    LabelDocument document;
-    if (auto error = readLabelFile(labelPath, document, LabelReaderMode::Preview)) report(error->message());
-
-    PrintJob job;
+    std::optional<QString> jobPath;
     if (arguments.options.contains("job") || !arguments.options.contains("label")) {
-        if (auto error = readPrintJob(arguments.options.value("job", directory.handOffJob()), job)) {
-            report(error->message());
-        }
-    } else {
-        // The reference size follows the pictures, which the print reader leaves unread.
-        LabelDocument saved;
-        readLabelFile(labelPath, saved, LabelReaderMode::Designer);
-        job = jobForLabel(document, saved.referenceWidth, saved.referenceHeight);
+        jobPath = arguments.options.value("job", directory.handOffJob());
     }
-    // A missing or damaged job holds zeros: the run then starts at the first slot.
-    job.startPosition = qMax<qint16>(job.startPosition, 1);
-    job.startRow = qMax<qint16>(job.startRow, 1);
-    job.startColumn = qMax<qint16>(job.startColumn, 1);
+    RunInput input;
+    const std::optional<QString> unreadable = readRunInput(labelPath, jobPath, table, input);
 
-    if (!options.pdf.isEmpty() || !options.printer.isEmpty()) {
-        const bool printed =
-            printHeadless(document, job, directory, options, table.message(msg::bookCannotBeOpenedFullStop), report);
-        return printed ? 0 : 1;
+    if (headless) {
+        if (unreadable) {
+            report(*unreadable);
+            return kUnreadableInput;
+        }
+        return printHeadless(input.document, input.job, directory, options, table, report);
+    }
+
+    const QString title = labelWindowCaption(table, caption, input.document.format);
+    if (unreadable) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vorendo"), *unreadable);
+        return kUnreadableInput;
+    }
+    if (input.job.mode() != PrintMode::RegistrationSheet) {
+        if (auto problem = unreadableBook(input.document, directory, table)) {
+            if (!askToPrintWithoutBook(*problem, title, table)) return kUnreadableInput;
+            input.document.bookLink.bookName.clear();
+        }
     }
 
     // The hand-off from the designer: preview, print or the registration sheet, with windows.
-    PreviewWindow preview(document, job, directory, table);
+    PreviewWindow preview(input.document, input.job, directory, table);
     preview.setDocumentName(options.documentName);
-    switch (job.mode()) {
+    switch (input.job.mode()) {
         case PrintMode::Preview:
-            preview.setWindowTitle(labelWindowCaption(table, commandLineText(arguments), document.format));
+            preview.setWindowTitle(title);
             // Without a window manager "maximised" means nothing; the screen's size does.
             preview.setGeometry(preview.screen()->availableGeometry());
             preview.showKeptMaximised();
             return app.exec();
         case PrintMode::Print:
         case PrintMode::RegistrationSheet:
-            return preview.printWithWaitWindow() ? 0 : 1;
+            return preview.printWithWaitWindow() ? kPrinted : kPrintingFailed;
         case PrintMode::None:
             break;
     }
-    return 0;
+    return kPrinted;
 }

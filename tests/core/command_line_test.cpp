@@ -16,6 +16,7 @@ TEST(CommandLine, OptionsAndPositionalArguments) {
         {{"Vorendo", "--program-dir", "/opt/v", "x.lbl"}, QStringLiteral("/opt/v"), {"x.lbl"}, false, false},
         {{"Vorendo", "--program-dir=/opt/v"}, QStringLiteral("/opt/v"), {}, false, false},
         {{"Vorendo", "--help"}, std::nullopt, {}, true, false},
+        {{"Vorendo", "--version", "x.lbl"}, std::nullopt, {"x.lbl"}, false, false},
         {{"Vorendo", "--", "--odd.lbl"}, std::nullopt, {"--odd.lbl"}, false, false},
         {{"Vorendo", "-x.lbl"}, std::nullopt, {"-x.lbl"}, false, false},
         {{"Vorendo", "--program-dir"}, std::nullopt, {}, false, true},
@@ -27,6 +28,7 @@ TEST(CommandLine, OptionsAndPositionalArguments) {
         EXPECT_EQ(parsed.programDirectory, c.programDirectory) << trace;
         EXPECT_EQ(parsed.positional, c.positional) << trace;
         EXPECT_EQ(parsed.helpRequested, c.help) << trace;
+        EXPECT_EQ(parsed.versionRequested, c.arguments.contains("--version")) << trace;
         EXPECT_EQ(!parsed.error.isEmpty(), c.error) << trace;
     }
 }

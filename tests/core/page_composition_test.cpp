@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "printing/page_composition.h"
 #include "printing/progression.h"
 #include "printing/sheet_geometry.h"
@@ -87,7 +89,7 @@ Page runPage(const PageComposition& c, const LabelDocument& d, qint64 page, RunR
              bool* failed = nullptr, int* failures = nullptr) {
     Page result;
     bool connectionFailed = false;
-    PageLoop loop(c, d, page, records, PageLoop::CounterWidth::Paper, failed ? failed : &connectionFailed, [failures] {
+    PageLoop loop(c, d, page, records, failed ? failed : &connectionFailed, [failures] {
         if (failures) ++*failures;
     });
     LabelSlot slot;
@@ -266,6 +268,44 @@ TEST(PageComposition, RecordsRunningOutAndBooksThatFail) {
     // Once failed, later pages do not try again.
     runPage(failing, document, 1, &unreachable, &failed, &drawFailures);
     EXPECT_EQ(drawFailures, 1);
+}
+
+TEST(PageComposition, ARunEndingBeforeItsRecordsIsTold) {
+    struct Case {
+        const char* name;
+        std::vector<LabelElement> elements;
+        qint16 printCount;
+        qint64 toPrint;
+        bool endsBeforeTheRecords;
+    };
+    const Case cases[] = {
+        {"counter ends first", {field("Campo01"), counter("1", "10", 1)}, 0, 10, true},
+        {"counter before the field", {counter("1", "10", 1), field("Campo01")}, 0, 10, true},
+        {"records end first", {field("Campo01"), counter("1", "100", 1)}, 0, 30, false},
+        {"the asked count ends first", {field("Campo01"), counter("1", "100", 1)}, 5, 5, false},
+        {"no book field", {counter("1", "10", 1)}, 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = sheet3x8();
+        for (const LabelElement& e : c.elements) document.appendElement(e);
+        FakeRecords records(30);
+        const PageComposition composition =
+            PageComposition::compose(document, job(1, 1, 1, c.printCount, true), &records, [] {});
+        EXPECT_EQ(composition.toPrint(), c.toPrint) << c.name;
+        EXPECT_EQ(composition.endsBeforeTheRecords(), c.endsBeforeTheRecords) << c.name;
+    }
+}
+
+TEST(PageComposition, CountersArePaddedByTheirEndValueOnEveryTarget) {
+    LabelDocument document = sheet3x8();
+    document.appendElement(counter("1", "1000", 1));
+    // A run of 24 labels: padding by the run's digits would give 2.
+    const PageComposition composition = PageComposition::compose(document, job(1, 1, 1, 1, false), nullptr, [] {});
+    bool failed = false;
+    PageLoop loop(composition, document, 1, nullptr, &failed, [] {});
+    LabelSlot slot;
+    ASSERT_TRUE(loop.nextSlot(slot));
+    EXPECT_EQ(loop.valuesFor(1).counterWidth, 4);
 }
 
 TEST(PageComposition, EmptyLabelStillHasItsPage) {

@@ -1,14 +1,17 @@
 #include "books/book_records.h"
 
 std::optional<qint64> BookRunRecords::count() {
+    if (counted_) return *counted_;
     if (auto error = records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
         lastError_ = *error;
+        counted_ = std::optional<qint64>();
         return std::nullopt;
     }
     qint64 rows = 0;
     while (records_.next()) ++rows;
     records_.close();
     open_ = false;
+    counted_ = rows;
     return rows;
 }
 

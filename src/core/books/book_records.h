@@ -12,6 +12,7 @@ class BookRunRecords : public RunRecords {
 public:
     explicit BookRunRecords(AddressBookSelection selection) : selection_(std::move(selection)) {}
 
+    // Counted once per run, whatever number of fields ask: a selection can be large.
     std::optional<qint64> count() override;
     bool open(qint64 first) override;
     bool next() override;
@@ -30,4 +31,5 @@ private:
     bool open_ = false;
     qint64 position_ = 0;  // records moved past
     ErrorInfo lastError_;
+    std::optional<std::optional<qint64>> counted_;
 };

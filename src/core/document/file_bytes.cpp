@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
     // A directory, a device or a pipe is no file of ours, and /dev/zero would never end.
     const QFileInfo info(path);
@@ -20,11 +22,21 @@ std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
     return std::nullopt;
 }
 
-std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray& bytes) {
+std::optional<ErrorInfo> checkWritableTarget(const QString& path) {
+    const auto systemError = [](int number) { return ErrorInfo{number, QString::fromLocal8Bit(std::strerror(number))}; };
     // Renaming over a device or a pipe would replace it with a regular file.
     const QFileInfo info(path);
-    if (info.isDir()) return ErrorInfo{EISDIR, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    if (info.isDir()) return systemError(EISDIR);
     if (info.exists() && !info.isFile()) return contentError(ContentError::NotAFile);
+    // The new file is made beside the target and renamed over it.
+    const QFileInfo folder(info.exists() ? info.canonicalPath() : info.absolutePath());
+    if (!folder.isDir()) return systemError(ENOENT);
+    if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0) return systemError(errno);
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray& bytes) {
+    if (auto problem = checkWritableTarget(path)) return problem;
     errno = 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {

@@ -58,6 +58,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
             const std::optional<qint64> count = records ? records->count() : std::nullopt;
             if (!count && records) onBookFailure();
             if (count) progression = {true, *count};
+            c.bookRecords_ = count;
         } else {
             progression = countProgression(e, bound);
         }
@@ -70,6 +71,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         row.count = progression.count ? QString::number(*progression.count) : QString();
         if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
             toPrint = *progression.count;
+            c.endedByProgression_ = e.elementKind() != ElementKind::BookField;
         }
     };
     // Character progressions are counted step by step, so they are counted last
@@ -130,12 +132,11 @@ const ProgressionRow& PageComposition::row(qint64 page, int element) const {
 }
 
 PageLoop::PageLoop(const PageComposition& composition, const LabelDocument& document, qint64 page, RunRecords* records,
-                   CounterWidth width, bool* connectionFailed, const std::function<void()>& onBookFailure)
+                   bool* connectionFailed, const std::function<void()>& onBookFailure)
     : composition_(composition),
       document_(document),
       page_(page),
       records_(records),
-      width_(width),
       connectionFailed_(connectionFailed),
       onBookFailure_(onBookFailure),
       current_(document.nObj + 1),
@@ -173,9 +174,8 @@ ElementValues PageLoop::valuesFor(int i) {
     ElementValues values;
     values.currentValue = current_[i];
     if (e.elementKind() == ElementKind::Counter) {
-        values.counterWidth = width_ == CounterWidth::Paper
-                                  ? static_cast<int>(e.endValue.size())
-                                  : static_cast<int>(QString::number(composition_.toPrint()).size());
+        // The preview pads as the paper does: by the end value's digits.
+        values.counterWidth = static_cast<int>(e.endValue.size());
     }
     if (e.elementKind() != ElementKind::BookField || !records_ || (connectionFailed_ && *connectionFailed_)) {
         return values;

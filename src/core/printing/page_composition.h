@@ -51,6 +51,10 @@ public:
     qint64 toPrint() const { return toPrint_; }
     qint64 pages() const { return pages_; }
     qint64 labelsOnPage(qint64 page) const;
+    // The records the book selected, when the label prints book fields and the book could be read.
+    std::optional<qint64> bookRecords() const { return bookRecords_; }
+    // A counter's end value or a progression ends the run before the selected records.
+    bool endsBeforeTheRecords() const { return bookRecords_ && endedByProgression_ && toPrint_ < *bookRecords_; }
     // The first slot of a page, row and column from 0.
     QPoint firstSlot(qint64 page) const;
     const ProgressionRow& row(qint64 page, int element) const;
@@ -61,6 +65,8 @@ private:
     qint64 perPage_ = 0;
     qint64 toPrint_ = 0;
     qint64 pages_ = 0;
+    std::optional<qint64> bookRecords_;
+    bool endedByProgression_ = false;
     QVector<QVector<ProgressionRow>> table_;  // [page - 1][element]
 };
 
@@ -75,10 +81,8 @@ struct LabelSlot {
 // element's values for the label being drawn, advancing them after it.
 class PageLoop {
 public:
-    enum class CounterWidth { Preview, Paper };
-
     PageLoop(const PageComposition& composition, const LabelDocument& document, qint64 page, RunRecords* records,
-             CounterWidth width, bool* connectionFailed, const std::function<void()>& onBookFailure);
+             bool* connectionFailed, const std::function<void()>& onBookFailure);
     ~PageLoop();
 
     bool nextSlot(LabelSlot& slot);
@@ -92,7 +96,6 @@ private:
     const LabelDocument& document_;
     qint64 page_;
     RunRecords* records_;
-    CounterWidth width_;
     bool* connectionFailed_;
     std::function<void()> onBookFailure_;
     QVector<QString> current_;

@@ -130,8 +130,7 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
     std::optional<DrawingSurface> paper;
     if (!preview) paper.emplace(painter, DrawingSurface::Kind::Printer);
 
-    PageLoop loop(composition_, document_, page, records_,
-                  preview ? PageLoop::CounterWidth::Preview : PageLoop::CounterWidth::Paper, &connectionFailed_,
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_,
                   [&failures] {
                       failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
                   });

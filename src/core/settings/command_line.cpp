@@ -23,6 +23,10 @@ ProgramArguments parseProgramArguments(const QStringList& arguments, const QStri
             parsed.helpRequested = true;
             continue;
         }
+        if (argument == QStringLiteral("--version")) {
+            parsed.versionRequested = true;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
         if (name != kProgramDirOption.mid(2) && !valueOptions.contains(name)) {

@@ -7,13 +7,14 @@
 #include <optional>
 
 // The arguments both programs take: --program-dir DIR (or --program-dir=DIR),
-// --help, the program's own options with a value, and the rest as the
+// --help, --version, the program's own options with a value, and the rest as the
 // program's own text.
 struct ProgramArguments {
     std::optional<QString> programDirectory;
     QMap<QString, QString> options;  // by name without the dashes
     QStringList positional;
     bool helpRequested = false;
+    bool versionRequested = false;
     QString error;  // set for an unknown option or a missing value
 };
 

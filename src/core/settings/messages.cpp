@@ -40,6 +40,13 @@ const QVector<MessageText>& allMessages() {
         msg::printProgramNotStarted,
         msg::printProgramStopped,
         msg::importStopped,
+        msg::cannotReadFile,
+        msg::cannotOpenBook,
+        msg::printWithoutBook,
+        msg::runEndsBeforeRecords,
+        msg::pageOfPages,
+        msg::zoomPercent,
+        msg::goToPageTitle,
     };
     return messages;
 }

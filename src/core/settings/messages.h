@@ -55,6 +55,17 @@ inline constexpr MessageText noRecordSelected{"MSG034", "Errore! Nessun record s
 inline constexpr MessageText printProgramNotStarted{"MSG035", "Impossibile avviare il programma di stampa"};
 inline constexpr MessageText printProgramStopped{"MSG036", "Il programma di stampa si è interrotto"};
 inline constexpr MessageText importStopped{"MSG037", "Importazione interrotta. Record importati:"};
+// %1 the file, %2 the reason.
+inline constexpr MessageText cannotReadFile{"MSG038", "Impossibile leggere %1: %2"};
+inline constexpr MessageText cannotOpenBook{"MSG039", "Impossibile aprire la rubrica %1: %2"};
+inline constexpr MessageText printWithoutBook{"MSG040", "Stampare le etichette senza i dati della rubrica?"};
+// %1 the labels printed, %2 the records selected.
+inline constexpr MessageText runEndsBeforeRecords{
+    "MSG041", "%1 etichette stampate su %2 record selezionati: un contatore è arrivato al valore finale"};
+// %1 the page shown, %2 the pages of the run.
+inline constexpr MessageText pageOfPages{"MSG042", "Pagina %1 di %2"};
+inline constexpr MessageText zoomPercent{"MSG043", "Zoom %1%"};
+inline constexpr MessageText goToPageTitle{"MSG044", "Vai alla pagina"};
 
 }  // namespace msg
 

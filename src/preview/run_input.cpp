@@ -1,0 +1,50 @@
+#include "run_input.h"
+
+#include <QDir>
+
+#include "books/address_book_selection.h"
+#include "books/book_records.h"
+#include "document/label_file.h"
+#include "headless_print.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+std::optional<QString> readRunInput(const QString& labelPath, const std::optional<QString>& jobPath,
+                                    const LanguageTable& table, RunInput& input) {
+    const auto cannotRead = [&table](const QString& path, const ErrorInfo& error) {
+        return table.message(msg::cannotReadFile).arg(QDir::toNativeSeparators(path), error.message());
+    };
+    if (auto error = readLabelFile(labelPath, input.document, LabelReaderMode::Preview)) {
+        return cannotRead(labelPath, *error);
+    }
+    if (jobPath) {
+        if (auto error = readPrintJob(*jobPath, input.job)) return cannotRead(*jobPath, *error);
+    } else {
+        // The reference size follows the pictures, which the print reader leaves unread.
+        LabelDocument saved;
+        readLabelFile(labelPath, saved, LabelReaderMode::Designer);
+        input.job = jobForLabel(input.document, saved.referenceWidth, saved.referenceHeight);
+    }
+    // A job that does not say where to start starts at the first slot.
+    input.job.startPosition = qMax<qint16>(input.job.startPosition, 1);
+    input.job.startRow = qMax<qint16>(input.job.startRow, 1);
+    input.job.startColumn = qMax<qint16>(input.job.startColumn, 1);
+    return std::nullopt;
+}
+
+std::optional<QString> unreadableBook(const LabelDocument& document, const ProgramDirectory& directory,
+                                      const LanguageTable& table) {
+    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
+    if (!selection.hasBook()) return std::nullopt;
+    bool printsFields = false;
+    for (int i = 1; i <= document.nObj; ++i) {
+        printsFields = printsFields || document.elements[i].elementKind() == ElementKind::BookField;
+    }
+    if (!printsFields) return std::nullopt;
+    // Opening the selection tells; reading it is the run's work.
+    BookRunRecords records(selection);
+    if (records.open(1)) return std::nullopt;
+    return table.message(msg::cannotOpenBook)
+        .arg(QDir::toNativeSeparators(QDir(selection.bookDirectory).filePath(selection.bookFile)),
+             records.lastError().message());
+}

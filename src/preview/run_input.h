@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "settings/program_directory.h"
+
+class LanguageTable;
+
+// How the print program ends, for scripts that run it.
+enum ExitStatus {
+    kPrinted = 0,
+    kUnreadableInput = 1,  // a label, job or bound address book that cannot be read
+    kBadArguments = 2,
+    kPrintingFailed = 3,  // the output cannot be written, or nothing was printed
+};
+
+// What a run prints: the label and its print job.
+struct RunInput {
+    LabelDocument document;
+    PrintJob job;
+};
+
+// Reads the label, and the job at jobPath; without a job, the label prints
+// on its own (every record, or one sheet, from the first slot). The failure
+// names the file and the reason.
+std::optional<QString> readRunInput(const QString& labelPath, const std::optional<QString>& jobPath,
+                                    const LanguageTable& table, RunInput& input);
+
+// Why the address book the label's fields print from cannot be read, naming
+// it; none when it can, or when the label prints no field of a book.
+std::optional<QString> unreadableBook(const LabelDocument& document, const ProgramDirectory& directory,
+                                      const LanguageTable& table);
