@@ -17,6 +17,7 @@
 #include "document/print_job.h"
 #include "file_fixture.h"
 #include "screenshot.h"
+#include "sheet_library_fixture.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
@@ -198,15 +199,14 @@ TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     EXPECT_EQ(values(1, kCounter), range(1, 24));
     EXPECT_FALSE(errors.contains(QStringLiteral("VorendoPreview:"))) << errors.toStdString();
 
-    // A hostile selection is refused; the other elements still print.
-    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    // A hostile selection is refused, and the run with it: the book cannot be read.
+    QFile::remove(pdf);
     addBook(QStringLiteral("Clienti.mdb"), 3);
     document.bookLink.filterActive = -1;
     document.bookLink.selectionSql = QStringLiteral("DELETE FROM rubrica");
-    ASSERT_EQ(print(), 0);
-    EXPECT_TRUE(errors.contains(QStringLiteral("Impossibile connettersi al database."))) << errors.toStdString();
-    EXPECT_EQ(values(1, kCounter), range(1, 24));
-    EXPECT_TRUE(values(1, QStringLiteral("(R\\d\\d)")).isEmpty());
+    ASSERT_EQ(print(), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("Clienti.mdb"))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintRunTest, EmptyLabelPagesCopiesAndRanges) {
@@ -226,17 +226,72 @@ TEST_F(PrintRunTest, EmptyLabelPagesCopiesAndRanges) {
     EXPECT_EQ(pages(), 3);
 }
 
-TEST_F(PrintRunTest, MissingFilesAreReportedAndDamagedStartsTakenAsOne) {
+TEST_F(PrintRunTest, DamagedStartsAreTakenAsTheFirstSlot) {
     addCounter("1", "1000", 1);
     job.startPosition = job.startRow = job.startColumn = 0;
     job.printCount = 1;
     ASSERT_EQ(print(), 0);
     EXPECT_EQ(values(1, kCounter), range(1, 24));
+}
 
-    QFile::remove(directory.handOffJob());
-    const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
-                                {"--program-dir", directory.path(), "--pdf", root.filePath(QStringLiteral("x.pdf"))});
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("2 - "))) << run.err.toStdString();
+// A run that cannot print ends before it prints, with the exit status of its
+// kind, a message that names what it could not take, and no PDF; none of
+// this needs a display.
+TEST_F(PrintRunTest, RunsThatCannotPrintSayWhyAndLeaveNoPdf) {
+    addCounter("1", "1000", 1);
+    job.printCount = 2;
+    ASSERT_EQ(print(), 0);
+    ASSERT_EQ(pages(), 2);
+    const QString handOffLabel = directory.handOffLabel();
+    const QString garbage = root.filePath(QStringLiteral("garbage.PRM"));
+    ASSERT_TRUE(writeFile(garbage, "not a print job"));
+    const QString library = root.filePath(QStringLiteral("A4.lib"));
+    ASSERT_FALSE(saveSheetLibrary(sheetLibrary(QStringLiteral("A4"), {sheetFormat("3 x 8", 70, 37, 8, 3)}), library));
+    LabelDocument withBook = document;
+    withBook.bookLink.bookName = QStringLiteral("Gone.mdb");
+    LabelElement field = valueElement("RUB");
+    field.text = QStringLiteral("Campo01");
+    withBook.appendElement(field);
+    const QString bookLabel = root.filePath(QStringLiteral("book.lbl"));
+    ASSERT_FALSE(writeLabelFile(withBook, bookLabel));
+
+    struct Case {
+        QStringList arguments;  // after --program-dir DIR
+        int exitCode;
+        QString named;  // in the message
+        bool emptyTemp = false;
+    };
+    const QString out = root.filePath(QStringLiteral("failed.pdf"));
+    const QString pdfOut[] = {"--pdf", out};
+    const auto pdfRun = [&](QStringList more) { return QStringList(std::begin(pdfOut), std::end(pdfOut)) + more; };
+    const Case cases[] = {
+        {pdfRun({"--label", root.filePath(QStringLiteral("nofile.lbl"))}), 1, "nofile.lbl"},
+        {pdfRun({"--label", library}), 1, library},
+        {pdfRun({"--label", handOffLabel, "--job", garbage}), 1, garbage},
+        {pdfRun({"--label", bookLabel}), 1, "Gone.mdb"},
+        {pdfRun({"--pages", "9-12"}), 2, "--pages 9-12"},
+        {pdfRun({"--pages", "abc"}), 2, "--pages"},
+        {pdfRun({"--pages", "0-1"}), 2, "--pages"},
+        {pdfRun({"--copies", "0"}), 2, "--copies"},
+        {pdfRun({"--colour"}), 2, "--colour"},
+        {pdfRun({"extra.lbl"}), 2, "extra.lbl"},
+        {{"--pdf", root.filePath(QStringLiteral("nowhere/out.pdf"))}, 3, root.filePath(QStringLiteral("nowhere/out.pdf"))},
+        {{"--help"}, 0, "--pages A-B"},
+        {{"--version"}, 0, "VorendoPreview 0."},
+        {pdfRun({}), 1, handOffLabel, true},
+    };
+    for (const Case& c : cases) {
+        if (c.emptyTemp) QDir(directory.temp()).removeRecursively(), QDir().mkpath(directory.temp());
+        const ToolRun run = runTool(QStringLiteral("env"), QStringList{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                                                        "QT_QPA_PLATFORM", VORENDO_PREVIEW,
+                                                                        "--program-dir", directory.path()} +
+                                                               c.arguments);
+        const std::string trace = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << trace << "\n" << run.err.toStdString();
+        EXPECT_TRUE((run.err + run.out).contains(c.named.toUtf8())) << trace << "\n" << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << trace;
+        EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("nowhere")))) << trace;
+    }
 }
 
 // Copies are a whole number from 1 to 999; anything else is refused before printing.
@@ -249,7 +304,7 @@ TEST_F(PrintRunTest, CopiesOutsideTheirRangeAreRefused) {
     }
 }
 
-// A PDF that cannot be written whole is reported, exits 1 and leaves the path as it was:
+// A PDF that cannot be written whole is reported, exits 3 and leaves the path as it was:
 // a folder that is not there, a file-size limit (a full disk fails the same way).
 TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritten) {
     addCounter("1", "1000", 1);
@@ -258,7 +313,7 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     const QString missing = root.filePath(QStringLiteral("nowhere/out.pdf"));
     const ToolRun noFolder =
         runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--pdf", missing});
-    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.exitCode, 3);
     EXPECT_TRUE(noFolder.err.contains("Cannot write " + missing.toUtf8() + ": No such file or directory"))
         << noFolder.err.toStdString();
 
@@ -267,7 +322,7 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     const ToolRun limited =
         runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
                                        "--program-dir", directory.path(), "--pdf", kept});
-    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_EQ(limited.exitCode, 3);
     EXPECT_TRUE(limited.err.contains("File too large")) << limited.err.toStdString();
     QByteArray bytes;
     ASSERT_FALSE(readFileBytes(kept, bytes));
