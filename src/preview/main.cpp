@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kMostCopies = 999;
-
 const char kUsageLines[] =
     "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
@@ -90,7 +88,8 @@ int main(int argc, char* argv[]) {
     options.pdf = arguments.options.value("pdf");
     options.printer = arguments.options.value("printer");
     const bool headless = !options.pdf.isEmpty() || !options.printer.isEmpty();
-    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) return refuse(QStringLiteral("give --pdf or --printer, not both"));
+    if (!options.pdf.isEmpty() && !options.printer.isEmpty())
+        return refuse(QStringLiteral("give --pdf or --printer, not both"));
     // Without windows nothing takes a caption; with them, the designer passes one.
     if (arguments.positional.size() > (headless ? 0 : 1)) {
         return refuse(QStringLiteral("unexpected argument ") + arguments.positional.value(headless ? 0 : 1));
@@ -109,7 +108,6 @@ int main(int argc, char* argv[]) {
     }
     bool whole = false;
     options.copies = arguments.options.value("copies", "1").toInt(&whole);
-    // A run of a billion copies would fill the disk before anyone noticed.
     if (!whole || options.copies < 1 || options.copies > kMostCopies) {
         return refuse(QStringLiteral("--copies takes a whole number from 1 to %1, not %2")
                           .arg(kMostCopies)

@@ -2,17 +2,25 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
+
+#include <climits>
+#include <functional>
+#include <utility>
 
 #include "books/address_book_selection.h"
 #include "document/units.h"
@@ -25,7 +33,9 @@
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 #include "wait_window.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -34,6 +44,17 @@ constexpr double kShift = 120;  // twips between the window edge, the page and i
 // Beyond this a side is more than the raster engine draws reliably; the page
 // picture cannot be created and the preview says "Memory full".
 constexpr int kLargestPageSide = 32767;
+
+// The "File PDF" target's file: ".pdf" added to a name without an extension.
+QString askForPdfFile(QWidget* parent) {
+    QFileDialog dialog(parent, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Wide enough for the name, size, type and date columns.
+    dialog.resize(820, 520);
+    centreOnParent(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 
 }  // namespace
 
@@ -64,10 +85,35 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
         connect(action, &QAction::triggered, this, [this, key = QString::fromLatin1(key)] { command(key); });
     }
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QStringLiteral("lblNota"));
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("lblPagina"));
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName(QStringLiteral("lblZoom"));
+    statusBar()->addWidget(noteLabel_, 1);
+    statusBar()->addPermanentWidget(pageLabel_);
+    statusBar()->addPermanentWidget(zoomLabel_);
+
+    // The keys of any document viewer, beside the tool bar's own.
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { askForPage(); }},
+        {QKeySequence::Print, [this] { command(QStringLiteral("Stampa")); }},
+        {QKeySequence::ZoomIn, [this] { command(QStringLiteral("Zoom+")); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { command(QStringLiteral("Zoom+")); }},
+        {QKeySequence::ZoomOut, [this] { command(QStringLiteral("Zoom-")); }},
+        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }},
+    };
+    for (const auto& [keys, run] : shortcuts) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, run);
+    }
 
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Pic_Ombra"), this);
     setCentralWidget(area_);
     connect(area_, &PageArea::scrolled, this, &PreviewWindow::applyScroll);
+    area_->installEventFilter(this);
+    area_->picture()->installEventFilter(this);
     connect(area_, &PageArea::resized, this, [this] {
         if (composition_) drawPreviewPage(currentPage_);
     });
@@ -105,6 +151,10 @@ void PreviewWindow::composeOnce() {
     if (composition_) return;
     composition_ = PageComposition::compose(document_, job_, records_.get(), [this] { reportBookFailure(); });
     renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, records_.get());
+    if (composition_->endsBeforeTheRecords()) {
+        noteLabel_->setText(
+            table_.message(msg::runEndsBeforeRecords).arg(composition_->toPrint()).arg(*composition_->bookRecords()));
+    }
     currentPage_ = 1;
     drawPreviewPage(1);
 }
@@ -142,15 +192,51 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
     }
 
     area_->showPicture(page_);
-    for (QAction* action : toolBar_->actions()) {
-        const QString key = action->property(kToolBarButtonKey).toString();
-        if (key == QStringLiteral("Zoom+")) action->setEnabled(zoom_.canZoomIn());
-        if (key == QStringLiteral("Zoom-")) action->setEnabled(zoom_.canZoomOut());
-    }
+    showPlace();
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
     applyScroll();
     QApplication::restoreOverrideCursor();
     report(failures);
+}
+
+void PreviewWindow::showPlace() {
+    const bool first = currentPage_ <= 1;
+    const bool last = currentPage_ >= pages();
+    const std::pair<const char*, bool> enabled[] = {
+        {"Primo", !first}, {"Precedente", !first},       {"Successivo", !last},
+        {"Ultimo", !last}, {"Zoom+", zoom_.canZoomIn()}, {"Zoom-", zoom_.canZoomOut()},
+    };
+    for (QAction* action : toolBar_->actions()) {
+        for (const auto& [key, on] : enabled) {
+            if (action->property(kToolBarButtonKey).toString() == QLatin1String(key)) action->setEnabled(on);
+        }
+    }
+    pageLabel_->setText(table_.message(msg::pageOfPages).arg(currentPage_).arg(pages()));
+    zoomLabel_->setText(table_.message(msg::zoomPercent).arg(qRound(zoom_.factor() * 100)));
+}
+
+void PreviewWindow::askForPage() {
+    composeOnce();
+    bool chosen = false;
+    const int page = QInputDialog::getInt(this, table_.message(msg::goToPageTitle),
+                                          QStringLiteral("1 - %1").arg(pages()), static_cast<int>(currentPage_), 1,
+                                          static_cast<int>(qMin<qint64>(pages(), INT_MAX)), 1, &chosen);
+    if (chosen) goToPage(page);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const int notches = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) return true;
+    if (wheel->modifiers() & Qt::ControlModifier) {
+        command(notches > 0 ? QStringLiteral("Zoom+") : QStringLiteral("Zoom-"));
+        return true;
+    }
+    // The page moves as a viewer's does: the wheel scrolls down, with Shift across.
+    QScrollBar* bar = wheel->modifiers() & Qt::ShiftModifier ? area_->horizontalBar() : area_->verticalBar();
+    if (bar->isVisible()) bar->setValue(bar->value() - notches * bar->singleStep());
+    return true;
 }
 
 void PreviewWindow::showKeptMaximised() {
@@ -208,6 +294,7 @@ void PreviewWindow::command(const QString& key) {
                 sheet.printWithWaitWindow();
             },
             this);
+        centreOnParent(&margins);
         margins.exec();
     }
 }
@@ -215,6 +302,8 @@ void PreviewWindow::command(const QString& key) {
 void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    // Ctrl with the keypad's plus and minus zooms.
+    const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
         case Qt::Key_PageUp:
             area_->verticalBar()->setValue(0);
@@ -237,10 +326,10 @@ void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
             }
             break;
         case Qt::Key_Plus:
-            if (keypad) command(QStringLiteral("Successivo"));
+            if (keypad && !control) command(QStringLiteral("Successivo"));
             break;
         case Qt::Key_Minus:
-            if (keypad) command(QStringLiteral("Precedente"));
+            if (keypad && !control) command(QStringLiteral("Precedente"));
             break;
         default:
             QMainWindow::keyReleaseEvent(event);
@@ -266,13 +355,14 @@ bool PreviewWindow::print() {
     const bool registration = job_.mode() == PrintMode::RegistrationSheet;
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
     PrinterDialog dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
+    centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
     std::unique_ptr<PdfFile> pdf;
     std::unique_ptr<QPrinter> printer;
     QPagedPaintDevice* device = nullptr;
     if (chosenPrinter_ == PrinterDialog::pdfTarget()) {
-        const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+        const QString file = askForPdfFile(this);
         if (file.isEmpty()) return false;
         pdf = std::make_unique<PdfFile>(file, document_);
         if (!pdf->isOpen()) {

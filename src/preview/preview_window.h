@@ -18,6 +18,7 @@
 class LanguageTable;
 class PageArea;
 class WaitWindow;
+class QLabel;
 class QPainter;
 class QToolBar;
 
@@ -40,6 +41,8 @@ public:
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
     // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
     void command(const QString& key);
+    // Asks for a page number and shows that page (Ctrl+G).
+    void askForPage();
     // Print modes 0 and 2: the window stays hidden while the wait window shows
     // the run composing and printing. True when anything was printed.
     bool printWithWaitWindow();
@@ -56,6 +59,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -65,6 +69,7 @@ private:
     void applyScroll();
     bool print();
     void reportBookFailure();
+    void showPlace();
     void report(const DrawingFailures& failures);
 
     LabelDocument& document_;
@@ -86,4 +91,7 @@ private:
 
     QToolBar* toolBar_;
     PageArea* area_;
+    QLabel* pageLabel_;
+    QLabel* zoomLabel_;
+    QLabel* noteLabel_;
 };

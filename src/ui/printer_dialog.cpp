@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "document/text_routines.h"
 #include "language_application.h"
 #include "named_control.h"
+#include "printing/printing.h"
 
 namespace {
 
@@ -51,11 +52,10 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     rangeOption_ = named(new QRadioButton(QStringLiteral("Selezione"), pagesFrame), "optSelezione");
     fromPageBox_ = named(new QLineEdit(pagesFrame), "txtDaPagina");
     toPageBox_ = named(new QLineEdit(pagesFrame), "txtAPagina");
-    copiesBox_ = named(new QLineEdit(QStringLiteral("1"), pagesFrame), "txtCopie");
-    scrCopie_ = named(new QScrollBar(Qt::Vertical, pagesFrame), "scrCopie");
-    scrCopie_->setRange(1, 9999);
-    scrCopie_->setInvertedAppearance(true);  // the up arrow increases
-    for (QLineEdit* box : {fromPageBox_, toPageBox_, copiesBox_}) {
+    copiesBox_ = named(new QSpinBox(pagesFrame), "txtCopie");
+    copiesBox_->setRange(1, kMostCopies);
+    copiesBox_->setAlignment(Qt::AlignRight);
+    for (QLineEdit* box : {fromPageBox_, toPageBox_}) {
         box->setMaxLength(4);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
@@ -69,7 +69,6 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     grid->addWidget(toPageBox_, 1, 4);
     grid->addWidget(named(new QLabel(QStringLiteral("Copie"), pagesFrame), "lblCopie"), 2, 1);
     grid->addWidget(copiesBox_, 2, 2);
-    grid->addWidget(scrCopie_, 2, 3);
 
     const ConfirmButtons buttons = confirmButtons(this);
     QPushButton* confirmButton = buttons.confirm;
@@ -83,10 +82,6 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
         fromPageBox_->setEnabled(!all);
         toPageBox_->setEnabled(!all);
         if (!all) fromPageBox_->setFocus();
-    });
-    connect(scrCopie_, &QScrollBar::valueChanged, this, [this](int value) {
-        copiesBox_->setText(QString::number(value));
-        copiesBox_->setFocus();
     });
     connect(confirmButton, &QPushButton::clicked, this, &PrinterDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,14 +103,7 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
     if (box && event->type() == QEvent::FocusIn) {
         box->selectAll();
     } else if (box && event->type() == QEvent::FocusOut) {
-        const std::optional<qint64> value = integerPart(box->text());
-        if (box == copiesBox_) {
-            box->setText(QString::number(value.value_or(1)));
-            const QSignalBlocker quiet(scrCopie_);
-            scrCopie_->setValue(static_cast<int>(std::clamp<qint64>(value.value_or(1), 1, 9999)));
-        } else {
-            box->setText(QString::number(value.value_or(0)));
-        }
+        box->setText(QString::number(integerPart(box->text()).value_or(0)));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -125,7 +113,6 @@ void PrinterDialog::confirm() {
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
     range_ = checkedPageRange(lo_, hi_, integerPart(fromPageBox_->text()).value_or(0),
                               integerPart(toPageBox_->text()).value_or(0));
-    // Fewer than one copy would print nothing: one is the least a confirmed run prints.
-    copies_ = static_cast<int>(std::clamp<qint64>(integerPart(copiesBox_->text()).value_or(1), 1, 9999));
+    copies_ = copiesBox_->value();
     accept();
 }

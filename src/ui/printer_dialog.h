@@ -8,7 +8,7 @@ class LanguageTable;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-class QScrollBar;
+class QSpinBox;
 
 // The printer dialog: the printer, the pages and the copies of a print run.
 class PrinterDialog : public QDialog {
@@ -44,6 +44,5 @@ private:
     QRadioButton* rangeOption_;
     QLineEdit* fromPageBox_;
     QLineEdit* toPageBox_;
-    QLineEdit* copiesBox_;
-    QScrollBar* scrCopie_;
+    QSpinBox* copiesBox_;
 };

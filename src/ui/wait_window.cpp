@@ -1,11 +1,14 @@
 #include "wait_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+#include "window_placement.h"
 
 WaitWindow::WaitWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAttesa"));
@@ -27,6 +30,11 @@ void WaitWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
+    // A registration sheet prints from the margins dialog, which stays in view.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->isVisible() && modal->frameGeometry().intersects(frame)) {
+        frame.moveTopLeft(placeClearOf(frame, modal->frameGeometry(), screen()->availableGeometry()));
+    }
     move(frame.topLeft());
 }
 

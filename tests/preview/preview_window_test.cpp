@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,11 +16,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
 
 #include "a4_run.h"
+#include "book_question.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "controls.h"
@@ -204,6 +207,102 @@ private slots:
         QCOMPARE(window.currentPage(), qint64(1));
         button(window, "Precedente")->trigger();
         QCOMPARE(window.currentPage(), qint64(1));
+    }
+
+    // What any document viewer shows and takes: the page and zoom in the
+    // status bar, paging buttons only where they page, Ctrl+G, the wheel.
+    void viewerConventions() {
+        Run run;
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        QVERIFY(exposed(window));
+        auto* page = control<QLabel>(&window, "lblPagina");
+        auto* zoom = control<QLabel>(&window, "lblZoom");
+        const auto enabled = [&window] {
+            QString keys;
+            for (const char* key : {"Primo", "Precedente", "Successivo", "Ultimo"}) {
+                keys += button(window, key)->isEnabled() ? u'1' : u'0';
+            }
+            return keys;
+        };
+        QCOMPARE(page->text(), QStringLiteral("Pagina 1 di 5"));
+        QCOMPARE(zoom->text(), QStringLiteral("Zoom 100%"));
+        QCOMPARE(enabled(), QStringLiteral("0011"));
+        button(window, "Successivo")->trigger();
+        QCOMPARE(enabled(), QStringLiteral("1111"));
+        button(window, "Ultimo")->trigger();
+        QCOMPARE(page->text(), QStringLiteral("Pagina 5 di 5"));
+        QCOMPARE(enabled(), QStringLiteral("1100"));
+
+        whenModal<QInputDialog>([](QInputDialog* ask) {
+            ask->setIntValue(3);
+            ask->accept();
+        });
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(window.currentPage(), qint64(3));
+        QCOMPARE(page->text(), QStringLiteral("Pagina 3 di 5"));
+
+        const auto wheel = [&window](int notches, Qt::KeyboardModifiers modifiers) {
+            QWidget* area = control<QLabel>(&window, "Pic_Sfondo");
+            const QPointF at(area->width() / 2.0, area->height() / 2.0);
+            QWheelEvent event(at, area->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area, &event);
+        };
+        wheel(1, Qt::ControlModifier);
+        QCOMPARE(window.zoomFactor(), 1.4);
+        QCOMPARE(zoom->text(), QStringLiteral("Zoom 140%"));
+        // The page dialog took the focus; the window gets it back as from a window manager.
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window.zoomFactor(), 1.8);
+        QCOMPARE(window.currentPage(), qint64(3));
+        auto* vertical = window.findChild<QScrollBar*>(QStringLiteral("VScroll"));
+        QVERIFY(vertical->isVisible());
+        QCOMPARE(vertical->value(), 0);
+        wheel(-2, Qt::NoModifier);
+        QCOMPARE(vertical->value(), 2 * vertical->singleStep());
+        wheel(1, Qt::NoModifier);
+        QCOMPARE(vertical->value(), vertical->singleStep());
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(window.zoomFactor(), 1.4);
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void theFilePdfTargetAddsTheExtension() {
+        Run run;
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        QVERIFY(exposed(window));
+        whenModal<PrinterDialog>([](PrinterDialog* dialog) {
+            auto* printers = control<QComboBox>(dialog, "cmbStampante");
+            printers->setCurrentIndex(printers->findText(PrinterDialog::pdfTarget()));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            chooseFile(QStringLiteral("fromwindow"));
+        });
+        const QString oldDirectory = QDir::currentPath();
+        QDir::setCurrent(run.root.path());
+        button(window, "Stampa")->trigger();
+        QDir::setCurrent(oldDirectory);
+        QCOMPARE(pageCount(run.root.filePath(QStringLiteral("fromwindow.pdf"))), 5);
+    }
+
+    void aBookThatCannotBeReadAsksWhetherToPrintWithoutIt() {
+        for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+            QString shown;
+            bool stopIsDefault = false;
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                shown = box->text() + u'\n' + box->informativeText();
+                stopIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+                box->button(answer)->click();
+            });
+            const bool print = askToPrintWithoutBook(QStringLiteral("Impossibile aprire la rubrica Gone.mdb"),
+                                                     QStringLiteral("Esempio"), LanguageTable());
+            QCOMPARE(print, answer == QMessageBox::Yes);
+            QVERIFY(shown.contains(QStringLiteral("Gone.mdb")));
+            QVERIFY(shown.contains(QStringLiteral("senza i dati della rubrica")));
+            QVERIFY(stopIsDefault);
+        }
     }
 
     void aFittingPageHidesTheBars() {

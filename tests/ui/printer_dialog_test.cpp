@@ -4,7 +4,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "controls.h"
@@ -39,36 +39,29 @@ private slots:
     void pageRangeAndCopies_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("copies");
+        QTest::addColumn<int>("copies");
         QTest::addColumn<qint64>("first");
         QTest::addColumn<qint64>("last");
         QTest::addColumn<int>("copiesPrinted");
         QTest::newRow("all pages") << "1"
-                                   << "5"
-                                   << "1" << qint64(1) << qint64(5) << 1;
+                                   << "5" << 1 << qint64(1) << qint64(5) << 1;
         QTest::newRow("a selection") << "2"
-                                     << "4"
-                                     << "3" << qint64(2) << qint64(4) << 3;
+                                     << "4" << 3 << qint64(2) << qint64(4) << 3;
         QTest::newRow("0 means the ends") << "0"
-                                          << "3"
-                                          << "2.9" << qint64(1) << qint64(3) << 2;
+                                          << "3" << 2 << qint64(1) << qint64(3) << 2;
         QTest::newRow("reversed: all") << "4"
-                                       << "2"
-                                       << "1" << qint64(1) << qint64(5) << 1;
+                                       << "2" << 1 << qint64(1) << qint64(5) << 1;
         QTest::newRow("outside: back to the ends") << "7"
-                                                   << "9"
-                                                   << "1" << qint64(1) << qint64(5) << 1;
+                                                   << "9" << 1 << qint64(1) << qint64(5) << 1;
         QTest::newRow("no copies: one") << "1"
-                                        << "5"
-                                        << "0" << qint64(1) << qint64(5) << 1;
-        QTest::newRow("negative copies: one") << "1"
-                                              << "5"
-                                              << "-3" << qint64(1) << qint64(5) << 1;
+                                        << "5" << 0 << qint64(1) << qint64(5) << 1;
+        QTest::newRow("too many: the most") << "1"
+                                            << "5" << 5000 << qint64(1) << qint64(5) << 999;
     }
     void pageRangeAndCopies() {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        QFETCH(QString, copies);
+        QFETCH(int, copies);
         QFETCH(qint64, first);
         QFETCH(qint64, last);
         QFETCH(int, copiesPrinted);
@@ -76,7 +69,7 @@ private slots:
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         box(&dialog, "txtDaPagina")->setText(from);
         box(&dialog, "txtAPagina")->setText(to);
-        box(&dialog, "txtCopie")->setText(copies);
+        control<QSpinBox>(&dialog, "txtCopie")->setValue(copies);
         QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.range().first, first);
@@ -85,28 +78,24 @@ private slots:
         QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
     }
 
-    void leavingBoxesAndTheSpinBar() {
+    void leavingBoxesAndTheCopiesArrows() {
         PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         QLineEdit* from = box(&dialog, "txtDaPagina");
-        QLineEdit* copies = box(&dialog, "txtCopie");
+        auto* copies = control<QSpinBox>(&dialog, "txtCopie");
         from->setFocus();
         from->setText(QStringLiteral("abc"));
         copies->setFocus();
         QCOMPARE(from->text(), QStringLiteral("0"));
-        copies->setText(QStringLiteral("x"));
-        from->setFocus();
-        QCOMPARE(copies->text(), QStringLiteral("1"));
-        copies->setFocus();
-        copies->setText(QStringLiteral("12.7"));
-        from->setFocus();
-        QCOMPARE(copies->text(), QStringLiteral("12"));
-        QCOMPARE(control<QScrollBar>(&dialog, "scrCopie")->value(), 12);
-        control<QScrollBar>(&dialog, "scrCopie")->setValue(13);
-        QCOMPARE(copies->text(), QStringLiteral("13"));
+        // The up arrow raises the count, the down arrow lowers it, never below one.
+        QTest::keyClick(copies, Qt::Key_Up);
+        QTest::keyClick(copies, Qt::Key_Up);
+        QCOMPARE(copies->value(), 3);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(copies, Qt::Key_Down);
+        QCOMPARE(copies->value(), 1);
     }
 
     void waitWindowClosesOnlyWhenAllowed() {

@@ -12,6 +12,9 @@
 #include "printing/page_composition.h"
 #include "printing/page_renderer.h"
 
+// The most copies of a page a run prints: a billion would fill the disk before anyone noticed.
+inline constexpr int kMostCopies = 999;
+
 // The pages to print of a run of `pages`, by the printer dialog's rule: 0
 // means the end of the allowed range, a reversed range is the whole one, and
 // a page outside it goes back to the end it passed.
