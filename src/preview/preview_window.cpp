@@ -91,6 +91,7 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     pageLabel_->setObjectName(QStringLiteral("lblPagina"));
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("lblZoom"));
+    for (QLabel* label : {noteLabel_, pageLabel_, zoomLabel_}) label->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(noteLabel_, 1);
     statusBar()->addPermanentWidget(pageLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
