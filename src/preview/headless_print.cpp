@@ -1,9 +1,9 @@
 #include "headless_print.h"
 
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -109,6 +109,12 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             report(message);
         },
         bookFailureText);
+    if (run.composition().toPrint() > kMostLabels) {
+        report(QStringLiteral("The run has %1 labels; a run prints at most %2")
+                   .arg(run.composition().toPrint())
+                   .arg(kMostLabels));
+        return kPrintingFailed;
+    }
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};
     if (options.pages && job.mode() != PrintMode::RegistrationSheet) {

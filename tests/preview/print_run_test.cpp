@@ -17,8 +17,8 @@
 #include "document/print_job.h"
 #include "file_fixture.h"
 #include "screenshot.h"
-#include "sheet_library_fixture.h"
 #include "settings/program_directory.h"
+#include "sheet_library_fixture.h"
 #include "tool_run.h"
 
 namespace {
@@ -275,17 +275,19 @@ TEST_F(PrintRunTest, RunsThatCannotPrintSayWhyAndLeaveNoPdf) {
         {pdfRun({"--copies", "0"}), 2, "--copies"},
         {pdfRun({"--colour"}), 2, "--colour"},
         {pdfRun({"extra.lbl"}), 2, "extra.lbl"},
-        {{"--pdf", root.filePath(QStringLiteral("nowhere/out.pdf"))}, 3, root.filePath(QStringLiteral("nowhere/out.pdf"))},
+        {{"--pdf", root.filePath(QStringLiteral("nowhere/out.pdf"))},
+         3,
+         root.filePath(QStringLiteral("nowhere/out.pdf"))},
         {{"--help"}, 0, "--pages A-B"},
         {{"--version"}, 0, "VorendoPreview 0."},
         {pdfRun({}), 1, handOffLabel, true},
     };
     for (const Case& c : cases) {
         if (c.emptyTemp) QDir(directory.temp()).removeRecursively(), QDir().mkpath(directory.temp());
-        const ToolRun run = runTool(QStringLiteral("env"), QStringList{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                                                                        "QT_QPA_PLATFORM", VORENDO_PREVIEW,
-                                                                        "--program-dir", directory.path()} +
-                                                               c.arguments);
+        const ToolRun run = runTool(QStringLiteral("env"),
+                                    QStringList{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                                                VORENDO_PREVIEW, "--program-dir", directory.path()} +
+                                        c.arguments);
         const std::string trace = c.arguments.join(u' ').toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << trace << "\n" << run.err.toStdString();
         EXPECT_TRUE((run.err + run.out).contains(c.named.toUtf8())) << trace << "\n" << run.err.toStdString();
@@ -302,6 +304,18 @@ TEST_F(PrintRunTest, CopiesOutsideTheirRangeAreRefused) {
         EXPECT_TRUE(errors.contains(QStringLiteral("--copies takes a whole number from 1 to 999"))) << copies;
         EXPECT_FALSE(QFile::exists(pdf)) << copies;
     }
+}
+
+TEST_F(PrintRunTest, ARunBeyondTheMostLabelsIsRefusedBeforePrinting) {
+    addCounter("1", "99999999", 1);
+    document.format.rows = 100;
+    document.format.columns = 100;
+    job = jobFrom(document);
+    job.printCount = 1001;  // sheets of 10,000 labels
+    EXPECT_EQ(print(), 3);
+    EXPECT_TRUE(errors.contains(QStringLiteral("The run has 10010000 labels; a run prints at most 10000000")))
+        << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // A PDF that cannot be written whole is reported, exits 3 and leaves the path as it was:

@@ -177,6 +177,33 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
     EXPECT_EQ(sheetLibraryBytes(parsed), sheetLibraryBytes(library)) << source.toStdString();
 }
 
+// A file that is no library is refused rather than dumped as blank formats.
+TEST(VorendoLib, DumpRefusesFilesThatAreNoLibrary) {
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("c.lib"));
+    ASSERT_EQ(
+        vorendoLib({"build", QStringLiteral(VORENDO_DATA_DIR "/libraries/Continuous forms.txt"), library}).exitCode, 0);
+    QByteArray bytes;
+    ASSERT_FALSE(readFileBytes(library, bytes));
+    QByteArray text(400, 'x');
+    QByteArray broken = bytes;
+    broken[198] = ' ';
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"cut", bytes.left(bytes.size() - 1)},
+        {"text", text},
+        {"a record without its line end", broken},
+    };
+    for (const auto& [name, content] : cases) {
+        const QString path = dir.filePath(QStringLiteral("not.lib"));
+        ASSERT_TRUE(writeFile(path, content));
+        const TextRun run = vorendoLib({"dump", path});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_TRUE(run.err.contains(path + QStringLiteral(": not a sheet library"))) << name << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+    }
+}
+
 TEST(VorendoLib, DumpAsJsonHasTheHeaderFirst) {
     QTemporaryDir dir;
     const QString library = dir.filePath(QStringLiteral("c.lib"));

@@ -14,6 +14,8 @@
 
 // The most copies of a page a run prints: a billion would fill the disk before anyone noticed.
 inline constexpr int kMostCopies = 999;
+// The most labels a run prints; a larger one is refused before it starts.
+inline constexpr qint64 kMostLabels = 10'000'000;
 
 // The pages to print of a run of `pages`, by the printer dialog's rule: 0
 // means the end of the allowed range, a reversed range is the whole one, and

@@ -44,6 +44,19 @@ SheetLibrary loadSheetLibrary(const QString& path) {
     return sheetLibraryFromBytes(bytes);
 }
 
+std::optional<QString> sheetLibraryProblem(QByteArrayView bytes) {
+    constexpr qsizetype kRecord = 100;
+    if (bytes.isEmpty() || bytes.size() % kRecord != 0) {
+        return QStringLiteral("%1 bytes are not a whole number of %2-byte records").arg(bytes.size()).arg(kRecord);
+    }
+    for (qsizetype end = kRecord; end <= bytes.size(); end += kRecord) {
+        if (bytes.sliced(end - 2, 2) != QByteArrayView("\r\n")) {
+            return QStringLiteral("record %1 does not end with a line end").arg(end / kRecord);
+        }
+    }
+    return std::nullopt;
+}
+
 QByteArray sheetLibraryBytes(const SheetLibrary& library) {
     BinaryWriter writer;
     writeLabelHeader(writer, library.header);

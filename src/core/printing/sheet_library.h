@@ -28,6 +28,11 @@ SheetFormat blankSheetFormat();
 SheetLibrary loadSheetLibrary(const QString& path);
 SheetLibrary sheetLibraryFromBytes(QByteArrayView bytes);
 
+// Why bytes are no sheet library: a size that is not a whole number of
+// 100-byte records, or a record without the line end every record of a
+// library closes with; none when they are one.
+std::optional<QString> sheetLibraryProblem(QByteArrayView bytes);
+
 QByteArray sheetLibraryBytes(const SheetLibrary& library);
 std::optional<ErrorInfo> saveSheetLibrary(const SheetLibrary& library, const QString& path);
 

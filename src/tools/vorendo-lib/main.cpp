@@ -44,6 +44,9 @@ int build(const QString& sourcePath, const QString& outPath) {
 int dump(const QString& path, bool json) {
     QByteArray bytes;
     if (auto error = readFileBytes(path, bytes)) return fail(path + QStringLiteral(": ") + error->message());
+    if (auto problem = sheetLibraryProblem(bytes)) {
+        return fail(path + QStringLiteral(": not a sheet library: ") + *problem);
+    }
     const SheetLibrary library = sheetLibraryFromBytes(bytes);
     QTextStream out(stdout);
     if (!json) {
