@@ -11,6 +11,7 @@
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "wait_window.h"
+#include "window_placement.h"
 
 class TestPrinterDialog : public QObject {
     Q_OBJECT
@@ -96,6 +97,14 @@ private slots:
         QCOMPARE(copies->value(), 3);
         for (int i = 0; i < 5; ++i) QTest::keyClick(copies, Qt::Key_Down);
         QCOMPARE(copies->value(), 1);
+    }
+
+    void waitWindowStaysClearOfTheDialogItPrintsFrom() {
+        const QRect screen(0, 0, 1280, 900);
+        const QRect wait(0, 0, 300, 60);
+        // Below the dialog when it fits, else above; centred on it either way.
+        QCOMPARE(placeClearOf(wait, QRect(440, 300, 400, 300), screen), QPoint(489, 612));
+        QCOMPARE(placeClearOf(wait, QRect(440, 500, 400, 380), screen), QPoint(489, 428));
     }
 
     void waitWindowClosesOnlyWhenAllowed() {
