@@ -88,8 +88,9 @@ int main(int argc, char* argv[]) {
     options.pdf = arguments.options.value("pdf");
     options.printer = arguments.options.value("printer");
     const bool headless = !options.pdf.isEmpty() || !options.printer.isEmpty();
-    if (!options.pdf.isEmpty() && !options.printer.isEmpty())
+    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
         return refuse(QStringLiteral("give --pdf or --printer, not both"));
+    }
     // Without windows nothing takes a caption; with them, the designer passes one.
     if (arguments.positional.size() > (headless ? 0 : 1)) {
         return refuse(QStringLiteral("unexpected argument ") + arguments.positional.value(headless ? 0 : 1));
