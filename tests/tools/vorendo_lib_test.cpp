@@ -235,6 +235,39 @@ TEST(GlabelsImport, LengthsWithUnits) {
     }
 }
 
+// A file that cannot be parsed is named with its line and reason, and the
+// import fails after importing every other file.
+TEST(GlabelsImport, FilesThatCannotBeParsedAreNamedAndFailTheRun) {
+    QTemporaryDir dir;
+    writeText(dir.filePath(QStringLiteral("paper-sizes.xml")),
+              QStringLiteral("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" "
+                             "height=\"297mm\"/></Glabels-paper-sizes>"));
+    const QString good = QStringLiteral(R"(<Glabels-templates>
+  <Template brand="Good" part="G1" size="A4" _description="Address">
+    <Label-rectangle id="0" width="70mm" height="37mm"><Layout nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm"/></Label-rectangle>
+  </Template>
+</Glabels-templates>)");
+    writeText(dir.filePath(QStringLiteral("good-templates.xml")), good);
+    const std::pair<const char*, QString> broken[] = {
+        {"text-templates.xml", QStringLiteral("not xml at all")},
+        {"cut-templates.xml",
+         good.left(good.indexOf(QStringLiteral("</Template>"))).replace(QStringLiteral("Good"), QStringLiteral("Cut"))},
+        {"crossed-templates.xml", QStringLiteral("<Glabels-templates>\n<Template brand=\"X\" part=\"1\" "
+                                                 "size=\"A4\">\n</Label-rectangle>\n</Glabels-templates>")},
+    };
+    for (const auto& [name, text] : broken) writeText(dir.filePath(QLatin1String(name)), text);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const TextRun run = vorendoLib({"import-glabels", dir.path(), out});
+    EXPECT_EQ(run.exitCode, 1);
+    for (const auto& [name, text] : broken) {
+        EXPECT_TRUE(run.err.contains(QRegularExpression(QRegularExpression::escape(dir.filePath(QLatin1String(name))) +
+                                                        QStringLiteral(":\\d+: \\S"))))
+            << name << run.err.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(QDir(out).filePath(QStringLiteral("Good A4.lib")))) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(out).filePath(QStringLiteral("Cut A4.lib"))));
+}
+
 TEST(GlabelsImport, TemplatesBecomeFormatsOrAreSkippedWithAReason) {
     QTemporaryDir dir;
     writeText(

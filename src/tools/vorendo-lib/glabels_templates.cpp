@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "document/code_page.h"
@@ -50,10 +51,17 @@ double length(const QXmlStreamAttributes& attributes, const char* name) {
     return glabelsLengthMm(attributes.value(QLatin1String(name)).toString()).value_or(0);
 }
 
-QMap<QString, PaperSize> readPaperSizes(const QString& path) {
+// "file:line: reason" when the file could not be opened or parsed to its end.
+std::optional<QString> readFailure(const QString& path, const QFile& file, const QXmlStreamReader& xml) {
+    if (!file.isOpen()) return path + QStringLiteral(": ") + file.errorString();
+    if (!xml.hasError()) return std::nullopt;
+    return QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+}
+
+QMap<QString, PaperSize> readPaperSizes(const QString& path, QStringList& failures) {
     QMap<QString, PaperSize> sizes;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return sizes;
+    file.open(QIODevice::ReadOnly);
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         xml.readNext();
@@ -63,13 +71,14 @@ QMap<QString, PaperSize> readPaperSizes(const QString& path) {
         if (name.isEmpty()) name = a.value(QLatin1String("name")).toString();
         sizes.insert(a.value(QLatin1String("id")).toString(), {name, length(a, "width"), length(a, "height")});
     }
+    if (auto failure = readFailure(path, file, xml)) failures << *failure;
     return sizes;
 }
 
-QVector<Template> readTemplates(const QString& path) {
+QVector<Template> readTemplates(const QString& path, QStringList& failures) {
     QVector<Template> templates;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return templates;
+    file.open(QIODevice::ReadOnly);
     QXmlStreamReader xml(&file);
     Template* current = nullptr;
     TemplateLabel* label = nullptr;
@@ -100,6 +109,10 @@ QVector<Template> readTemplates(const QString& path) {
             if (xml.name() == QLatin1String("Template")) current = nullptr;
             if (xml.name().startsWith(QLatin1String("Label-"))) label = nullptr;
         }
+    }
+    if (auto failure = readFailure(path, file, xml)) {
+        failures << *failure;
+        return {};
     }
     return templates;
 }
@@ -189,15 +202,15 @@ std::optional<double> glabelsLengthMm(const QString& text) {
 }
 
 GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile) {
-    const QMap<QString, PaperSize> papers = readPaperSizes(paperSizesFile);
+    GlabelsImport result;
+    const QMap<QString, PaperSize> papers = readPaperSizes(paperSizesFile, result.failedFiles);
     QVector<Template> templates;
-    for (const QString& file : templateFiles) templates += readTemplates(file);
+    for (const QString& file : templateFiles) templates += readTemplates(file, result.failedFiles);
     QHash<QString, const Template*> byPart;
     for (const Template& t : templates) {
         if (t.equiv.isEmpty()) byPart.insert(t.brand + u'\n' + t.part, &t);
     }
 
-    GlabelsImport result;
     QHash<QString, qsizetype> libraryIndex;
     for (const Template& t : templates) {
         const Template* source = &t;

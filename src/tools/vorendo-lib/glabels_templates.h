@@ -21,6 +21,9 @@ struct GlabelsImport {
     QVector<ImportedLibrary> libraries;
     int converted = 0;
     QMap<QString, int> skipped;  // reason → templates
+    // Files that cannot be read whole, as "file:line: reason"; none of their
+    // templates is imported, the other files' are.
+    QStringList failedFiles;
 };
 
 // paperSizesFile is gLabels' paper-sizes.xml, which names the page sizes.

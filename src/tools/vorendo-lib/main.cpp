@@ -94,7 +94,9 @@ int importGlabels(const QStringList& inputs, const QString& outDirectory) {
     for (auto it = result.skipped.cbegin(); it != result.skipped.cend(); ++it) {
         out << "  " << it.value() << ": " << it.key() << "\n";
     }
-    return 0;
+    // The files that could be read are imported; the others are named, and the run fails.
+    for (const QString& failure : result.failedFiles) QTextStream(stderr) << failure << "\n";
+    return result.failedFiles.isEmpty() ? 0 : 1;
 }
 
 }  // namespace
