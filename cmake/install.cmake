@@ -3,6 +3,9 @@
 # so each program still finds its program directory beside its executable.
 # People's labels, books and settings go to their own data directory.
 include(GNUInstallDirs)
+# Packaging takes what was built; it never rebuilds (the package test runs
+# beside the other tests, whose programs must not change under them).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(VORENDO_INSTALL_DIR lib/vorendo)
 
 install(TARGETS Vorendo VorendoPreview vorendo-lbl vorendo-lib RUNTIME DESTINATION ${VORENDO_INSTALL_DIR})

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -98,7 +100,8 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
     close();
     // SQLite would create a missing file; a book that is not there cannot be opened.
     if (!QFileInfo(bookPath).isFile()) {
-        openError_ = {ENOENT, QStringLiteral("No such file: ") + bookPath};
+        // The caller names the book; the reason is the system's.
+        openError_ = {ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
         return false;
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
