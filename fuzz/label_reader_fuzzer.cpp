@@ -1,21 +1,52 @@
 // Any bytes given to the label reader end in a document or a failure; a label
 // that reads completely writes back to bytes that read and write the same again.
+// Element tables of thousands of entries are out of reach of byte mutations,
+// so each input is also read with its first element repeated as often as its
+// count asks.
 #include <cstdint>
 #include <cstdlib>
 
 #include "document/label_file.h"
+#include "fuzz_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+namespace {
 
+constexpr qsizetype kElementBytes = 70;
+
+// Where the element count stands: before it only fixed-size records.
+qsizetype elementCountOffset() {
+    LabelDocument empty;
+    static const qsizetype offset = labelFileBytes(empty).size() - 42;
+    return offset;
+}
+
+void check(QByteArrayView bytes) {
     LabelDocument preview;
     readLabelBytes(bytes, preview, LabelReaderMode::Preview);
 
     LabelDocument document;
-    if (readLabelBytes(bytes, document, LabelReaderMode::Designer)) return 0;
+    if (readLabelBytes(bytes, document, LabelReaderMode::Designer)) return;
     const QByteArray written = labelFileBytes(document);
     LabelDocument reread;
     if (readLabelBytes(written, reread, LabelReaderMode::Designer)) std::abort();
     if (labelFileBytes(reread) != written) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView bytes = fuzzBytes(data, size);
+    check(bytes);
+
+    const qsizetype at = elementCountOffset();
+    if (bytes.size() < at + 2 + kElementBytes) return 0;
+    const auto count = static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8);
+    if (count < 2) return 0;
+    QByteArray tiled = bytes.first(at + 2).toByteArray();
+    const QByteArrayView element = bytes.sliced(at + 2, kElementBytes);
+    tiled.reserve(tiled.size() + count * kElementBytes + bytes.size());
+    for (int i = 0; i < count; ++i) tiled.append(element);
+    tiled.append(bytes.sliced(at + 2 + kElementBytes));
+    check(tiled);
     return 0;
 }

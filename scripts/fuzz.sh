@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for SECONDS (default 300)
-# on a copy of its seed corpus in fuzz/corpus/. Findings land in fuzz-build/findings.
+# Builds the libFuzzer targets with clang (ASan and UBSan) and runs each for
+# SECONDS (default 300) on a working copy of its seed corpus in fuzz/corpus/.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      no target: all of them, one after the other
+# Findings land in fuzz-build/findings, each run's log in fuzz-build/logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
-bash scripts/setup-debian.sh
-command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (apt-get install clang libclang-rt-dev)" >&2; exit 1; }
+shift || true
+all=(label_reader_fuzzer print_job_reader_fuzzer sheet_library_fuzzer language_file_fuzzer semicolon_text_fuzzer
+     dbase_fuzzer access_fuzzer glabels_import_fuzzer print_selection_fuzzer)
+targets=("${@:-${all[@]}}")
+bash scripts/setup-debian.sh clang libclang-rt-14-dev
 build=fuzz-build
-CC=clang CXX=clang++ cmake -S . -B "$build" -DVORENDO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target label_reader_fuzzer print_job_reader_fuzzer
-mkdir -p "$build/findings"
-for target in label_reader_fuzzer print_job_reader_fuzzer; do
+CC=clang CXX=clang++ cmake -S . -B "$build" -DVORENDO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+mkdir -p "$build/findings" "$build/logs"
+
+# The longest input each reader is given: a label reaches its large tables by
+# the target's own tiling, an Access seed is a whole database.
+max_len() {
+  case $1 in
+    access_fuzzer) echo 300000 ;;
+    label_reader_fuzzer) echo 65536 ;;
+    *) echo 16384 ;;
+  esac
+}
+
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
-  cp -n fuzz/corpus/"$target"/* "$corpus"/
-  "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=65536 \
-      -artifact_prefix="$build/findings/$target-" -print_final_stats=1
+  if [ -d "fuzz/corpus/$target" ]; then cp -n fuzz/corpus/"$target"/* "$corpus"/; fi
+  if [ "$target" = access_fuzzer ]; then cp -n tests/fixtures/access/date-test-jet4.mdb "$corpus"/; fi
+  echo "== $target: $seconds s" >&2
+  "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" \
+      -max_len="$(max_len "$target")" -timeout=25 -rss_limit_mb=4096 \
+      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 2>&1 | tee "$build/logs/$target.log" | tail -n 25
 done

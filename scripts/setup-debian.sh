@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Vorendo need.
+# Installs the Debian packages that building and testing Vorendo need, and
+# any further packages named as arguments.
 # Idempotent: packages already installed are skipped. Runs apt-get as root;
 # a non-root user is told the exact command to run.
 set -euo pipefail
@@ -15,6 +16,7 @@ packages=(
   xvfb xauth imagemagick
   adwaita-icon-theme x11-utils xdotool procps
   desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
+  "$@"
 )
 
 missing=()

@@ -111,6 +111,19 @@ TEST(DbaseSource, ColumnsRowsAndValuesWithoutDeletedRecords) {
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("text.dbf")), "not a dBase file at all"));
     EXPECT_TRUE(DbaseSource().open(dir.filePath(QStringLiteral("text.dbf"))).has_value());
     EXPECT_EQ(DbaseSource().open(dir.filePath(QStringLiteral("none.dbf")))->number, ENOENT);
+
+    // A damaged header counting two billion records: the three the file holds are read.
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.seek(4);
+    damaged.write(QByteArray::fromHex("ffffff7f"));
+    damaged.close();
+    DbaseSource counted;
+    ASSERT_FALSE(counted.open(path).has_value());
+    EXPECT_EQ(counted.rowCount(), 2);
+    int rows = 0;
+    while (counted.next(values)) ++rows;
+    EXPECT_EQ(rows, 2);
 }
 
 TEST(AccessSource, TablesAndRowsOfRealFiles) {

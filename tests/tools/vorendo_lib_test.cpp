@@ -168,8 +168,11 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
     odd.leftMargin = std::numeric_limits<float>::quiet_NaN();
     odd.topMargin = std::numeric_limits<float>::infinity();
     odd.horizontalGap = -std::numeric_limits<float>::infinity();
-    library.formats = {format, odd};
-    library.header.formatCount = 2;
+    SheetFormat blanks = format;
+    blanks.formatName = QStringLiteral("  indented");
+    blanks.sizeText = QStringLiteral(" \u00a0 x\u00a0\0\0");
+    library.formats = {format, odd, blanks};
+    library.header.formatCount = 3;
 
     SheetLibrary parsed;
     const QString source = libraryToSource(library);

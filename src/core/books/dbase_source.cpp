@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,6 +23,7 @@ std::optional<ErrorInfo> DbaseSource::open(const QString& path) {
     file_.reset();
     columns_.clear();
     rows_ = 0;
+    records_ = 0;
     record_ = 0;
     if (!QFileInfo(path).isFile()) return ErrorInfo{ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
     const DBFHandle handle = DBFOpen(QFile::encodeName(path).constData(), "rb");
@@ -32,7 +34,12 @@ std::optional<ErrorInfo> DbaseSource::open(const QString& path) {
         DBFGetFieldInfo(file_->handle, i, name, nullptr, nullptr);
         columns_ << codepage::decode(name);
     }
-    for (int i = 0; i < DBFGetRecordCount(file_->handle); ++i) {
+    // A damaged header may count far more records than the file holds.
+    const qint64 held = file_->handle->nRecordLength > 0
+                            ? (QFileInfo(path).size() - file_->handle->nHeaderLength) / file_->handle->nRecordLength
+                            : 0;
+    records_ = static_cast<int>(std::clamp<qint64>(held, 0, DBFGetRecordCount(file_->handle)));
+    for (int i = 0; i < records_; ++i) {
         if (!DBFIsRecordDeleted(file_->handle, i)) ++rows_;
     }
     return std::nullopt;
@@ -40,9 +47,8 @@ std::optional<ErrorInfo> DbaseSource::open(const QString& path) {
 
 bool DbaseSource::next(QVector<QVariant>& values) {
     if (!file_) return false;
-    const int records = DBFGetRecordCount(file_->handle);
-    while (record_ < records && DBFIsRecordDeleted(file_->handle, record_)) ++record_;
-    if (record_ >= records) return false;
+    while (record_ < records_ && DBFIsRecordDeleted(file_->handle, record_)) ++record_;
+    if (record_ >= records_) return false;
     values.resize(columns_.size());
     for (int i = 0; i < columns_.size(); ++i) {
         const char* text =

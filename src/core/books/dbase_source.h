@@ -28,6 +28,7 @@ private:
     std::unique_ptr<File> file_;
     QStringList columns_;
     int rows_ = 0;
+    int records_ = 0;  // the records the file holds, deleted ones included
     int record_ = 0;
     codepage::Decoder decoder_;
 };

@@ -15,12 +15,18 @@ const QString kSeparator = QStringLiteral(" | ");
 const QString kDefaultSignature = QStringLiteral("^Z");
 
 QString escaped(const QString& text) {
+    // Blanks at either end are escaped too: a source line's fields are trimmed.
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace()) ++first;
+    qsizetype last = text.size() - 1;
+    while (last >= first && text[last].isSpace()) --last;
     QString out;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'\\' || c == u'|') {
             out += u'\\';
             out += c;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || ((i < first || i > last) && c.unicode() < 0x100)) {
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
         } else {
             out += c;

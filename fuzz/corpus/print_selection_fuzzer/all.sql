@@ -1,0 +1,1 @@
+SELECT * FROM rubrica ORDER BY Campo01

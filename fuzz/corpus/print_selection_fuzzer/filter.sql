@@ -1,0 +1,1 @@
+SELECT Campo01, Campo02 FROM rubrica WHERE Campo01 LIKE 'R%' AND Campo03 IS NOT NULL

@@ -1,0 +1,1 @@
+SELECT printf('%.*c', 100000, 'x') AS Campo01 FROM rubrica
