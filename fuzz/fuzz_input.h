@@ -19,7 +19,8 @@ inline QString fuzzFile(QByteArrayView bytes, const QString& name) {
     static QTemporaryDir directory;
     const QString path = directory.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size()) {
         std::abort();
     }
     return path;

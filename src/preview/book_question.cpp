@@ -5,8 +5,7 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
-bool askToPrintWithoutBook(const QString& problem, const QString& title, const LanguageTable& table,
-                           QWidget* parent) {
+bool askToPrintWithoutBook(const QString& problem, const QString& title, const LanguageTable& table, QWidget* parent) {
     QMessageBox question(QMessageBox::Warning, title, problem, QMessageBox::Yes | QMessageBox::No, parent);
     question.setObjectName(QStringLiteral("printWithoutBook"));
     question.setInformativeText(table.message(msg::printWithoutBook));

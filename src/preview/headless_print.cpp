@@ -100,10 +100,10 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     PrintRun run(
         document, job, records.get(),
         [&](const QString& message) {
-            if (records && message == bookFailureText) {
+            if (records && records->failure() && message == bookFailureText) {
                 // Every page would fail the same way: once is enough.
                 if (std::exchange(bookFailureReported, true)) return;
-                report(message + QStringLiteral(" (") + records->lastError().message() + u')');
+                report(bookFailureMessage(*records->failure(), selection, table));
                 return;
             }
             report(message);

@@ -21,8 +21,8 @@ class LanguageTable;
 // The print program's run without windows: a job and a label printed into a
 // PDF file or onto a named printer.
 struct HeadlessOptions {
-    QString pdf;      // the PDF file to write, or empty
-    QString printer;  // the installed printer to print on, or empty
+    QString pdf;                     // the PDF file to write, or empty
+    QString printer;                 // the installed printer to print on, or empty
     std::optional<PageRange> pages;  // none: every page
     int copies = 1;
     QString documentName;  // the printer's name of the job

@@ -32,6 +32,7 @@
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
+#include "run_input.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "wait_window.h"
@@ -128,7 +129,9 @@ qint64 PreviewWindow::pages() const {
 }
 
 void PreviewWindow::reportBookFailure() {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpenedFullStop));
+    QMessageBox::critical(this, windowTitle(),
+                          records_ && records_->failure() ? bookFailureMessage(*records_->failure(), selection_, table_)
+                                                          : table_.message(msg::bookCannotBeOpenedFullStop));
 }
 
 void PreviewWindow::report(const DrawingFailures& failures) {
@@ -377,10 +380,17 @@ bool PreviewWindow::print() {
         device = printer.get();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString bookFailureText = table_.message(msg::bookCannotBeOpenedFullStop);
     PrintRun run(
         document_, job_, records_.get(), *composition_,
-        [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); },
-        table_.message(msg::bookCannotBeOpenedFullStop));
+        [this, &bookFailureText](const QString& message) {
+            if (message == bookFailureText) {
+                reportBookFailure();
+            } else {
+                QMessageBox::critical(this, windowTitle(), message);
+            }
+        },
+        bookFailureText);
     run.setProgress([this](qint64 drawn, qint64 onPage) {
         if (!wait_) return;
         wait_->setProgress(drawn, onPage);

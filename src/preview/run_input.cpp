@@ -44,7 +44,19 @@ std::optional<QString> unreadableBook(const LabelDocument& document, const Progr
     // Opening the selection tells; reading it is the run's work.
     BookRunRecords records(selection);
     if (records.open(1)) return std::nullopt;
-    return table.message(msg::cannotOpenBook)
-        .arg(QDir::toNativeSeparators(QDir(selection.bookDirectory).filePath(selection.bookFile)),
-             records.lastError().message());
+    return bookFailureMessage(*records.failure(), selection, table);
+}
+
+QString bookFailureMessage(const SelectionFailure& failure, const AddressBookSelection& selection,
+                           const LanguageTable& table) {
+    const QString book = QDir::toNativeSeparators(QDir(selection.bookDirectory).filePath(selection.bookFile));
+    switch (failure.kind) {
+        case SelectionFailureKind::Locked:
+            return table.message(msg::bookIsLocked).arg(book);
+        case SelectionFailureKind::Statement:
+            return table.message(msg::selectionFailed).arg(book, failure.error.message());
+        case SelectionFailureKind::Book:
+            break;
+    }
+    return table.message(msg::cannotOpenBook).arg(book, failure.error.message());
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "books/address_book_selection.h"
+#include "books/print_selection.h"
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "settings/program_directory.h"
@@ -34,3 +36,8 @@ std::optional<QString> readRunInput(const QString& labelPath, const std::optiona
 // it; none when it can, or when the label prints no field of a book.
 std::optional<QString> unreadableBook(const LabelDocument& document, const ProgramDirectory& directory,
                                       const LanguageTable& table);
+
+// The words for a selection's failure, naming the book: it cannot be opened,
+// it is locked, or its statement failed.
+QString bookFailureMessage(const SelectionFailure& failure, const AddressBookSelection& selection,
+                           const LanguageTable& table);

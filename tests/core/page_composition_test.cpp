@@ -66,6 +66,7 @@ public:
         return reachable_;
     }
     bool next() override { return ++position_ <= n_; }
+    bool failed() const override { return false; }
     QVariant value(const QString& column) override {
         return column == QStringLiteral("Campo01") ? QVariant(QStringLiteral("R%1").arg(position_)) : QVariant();
     }

@@ -80,6 +80,68 @@ TEST(PrintSelection, BookNameMustBeAPlainFileName) {
         missing.open(fixture.dir.path(), QStringLiteral("Nessuno.mdb"), QStringLiteral("SELECT * FROM rubrica")));
 }
 
+// Each failure says what it is about: the book, its lock or the statement,
+// and a value beyond the longest a selection may give is refused, not held.
+TEST(PrintSelection, FailuresSayWhatFailed) {
+    BookFixture fixture;
+    fillBook(fixture.bookPath);
+    struct Case {
+        const char* book;
+        const char* statement;
+        bool opens;  // the failure comes from reading the records
+        SelectionFailureKind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Clienti.mdb", "SELECT hex(zeroblob(40000)) FROM rubrica", true, SelectionFailureKind::Statement, "too big"},
+        {"Clienti.mdb", "SELECT zeroblob(1000000000) FROM rubrica", true, SelectionFailureKind::Statement, "too big"},
+        {"Clienti.mdb", "SELECT group_concat(hex(zeroblob(15000))) FROM rubrica", true, SelectionFailureKind::Statement,
+         "too big"},
+        {"Clienti.mdb", "SELECT FROM WHERE", false, SelectionFailureKind::Statement, "syntax error"},
+        {"Clienti.mdb", "SELECT * FROM nessuna", false, SelectionFailureKind::Statement, "no such table"},
+        {"Clienti.mdb", "DELETE FROM rubrica", false, SelectionFailureKind::Statement, "SELECT"},
+        {"Nessuno.mdb", "SELECT * FROM rubrica", false, SelectionFailureKind::Book, "No such file"},
+        {"../Clienti.mdb", "SELECT * FROM rubrica", false, SelectionFailureKind::Book, "plain file name"},
+    };
+    for (const Case& c : cases) {
+        PrintSelection selection;
+        const auto error =
+            selection.open(fixture.dir.path(), QString::fromLatin1(c.book), QString::fromLatin1(c.statement));
+        ASSERT_EQ(!error, c.opens) << c.statement;
+        if (c.opens) {
+            EXPECT_FALSE(selection.next()) << c.statement;
+        }
+        ASSERT_TRUE(selection.failure()) << c.statement;
+        EXPECT_EQ(selection.failure()->kind, c.kind) << c.statement;
+        EXPECT_TRUE(selection.failure()->error.description.contains(QLatin1String(c.reason)))
+            << c.statement << ": " << selection.failure()->error.description.toStdString();
+    }
+
+    // The longest value a book could hold reads whole.
+    PrintSelection longest;
+    ASSERT_FALSE(longest.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"),
+                              QStringLiteral("SELECT hex(zeroblob(30000)) FROM rubrica")));
+    ASSERT_TRUE(longest.next());
+    EXPECT_EQ(longest.value(0).toString().size(), 60000);
+    EXPECT_FALSE(longest.failure());
+}
+
+// A book another program holds is reported as locked, after the connection's one wait.
+TEST(PrintSelection, ALockedBookSaysItIsLocked) {
+    BookFixture fixture;
+    fillBook(fixture.bookPath);
+    BookConnection holder;
+    ASSERT_TRUE(holder.open(fixture.bookPath));
+    ASSERT_FALSE(holder.execute(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_FALSE(holder.execute(QStringLiteral("UPDATE rubrica SET Campo02 = 'x'")));
+
+    PrintSelection selection;
+    ASSERT_TRUE(
+        selection.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"), QStringLiteral("SELECT * FROM rubrica")));
+    EXPECT_EQ(selection.failure()->kind, SelectionFailureKind::Locked);
+    holder.execute(QStringLiteral("ROLLBACK"));
+}
+
 TEST(BookAppender, CommitsEveryThousandRecordsAndAtTheEnd) {
     BookFixture fixture;
     BookConnection book;

@@ -171,6 +171,8 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
     SheetFormat blanks = format;
     blanks.formatName = QStringLiteral("  indented");
     blanks.sizeText = QStringLiteral(" \u00a0 x\u00a0\0\0");
+    blanks.shapeCode = QStringLiteral("|");
+    blanks.roundedCorners = QString(QChar(0));
     library.formats = {format, odd, blanks};
     library.header.formatCount = 3;
 

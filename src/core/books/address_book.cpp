@@ -110,9 +110,11 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
     bool ok = database.open();
     if (ok) {
         // Opening is lazy; reading the schema tells a database from any other file.
+        // The probe ends here, before a failure closes its connection.
         QSqlQuery probe(database);
         ok = probe.exec(QStringLiteral("PRAGMA schema_version")) && probe.next();
         if (!ok) openError_ = sqlError(probe.lastError());
+        probe = QSqlQuery();
     } else {
         openError_ = sqlError(database.lastError());
     }

@@ -1,14 +1,31 @@
 #include "books/book_records.h"
 
+#include "printing/printing.h"
+
+bool BookRunRecords::reopen() {
+    open_ = false;
+    if (failure_) return false;
+    if (records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
+        failure_ = records_.failure();
+        return false;
+    }
+    open_ = true;
+    position_ = 0;
+    columns_.clear();
+    return true;
+}
+
 std::optional<qint64> BookRunRecords::count() {
     if (counted_) return *counted_;
-    if (auto error = records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
-        lastError_ = *error;
-        counted_ = std::optional<qint64>();
+    counted_ = std::optional<qint64>();
+    if (!reopen()) return std::nullopt;
+    // One beyond the most a run prints is enough for the run to be refused.
+    qint64 rows = 0;
+    while (rows <= kMostLabels && records_.next()) ++rows;
+    if (records_.failure()) {
+        failure_ = records_.failure();
         return std::nullopt;
     }
-    qint64 rows = 0;
-    while (records_.next()) ++rows;
     records_.close();
     open_ = false;
     counted_ = rows;
@@ -16,25 +33,21 @@ std::optional<qint64> BookRunRecords::count() {
 }
 
 bool BookRunRecords::open(qint64 first) {
-    if (!open_ || position_ > first - 1) {
-        if (auto error = records_.open(selection_.bookDirectory, selection_.bookFile, selection_.selectionText)) {
-            lastError_ = *error;
-            open_ = false;
-            return false;
-        }
-        open_ = true;
-        position_ = 0;
-        columns_.clear();
-    }
+    if ((!open_ || position_ > first - 1) && !reopen()) return false;
     // Positioned before record `first`: the page loop's first next() lands on it.
-    while (position_ < first - 1 && records_.next()) ++position_;
-    return true;
+    while (position_ < first - 1 && next()) {
+    }
+    return !failure_;
 }
 
 bool BookRunRecords::next() {
-    if (!records_.next()) return false;
-    ++position_;
-    return true;
+    if (failure_) return false;
+    if (records_.next()) {
+        ++position_;
+        return true;
+    }
+    failure_ = records_.failure();
+    return false;
 }
 
 QVariant BookRunRecords::value(const QString& column) {

@@ -7,29 +7,34 @@
 #include "printing/page_composition.h"
 
 // A run's records read from its address book through the read-only print
-// selection, one after the other as the labels are drawn.
+// selection, one after the other as the labels are drawn. The first failure
+// holds for the rest of the run: a locked book is waited for once, and a
+// statement that failed is not run again page after page.
 class BookRunRecords : public RunRecords {
 public:
     explicit BookRunRecords(AddressBookSelection selection) : selection_(std::move(selection)) {}
 
-    // Counted once per run, whatever number of fields ask: a selection can be large.
+    // Counted once per run, whatever number of fields ask, and only as far as
+    // a run may print: a selection can be large, or without end.
     std::optional<qint64> count() override;
     bool open(qint64 first) override;
     bool next() override;
+    bool failed() const override { return failure_.has_value(); }
     QVariant value(const QString& column) override;
     // Keeps the selection: a run prints its pages in order, and the next page
     // continues where this one stopped instead of reading the book again from its start.
     void close() override {}
 
-    // Why the book could not be opened last.
-    const ErrorInfo& lastError() const { return lastError_; }
+    const std::optional<SelectionFailure>& failure() const { return failure_; }
 
 private:
+    bool reopen();
+
     AddressBookSelection selection_;
     PrintSelection records_;
     QHash<QString, int> columns_;  // column positions by name, found once per selection
     bool open_ = false;
     qint64 position_ = 0;  // records moved past
-    ErrorInfo lastError_;
+    std::optional<SelectionFailure> failure_;
     std::optional<std::optional<qint64>> counted_;
 };

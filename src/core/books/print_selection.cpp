@@ -16,37 +16,55 @@ ErrorInfo refusal(SelectionError error, const QString& description) {
     return {static_cast<int>(error), description};
 }
 
+bool isLocked(int code) {
+    return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+}
+
 }  // namespace
+
+std::optional<ErrorInfo> PrintSelection::fail(SelectionFailureKind kind, const ErrorInfo& error) {
+    close();
+    failure_ = SelectionFailure{isLocked(error.number) ? SelectionFailureKind::Locked : kind, error};
+    return error;
+}
 
 std::optional<ErrorInfo> PrintSelection::open(const QString& bookDirectory, const QString& bookFile,
                                               const QString& statement) {
     close();
+    failure_.reset();
     if (!isPlainFileName(bookFile)) {
-        return refusal(SelectionError::BookNameNotPlain,
-                       QStringLiteral("The address book name is not a plain file name: ") + bookFile);
+        return fail(SelectionFailureKind::Book,
+                    refusal(SelectionError::BookNameNotPlain,
+                            QStringLiteral("The address book name is not a plain file name: ") + bookFile));
     }
     static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!select.match(statement).hasMatch()) {
-        return refusal(SelectionError::NotASingleSelect,
-                       QStringLiteral("The record selection is not a SELECT statement"));
+        return fail(SelectionFailureKind::Statement,
+                    refusal(SelectionError::NotASingleSelect,
+                            QStringLiteral("The record selection is not a SELECT statement")));
     }
-    if (!connection_.open(QDir(bookDirectory).filePath(bookFile), BookAccess::ReadOnly)) return connection_.openError();
+    if (!connection_.open(QDir(bookDirectory).filePath(bookFile), BookAccess::ReadOnly)) {
+        return fail(SelectionFailureKind::Book, connection_.openError());
+    }
 
     sqlite3* database = sqliteHandle(connection_.database());
+    if (!database) {
+        return fail(SelectionFailureKind::Book, refusal(SelectionError::NotASingleSelect,
+                                                        QStringLiteral("The address book has no SQLite connection")));
+    }
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kMostSelectedValueBytes);
     const QByteArray text = statement.toUtf8();
     const char* tail = nullptr;
-    if (!database || sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &statement_,
-                                        &tail) != SQLITE_OK) {
-        const ErrorInfo error{database ? sqlite3_errcode(database) : static_cast<int>(SelectionError::NotASingleSelect),
-                              database ? QString::fromUtf8(sqlite3_errmsg(database)) : QString()};
-        close();
-        return error;
+    if (sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &statement_, &tail) !=
+        SQLITE_OK) {
+        return fail(SelectionFailureKind::Statement,
+                    {sqlite3_errcode(database), QString::fromUtf8(sqlite3_errmsg(database))});
     }
     // Exactly one statement, and one that only reads.
     if (!QByteArray(tail).trimmed().isEmpty() || !statement_ || !sqlite3_stmt_readonly(statement_)) {
-        close();
-        return refusal(SelectionError::NotASingleSelect,
-                       QStringLiteral("The record selection must be one SELECT statement"));
+        return fail(SelectionFailureKind::Statement,
+                    refusal(SelectionError::NotASingleSelect,
+                            QStringLiteral("The record selection must be one SELECT statement")));
     }
     return std::nullopt;
 }
@@ -58,7 +76,14 @@ void PrintSelection::close() {
 }
 
 bool PrintSelection::next() {
-    return statement_ && sqlite3_step(statement_) == SQLITE_ROW;
+    if (!statement_) return false;
+    const int stepped = sqlite3_step(statement_);
+    if (stepped == SQLITE_ROW) return true;
+    if (stepped != SQLITE_DONE) {
+        sqlite3* database = sqlite3_db_handle(statement_);
+        fail(SelectionFailureKind::Statement, {sqlite3_errcode(database), QString::fromUtf8(sqlite3_errmsg(database))});
+    }
+    return false;
 }
 
 QVariant PrintSelection::value(int column) const {

@@ -8,6 +8,22 @@
 #include "books/address_book.h"
 #include "document/error_info.h"
 
+// What a selection's failure is about, which decides the words that report it.
+enum class SelectionFailureKind {
+    Book,       // the book cannot be opened: missing, no database, a name outside DATABASE
+    Locked,     // another program holds the book, still after the connection's wait
+    Statement,  // the statement cannot be prepared or fails while its records are read
+};
+
+struct SelectionFailure {
+    SelectionFailureKind kind = SelectionFailureKind::Book;
+    ErrorInfo error;
+};
+
+// The longest text or blob a selection may give: far beyond any value the
+// address book stores, far below what would exhaust memory.
+inline constexpr int kMostSelectedValueBytes = 64 * 1024;
+
 // The records a print run reads, selected by the statement a label file
 // carries. A label file is outside input, so the book is opened read-only, the
 // statement must be one SELECT, and the book's name must be a plain file name
@@ -23,15 +39,20 @@ public:
     std::optional<ErrorInfo> open(const QString& bookDirectory, const QString& bookFile, const QString& statement);
     void close();
 
-    // Moves to the next record; false after the last.
+    // Moves to the next record; false after the last, and when reading fails.
     bool next();
+    // Why the last open or next failed; none after a success or the last record.
+    const std::optional<SelectionFailure>& failure() const { return failure_; }
     QVariant value(int column) const;
     // -1 when the selection has no column of that name (compared without regard to case).
     int columnOf(const QString& name) const;
 
 private:
+    std::optional<ErrorInfo> fail(SelectionFailureKind kind, const ErrorInfo& error);
+
     BookConnection connection_;
     sqlite3_stmt* statement_ = nullptr;
+    std::optional<SelectionFailure> failure_;
 };
 
 // Refusals of PrintSelection, numbered in the content-error table's manner.

@@ -195,6 +195,11 @@ ElementValues PageLoop::valuesFor(int i) {
         if (!recordsExhausted_) recordsExhausted_ = !records_->next();
         recordLabel_ = slot_.drawn;
     }
+    if (recordsExhausted_ && records_->failed()) {
+        if (connectionFailed_) *connectionFailed_ = true;
+        onBookFailure_();
+        return values;
+    }
     if (!recordsExhausted_) values.fieldText = bookFieldText(records_->value(e.text.trimmed()));
     return values;
 }

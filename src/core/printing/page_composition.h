@@ -30,8 +30,10 @@ public:
     // Makes the selection ready so that next() lands on record `first` (1 is
     // the first); false when the book cannot be opened.
     virtual bool open(qint64 first) = 0;
-    // Moves to the next record; false past the last.
+    // Moves to the next record; false past the last, and when reading fails.
     virtual bool next() = 0;
+    // Whether reading the records failed: a false next() is then no end.
+    virtual bool failed() const = 0;
     // The value of the named column of the current record.
     virtual QVariant value(const QString& column) = 0;
     // The page is done with the records; they may stay ready for the next page.

@@ -47,6 +47,8 @@ const QVector<MessageText>& allMessages() {
         msg::pageOfPages,
         msg::zoomPercent,
         msg::goToPageTitle,
+        msg::bookIsLocked,
+        msg::selectionFailed,
     };
     return messages;
 }

@@ -66,6 +66,10 @@ inline constexpr MessageText runEndsBeforeRecords{
 inline constexpr MessageText pageOfPages{"MSG042", "Pagina %1 di %2"};
 inline constexpr MessageText zoomPercent{"MSG043", "Zoom %1%"};
 inline constexpr MessageText goToPageTitle{"MSG044", "Vai alla pagina"};
+// %1 the address book.
+inline constexpr MessageText bookIsLocked{"MSG045", "La rubrica %1 è bloccata da un altro programma"};
+// %1 the address book, %2 the reason.
+inline constexpr MessageText selectionFailed{"MSG046", "La selezione dei record della rubrica %1 non è riuscita: %2"};
 
 }  // namespace msg
 

@@ -127,7 +127,9 @@ public:
         SheetFormat format = blankSheetFormat();
         const auto name = unescaped(fields[0]);
         const auto size = unescaped(fields[1]);
-        if (!name || !size) return QStringLiteral("bad escape");
+        const auto shape = unescaped(fields[10]);
+        const auto corners = unescaped(fields[11]);
+        if (!name || !size || !shape || !corners) return QStringLiteral("bad escape");
         if (auto error = text(format.formatName, *name, 30, QStringLiteral("the name"))) return error;
         if (auto error = text(format.sizeText, *size, 30, QStringLiteral("the size text"))) return error;
         float* numbers[] = {&format.labelWidth, &format.labelHeight, &format.rows,          &format.columns,
@@ -137,9 +139,10 @@ public:
             if (!value) return QStringLiteral("field %1 is not a number: %2").arg(3 + i).arg(fields[2 + i]);
             *numbers[i] = *value;
         }
-        if (auto error = text(format.shapeCode, fields[10], 1, QStringLiteral("the shape"))) return error;
-        if (auto error = text(format.roundedCorners, fields[11], 1, QStringLiteral("the rounded corners")))
+        if (auto error = text(format.shapeCode, *shape, 1, QStringLiteral("the shape"))) return error;
+        if (auto error = text(format.roundedCorners, *corners, 1, QStringLiteral("the rounded corners"))) {
             return error;
+        }
         format.labelsPerSheet = format.rows * format.columns;
         if (fields.size() == 13) {
             const auto perSheet = parseSingle(fields[12]);
