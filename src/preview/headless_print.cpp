@@ -109,6 +109,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             report(message);
         },
         bookFailureText);
+    // Labels without their records would pass for a run that printed.
+    if (records && records->failed()) return kUnreadableInput;
     if (run.composition().toPrint() > kMostLabels) {
         report(QStringLiteral("The run has %1 labels; a run prints at most %2")
                    .arg(run.composition().toPrint())
@@ -153,6 +155,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     const bool printed = job.mode() == PrintMode::RegistrationSheet
                              ? run.printRegistrationSheet(*device, options.copies)
                              : run.printPages(*device, range, options.copies);
+    if (records && records->failed()) return kUnreadableInput;
     if (pdf && !pdf->commit()) {
         report(pdf->errorString());
         return kPrintingFailed;

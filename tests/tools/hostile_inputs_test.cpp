@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "a4_run.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
+#include "document/label_file.h"
+#include "file_fixture.h"
+#include "settings/program_directory.h"
+#include "tool_run.h"
+
+namespace {
+
+constexpr qsizetype kElementCountOffset = 5074;
+constexpr qsizetype kElementBytes = 70;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file's kind and content, to tell that a command left it as it was.
+QByteArray fingerprint(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return "missing";
+    if (!info.isFile()) return "not a regular file";
+    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256);
+}
+
+// The shipped sample's fixed records, then a count and that many zeroed elements.
+QByteArray labelWithElementCount(const QByteArray& sample, quint16 count, int elements) {
+    QByteArray bytes = sample.left(kElementCountOffset);
+    bytes.append(static_cast<char>(count & 0xFF));
+    bytes.append(static_cast<char>(count >> 8));
+    bytes.append(QByteArray(elements * kElementBytes, '\0'));
+    bytes.append(QByteArray(40, '\0'));
+    return bytes;
+}
+
+// One command against damaged or hostile input: how it ends, what it says, and
+// which files it must leave as they were or never make.
+struct Case {
+    const char* name;
+    QString program;
+    QStringList arguments;  // "{dir}" stands for the fixture's folder
+    int exitCode;
+    const char* message;  // a pattern standard error must match once; none when empty
+    QStringList unchanged;
+    QStringList absent;
+    int fileSizeLimitKb;  // ulimit -f while the command runs; 0 for none
+    bool bookLocked;      // another program holds the address book meanwhile
+};
+
+class HostileInputs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(directory.database()));
+        ASSERT_TRUE(QDir().mkpath(directory.temp()));
+        ASSERT_TRUE(QDir().mkpath(directory.language()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE/LNG_EN.Lng"),
+                                directory.language() + QStringLiteral("/LNG_EN.Lng")));
+        createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/Esempio.mdb"),
+                                directory.database() + QStringLiteral("/Esempio.mdb")));
+        book = directory.database() + QStringLiteral("/Clienti.mdb");
+        QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), book);
+        {
+            BookConnection connection;
+            ASSERT_TRUE(connection.open(book));
+            BookAppender appender(connection);
+            for (const char* name : {"Rossi", "Bianchi", "Verdi"})
+                ASSERT_FALSE(appender.append(QList<QByteArray>{name}));
+            ASSERT_FALSE(appender.finish());
+        }
+
+        const QByteArray sample = fileBytes(QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl"));
+        ASSERT_GT(sample.size(), kElementCountOffset);
+        ASSERT_TRUE(writeFile(path("largest.lbl"), labelWithElementCount(sample, 0x7FFF, 0x7FFF)));
+        ASSERT_TRUE(writeFile(path("beyond.lbl"), labelWithElementCount(sample, 0x8000, 0)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl"), path("sample.lbl")));
+        for (const char* name : {"previous.pdf", "previous.lbl", "previous.lib"}) {
+            ASSERT_TRUE(writeFile(path(name), "the previous file"));
+        }
+        ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+
+        ASSERT_TRUE(writeFile(path("not-a-library.lib"), QByteArray("a text file, not a library\n").repeated(40)));
+        ASSERT_TRUE(writeFile(path("odd.txt"),
+                              "description = Odd values\npage = 210 x 297\ncontinuous = 0\n"
+                              "Odd | 70 x 37 | nan | inf | 8 | 3 | -inf | 0 | -nan | 0 | 0 | 0\n"));
+        ASSERT_TRUE(QDir().mkpath(path("glabels")));
+        ASSERT_TRUE(writeFile(path("glabels/paper-sizes.xml"),
+                              "<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" "
+                              "height=\"297mm\"/></Glabels-paper-sizes>"));
+        ASSERT_TRUE(writeFile(path("glabels/broken-templates.xml"),
+                              "<Glabels-templates>\n<Template brand=\"X\" part=\"1\" size=\"A4\">\n"
+                              "</Label-rectangle>\n"));
+
+        const std::pair<const char*, const char*> selections[] = {
+            {"blob.lbl", "SELECT *, zeroblob(1000000000) AS Blob FROM rubrica"},
+            {"long-text.lbl", "SELECT hex(zeroblob(50000)) AS Campo01 FROM rubrica"},
+            {"endless.lbl",
+             "SELECT x AS Campo01 FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+             "SELECT x FROM c)"},
+            {"syntax.lbl", "SELECT * FROM rubrica WHERE"},
+            {"locked.lbl", "SELECT * FROM rubrica"},
+        };
+        for (const auto& [name, statement] : selections) {
+            LabelDocument document = a4Sheet3x8();
+            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            document.bookLink.filterActive = -1;
+            document.bookLink.selectionSql = QString::fromLatin1(statement);
+            LabelElement field;
+            field.kind = QStringLiteral("RUB");
+            field.text = QStringLiteral("Campo01");
+            field.fontName = QStringLiteral("Arial");
+            field.fontSize = 10;
+            field.width = field.height = 500;
+            document.appendElement(field);
+            ASSERT_FALSE(writeLabelFile(document, path(name)));
+        }
+    }
+
+    QString path(const char* name) const { return root.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir root;
+    ProgramDirectory directory{root.filePath(QStringLiteral("program"))};
+    QString book;
+};
+
+// Holds the book in an exclusive transaction, as another program writing it would.
+std::shared_ptr<void> lockBook(const QString& book) {
+    auto holder = std::make_shared<BookConnection>();
+    EXPECT_TRUE(holder->open(book));
+    EXPECT_FALSE(holder->execute(QStringLiteral("BEGIN EXCLUSIVE")));
+    EXPECT_FALSE(holder->execute(QStringLiteral("UPDATE rubrica SET Campo02 = 'held'")));
+    return holder;
+}
+
+}  // namespace
+
+// Damaged and hostile inputs end with a status and a message that say what
+// failed, and leave every input and every existing target as it was.
+TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
+    const QString lbl = QStringLiteral(VORENDO_LBL);
+    const QString lib = QStringLiteral(VORENDO_LIB);
+    const QString preview = QStringLiteral(VORENDO_PREVIEW);
+    const QStringList program{"--program-dir", directory.path()};
+    const QStringList printing = program + QStringList{"--pdf", "{dir}/out.pdf", "--label"};
+    const Case cases[] = {
+        // The largest element count reads, writes and prints; one beyond is the reader's failure.
+        {"dump the largest count", lbl, {"dump", "{dir}/largest.lbl"}, 0, "", {"largest.lbl"}, {}, 0, false},
+        {"copy the largest count",
+         lbl,
+         {"copy", "{dir}/largest.lbl", "{dir}/copy.lbl"},
+         0,
+         "",
+         {"largest.lbl"},
+         {},
+         0,
+         false},
+        {"print the largest count",
+         preview,
+         printing + QStringList{"{dir}/largest.lbl"},
+         0,
+         "",
+         {"largest.lbl"},
+         {},
+         0,
+         false},
+        {"dump beyond the largest count", lbl, {"dump", "{dir}/beyond.lbl"}, 1, "1002", {"beyond.lbl"}, {}, 0, false},
+        {"print beyond the largest count",
+         preview,
+         printing + QStringList{"{dir}/beyond.lbl"},
+         1,
+         "Cannot read .*beyond\\.lbl: 1002",
+         {"beyond.lbl"},
+         {"out.pdf"},
+         0,
+         false},
+        // Writes that fail say why and leave the previous file.
+        {"a PDF beyond the file-size limit",
+         preview,
+         program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/sample.lbl"},
+         3,
+         "previous\\.pdf.*File too large",
+         {"previous.pdf", "sample.lbl"},
+         {},
+         16,
+         false},
+        {"a copy beyond the file-size limit",
+         lbl,
+         {"copy", "{dir}/largest.lbl", "{dir}/previous.lbl"},
+         1,
+         "File too large",
+         {"previous.lbl", "largest.lbl"},
+         {},
+         64,
+         false},
+        {"a copy onto a FIFO",
+         lbl,
+         {"copy", "{dir}/sample.lbl", "{dir}/fifo"},
+         1,
+         "Not a regular file",
+         {"fifo", "sample.lbl"},
+         {},
+         0,
+         false},
+        {"a library built onto a FIFO",
+         lib,
+         {"build", "{dir}/odd.txt", "{dir}/fifo"},
+         1,
+         "Not a regular file",
+         {"fifo", "odd.txt"},
+         {},
+         0,
+         false},
+        {"a PDF onto a FIFO",
+         preview,
+         program + QStringList{"--pdf", "{dir}/fifo", "--label", "{dir}/sample.lbl"},
+         3,
+         "fifo",
+         {"fifo"},
+         {},
+         0,
+         false},
+        // An empty option value is no value.
+        {"an empty PDF name", preview, program + QStringList{"--pdf", ""}, 2, "--pdf needs a value", {}, {}, 0, false},
+        // Selections are bounded, and their failures named.
+        {"a selection of huge blobs",
+         preview,
+         printing + QStringList{"{dir}/blob.lbl"},
+         1,
+         "record selection of the address book .*Clienti\\.mdb failed: 18 - string or blob too big",
+         {"program/DATABASE/Clienti.mdb"},
+         {"out.pdf"},
+         0,
+         false},
+        {"a selection of long texts",
+         preview,
+         printing + QStringList{"{dir}/long-text.lbl"},
+         1,
+         "Clienti\\.mdb failed: 18 - string or blob too big",
+         {"program/DATABASE/Clienti.mdb"},
+         {"out.pdf"},
+         0,
+         false},
+        {"a selection without end",
+         preview,
+         printing + QStringList{"{dir}/endless.lbl"},
+         3,
+         "a run prints at most 10000000",
+         {"program/DATABASE/Clienti.mdb"},
+         {"out.pdf"},
+         0,
+         false},
+        {"a selection with a syntax error",
+         preview,
+         printing + QStringList{"{dir}/syntax.lbl"},
+         1,
+         "record selection of the address book .*Clienti\\.mdb failed: 1 - incomplete input",
+         {"program/DATABASE/Clienti.mdb"},
+         {"out.pdf"},
+         0,
+         false},
+        {"a locked book",
+         preview,
+         printing + QStringList{"{dir}/locked.lbl"},
+         1,
+         "address book .*Clienti\\.mdb is locked by another program",
+         {},
+         {"out.pdf"},
+         0,
+         true},
+        {"copies without end",
+         preview,
+         printing + QStringList{"{dir}/sample.lbl", "--copies", "999999999"},
+         2,
+         "--copies takes a whole number from 1 to 999",
+         {"sample.lbl"},
+         {"out.pdf"},
+         0,
+         false},
+        // A library tool that keeps its promises and refuses what is no library.
+        {"a library of NaN and infinities",
+         lib,
+         {"build", "{dir}/odd.txt", "{dir}/odd.lib"},
+         0,
+         "",
+         {"odd.txt"},
+         {},
+         0,
+         false},
+        {"a text file dumped as a library",
+         lib,
+         {"dump", "{dir}/not-a-library.lib"},
+         1,
+         "not-a-library\\.lib.*not a whole number of 100-byte records",
+         {"not-a-library.lib"},
+         {},
+         0,
+         false},
+        {"malformed gLabels templates",
+         lib,
+         {"import-glabels", "{dir}/glabels", "{dir}/imported"},
+         1,
+         "broken-templates\\.xml:\\d+: ",
+         {"glabels/broken-templates.xml"},
+         {},
+         0,
+         false},
+    };
+    const QStringList kOutputs{"copy.lbl", "odd.lib", "imported", "out.pdf"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("out.pdf"));
+        QStringList arguments;
+        for (const QString& argument : c.arguments) {
+            arguments << QString(argument).replace(QStringLiteral("{dir}"), root.path());
+        }
+        const QStringList entriesBefore =
+            QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QHash<QString, QByteArray> before;
+        for (const QString& name : c.unchanged) before[name] = fingerprint(root.filePath(name));
+
+        const std::shared_ptr<void> held = c.bookLocked ? lockBook(book) : nullptr;
+        const ToolRun run = c.fileSizeLimitKb ? runTool(QStringLiteral("bash"),
+                                                        QStringList{"-c", "ulimit -f $0; exec \"$@\"",
+                                                                    QString::number(c.fileSizeLimitKb), c.program} +
+                                                            arguments)
+                                              : runTool(c.program, arguments);
+        const QString errors = QString::fromUtf8(run.err);
+        EXPECT_EQ(run.exitCode, c.exitCode) << errors.toStdString();
+        if (*c.message) {
+            const QRegularExpression pattern(QString::fromUtf8(c.message));
+            EXPECT_EQ(errors.count(pattern), 1) << errors.toStdString();
+        }
+        for (const QString& name : c.unchanged)
+            EXPECT_EQ(fingerprint(root.filePath(name)), before[name]) << name.toStdString();
+        for (const QString& name : c.absent) EXPECT_FALSE(QFileInfo::exists(root.filePath(name))) << name.toStdString();
+        // Nothing half-written is left beside the targets: only the outputs of runs that succeed appear.
+        for (const QString& name :
+             QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            EXPECT_TRUE(entriesBefore.contains(name) || kOutputs.contains(name)) << name.toStdString();
+        }
+    }
+}
