@@ -26,13 +26,20 @@ max_len() {
   esac
 }
 
+found=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$target" ]; then cp -n fuzz/corpus/"$target"/* "$corpus"/; fi
   if [ "$target" = access_fuzzer ]; then cp -n tests/fixtures/access/date-test-jet4.mdb "$corpus"/; fi
   echo "== $target: $seconds s" >&2
-  "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" \
+  if ! "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" \
       -max_len="$(max_len "$target")" -timeout=25 -rss_limit_mb=4096 \
-      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 2>&1 | tee "$build/logs/$target.log" | tail -n 25
+      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$build/logs/$target.log" 2>&1; then
+    found=1
+    echo "$target: a finding, see $build/logs/$target.log" >&2
+  fi
+  grep -E '^#[0-9]+.*(DONE|pulse)' "$build/logs/$target.log" | tail -n 1 >&2
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$build/logs/$target.log" >&2
 done
+exit "$found"
