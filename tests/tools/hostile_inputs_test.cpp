@@ -92,6 +92,7 @@ protected:
             ASSERT_TRUE(writeFile(path(name), "the previous file"));
         }
         ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(QStringLiteral("previous.lbl"), path("link.lbl")));
 
         ASSERT_TRUE(writeFile(path("not-a-library.lib"), QByteArray("a text file, not a library\n").repeated(40)));
         ASSERT_TRUE(writeFile(path("odd.txt"),
@@ -205,6 +206,15 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          {"previous.lbl", "largest.lbl"},
          {},
          64,
+         false},
+        {"a copy through a symbolic link",
+         lbl,
+         {"copy", "{dir}/sample.lbl", "{dir}/link.lbl"},
+         0,
+         "",
+         {"sample.lbl"},
+         {},
+         0,
          false},
         {"a copy onto a FIFO",
          lbl,
@@ -353,4 +363,8 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
             EXPECT_TRUE(entriesBefore.contains(name) || kOutputs.contains(name)) << name.toStdString();
         }
     }
+    // The copy through the link replaced the file it points to, and the link stayed.
+    EXPECT_TRUE(QFileInfo(path("link.lbl")).isSymLink());
+    EXPECT_EQ(fileBytes(path("previous.lbl")).left(kElementCountOffset),
+              fileBytes(path("sample.lbl")).left(kElementCountOffset));
 }
