@@ -11,16 +11,8 @@
 
 namespace {
 
-constexpr qsizetype kElementBytes = 70;
 // Counts from here on are tiled; smaller tables fit in the inputs themselves.
 constexpr int kTiledCounts = 0x7F00;
-
-// Where the element count stands: before it only fixed-size records.
-qsizetype elementCountOffset() {
-    LabelDocument empty;
-    static const qsizetype offset = labelFileBytes(empty).size() - 42;
-    return offset;
-}
 
 void check(QByteArrayView bytes) {
     LabelDocument preview;
@@ -40,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzBytes(data, size);
     check(bytes);
 
-    const qsizetype at = elementCountOffset();
-    if (bytes.size() < at + 2 + kElementBytes) return 0;
+    const qsizetype at = kElementCountOffset;
+    if (bytes.size() < at + 2 + kMinimumElementBytes) return 0;
     const auto count = static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8);
     if (count < kTiledCounts) return 0;
     QByteArray tiled = bytes.first(at + 2).toByteArray();
-    const QByteArrayView element = bytes.sliced(at + 2, kElementBytes);
-    tiled.reserve(tiled.size() + count * kElementBytes + bytes.size());
+    const QByteArrayView element = bytes.sliced(at + 2, kMinimumElementBytes);
+    tiled.reserve(tiled.size() + count * kMinimumElementBytes + bytes.size());
     for (int i = 0; i < count; ++i) tiled.append(element);
-    tiled.append(bytes.sliced(at + 2 + kElementBytes));
+    tiled.append(bytes.sliced(at + 2 + kMinimumElementBytes));
     check(tiled);
     return 0;
 }

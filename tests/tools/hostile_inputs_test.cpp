@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr qsizetype kElementCountOffset = 5074;
-constexpr qsizetype kElementBytes = 70;
-
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -42,7 +39,7 @@ QByteArray labelWithElementCount(const QByteArray& sample, quint16 count, int el
     QByteArray bytes = sample.left(kElementCountOffset);
     bytes.append(static_cast<char>(count & 0xFF));
     bytes.append(static_cast<char>(count >> 8));
-    bytes.append(QByteArray(elements * kElementBytes, '\0'));
+    bytes.append(QByteArray(elements * kMinimumElementBytes, '\0'));
     bytes.append(QByteArray(40, '\0'));
     return bytes;
 }
