@@ -399,6 +399,8 @@ bool PreviewWindow::print() {
     const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
                                       : run.printPages(*device, dialog.range(), dialog.copies());
     QApplication::restoreOverrideCursor();
+    // The failure has been shown; labels without their records are no print.
+    if (!registration && records_ && records_->failed()) return false;
     if (pdf && !pdf->commit()) {
         QMessageBox::critical(this, windowTitle(), pdf->errorString());
         return false;
