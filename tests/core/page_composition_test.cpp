@@ -55,18 +55,20 @@ LabelElement field(const char* column) {
     return e;
 }
 
-// A book of n records whose Campo01 is "R1", "R2", ...
+// A book of n records whose Campo01 is "R1", "R2", ...; reading fails past
+// record failsAfter when it is set.
 class FakeRecords : public RunRecords {
 public:
-    explicit FakeRecords(qint64 n, bool reachable = true) : n_(n), reachable_(reachable) {}
+    explicit FakeRecords(qint64 n, bool reachable = true, std::optional<qint64> failsAfter = std::nullopt)
+        : n_(n), reachable_(reachable), failsAfter_(failsAfter) {}
     std::optional<qint64> count() override { return reachable_ ? std::optional(n_) : std::nullopt; }
     bool open(qint64 first) override {
         ++opens;
         position_ = first - 1;
         return reachable_;
     }
-    bool next() override { return ++position_ <= n_; }
-    bool failed() const override { return false; }
+    bool next() override { return ++position_ <= n_ && !failed(); }
+    bool failed() const override { return failsAfter_ && position_ > *failsAfter_; }
     QVariant value(const QString& column) override {
         return column == QStringLiteral("Campo01") ? QVariant(QStringLiteral("R%1").arg(position_)) : QVariant();
     }
@@ -78,6 +80,7 @@ public:
 private:
     qint64 n_;
     bool reachable_;
+    std::optional<qint64> failsAfter_;
     qint64 position_ = 0;
 };
 
@@ -268,6 +271,15 @@ TEST(PageComposition, RecordsRunningOutAndBooksThatFail) {
     EXPECT_TRUE(std::all_of(drawn.values.begin(), drawn.values.end(), [](const QString& v) { return v == "-"; }));
     // Once failed, later pages do not try again.
     runPage(failing, document, 1, &unreachable, &failed, &drawFailures);
+    EXPECT_EQ(drawFailures, 1);
+
+    // Reading that fails in the middle of a page is a failure, not the end of the records.
+    FakeRecords breaking(10, true, 2);
+    failed = false;
+    drawFailures = 0;
+    const Page broken = runPage(composition, document, 1, &breaking, &failed, &drawFailures);
+    EXPECT_EQ(broken.values, (QStringList{"R1", "R2", "-", "-", "-"}));
+    EXPECT_TRUE(failed);
     EXPECT_EQ(drawFailures, 1);
 }
 

@@ -35,7 +35,8 @@ std::optional<qint64> BookRunRecords::count() {
 bool BookRunRecords::open(qint64 first) {
     if ((!open_ || position_ > first - 1) && !reopen()) return false;
     // Positioned before record `first`: the page loop's first next() lands on it.
-    while (position_ < first - 1 && next()) {
+    while (position_ < first - 1) {
+        if (!next()) break;
     }
     return !failure_;
 }
