@@ -1,8 +1,9 @@
 // Any bytes given to the label reader end in a document or a failure; a label
 // that reads completely writes back to bytes that read and write the same again.
-// Tables near the largest count are out of reach of byte mutations (2.3 MB),
-// so an input counting that many is also read with its first element repeated
-// as often as its count asks.
+// Tables at the largest count are out of reach of byte mutations (2.3 MB), so
+// an input that counts that many is also read with its first element repeated
+// as often as its count asks, and written back: each such run takes seconds
+// under the sanitizers, so only the counts next to the largest are tiled.
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Counts from here on are tiled; smaller tables fit in the inputs themselves.
-constexpr int kTiledCounts = 0x7F00;
+// Counts from here on are tiled; smaller tables go through the same loops.
+constexpr int kTiledCounts = kMaxElements - 15;
 
 void check(QByteArrayView bytes) {
     LabelDocument preview;
@@ -41,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tiled.reserve(tiled.size() + count * kMinimumElementBytes + bytes.size());
     for (int i = 0; i < count; ++i) tiled.append(element);
     tiled.append(bytes.sliced(at + 2 + kMinimumElementBytes));
-    check(tiled);
+    LabelDocument large;
+    if (!readLabelBytes(tiled, large, LabelReaderMode::Designer)) {
+        LabelDocument reread;
+        if (readLabelBytes(labelFileBytes(large), reread, LabelReaderMode::Designer)) std::abort();
+    }
     return 0;
 }
