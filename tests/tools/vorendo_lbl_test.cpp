@@ -78,7 +78,7 @@ TEST_F(VorendoLbl, OutputsThatCannotBeReplacedAreLeftAsTheyWere) {
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const ToolRun toPipe = vorendoLbl({"copy", sample, pipe});
     EXPECT_EQ(toPipe.exitCode, 1);
-    EXPECT_TRUE(toPipe.err.startsWith("1004 - Not a regular file")) << toPipe.err.toStdString();
+    EXPECT_TRUE(toPipe.err.startsWith((pipe + ": 1004 - Not a regular file").toUtf8())) << toPipe.err.toStdString();
     struct stat kept {};
     ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &kept), 0);
     EXPECT_TRUE(S_ISFIFO(kept.st_mode));
@@ -88,7 +88,8 @@ TEST_F(VorendoLbl, OutputsThatCannotBeReplacedAreLeftAsTheyWere) {
         QStringLiteral("sh"),
         {"-c", "ulimit -f 2; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_LBL), "copy", sample, path("big.lbl")});
     EXPECT_EQ(limited.exitCode, 1);
-    EXPECT_TRUE(limited.err.startsWith("27 - File too large")) << limited.err.toStdString();
+    EXPECT_TRUE(limited.err.startsWith((path("big.lbl") + ": 27 - File too large").toUtf8()))
+        << limited.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("big.lbl")));
 }
 
@@ -100,23 +101,24 @@ TEST_F(VorendoLbl, UnreadableFilesGiveTheReadersMessage) {
     file.write(damaged);
     file.close();
 
+    // Each message names the file it is about.
     struct Case {
         QStringList arguments;
-        const char* message;
+        QString message;
     };
     const Case cases[] = {
-        {{"dump", path("missing.lbl")}, "2 - "},
-        {{"dump", path("damaged.lbl")}, "1001 - Unexpected end of file"},
-        {{"copy", path("damaged.lbl"), path("out.lbl")}, "1001 - "},
-        {{"dump-job", path("damaged.lbl")}, ""},
-        {{"dump", dir.path()}, "21 - "},
+        {{"dump", path("missing.lbl")}, path("missing.lbl") + ": 2 - "},
+        {{"dump", path("damaged.lbl")}, path("damaged.lbl") + ": 1001 - Unexpected end of file"},
+        {{"copy", path("damaged.lbl"), path("out.lbl")}, path("damaged.lbl") + ": 1001 - "},
+        {{"dump-job", path("damaged.lbl")}, path("damaged.lbl") + ": "},
+        {{"dump", dir.path()}, dir.path() + ": 21 - "},
         // A device is refused before it is read: /dev/zero would never end.
-        {{"dump-job", "/dev/zero"}, "1004 - Not a regular file"},
+        {{"dump-job", "/dev/zero"}, "/dev/zero: 1004 - Not a regular file"},
     };
     for (const Case& c : cases) {
         const ToolRun run = vorendoLbl(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.startsWith(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.message.toUtf8())) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(path("out.lbl")));
     EXPECT_EQ(vorendoLbl({"frobnicate"}).exitCode, 2);

@@ -17,8 +17,8 @@ const char kUsage[] =
     "  vorendo-lbl copy IN.lbl OUT.lbl read a label and write it again\n"
     "  vorendo-lbl dump-job FILE.PRM   print a print job as JSON\n";
 
-int fail(const ErrorInfo& error) {
-    QTextStream(stderr) << error.message() << "\n";
+int fail(const QString& path, const ErrorInfo& error) {
+    QTextStream(stderr) << path << ": " << error.message() << "\n";
     return 1;
 }
 
@@ -38,19 +38,19 @@ int main(int argc, char* argv[]) {
     if (command == QStringLiteral("dump") && args.size() == 2) {
         LabelDocument document;
         // The label as stored: the reader's designer mode without the rescale to a screen.
-        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(*error);
+        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(args[1], *error);
         printJson(labelDocumentJson(document));
         return 0;
     }
     if (command == QStringLiteral("copy") && args.size() == 3) {
         LabelDocument document;
-        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(*error);
-        if (auto error = writeLabelFile(document, args[2])) return fail(*error);
+        if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(args[1], *error);
+        if (auto error = writeLabelFile(document, args[2])) return fail(args[2], *error);
         return 0;
     }
     if (command == QStringLiteral("dump-job") && args.size() == 2) {
         PrintJob job;
-        if (auto error = readPrintJob(args[1], job)) return fail(*error);
+        if (auto error = readPrintJob(args[1], job)) return fail(args[1], *error);
         printJson(printJobJson(job));
         return 0;
     }
