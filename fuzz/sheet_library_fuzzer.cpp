@@ -1,5 +1,9 @@
 // Any bytes read as a sheet library: its text form (what vorendo-lib dump
-// writes) builds a library whose text form is the same again.
+// writes) builds a library whose text form is the same again. A header may
+// count up to 32,767 formats, and those beyond the file's records are one
+// blank record repeated: only the records the file holds make the round trip,
+// they would otherwise take a second per input under the sanitizers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,12 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzBytes(data, size);
-    sheetLibraryProblem(bytes);
-    const SheetLibrary library = sheetLibraryFromBytes(bytes);
+    static_cast<void>(sheetLibraryProblem(bytes));
+    SheetLibrary library = sheetLibraryFromBytes(bytes);
+    library.formats.resize(std::min<qsizetype>(library.formats.size(), bytes.size() / 100 + 1));
+    library.header.formatCount = static_cast<qint16>(library.formats.size());
+    for (const SheetFormat& format : library.formats) formatListText(format);
     const QString source = libraryToSource(library);
     SheetLibrary built = clearedSheetLibrary();
     if (parseLibrarySource(source, built)) std::abort();
     if (libraryToSource(built) != source) std::abort();
-    for (const SheetFormat& format : library.formats) formatListText(format);
     return 0;
 }
