@@ -1,8 +1,8 @@
 // Any bytes read as a sheet library: its text form (what vorendo-lib dump
 // writes) builds a library whose text form is the same again. A header may
-// count up to 32,767 formats, and those beyond the file's records are one
-// blank record repeated: only the records the file holds make the round trip,
-// they would otherwise take a second per input under the sanitizers.
+// count up to 32,767 formats, those beyond the file's records being one blank
+// record repeated; a round trip through all of them would take a second per
+// input under the sanitizers, so only the records the file holds make it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
