@@ -4,8 +4,14 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +22,13 @@ namespace {
 ErrorInfo notAnAccessFile() {
     return {static_cast<int>(ContentError::InvalidValue), QStringLiteral("Not an Access database")};
 }
+
+ErrorInfo damagedAccessFile() {
+    return {static_cast<int>(ContentError::InvalidValue), QStringLiteral("The Access database is damaged")};
+}
+
+// Far beyond the whole read of any address book.
+constexpr qint64 kMostReadMilliseconds = 120'000;
 
 }  // namespace
 
@@ -45,6 +58,45 @@ AccessSource::~AccessSource() = default;
 std::optional<ErrorInfo> AccessSource::open(const QString& path) {
     handles_.reset();
     if (!QFileInfo(path).isFile()) return ErrorInfo{ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
+    if (auto error = readInChild(path)) return error;
+    return openHandles(path);
+}
+
+std::optional<ErrorInfo> AccessSource::readInChild(const QString& path) {
+    // libmdb reads past its buffers on some damaged files (found by fuzzing the
+    // import), which may crash or hang: a child process reads the whole file
+    // first, and a file it cannot read to the end is refused before this
+    // process, with the user's unsaved work, reads it.
+    const pid_t child = fork();
+    if (child < 0) return ErrorInfo{errno, QString::fromLocal8Bit(std::strerror(errno))};
+    if (child == 0) {
+        AccessSource source;
+        if (!source.openHandles(path)) {
+            for (const QString& table : source.tables()) {
+                if (source.openTable(table)) continue;
+                QStringList values;
+                while (source.next(values)) {
+                }
+            }
+        }
+        _exit(0);
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (elapsed.hasExpired(kMostReadMilliseconds)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return damagedAccessFile();
+        }
+        QThread::msleep(2);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return damagedAccessFile();
+    return std::nullopt;
+}
+
+std::optional<ErrorInfo> AccessSource::openHandles(const QString& path) {
     auto handles = std::make_unique<Handles>();
     handles->database = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!handles->database) return notAnAccessFile();

@@ -31,6 +31,9 @@ public:
     bool next(QStringList& values);
 
 private:
+    std::optional<ErrorInfo> readInChild(const QString& path);
+    std::optional<ErrorInfo> openHandles(const QString& path);
+
     struct Handles;
     std::unique_ptr<Handles> handles_;
 };
