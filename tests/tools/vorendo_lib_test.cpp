@@ -173,8 +173,12 @@ TEST(VorendoLib, EscapedTextsAndFieldsBeyondTheSourceRoundTrip) {
     blanks.sizeText = QStringLiteral(" \u00a0 x\u00a0\0\0");
     blanks.shapeCode = QStringLiteral("|");
     blanks.roundedCorners = QString(QChar(0));
-    library.formats = {format, odd, blanks};
-    library.header.formatCount = 3;
+    SheetFormat comment = format;
+    comment.formatName = QStringLiteral("# not a comment");
+    SheetFormat header = format;
+    header.formatName = QStringLiteral("page = 1 x 2");
+    library.formats = {format, odd, blanks, comment, header};
+    library.header.formatCount = 5;
 
     SheetLibrary parsed;
     const QString source = libraryToSource(library);

@@ -14,6 +14,12 @@ namespace {
 const QString kSeparator = QStringLiteral(" | ");
 const QString kDefaultSignature = QStringLiteral("^Z");
 
+const QRegularExpression& keyLine() {
+    static const QRegularExpression line(
+        QStringLiteral("^(description|page|continuous|signature|backgroundText|reserved1|reserved2)\\s*=(.*)$"));
+    return line;
+}
+
 QString escaped(const QString& text) {
     // Blanks at either end are escaped too: a source line's fields are trimmed.
     qsizetype first = 0;
@@ -176,13 +182,11 @@ std::optional<SourceError> parseLibrarySource(const QString& source, SheetLibrar
     library = clearedSheetLibrary();
     library.header.signature = kDefaultSignature;
     SourceParser parser(library);
-    static const QRegularExpression keyLine(
-        QStringLiteral("^(description|page|continuous|signature|backgroundText|reserved1|reserved2)\\s*=(.*)$"));
     const QStringList lines = source.split(QRegularExpression(QStringLiteral("\r\n|\n")));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
-        const QRegularExpressionMatch key = keyLine.match(line);
+        const QRegularExpressionMatch key = keyLine().match(line);
         const auto error =
             key.hasMatch() ? parser.headerLine(key.captured(1), key.captured(2).trimmed()) : parser.formatLine(line);
         if (error) return SourceError{static_cast<int>(i + 1), *error};
@@ -216,7 +220,12 @@ QString libraryToSource(const SheetLibrary& library) {
         }
         fields << escaped(f.shapeCode.trimmed()) << escaped(f.roundedCorners.trimmed());
         if (f.labelsPerSheet != f.rows * f.columns) fields << numberText(f.labelsPerSheet);
-        lines << fields.join(kSeparator);
+        QString line = fields.join(kSeparator);
+        // A name that would read as a comment or a header line has its first character escaped.
+        if (line.startsWith(u'#') || keyLine().match(line).hasMatch()) {
+            line = QStringLiteral("\\x%1").arg(line[0].unicode(), 2, 16, QChar(u'0')) + line.mid(1);
+        }
+        lines << line;
     }
     return lines.join(u'\n') + u'\n';
 }
