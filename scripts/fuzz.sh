@@ -49,6 +49,6 @@ for target in "${targets[@]}"; do
     echo "$target: a finding, see $build/logs/$target.log" >&2
   fi
   grep -E '^#[0-9]+.*(DONE|pulse)' "$build/logs/$target.log" | tail -n 1 >&2
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$build/logs/$target.log" | tail -n 2 >  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$build/logs/$target.log" >&22
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$build/logs/$target.log" | tail -n 2 >&2
 done
 exit "$found"
