@@ -33,13 +33,14 @@ for target in "${targets[@]}"; do
   if [ -d "fuzz/corpus/$target" ]; then cp -n fuzz/corpus/"$target"/* "$corpus"/; fi
   if [ "$target" = access_fuzzer ]; then cp -n tests/fixtures/access/date-test-jet4.mdb "$corpus"/; fi
   echo "== $target: $seconds s" >&2
+  touch "$build/logs/$target.start"
   if "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" \
       -max_len="$(max_len "$target")" -timeout=25 -rss_limit_mb=4096 \
       -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$build/logs/$target.log" 2>&1; then
     # The Access source reads each file in a child process first; a child that
     # libmdb crashes leaves its input here too, although the file was refused.
-    contained=("$build/findings/$target-"crash-*)
-    if [ -e "${contained[0]}" ]; then
+    mapfile -t contained < <(find "$build/findings" -maxdepth 1 -name "$target-crash-*" -newer "$build/logs/$target.start")
+    if [ ${#contained[@]} -gt 0 ]; then
       mkdir -p "$build/findings/contained"
       mv "${contained[@]}" "$build/findings/contained/"
       echo "$target: ${#contained[@]} inputs crashed a child process and were refused (findings/contained)" >&2
