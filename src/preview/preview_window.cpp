@@ -128,10 +128,17 @@ qint64 PreviewWindow::pages() const {
     return composition_ ? composition_->pages() : 0;
 }
 
+void PreviewWindow::showError(const QString& text) {
+    // Placed as the dialogs are: on the window, or on the screen while a print
+    // run keeps the window hidden.
+    QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    centreOnParent(&box);
+    box.exec();
+}
+
 void PreviewWindow::reportBookFailure() {
-    QMessageBox::critical(this, windowTitle(),
-                          records_ && records_->failure() ? bookFailureMessage(*records_->failure(), selection_, table_)
-                                                          : table_.message(msg::bookCannotBeOpenedFullStop));
+    showError(records_ && records_->failure() ? bookFailureMessage(*records_->failure(), selection_, table_)
+                                              : table_.message(msg::bookCannotBeOpenedFullStop));
 }
 
 void PreviewWindow::report(const DrawingFailures& failures) {
@@ -141,11 +148,10 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 reportBookFailure();
                 break;
             case DrawingFailure::Kind::Barcode:
-                QMessageBox::critical(this, windowTitle(),
-                                      failure.text + QStringLiteral(" - ") + selection_.selectionText);
+                showError(failure.text + QStringLiteral(" - ") + selection_.selectionText);
                 break;
             case DrawingFailure::Kind::OutOfMemory:
-                QMessageBox::critical(this, windowTitle(), QStringLiteral("Memory full"));
+                showError(QStringLiteral("Memory full"));
                 break;
         }
     }
@@ -370,7 +376,7 @@ bool PreviewWindow::print() {
         if (file.isEmpty()) return false;
         pdf = std::make_unique<PdfFile>(file, document_);
         if (!pdf->isOpen()) {
-            QMessageBox::critical(this, windowTitle(), pdf->errorString());
+            showError(pdf->errorString());
             return false;
         }
         device = &pdf->writer();
@@ -387,7 +393,7 @@ bool PreviewWindow::print() {
             if (message == bookFailureText) {
                 reportBookFailure();
             } else {
-                QMessageBox::critical(this, windowTitle(), message);
+                showError(message);
             }
         },
         bookFailureText);
@@ -402,7 +408,7 @@ bool PreviewWindow::print() {
     // The failure has been shown; labels without their records are no print.
     if (!registration && records_ && records_->failed()) return false;
     if (pdf && !pdf->commit()) {
-        QMessageBox::critical(this, windowTitle(), pdf->errorString());
+        showError(pdf->errorString());
         return false;
     }
     return printed;

@@ -68,6 +68,7 @@ private:
     void goToPage(qint64 page);
     void applyScroll();
     bool print();
+    void showError(const QString& text);
     void reportBookFailure();
     void showPlace();
     void report(const DrawingFailures& failures);
