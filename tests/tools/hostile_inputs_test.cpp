@@ -21,11 +21,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A file's kind and content, to tell that a command left it as it was.
 QByteArray fingerprint(const QString& path) {
     const QFileInfo info(path);

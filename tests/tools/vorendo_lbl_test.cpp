@@ -8,9 +8,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "file_fixture.h"
 #include "label_fixture.h"
 #include "tool_run.h"
 
@@ -32,12 +32,6 @@ protected:
 
     QTemporaryDir dir;
 };
-
-QByteArray contentOf(const QString& path) {
-    QByteArray bytes;
-    readFileBytes(path, bytes);
-    return bytes;
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ TEST_F(VorendoLbl, CopyOfOurOwnLabelIsByteForByte) {
     const QString original = writeSample();
     const ToolRun run = vorendoLbl({"copy", original, path("copy.lbl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(contentOf(path("copy.lbl")), contentOf(original));
+    EXPECT_EQ(fileBytes(path("copy.lbl")), fileBytes(original));
 }
 
 // A write that cannot replace its target says why and leaves it as it was: a pipe stays a
@@ -94,7 +88,7 @@ TEST_F(VorendoLbl, OutputsThatCannotBeReplacedAreLeftAsTheyWere) {
 }
 
 TEST_F(VorendoLbl, UnreadableFilesGiveTheReadersMessage) {
-    QByteArray damaged = contentOf(writeSample());
+    QByteArray damaged = fileBytes(writeSample());
     damaged.truncate(3000);
     QFile file(path("damaged.lbl"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
