@@ -28,8 +28,9 @@ int generate(const QString& path, qint64 lines) {
 }
 
 int import(const QString& path, const QString& bookPath) {
+    const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
     SemicolonTextSource source;
-    if (source.open(path)) return 1;
+    if (!survey || source.open(path, survey->encoding)) return 1;
     BookConnection book;
     if (!book.open(bookPath)) return 1;
     BookAppender appender(book);

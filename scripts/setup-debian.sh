@@ -13,7 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   glabels-data
   cups printer-driver-cups-pdf poppler-utils
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick openbox
   adwaita-icon-theme x11-utils xdotool procps
   desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
   "$@"

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +19,10 @@
 #include "entry_box.h"
 #include "language_application.h"
 #include "named_control.h"
+#include "printing/progression.h"
+#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 
@@ -98,8 +102,11 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     to_ = named(new QLineEdit(codeFrame), "txtAValore");
     from_->setMaxLength(20);
     to_->setMaxLength(20);
-    numeric_ = named(new QRadioButton(QStringLiteral("Numerica"), codeFrame), "optProgressione1");
-    alphanumeric_ = named(new QRadioButton(QStringLiteral("Alfanumerica"), codeFrame), "optProgressione2");
+    // Captioned by what they do: the stored mode 0 steps characters, 1 a number.
+    byCharacters_ = named(new QRadioButton(QStringLiteral("Caratteri (A8, A9, AA …)"), codeFrame), "optProgressione1");
+    byNumber_ = named(new QRadioButton(QStringLiteral("Numero (1, 2, 3 …)"), codeFrame), "optProgressione2");
+    progression_ = named(new QLabel(codeFrame), "lblProgressione");
+    progression_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLineEdit* box : {code_, checkDigit_, from_, to_}) selectOnFocus(box, Highlight::LightYellow);
     auto* codeGrid = new QGridLayout(codeFrame);
     codeGrid->addWidget(codeCaption, 0, 0);
@@ -110,8 +117,9 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     codeGrid->addWidget(from_, 1, 1);
     codeGrid->addWidget(toCaption_, 1, 2);
     codeGrid->addWidget(to_, 1, 3, 1, 3);
-    codeGrid->addWidget(numeric_, 2, 1);
-    codeGrid->addWidget(alphanumeric_, 2, 2, 1, 4);
+    codeGrid->addWidget(byCharacters_, 2, 1);
+    codeGrid->addWidget(byNumber_, 2, 2, 1, 4);
+    codeGrid->addWidget(progression_, 3, 1, 1, 5);
 
     auto* optionsFrame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
     computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), optionsFrame), "chkCheckDigit");
@@ -138,6 +146,9 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(from_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(from_, &QLineEdit::editingFinished, this, &BarcodeDialog::redrawSample);
+    connect(to_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
+    connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
+    connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
     connect(code_, &QLineEdit::editingFinished, this, [this] { code_->setText(code_->text().toUpper()); });
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
@@ -161,7 +172,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     code_->setText(record_.text);
     from_->setText(record_.startValue);
     to_->setText(record_.endValue);
-    (record_.mode != 0 ? alphanumeric_ : numeric_)->setChecked(true);
+    (record_.mode != 0 ? byNumber_ : byCharacters_)->setChecked(true);
     redrawSample();
 }
 
@@ -172,12 +183,12 @@ void BarcodeDialog::changeType() {
     checkDigit_->clear();
     from_->clear();
     to_->clear();
-    numeric_->setChecked(true);
+    byCharacters_->setChecked(true);
     readable_->setChecked(true);
     symbology_ = static_cast<qint16>(row.symbology);
     code_->setMaxLength(row.codeLength);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, numeric_, alphanumeric_}) {
+         std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, byCharacters_, byNumber_}) {
         control->setEnabled(row.range);
     }
     checkDigitCaption_->setEnabled(row.checkDigit);
@@ -202,18 +213,51 @@ void BarcodeDialog::redrawSample() {
     BarcodeComponent& component = sample_->component();
     component.setSymbology(symbology());
     component.setCheckDigit(computeCheckDigit_->isChecked());
-    component.setQuarterTurns(record_.rotation / 900);
+    component.setQuarterTurns(chosenRotation(rotation_) / 900);
     component.setInkColor(colorFromRgbValue(colour_->rgbValue()));
     component.setHumanReadableText(readable_->isChecked());
-    const QString code = code_->text();
+    const LabelElement entered = enteredCode();
+    // A range shows the first label's code.
+    const QString code = barcodeText(entered, entered.startValue);
     component.setText(symbology() == BarcodeSymbology::Code39 ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
+    showProgression(entered);
     sample_->update();
+}
+
+LabelElement BarcodeDialog::enteredCode() const {
+    LabelElement entered = record_;
+    entered.kind = kindCode(ElementKind::Barcode);
+    entered.fontStrikethru = symbology_;
+    entered.text = code_->text().trimmed();
+    entered.startValue = from_->text().trimmed();
+    entered.endValue = to_->text().trimmed();
+    entered.mode = byNumber_->isChecked() ? 1 : 0;
+    return entered;
+}
+
+void BarcodeDialog::showProgression(const LabelElement& entered) {
+    // Counted as far as a person would print in one go, so typing stays quick.
+    constexpr qint64 kMostCounted = 100000;
+    const std::optional<ProgressionOutline> outline = outlineProgression(entered, kMostCounted);
+    progression_->setVisible(outline.has_value());
+    if (!outline) return;
+    if (!outline->count) {
+        progression_->setText(table_.message(msg::progressionWithoutEnd).arg(outline->first.join(QStringLiteral(", ")) +
+                                                                              QStringLiteral(", …")));
+        return;
+    }
+    QStringList codes = outline->first;
+    if (*outline->count > 3) codes << QStringLiteral("…");
+    if (*outline->count > 2) codes << outline->last;
+    progression_->setText(table_.message(msg::progressionLabels)
+                              .arg(codes.join(QStringLiteral(", ")), QLocale().toString(*outline->count)));
 }
 
 void BarcodeDialog::accept() {
     const QString code = code_->text().trimmed();
-    if (code.isEmpty()) {
+    // With a range the code is only a prefix.
+    if (code.isEmpty() && !enteredCode().progresses()) {
         refuse(msg::enterCode, code_);
         return;
     }
@@ -229,7 +273,7 @@ void BarcodeDialog::accept() {
     record_.fontStrikethru = symbology_;
     record_.startValue = from_->text().trimmed();
     record_.endValue = to_->text().trimmed();
-    record_.mode = alphanumeric_->isChecked() ? 1 : 0;
+    record_.mode = byNumber_->isChecked() ? 1 : 0;
     record_.fontItalic = storedFlag(computed);
     record_.fontUnderline = storedFlag(readable_->isChecked());
     record_.text = code;

@@ -31,8 +31,9 @@ private:
     QString failure_;
 };
 
-// "Codice a Barre": symbology, code, the range a Code 3 of 9 steps through,
-// options, ink colour and rotation, with a live sample.
+// "Codice a Barre": symbology, code, the range a Code 3 of 9 steps through
+// (the code is then a prefix and may be empty), options, ink colour and
+// rotation, with a live sample and what the range prints.
 class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
@@ -43,6 +44,10 @@ private:
     void changeType();
     void applyCheckDigit();
     void redrawSample();
+    // The code and the range as the controls give them now.
+    LabelElement enteredCode() const;
+    // The first codes, the last one and the labels the range gives, as they will print.
+    void showProgression(const LabelElement& entered);
     BarcodeSymbology symbology() const { return static_cast<BarcodeSymbology>(symbology_); }
 
     qint16 symbology_;
@@ -54,8 +59,9 @@ private:
     QLineEdit* from_;
     QLabel* toCaption_;
     QLineEdit* to_;
-    QRadioButton* numeric_;
-    QRadioButton* alphanumeric_;
+    QRadioButton* byCharacters_;
+    QRadioButton* byNumber_;
+    QLabel* progression_;
     QCheckBox* computeCheckDigit_;
     QCheckBox* readable_;
     ColourChoice* colour_;

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kHandlePixels = 5;
+// A press this many pixels around a handle still takes it.
+constexpr int kHandleReach = 2;
 
 // Pointer shapes of handles 0 to 7, clockwise from the top-left corner.
 constexpr Qt::CursorShape kHandleCursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
@@ -42,6 +44,8 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
       table_(table),
       view_(std::move(view)) {
     picture_->installEventFilter(this);
+    // The pointer shows a handle's direction when it is over one.
+    picture_->setMouseTracking(true);
     background->installEventFilter(this);
     border_ = new QFrame(picture_);
     border_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -57,7 +61,9 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
         QPalette black = handle->palette();
         black.setColor(QPalette::Window, Qt::black);
         handle->setPalette(black);
-        handle->installEventFilter(this);
+        // Handles are drawn, not pressed: the page picture takes every press,
+        // so that it keeps the pointer through the whole drag.
+        handle->setAttribute(Qt::WA_TransparentForMouseEvents);
         handle->hide();
         handles_[k] = handle;
     }
@@ -161,6 +167,19 @@ int CanvasEditor::elementAt(QPointF twips) const {
     return 0;
 }
 
+int CanvasEditor::handleAt(QPointF pixels) const {
+    const int i = selection_.index();
+    if (!selection_.marked() || i < 1 || i > document_.nObj || !handlesUsable(document_.elements[i])) return -1;
+    for (int k = 0; k < 8; ++k) {
+        const QWidget* h = handles_[k];
+        if (!h->isHidden() &&
+            QRectF(h->geometry()).adjusted(-kHandleReach, -kHandleReach, kHandleReach, kHandleReach).contains(pixels)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 void CanvasEditor::clearSelection() {
     selection_.clear();
     overlay_->hide();
@@ -168,7 +187,7 @@ void CanvasEditor::clearSelection() {
 }
 
 void CanvasEditor::redrawn() {
-    if (selection_.index() > document_.nObj) selection_.clear();
+    selection_.follow(document_);
     selection_.redrawn();
     if (selection_.marked()) {
         showMarks();
@@ -181,10 +200,10 @@ void CanvasEditor::showMarks() {
     const int i = selection_.index();
     if (i < 1 || i > document_.nObj) return;
     const LabelElement& e = document_.elements[i];
-    showMarks(selectionFrame(e, view_.zoom()), handlesUsable(e));
+    showMarks(selectionFrame(e, view_.zoom()));
 }
 
-void CanvasEditor::showMarks(const QRectF& frame, bool usable) {
+void CanvasEditor::showMarks(const QRectF& frame) {
     border_->setGeometry(pixelsOf(frame).toAlignedRect());
     border_->show();
     border_->raise();
@@ -195,8 +214,6 @@ void CanvasEditor::showMarks(const QRectF& frame, bool usable) {
     for (int k = 0; k < 8; ++k) {
         QWidget* h = handles_[k];
         h->move(pixelsOf(QRectF(corners[k], handle)).topLeft().toPoint());
-        h->setAttribute(Qt::WA_TransparentForMouseEvents, !usable);
-        h->setCursor(usable ? kHandleCursors[k] : Qt::ArrowCursor);
         h->show();
         h->raise();
     }
@@ -214,7 +231,7 @@ bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     gestureFrame_ = *keyed;
     selection_.keyEdited();
     // Only the marks move until the key is released.
-    showMarks(gestureFrame_, e.elementKind() == ElementKind::Image);
+    showMarks(gestureFrame_);
     return true;
 }
 
@@ -236,10 +253,22 @@ void CanvasEditor::hideMarks() {
 }
 
 void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global) {
+    if (button == Qt::LeftButton) {
+        if (const int k = handleAt(pixels); k >= 0 && selection_.pressOnHandle(k, true)) {
+            gestureFrame_ = selectionFrame(document_.elements[selection_.index()], view_.zoom());
+            hideMarks();
+            overlay_->setGeometry(pixelsOf(gestureFrame_).toAlignedRect());
+            overlay_->show();
+            return;
+        }
+    }
     const QPointF at = twipsOf(pixels);
     const int i = elementAt(at);
     const double zoom = view_.zoom();
-    if (button == Qt::RightButton) menuAt_ = at / zoom;
+    if (button == Qt::RightButton) {
+        menuAt_ = at / zoom;
+        emit placePointed(menuAt_);
+    }
     if (i == 0) {
         if (button == Qt::RightButton) {
             showPageMenu(global);
@@ -251,12 +280,12 @@ void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint
     }
     if (button != Qt::LeftButton) {
         hideMarks();
-        selection_.rightPressOnElement(i);
+        selection_.rightPressOnElement(i, document_.elements[i].identity);
         showElementMenu(global);
         return;
     }
     const QRectF frame = selectionFrame(document_.elements[i], zoom);
-    if (selection_.leftPressOnElement(i, (at - frame.topLeft()) / zoom)) {
+    if (selection_.leftPressOnElement(i, document_.elements[i].identity, (at - frame.topLeft()) / zoom)) {
         pressedAt_ = at;
         gestureFrame_ = frame;
         hideMarks();
@@ -352,9 +381,7 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* widget = static_cast<QWidget*>(watched);
-    const bool onHandle = widget->parentWidget() == picture_ && widget->objectName() == QStringLiteral("picHandle");
-    if (widget != picture_ && !onHandle) {
+    if (watched != picture_) {
         // The grey background around the page.
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             selection_.pressOnBackground();
@@ -363,40 +390,30 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    const QPointF onPicture = onHandle ? QPointF(widget->mapToParent(mouse->position())) : mouse->position();
+    const QPointF at = mouse->position();
     const bool gesture =
         selection_.state() == CanvasSelection::State::Moving || selection_.state() == CanvasSelection::State::Resizing;
-    if (onHandle) {
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            const int i = selection_.index();
-            if (i >= 1 &&
-                selection_.pressOnHandle(widget->property("index").toInt(), handlesUsable(document_.elements[i]))) {
-                gestureFrame_ = selectionFrame(document_.elements[i], view_.zoom());
-                hideMarks();
-                overlay_->setGeometry(pixelsOf(gestureFrame_).toAlignedRect());
-                overlay_->show();
-            }
-        } else if (type == QEvent::MouseMove && gesture) {
-            moveOverlay(onPicture);
-        } else if (type == QEvent::MouseButtonRelease && gesture) {
-            releaseOnPicture(onPicture);
-        }
-        return true;
-    }
     if (type == QEvent::MouseButtonDblClick) {
         // The press before it has made the element the target.
-        const QPointF at = twipsOf(onPicture);
-        if (const int i = elementAt(at)) {
+        const QPointF twips = twipsOf(at);
+        if (const int i = elementAt(twips)) {
             emit editRequested(i);
         } else {
-            emit textRequested(at / view_.zoom());
+            emit textRequested(twips / view_.zoom());
         }
     } else if (type == QEvent::MouseButtonPress) {
-        pressOnPicture(onPicture, mouse->button(), mouse->globalPosition().toPoint());
+        pressOnPicture(at, mouse->button(), mouse->globalPosition().toPoint());
     } else if (type == QEvent::MouseMove && gesture) {
-        moveOverlay(onPicture);
+        moveOverlay(at);
+    } else if (type == QEvent::MouseMove) {
+        const int k = handleAt(at);
+        if (k >= 0) {
+            picture_->setCursor(kHandleCursors[k]);
+        } else {
+            picture_->unsetCursor();
+        }
     } else if (type == QEvent::MouseButtonRelease && gesture) {
-        releaseOnPicture(onPicture);
+        releaseOnPicture(at);
     }
     return type != QEvent::MouseMove;
 }

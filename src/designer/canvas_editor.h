@@ -56,6 +56,8 @@ signals:
     void copyRequested(int index);
     void pasteElementRequested(QPointF at);
     void pastePictureRequested(QPointF at);
+    // A context menu press on the page: where the next new element may go (canvas units).
+    void placePointed(QPointF at);
     // A context menu is about to open: the window's own paste commands follow the clipboards.
     void menuOpening();
 
@@ -65,13 +67,15 @@ protected:
 private:
     // The element whose hit frame holds the point (twips of the picture), frontmost first; 0 for none.
     int elementAt(QPointF twips) const;
+    // The usable handle of the marked element at the point (pixels of the picture); -1 for none.
+    int handleAt(QPointF pixels) const;
     QPointF twipsOf(QPointF pixels) const;
     QRectF pixelsOf(const QRectF& twips) const;
     void pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global);
     void moveOverlay(QPointF pixels);
     void releaseOnPicture(QPointF pixels);
     void showMarks();
-    void showMarks(const QRectF& frame, bool usable);
+    void showMarks(const QRectF& frame);
     void hideMarks();
     void showElementMenu(QPoint global);
     void showPageMenu(QPoint global);

@@ -40,6 +40,8 @@
 #include "page_area.h"
 #include "preview_launch.h"
 #include "print_start_dialog.h"
+#include "printing/page_composition.h"
+#include "printing/run_shortfall.h"
 #include "record_editor.h"
 #include "rendering/element_font.h"
 #include "settings/messages.h"
@@ -180,13 +182,21 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
                          this);
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
-        textAt_ = at;
+        pointedAt_ = at;
         command(QStringLiteral("Testo"));
     });
+    connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
     connect(editor_, &CanvasEditor::editRequested, this, &MainWindow::editElement);
     connect(editor_, &CanvasEditor::copyRequested, this, &MainWindow::copyElement);
-    connect(editor_, &CanvasEditor::pasteElementRequested, this, &MainWindow::pasteElement);
-    connect(editor_, &CanvasEditor::pastePictureRequested, this, &MainWindow::pastePicture);
+    // A paste from a context menu takes the place that menu pointed at.
+    connect(editor_, &CanvasEditor::pasteElementRequested, this, [this](QPointF at) {
+        pointedAt_.reset();
+        pasteElement(at);
+    });
+    connect(editor_, &CanvasEditor::pastePictureRequested, this, [this](QPointF at) {
+        pointedAt_.reset();
+        pastePicture(at);
+    });
     connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableClipboardPaste);
     connect(&history_, &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
@@ -343,9 +353,9 @@ void MainWindow::command(const QString& key) {
     } else if (key == QStringLiteral("Copia")) {
         copyElement(editor_->selection().index());
     } else if (key == QStringLiteral("IncollaSpeciale")) {
-        pasteElement(QPointF(330, 330));
+        pasteElement(newElementPlace());
     } else if (key == QStringLiteral("Incolla")) {
-        pastePicture(QPointF(330, 330));
+        pastePicture(newElementPlace());
     } else if (key == QStringLiteral("Immagine")) {
         insertPictureFile();
     } else if (key == QStringLiteral("Rubrica")) {
@@ -409,7 +419,8 @@ void MainWindow::newLabel() {
     if (!NewLabelDialog::choose(document_, directory_, language_.table, this)) return;
     editor_->clearSelection();
     document_.clearElements();
-    insertionRecord_ = LabelElement{};
+    insertionRecords_.clear();
+    pointedAt_.reset();
     ++newLabelCount_;
     currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
     document_.bookLink.bookName = QString();
@@ -436,7 +447,8 @@ bool MainWindow::openLabel(const QString& path) {
     }
     editor_->clearSelection();
     document_ = std::move(read);
-    insertionRecord_ = LabelElement{};
+    insertionRecords_.clear();
+    pointedAt_.reset();
     currentLabelFile_ = path;
     bookFile_ = document_.bookLink.bookName.trimmed();
     history_.restart();
@@ -503,13 +515,8 @@ bool MainWindow::requestSaveLabel() {
     }
 }
 
-QPointF MainWindow::insertionPlace() const {
-    QPointF place(330, 330);
-    // On a scrolled page a new element goes near the top left of what is in view.
-    const QPointF picture(pixelsToTwipsX(area_->picture()->x(), *area_), pixelsToTwipsY(area_->picture()->y(), *area_));
-    if (picture.y() < 0) place.setY(-picture.y() / zoom_.factor() + 660);
-    if (picture.x() < 0) place.setX(-picture.x() / zoom_.factor() + 330);
-    return place;
+QPointF MainWindow::newElementPlace() {
+    return insertionPlace(document_, layout_.scale, std::exchange(pointedAt_, std::nullopt));
 }
 
 void MainWindow::placeText(LabelElement& element, QPointF place) const {
@@ -520,8 +527,12 @@ void MainWindow::placeText(LabelElement& element, QPointF place) const {
     element.height = element.extentHeight = static_cast<float>(extent.height());
 }
 
-LabelElement MainWindow::newElement(ElementKind kind) const {
-    LabelElement element = insertionRecord_;
+LabelElement& MainWindow::insertionRecord(ElementKind kind) {
+    return insertionRecords_.of(kind, layout_.scale);
+}
+
+LabelElement MainWindow::newElement(ElementKind kind) {
+    LabelElement element = insertionRecord(kind);
     element.kind = kindCode(kind);
     element.deleted = 0;
     return element;
@@ -532,29 +543,30 @@ void MainWindow::insertElement(const QString& undoText, const LabelElement& elem
 }
 
 void MainWindow::insertText() {
-    const std::optional<QPointF> at = std::exchange(textAt_, std::nullopt);
-    insertionRecord_.text.clear();
-    const bool confirmed =
-        runElementDialog<TextDialog>(insertionRecord_, language_.table, this, TextDialog::Content::FixedText);
-    if (!confirmed) return;
+    LabelElement& record = insertionRecord(ElementKind::Text);
+    record.text.clear();
+    if (!runElementDialog<TextDialog>(record, language_.table, this, TextDialog::Content::FixedText)) return;
     LabelElement text = newElement(ElementKind::Text);
-    // A double click gives the place on the page itself, scrolled or not.
-    placeText(text, at.value_or(insertionPlace()));
+    placeText(text, newElementPlace());
     insertElement(QStringLiteral("Testo"), text);
 }
 
 void MainWindow::insertBookField() {
-    if (!runElementDialog<TextDialog>(insertionRecord_, language_.table, this, TextDialog::Content::BookField)) return;
+    if (!runElementDialog<TextDialog>(insertionRecord(ElementKind::BookField), language_.table, this,
+                                      TextDialog::Content::BookField)) {
+        return;
+    }
     LabelElement field = newElement(ElementKind::BookField);
-    placeText(field, insertionPlace());
+    placeText(field, newElementPlace());
     insertElement(QStringLiteral("Rubrica"), field);
 }
 
 void MainWindow::insertBarcode() {
-    insertionRecord_.text.clear();
-    if (!runElementDialog<BarcodeDialog>(insertionRecord_, language_.table, this)) return;
+    LabelElement& record = insertionRecord(ElementKind::Barcode);
+    record.text.clear();
+    if (!runElementDialog<BarcodeDialog>(record, language_.table, this)) return;
     LabelElement barcode = newElement(ElementKind::Barcode);
-    const QPointF place = insertionPlace();
+    const QPointF place = newElementPlace();
     barcode.left = static_cast<float>(place.x());
     barcode.top = static_cast<float>(place.y());
     barcode.width = barcode.height = 2000;
@@ -562,9 +574,11 @@ void MainWindow::insertBarcode() {
 }
 
 void MainWindow::insertFigure() {
-    if (!runElementDialog<FigureDialog>(insertionRecord_, language_.table, this, layout_.scale)) return;
+    if (!runElementDialog<FigureDialog>(insertionRecord(ElementKind::Figure), language_.table, this, layout_.scale)) {
+        return;
+    }
     LabelElement figure = newElement(ElementKind::Figure);
-    const QPointF place = insertionPlace();
+    const QPointF place = newElementPlace();
     figure.left = static_cast<float>(place.x());
     figure.top = static_cast<float>(place.y());
     figure.text.clear();
@@ -575,9 +589,9 @@ void MainWindow::insertFigure() {
 }
 
 void MainWindow::insertCounter() {
-    if (!runElementDialog<CounterDialog>(insertionRecord_, language_.table, this)) return;
+    if (!runElementDialog<CounterDialog>(insertionRecord(ElementKind::Counter), language_.table, this)) return;
     LabelElement counter = newElement(ElementKind::Counter);
-    placeText(counter, insertionPlace());
+    placeText(counter, newElementPlace());
     insertElement(QStringLiteral("Contatore"), counter);
 }
 
@@ -618,7 +632,21 @@ void MainWindow::editRecords() {
 void MainWindow::handOff(PrintMode mode) {
     if (!PrintStartDialog::choose(document_, printStart_, language_.table, this)) return;
     redraw();
-    runHandOff(labelPrintJob(mode, printStart_, document_, layout_), this);
+    const PrintJob job = labelPrintJob(mode, printStart_, document_, layout_);
+    if (!printsWhatWasAsked(job)) return;
+    runHandOff(job, this);
+}
+
+bool MainWindow::printsWhatWasAsked(const PrintJob& job) {
+    // The book's records are the print program's to read; a counter or a progression is known here.
+    const PageComposition composition = PageComposition::compose(document_, job, nullptr, [] {});
+    const QString shortfall = runShortfallMessage(language_.table, document_, composition);
+    if (shortfall.isEmpty()) return true;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         shortfall + u'\n' + language_.table.message(msg::printAnyway),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("msgEtichetteRichieste"));
+    return question.exec() == QMessageBox::Ok;
 }
 
 void MainWindow::showMargins() {
@@ -665,7 +693,7 @@ void MainWindow::insertPictureFile() {
     const std::optional<PictureFile> file = choosePictureFile();
     if (!file) return;
     LabelElement picture =
-        pictureElement(file->picture, insertionPlace(), QSizeF(twipsPerPixelX(*area_), twipsPerPixelY(*area_)));
+        pictureElement(file->picture, newElementPlace(), QSizeF(twipsPerPixelX(*area_), twipsPerPixelY(*area_)));
     const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
     picture.width = static_cast<float>(size.width());
     picture.height = static_cast<float>(size.height());

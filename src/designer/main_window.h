@@ -8,6 +8,7 @@
 
 #include "canvas/canvas_layout.h"
 #include "canvas/document_history.h"
+#include "canvas/insertion.h"
 #include "canvas/print_hand_off.h"
 #include "document/label_document.h"
 #include "language_command.h"
@@ -82,12 +83,13 @@ private:
     // "Vuoi salvare l'etichetta corrente ?": true when the caller must stop.
     bool requestSaveLabel();
     void showHelp();
-    // Where a new element goes: (330, 330), moved into view on a scrolled page.
-    QPointF insertionPlace() const;
+    // Where a new element goes on the label; takes the place last pointed at.
+    QPointF newElementPlace();
     // A text kind's box at place, measured.
     void placeText(LabelElement& element, QPointF place) const;
-    // A new element of the kind, from the insertion record.
-    LabelElement newElement(ElementKind kind) const;
+    LabelElement& insertionRecord(ElementKind kind);
+    // A new element of the kind, from its insertion record.
+    LabelElement newElement(ElementKind kind);
     void insertElement(const QString& undoText, const LabelElement& element);
     void insertText();
     void insertBookField();
@@ -103,6 +105,9 @@ private:
     void editElement(int index);
     // "Stampa" and "Anteprima": the start window, then the print program on this label.
     void handOff(PrintMode mode);
+    // When a counter or a progression gives fewer labels than the job asks for,
+    // the person is told and may go on; false to go back.
+    bool printsWhatWasAsked(const PrintJob& job);
     void showMargins();
     // "Database": the book chooser; the chosen book is bound to the label as one step.
     void chooseBook();
@@ -127,18 +132,18 @@ private:
     QString currentLabelFile_;
     QString pendingLabel_;
     int newLabelCount_ = 0;
-    // Every insertion starts from what the one before left in its dialog
-    // (a new text takes the font, colour and rotation of the last); blank
-    // again for a new or opened label.
-    LabelElement insertionRecord_;
+    // Every insertion starts from what the one of its kind before left in its
+    // dialog; the defaults again for a new or opened label.
+    InsertionRecords insertionRecords_;
     std::optional<LabelElement> copiedElement_;
     PrintStart printStart_;
     // The address book in use ("NAME.mdb"): the label's, or the one last chosen.
     QString bookFile_;
     // The record the record editor selects, kept between its openings.
     qint64 currentRecordId_ = 0;
-    // Where a double click on the page asked for a text, canvas units.
-    std::optional<QPointF> textAt_;
+    // Where the last double click or context menu on the page was, canvas
+    // units, until an insertion takes it.
+    std::optional<QPointF> pointedAt_;
     ZoomLevel zoom_;
     bool gridVisible_ = false;
     bool labelLoaded_ = false;

@@ -24,8 +24,10 @@
 #include "books/address_book.h"
 #include "books/book_import.h"
 #include "books/book_statements.h"
+#include "books/semicolon_text_source.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
+#include "import_preview_dialog.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -281,8 +283,19 @@ void RecordEditor::importRecords() {
         reportImportError(table_.message(msg::invalidFileType));
         return;
     }
+    FirstLine firstLine = FirstLine::Record;
+    if (*kind == ImportKind::Text) {
+        const std::optional<TextPreview> preview = previewSemicolonText(source, ImportPreviewDialog::kLines + 1);
+        if (!preview) {
+            reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + source);
+            return;
+        }
+        ImportPreviewDialog check(*preview, table_, this);
+        if (check.exec() != QDialog::Accepted) return;
+        firstLine = check.firstLine();
+    }
     BookImport import;
-    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath())) {
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath(), firstLine)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + refusal->path);

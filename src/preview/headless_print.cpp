@@ -16,6 +16,7 @@
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "printing/printing.h"
+#include "printing/run_shortfall.h"
 #include "printing/sheet_geometry.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -116,6 +117,12 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
                    .arg(run.composition().toPrint())
                    .arg(kMostLabels));
         return kPrintingFailed;
+    }
+    if (job.mode() != PrintMode::RegistrationSheet) {
+        // No one to ask here: said, and the run goes on as the designer's "go on" would.
+        if (const QString shortfall = runShortfallMessage(table, document, run.composition()); !shortfall.isEmpty()) {
+            report(shortfall);
+        }
     }
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};

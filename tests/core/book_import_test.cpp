@@ -71,6 +71,26 @@ TEST(BookImport, TextLinesBecomeRecordsAndAStopKeepsThem) {
     EXPECT_EQ(recordCount(fixture.bookPath), 4000);
 }
 
+// A spreadsheet's export: UTF-8 without a byte-order mark, a header line.
+TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
+    BookFixture fixture;
+    const QString source = fixture.dir.filePath(QStringLiteral("export.csv"));
+    ASSERT_TRUE(writeFile(source, "Ragione sociale;Citt\xC3\xA0\nSociet\xC3\xA0 Niccol\xC3\xB2;Ancona\nRossi;Forl\xC3\xAC\n"));
+    BookImport import;
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, FirstLine::ColumnNames));
+    EXPECT_EQ(import.total(), 2);
+    while (import.step()) {
+    }
+    EXPECT_EQ(import.finish(), 2);
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    QueryResult rows;
+    ASSERT_FALSE(book.query(QStringLiteral("SELECT Campo01, Campo02 FROM rubrica ORDER BY ID"), rows));
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.rows[0], (QVector<QVariant>{"Società Niccolò", "Ancona"}));
+    EXPECT_EQ(rows.rows[1], (QVector<QVariant>{"Rossi", "Forlì"}));
+}
+
 // Sources that are not an address book's, or empty, are refused before anything is written.
 TEST(BookImport, RefusedSourcesWriteNothing) {
     BookFixture fixture;

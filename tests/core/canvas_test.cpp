@@ -8,6 +8,7 @@
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_page.h"
 #include "canvas/document_history.h"
+#include "canvas/insertion.h"
 #include "canvas/picture_element.h"
 #include "document/label_file.h"
 #include "label_fixture.h"
@@ -313,4 +314,62 @@ TEST(PictureElement, TakesItsPicturesSizeAndAFileIsHeldTo6000) {
         {{12000, 9000}, {6000, 4500}}, {{100, 50}, {100, 50}},
     };
     for (const auto& [size, limited] : limits) EXPECT_EQ(limitedPictureSize(size), limited) << size.width();
+}
+
+// A 4 × 10 sheet whose first label starts 8 mm from the left and 21.5 mm from the top.
+TEST(Insertion, NewElementsLandInsideTheFirstLabel) {
+    LabelDocument d;
+    d.header.pageWidth = 210;
+    d.header.pageHeight = 297;
+    d.format = SheetFormatBuilder(48.5, 25.4).grid(10, 4).margins(8, 21.5);
+    const double k = 50;  // canvas units per millimetre
+    const QRectF label(8 * k, 21.5 * k, 48.5 * k, 25.4 * k);
+    const QPointF first = label.topLeft() + QPointF(2, 2) * k;
+
+    EXPECT_EQ(insertionPlace(d, k, std::nullopt), first);
+    // A place inside the label is taken as pointed; one outside it is not.
+    EXPECT_EQ(insertionPlace(d, k, QPointF(1000, 1500)), QPointF(1000, 1500));
+    EXPECT_EQ(insertionPlace(d, k, QPointF(100, 100)), first);
+
+    // Each insertion at the corner steps down 3 mm past the ones before, and stays in the label.
+    QPointF place;
+    for (int n = 0; n < 12; ++n) {
+        place = insertionPlace(d, k, std::nullopt);
+        EXPECT_TRUE(label.contains(place)) << n;
+        if (n < 3) {
+            EXPECT_EQ(place, first + QPointF(0, 3 * k * n)) << n;
+        }
+        LabelElement e;
+        e.kind = QStringLiteral("TXT");
+        e.left = static_cast<float>(place.x());
+        e.top = static_cast<float>(place.y());
+        d.appendElement(e);
+    }
+    EXPECT_LT(place.y(), label.bottom() - 3 * k);
+}
+
+TEST(Insertion, EachKindStartsFromItsOwnLastInsertion) {
+    InsertionRecords records;
+    LabelElement& barcode = records.of(ElementKind::Barcode, 50);
+    barcode.fontStrikethru = 2;  // a barcode keeps its symbology there
+    barcode.fontItalic = -1;
+    barcode.startValue = barcode.endValue = QStringLiteral("0");
+    barcode.step = 0;
+
+    const LabelElement& counter = records.of(ElementKind::Counter, 50);
+    EXPECT_EQ(counter.startValue, QStringLiteral("1"));
+    EXPECT_EQ(counter.endValue, QStringLiteral("9999"));
+    EXPECT_EQ(counter.step, 1);
+    EXPECT_FALSE(isSet(counter.fontStrikethru) || isSet(counter.fontItalic) || isSet(counter.fontUnderline) ||
+                 isSet(counter.fontBold));
+    const LabelElement& figure = records.of(ElementKind::Figure, 50);
+    EXPECT_EQ(figure.base, 20 * 50);
+    EXPECT_EQ(figure.extentHeight, 10 * 50);
+
+    records.of(ElementKind::Text, 50).fontSize = 14;
+    EXPECT_EQ(records.of(ElementKind::Text, 50).fontSize, 14);
+    EXPECT_EQ(records.of(ElementKind::BookField, 50).fontSize, 0);
+    EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 2);
+    records.clear();
+    EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 0);
 }

@@ -106,18 +106,19 @@ TEST(ElementRenderer, QuarterTurnTextFillsItsTurnedBoxFromTheBottomLeftUp) {
               inkCount(turned.image, QRect(100, 100, 60, quarter)));
 }
 
-TEST(ElementRenderer, BoldIsMeasuredEverywhereButDrawnOnlyOnTheCanvas) {
+TEST(ElementRenderer, BoldIsDrawnBoldOnEverySurface) {
     const Drawn regular = draw(text("Etichetta", 0, false), kPreview);
     const Drawn boldPreview = draw(text("Etichetta", 0, true), kPreview);
     const Drawn boldCanvas = draw(text("Etichetta", 0, true), ElementPlacement::canvas(1));
     EXPECT_GT(boldPreview.element.extentWidth, regular.element.extentWidth);
-    EXPECT_EQ(boldPreview.image, regular.image);
+    EXPECT_GT(inkCount(boldPreview.image, boldPreview.image.rect()), inkCount(regular.image, regular.image.rect()) * 1.1);
     EXPECT_GT(inkCount(boldCanvas.image, boldCanvas.image.rect()), inkCount(regular.image, regular.image.rect()) * 1.1);
 
     const ElementPlacement paper = ElementPlacement::printer(1, 1, QPointF(0, 0), QPointF(0, 0));
     const Drawn regularPaper = draw(text("Etichetta", 0, false), paper, {}, QSize(600, 600), 96);
     const Drawn boldPaper = draw(text("Etichetta", 0, true), paper, {}, QSize(600, 600), 96);
-    EXPECT_EQ(boldPaper.image, regularPaper.image);
+    EXPECT_GT(inkCount(boldPaper.image, boldPaper.image.rect()),
+              inkCount(regularPaper.image, regularPaper.image.rect()) * 1.1);
 }
 
 TEST(ElementRenderer, CounterTexts) {

@@ -21,8 +21,10 @@ QStringList texts(const QList<QByteArray>& utf8) {
 }
 
 QList<QStringList> readAll(const QString& path) {
+    const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+    EXPECT_TRUE(survey.has_value());
     SemicolonTextSource source;
-    EXPECT_FALSE(source.open(path).has_value());
+    EXPECT_FALSE(source.open(path, survey->encoding).has_value());
     QList<QStringList> lines;
     QList<QByteArray> fields;
     while (source.next(fields)) lines << texts(fields);
@@ -45,31 +47,55 @@ TEST(SemicolonText, LinesSplitAtSemicolons) {
     for (const auto& [line, fields] : cases) EXPECT_EQ(texts(splitSemicolonLine(line)), fields) << line;
 }
 
-TEST(SemicolonText, FilesInEitherEncodingLineByLine) {
+TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+        qint64 lines;
+        QList<QStringList> read;
+    };
+    const Case cases[] = {
+        {"windows-1252", "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
+         TextEncoding::Windows1252, 4,
+         {{"Società", "Città"}, {""}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"last\u0081"}}},
+        // What spreadsheets and Linux editors write: no byte-order mark.
+        {"utf-8", "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n", TextEncoding::Utf8, 2,
+         {{"Società Niccolò", "Мир"}, {"Rossi", "Via Po"}}},
+        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
+         TextEncoding::Utf8WithByteOrderMark, 1, {{"Società", "Мир", "bad \uFFFD"}}},
+        // One byte that cannot be UTF-8, late in the file, makes the whole file Windows-1252.
+        {"mostly utf-8", "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
+         TextEncoding::Windows1252, 20002, {}},
+        {"ascii", "Rossi;Mario\n", TextEncoding::Utf8, 1, {{"Rossi", "Mario"}}},
+        {"empty", "", TextEncoding::Utf8, 0, {}},
+    };
     QTemporaryDir dir;
-    const QString cp1252 = dir.filePath(QStringLiteral("ansi.csv"));
-    ASSERT_TRUE(writeFile(cp1252, "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81"));
-    const QList<QStringList> lines = readAll(cp1252);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], (QStringList{"Società", "Città"}));
-    EXPECT_EQ(lines[1], QStringList{""});
-    EXPECT_EQ(lines[2].size(), 10);
-    EXPECT_EQ(lines[2].last(), QStringLiteral("10"));
-    EXPECT_EQ(lines[3], QStringList{QStringLiteral("last\u0081")});
-    EXPECT_EQ(SemicolonTextSource::countLines(cp1252), 4);
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+        ASSERT_TRUE(survey.has_value()) << c.name;
+        EXPECT_EQ(survey->encoding, c.encoding) << c.name;
+        EXPECT_EQ(survey->lines, c.lines) << c.name;
+        const QList<QStringList> lines = readAll(path);
+        EXPECT_EQ(lines.size(), c.lines) << c.name;
+        if (!c.read.isEmpty()) {
+            EXPECT_EQ(lines, c.read) << c.name;
+        }
+    }
+    const QString mostly = dir.filePath(QStringLiteral("mostly utf-8.csv"));
+    EXPECT_EQ(readAll(mostly).first(), QStringList{QStringLiteral("Citt\u00C3\u00A0")});
+    EXPECT_EQ(readAll(mostly).last(), QStringList{QStringLiteral("Città")});
 
-    const QString utf8 = dir.filePath(QStringLiteral("utf8.csv"));
-    ASSERT_TRUE(writeFile(utf8, "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n"));
-    EXPECT_EQ(readAll(utf8), QList<QStringList>{(QStringList{"Società", "Мир", "bad \uFFFD"})});
-    EXPECT_EQ(SemicolonTextSource::countLines(utf8), 1);
+    const std::optional<TextPreview> preview = previewSemicolonText(mostly, 3);
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(preview->lines.size(), 3);
 
-    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
-    ASSERT_TRUE(writeFile(empty, ""));
-    EXPECT_TRUE(readAll(empty).isEmpty());
-    EXPECT_EQ(SemicolonTextSource::countLines(empty), 0);
-
+    EXPECT_FALSE(SemicolonTextSource::survey(dir.filePath(QStringLiteral("none.csv"))).has_value());
     SemicolonTextSource missing;
-    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv"))).has_value());
+    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8).has_value());
 }
 
 TEST(DbaseSource, ColumnsRowsAndValuesWithoutDeletedRecords) {

@@ -25,24 +25,24 @@ LabelElement line(qint32 rotation) {
 
 TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     CanvasSelection s;
-    EXPECT_FALSE(s.leftPressOnElement(1, {}));
+    EXPECT_FALSE(s.leftPressOnElement(1, 1, {}));
     EXPECT_EQ(s.state(), State::Selected);
     // Another element takes the selection in one press.
-    EXPECT_FALSE(s.leftPressOnElement(2, {}));
+    EXPECT_FALSE(s.leftPressOnElement(2, 2, {}));
     EXPECT_EQ(s.index(), 2);
     // A second press on the selected element starts a move from its grab point.
-    EXPECT_TRUE(s.leftPressOnElement(2, QPointF(10, 20)));
+    EXPECT_TRUE(s.leftPressOnElement(2, 2, QPointF(10, 20)));
     EXPECT_EQ(s.state(), State::Moving);
     EXPECT_EQ(s.grab(), QPointF(10, 20));
     // Released over the grey background: no drop, still marked.
     EXPECT_FALSE(s.release(false));
     EXPECT_EQ(s.state(), State::Selected);
-    s.leftPressOnElement(2, {});
+    s.leftPressOnElement(2, 2, {});
     EXPECT_TRUE(s.release(true));
     EXPECT_EQ(s.index(), 0);
 
     // The background unmarks but keeps the target; a redraw marks it again.
-    s.leftPressOnElement(3, {});
+    s.leftPressOnElement(3, 3, {});
     s.pressOnBackground();
     EXPECT_EQ(s.state(), State::Unmarked);
     EXPECT_EQ(s.index(), 3);
@@ -59,15 +59,52 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     EXPECT_FALSE(s.pressOnHandle(4, true));
 
     // A right press makes an element the menu's target without marking it.
-    s.rightPressOnElement(4);
+    s.rightPressOnElement(4, 4);
     EXPECT_EQ(s.index(), 4);
     EXPECT_FALSE(s.marked());
     // The next press ends it; with no marks there is nothing to hide.
     EXPECT_FALSE(s.leftPressOnPage());
     EXPECT_EQ(s.index(), 0);
-    s.leftPressOnElement(4, {});
+    s.leftPressOnElement(4, 4, {});
     EXPECT_TRUE(s.leftPressOnPage());
     EXPECT_EQ(s.index(), 0);
+}
+
+// The element table is renumbered by deletion, undo and redo: the selection
+// stays on its element, or ends with it.
+TEST(CanvasSelection, FollowsItsElementWhenTheTableChanges) {
+    LabelDocument withFigure;
+    LabelElement figure = line(0);
+    LabelElement text;
+    text.kind = QStringLiteral("TXT");
+    withFigure.appendElement(figure);
+    withFigure.appendElement(text);
+    LabelDocument withoutFigure = withFigure;
+    withoutFigure.elements[1].deleted = -1;
+    withoutFigure.compactDeletedElements();
+    ASSERT_EQ(withoutFigure.nObj, 1);
+
+    CanvasSelection s;
+    s.leftPressOnElement(1, withoutFigure.elements[1].identity, {});
+    s.follow(withFigure);  // the figure's deletion undone
+    EXPECT_EQ(s.index(), 2);
+    EXPECT_EQ(s.state(), State::Selected);
+    // A press on the element where it now stands starts a move, as on the selected one.
+    EXPECT_TRUE(s.leftPressOnElement(2, withFigure.elements[2].identity, {}));
+    s.release(false);
+
+    s.leftPressOnElement(1, withFigure.elements[1].identity, {});
+    s.follow(withoutFigure);  // the figure gone again
+    EXPECT_EQ(s.state(), State::Idle);
+    EXPECT_EQ(s.index(), 0);
+
+    // Every appended copy is an element of its own.
+    LabelDocument pasted;
+    pasted.appendElement(text);
+    pasted.appendElement(text);
+    EXPECT_NE(pasted.elements[1].identity, pasted.elements[2].identity);
+    EXPECT_EQ(pasted.indexOf(pasted.elements[2].identity), 2);
+    EXPECT_EQ(pasted.indexOf(text.identity), 0);
 }
 
 TEST(CanvasSelection, HandlesSitOnTheOutlineOfKindsThatCanBeResized) {
@@ -186,7 +223,7 @@ TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
     EXPECT_NEAR(horizontal.top, 2000 + 30 + 20, 0.01);
 
     CanvasSelection s;
-    s.leftPressOnElement(1, {});
+    s.leftPressOnElement(1, 1, {});
     s.keyEdited();
     EXPECT_EQ(s.state(), State::KeyEditing);
     EXPECT_TRUE(s.keyReleased());

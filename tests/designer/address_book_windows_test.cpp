@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "books/book_appender.h"
 #include "controls.h"
 #include "filter_dialog.h"
+#include "import_preview_dialog.h"
 #include "modal_dialog.h"
 #include "record_editor.h"
 #include "settings/language_table.h"
@@ -220,6 +222,7 @@ private slots:
             chooseFile(path);
             click(&editor, "cmdImporta");
         };
+        whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdConferma"); });
         importFile(text);
         auto* progress = editor.findChild<QProgressBar*>(QStringLiteral("pbImporta"));
         QCOMPARE(progress->maximum(), 2500);
@@ -238,6 +241,60 @@ private slots:
             QCOMPARE(refused, QString::fromUtf8(message));
         }
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2500);
+    }
+
+    // Texts as spreadsheets and editors write them: the window names the encoding and
+    // shows the lines as they will be stored before anything is written; a header line
+    // can be left out; a cancel writes nothing.
+    void textsInEveryEncodingThroughTheEditor() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {});
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+            const char* encoding;
+            bool header;
+            QList<QStringList> stored;
+        };
+        const Case cases[] = {
+            {"utf8.csv", "Societ\xC3\xA0 Niccol\xC3\xB2;Ancona\n", "UTF-8", false, {{"Società Niccolò", "Ancona"}}},
+            {"ansi.csv", "Societ\xE0 Niccol\xF2;Forl\xEC\n", "Windows-1252", false, {{"Società Niccolò", "Forlì"}}},
+            {"header.csv", "Ragione sociale;Citt\xC3\xA0\nRossi;Ancona\nBianchi;Roma\n", "UTF-8", true,
+             {{"Rossi", "Ancona"}, {"Bianchi", "Roma"}}},
+        };
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        QList<QStringList> expected;
+        for (const Case& c : cases) {
+            const QString path = books.root.filePath(QString::fromLatin1(c.name));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+            file.close();
+            QString encoding;
+            QString firstShown;
+            whenModal<ImportPreviewDialog>([&, header = c.header](ImportPreviewDialog* check) {
+                encoding = control<QLabel>(check, "lblNomeCodifica")->text();
+                if (header) control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
+                firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+                click(check, "cmdConferma");
+            });
+            chooseFile(path);
+            click(&editor, "cmdImporta");
+            QCOMPARE(encoding, QString::fromLatin1(c.encoding));
+            QCOMPARE(firstShown, c.stored.first().first());
+            expected << c.stored;
+        }
+        QList<QStringList> stored;
+        for (const QStringList& record : books.records(QStringLiteral("Clienti.mdb"))) stored << record.mid(0, 2);
+        QCOMPARE(stored, expected);
+
+        whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdAnnulla"); });
+        chooseFile(books.root.filePath(QStringLiteral("utf8.csv")));
+        click(&editor, "cmdImporta");
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), expected.size());
     }
 
     // Stopped midway, the import keeps what it imported and says how much.
@@ -267,6 +324,7 @@ private slots:
         stopper.start(5);
         QString said;
         readMessage(said);
+        whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdConferma"); });
         click(&editor, "cmdImporta");
         const qint64 kept = books.records(QStringLiteral("Clienti.mdb")).size();
         QVERIFY2(kept > 0 && kept < 400000, qPrintable(QString::number(kept)));

@@ -44,6 +44,7 @@
 #include "modal_dialog.h"
 #include "new_label_dialog.h"
 #include "print_start_dialog.h"
+#include "printing/sheet_geometry.h"
 #include "printing/sheet_library.h"
 #include "rendering/element_box.h"
 #include "sheet_library_fixture.h"
@@ -194,6 +195,18 @@ QWidget* pagePicture(MainWindow& window) {
 QPoint centreOf(MainWindow& window, int index) {
     const QRectF frame = selectionFrame(window.document().elements[index], window.zoomFactor());
     return (frame.center() / 15).toPoint();
+}
+
+// Where a new element goes with no place pointed at: 2 mm into the first label, stepped
+// 3 mm down past the places earlier insertions took (canvas units).
+QPointF labelPlace(MainWindow& window, int taken = 0) {
+    const LabelDocument& document = window.document();
+    const QRectF slot = labelSlot(document.header, document.format, 0, 0);
+    return (slot.topLeft() + QPointF(2, 2 + 3 * taken)) * window.canvas().scale;
+}
+
+bool near(QPointF a, QPointF b) {
+    return (a - b).manhattanLength() < 0.01;
 }
 
 QFrame* selectionBorder(MainWindow& window) {
@@ -454,11 +467,8 @@ private slots:
         QVERIFY(selectionBorder(*d.window)->isVisible());
         const QList<QWidget*> handles = picture->findChildren<QWidget*>(QStringLiteral("picHandle"));
         QCOMPARE(handles.size(), 8);
-        // A figure's handles react, a text's do not.
-        QVERIFY(!handles[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
         QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
         QCOMPARE(d.window->editor().selection().index(), 2);
-        QVERIFY(handles[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
         const QRect border = selectionBorder(*d.window)->geometry();
         QVERIFY(border.contains(centreOf(*d.window, 2)));
 
@@ -518,7 +528,7 @@ private slots:
     }
 
     // "Testo": a text of blanks is refused and the dialog stays; the text is stored trimmed, in
-    // Arial the first time, at (330, 330); a double click on the page puts the next one there.
+    // Arial the first time, into the label's corner; a double click on the label puts the next one there.
     void insertingAndEditingTexts() {
         Designer d;
         d.newLabel();
@@ -543,7 +553,7 @@ private slots:
         const LabelElement first = d.window->document().elements[1];
         QCOMPARE(first.text, QStringLiteral("Ciao"));
         QCOMPARE(first.fontName, QStringLiteral("Arial"));
-        QCOMPARE(QPointF(first.left, first.top), QPointF(330, 330));
+        QVERIFY(near(QPointF(first.left, first.top), labelPlace(*d.window)));
         QVERIFY(first.extentWidth > 0);
 
         // A double click on the page at P, then the dialog: the text goes to P, turned a quarter.
@@ -552,7 +562,7 @@ private slots:
             control<QComboBox>(dialog, "cmbRotazione")->setCurrentIndex(1);
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
         });
-        const QPoint p(400, 600);
+        const QPoint p = (labelPlace(*d.window, 4) * d.window->zoomFactor() / 15).toPoint();
         QTest::mouseDClick(pagePicture(*d.window), Qt::LeftButton, {}, p);
         QCOMPARE(d.window->document().nObj, qint16(2));
         const LabelElement turned = d.window->document().elements[2];
@@ -568,11 +578,11 @@ private slots:
         QVERIFY(qAbs(edited.top - turned.top) < 0.01);
         QCOMPARE(edited.rotation, 900);
 
-        // The next text from the menu goes to (330, 330) again.
+        // The next text from the menu goes below the first one in the corner.
         confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Tre")); });
         d.item("Menu_Inserisci_Testo")->trigger();
-        QCOMPARE(QPointF(d.window->document().elements[3].left, d.window->document().elements[3].top),
-                 QPointF(330, 330));
+        QVERIFY(near(QPointF(d.window->document().elements[3].left, d.window->document().elements[3].top),
+                     labelPlace(*d.window, 1)));
         for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(d.window->document().nObj, qint16(1));
     }
@@ -671,7 +681,9 @@ private slots:
         d.item("Menu_PopUp_Modifica")->trigger();
         QCOMPARE(d.savedBytes("untargeted.lbl"), edited);
 
-        // With a book bound a field can be inserted: the first column, at (330, 330).
+        // With a book bound a field can be inserted: the first column, where the last context
+        // menu on the label was opened.
+        const QPointF pointed = QPointF(centreOf(*d.window, 1)) * 15 / d.window->zoomFactor();
         QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
         confirmDialog<TextDialog>([](TextDialog*) {});
         d.item("Menu_Inserisci_Rubrica")->trigger();
@@ -679,7 +691,7 @@ private slots:
         QCOMPARE(shown.elements[6].kind, QStringLiteral("RUB"));
         QCOMPARE(shown.elements[6].text, QStringLiteral("Campo01"));
         QCOMPARE(shown.elements[6].mode, qint16(0));
-        QCOMPARE(QPointF(shown.elements[6].left, shown.elements[6].top), QPointF(330, 330));
+        QVERIFY(near(QPointF(shown.elements[6].left, shown.elements[6].top), pointed));
 
         for (int step = 0; step < 6; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
@@ -755,7 +767,7 @@ private slots:
     }
 
     // A copied element goes into another label; three pastes at one menu position stack in
-    // table order; "Incolla elemento" puts it at (330, 330) whatever the scroll; each is one step.
+    // table order; "Incolla elemento" puts it into the label's corner whatever the scroll; each is one step.
     void copyingAndPastingElements() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
@@ -780,13 +792,13 @@ private slots:
         }
         QVERIFY(d.scrollDown() > 0);
         d.item("Menu_Modifica_IncollaElemento")->trigger();
-        QCOMPARE(QPointF(document.elements[4].left, document.elements[4].top), QPointF(330, 330));
+        QVERIFY(near(QPointF(document.elements[4].left, document.elements[4].top), labelPlace(*d.window)));
         for (int step = 0; step < 4; ++step) d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(document.nObj, qint16(0));
     }
 
-    // A picture file held to 6000 units and placed near the top of a scrolled page; the
-    // system clipboard's picture at (330, 330); text on the clipboard adds nothing and leaves
+    // A picture file held to 6000 units and placed into the label's corner, scrolled or not;
+    // the system clipboard's picture below it; text on the clipboard adds nothing and leaves
     // the page menu's item as it was.
     void insertingAndPastingPictures() {
         Designer d;
@@ -801,15 +813,15 @@ private slots:
         const LabelElement& inserted = document.elements[1];
         QCOMPARE(inserted.kind, QStringLiteral("IMG"));
         QCOMPARE(QSizeF(inserted.width, inserted.height), QSizeF(6000, 3000));
-        QCOMPARE(QPointF(inserted.left, inserted.top), QPointF(330, above / d.window->zoomFactor() + 660));
+        QVERIFY(above > 0);
+        QVERIFY(near(QPointF(inserted.left, inserted.top), labelPlace(*d.window)));
 
         QApplication::clipboard()->setImage(solidPicture(30, 20, Qt::green));
         QTRY_VERIFY(d.button("Incolla")->isEnabled());
         d.button("Incolla")->trigger();
         QCOMPARE(document.nObj, qint16(2));
-        QCOMPARE(QRectF(document.elements[2].left, document.elements[2].top, document.elements[2].width,
-                        document.elements[2].height),
-                 QRectF(330, 330, 450, 300));
+        QVERIFY(near(QPointF(document.elements[2].left, document.elements[2].top), labelPlace(*d.window, 1)));
+        QCOMPARE(QSizeF(document.elements[2].width, document.elements[2].height), QSizeF(450, 300));
         QCOMPARE(document.elements[2].picture.pixelColor(0, 0), QColor(Qt::green));
 
         const QPoint empty(600, 300);
@@ -1021,8 +1033,8 @@ private slots:
         QVERIFY(!d.button("Filtro")->isEnabled());
     }
 
-    // A barcode, a figure and a counter, each at (330, 330) and one step to undo; on a
-    // scrolled page the next one goes near the top left of what is in view.
+    // A barcode, a figure and a counter, each into the label's corner below the one before
+    // and one step to undo; on a scrolled page the same.
     void insertingBarcodesFiguresAndCounters() {
         Designer d;
         d.newLabel();
@@ -1033,18 +1045,19 @@ private slots:
         QCOMPARE(document.nObj, qint16(3));
         const LabelElement& barcode = document.elements[1];
         QCOMPARE(barcode.kind, QStringLiteral("BRC"));
-        QCOMPARE(QRectF(barcode.left, barcode.top, barcode.width, barcode.height), QRectF(330, 330, 2000, 2000));
+        QVERIFY(near(QPointF(barcode.left, barcode.top), labelPlace(*d.window)));
+        QCOMPARE(QSizeF(barcode.width, barcode.height), QSizeF(2000, 2000));
         QCOMPARE(barcode.symbology(), BarcodeSymbology::Ean8);
         const LabelElement& figure = document.elements[2];
         QCOMPARE(figure.kind, QStringLiteral("FGR"));
-        QCOMPARE(QPointF(figure.left, figure.top), QPointF(330, 330));
+        QVERIFY(near(QPointF(figure.left, figure.top), labelPlace(*d.window, 1)));
         QCOMPARE(figure.figureKind(), FigureKind::FilledRectangle);
         QCOMPARE(figure.base, float(10 * d.window->canvas().scale));
         QCOMPARE(figure.startValue, QStringLiteral("0"));
         const LabelElement& counter = document.elements[3];
         QCOMPARE(counter.kind, QStringLiteral("CNT"));
         QCOMPARE(counter.text, QStringLiteral("#123#"));
-        QCOMPARE(QPointF(counter.left, counter.top), QPointF(330, 330));
+        QVERIFY(near(QPointF(counter.left, counter.top), labelPlace(*d.window, 2)));
         QVERIFY(counter.extentWidth > counter.extentHeight);
 
         for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
@@ -1057,8 +1070,7 @@ private slots:
         confirmDialog<BarcodeDialog>(
             [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
         d.button("Barcode")->trigger();
-        QCOMPARE(document.elements[1].left, 330.0f);
-        QCOMPARE(document.elements[1].top, float(above / d.window->zoomFactor() + 660));
+        QVERIFY(near(QPointF(document.elements[1].left, document.elements[1].top), labelPlace(*d.window)));
     }
 
     // A double click on an element asks for its editor, one on the page for a text there.
@@ -1121,12 +1133,14 @@ private slots:
             if (h->property("index").toInt() == 4) handle = h;
         }
         QVERIFY(handle && handle->isVisible());
-        const QPoint grip(2, 2);
-        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        // The handles are drawn over the page picture, which takes the press and keeps the pointer.
+        QVERIFY(handle->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QPoint grip = handle->geometry().topLeft() + QPoint(2, 2);
+        QTest::mousePress(picture, Qt::LeftButton, {}, grip);
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Resizing);
-        QTest::mouseMove(handle, grip + QPoint(20, 10));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(20, 10));
-        const QPointF corner = QPointF(handle->mapToParent(grip + QPoint(20, 10))) * 15;  // twips at zoom 1
+        QTest::mouseMove(picture, grip + QPoint(20, 10));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, grip + QPoint(20, 10));
+        const QPointF corner = QPointF(grip + QPoint(20, 10)) * 15;  // twips at zoom 1
         const LabelElement resized = d.window->document().elements[1];
         QVERIFY(qAbs(resized.left + resized.base - corner.x()) < 0.01);
         QVERIFY(qAbs(resized.top + resized.extentHeight - corner.y()) < 0.01);
@@ -1135,6 +1149,12 @@ private slots:
         QCOMPARE(d.window->editor().selection().index(), 0);
         d.window->command(QStringLiteral("Annulla"));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
+
+        // A text follows its text: a press where its handle is does not resize it.
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QTest::mousePress(picture, Qt::LeftButton, {}, handle->geometry().center());
+        QVERIFY(d.window->editor().selection().state() != CanvasSelection::State::Resizing);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, handle->geometry().center());
     }
 
     // Ctrl + Right three times moves the selected box 90 canvas units at zoom 1,

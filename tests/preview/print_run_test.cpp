@@ -209,6 +209,20 @@ TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// The sample's name field is bold: paper must carry the bold face the canvas shows.
+TEST_F(PrintRunTest, TheShippedSamplePrintsItsNameInABoldFace) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/Esempio.mdb"),
+                            directory.database() + QStringLiteral("/Esempio.mdb")));
+    pdf = root.filePath(QStringLiteral("sample.pdf"));
+    const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                {"--program-dir", directory.path(), "--pdf", pdf, "--label",
+                                 QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf}).out);
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans-Bold\\s")))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\s")))) << fonts.toStdString();
+}
+
 TEST_F(PrintRunTest, EmptyLabelPagesCopiesAndRanges) {
     ASSERT_EQ(print(), 0);
     EXPECT_EQ(pages(), 1);

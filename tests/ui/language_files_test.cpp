@@ -12,6 +12,7 @@
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "filter_dialog.h"
+#include "import_preview_dialog.h"
 #include "label_chooser.h"
 #include "language_application.h"
 #include "language_dialog.h"
@@ -60,6 +61,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
     windows.push_back(
         std::make_unique<RecordEditor>(ProgramDirectory(programDirectory.path()), QString(), record, noTexts));
     windows.push_back(std::make_unique<FilterDialog>(QString(), document, noTexts));
+    windows.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts));
     static PrintStart start;
     windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
     return windows;
@@ -113,7 +115,9 @@ private slots:
         QSet<QString> sameEverywhere{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion",
                                      "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
                                      // the record editor's captions are the book's column names
-                                     "frmRubrica.lblLabel", "frmFiltro.chkField"};
+                                     "frmRubrica.lblLabel", "frmFiltro.chkField",
+                                     // the name of an encoding
+                                     "frmAnteprimaImporta.lblNomeCodifica"};
         // The font sample and the name of the face that shows it.
         for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
             sameEverywhere << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")

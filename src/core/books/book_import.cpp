@@ -35,16 +35,23 @@ struct BookImport::Run {
 BookImport::BookImport() = default;
 BookImport::~BookImport() = default;
 
-std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath) {
+std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
+                                               FirstLine firstLine) {
     run_ = std::make_unique<Run>();
     error_.reset();
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
     switch (kind) {
         case ImportKind::Text: {
-            const std::optional<qint64> lines = SemicolonTextSource::countLines(sourcePath);
-            if (!lines || run.text.open(sourcePath)) return ImportRefusal{Reason::Unreachable, sourcePath};
-            total_ = *lines;
+            const std::optional<TextSurvey> survey = SemicolonTextSource::survey(sourcePath);
+            if (!survey || run.text.open(sourcePath, survey->encoding)) {
+                return ImportRefusal{Reason::Unreachable, sourcePath};
+            }
+            total_ = survey->lines;
+            if (firstLine == FirstLine::ColumnNames) {
+                QList<QByteArray> names;
+                if (run.text.next(names)) --total_;
+            }
             run.next = [&run](std::optional<ErrorInfo>& error) {
                 QList<QByteArray> fields;
                 if (!run.text.next(fields)) return false;

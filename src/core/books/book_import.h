@@ -15,6 +15,9 @@
 
 enum class ImportKind { Text, Dbase, Access };
 
+// A text's first line may hold the names of its columns instead of a record.
+enum class FirstLine { Record, ColumnNames };
+
 // By the last three characters of the name, in any case; none for other files.
 std::optional<ImportKind> importKindOf(const QString& path);
 
@@ -37,8 +40,9 @@ public:
     BookImport(const BookImport&) = delete;
     BookImport& operator=(const BookImport&) = delete;
 
-    std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath);
-    // What the progress counts up to: the text's lines or the source's rows.
+    std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
+                                       FirstLine firstLine = FirstLine::Record);
+    // What the progress counts up to: the text's records or the source's rows.
     qint64 total() const { return total_; }
     // Imports the next row; false at the end or at a failure (then error()).
     bool step();

@@ -18,6 +18,36 @@ bool isAscii(QByteArrayView bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
 }
 
+// Whether bytes fed in pieces form UTF-8: lead bytes with their continuation
+// bytes. A Windows-1252 letter such as "\xE0" followed by a blank fails at once.
+class Utf8Check {
+public:
+    void feed(const char* bytes, qint64 size) {
+        for (qint64 i = 0; valid_ && i < size; ++i) {
+            const auto b = static_cast<uchar>(bytes[i]);
+            if (due_ > 0) {
+                valid_ = (b & 0xC0) == 0x80;
+                --due_;
+            } else if (b >= 0x80) {
+                if (b >= 0xC2 && b <= 0xDF) {
+                    due_ = 1;
+                } else if ((b & 0xF0) == 0xE0) {
+                    due_ = 2;
+                } else if (b >= 0xF0 && b <= 0xF4) {
+                    due_ = 3;
+                } else {
+                    valid_ = false;
+                }
+            }
+        }
+    }
+    bool valid() const { return valid_ && due_ == 0; }
+
+private:
+    int due_ = 0;
+    bool valid_ = true;
+};
+
 }  // namespace
 
 QList<QByteArray> splitSemicolonLine(QByteArrayView line) {
@@ -33,13 +63,24 @@ QList<QByteArray> splitSemicolonLine(QByteArrayView line) {
     }
 }
 
-std::optional<ErrorInfo> SemicolonTextSource::open(const QString& path) {
+std::optional<QByteArray> semicolonLine(const QStringList& values) {
+    QByteArray line;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString& value = values[i];
+        if (value.contains(u';') || value.contains(u'\n') || value.contains(u'\r')) return std::nullopt;
+        if (i > 0) line += ';';
+        line += value.toUtf8();
+    }
+    return line;
+}
+
+std::optional<ErrorInfo> SemicolonTextSource::open(const QString& path, TextEncoding encoding) {
     file_.close();
     errno = 0;
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadOnly)) return fileError(file_);
-    utf8_ = file_.peek(kUtf8Bom.size()) == kUtf8Bom;
-    if (utf8_) file_.skip(kUtf8Bom.size());
+    utf8_ = encoding != TextEncoding::Windows1252;
+    if (file_.peek(kUtf8Bom.size()) == kUtf8Bom) file_.skip(kUtf8Bom.size());
     decoder_ = std::make_unique<codepage::Decoder>();
     return std::nullopt;
 }
@@ -59,16 +100,45 @@ bool SemicolonTextSource::next(QList<QByteArray>& fields) {
     return true;
 }
 
-std::optional<qint64> SemicolonTextSource::countLines(const QString& path) {
+std::optional<TextSurvey> SemicolonTextSource::survey(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    qint64 lines = 0;
+    TextSurvey survey;
+    Utf8Check utf8;
+    bool marked = false;
+    bool first = true;
     char last = '\n';
     char buffer[65536];
-    for (qint64 read; (read = file.read(buffer, sizeof buffer)) > 0;) {
-        lines += std::count(buffer, buffer + read, '\n');
+    for (qint64 read; (read = file.read(buffer, sizeof buffer)) > 0; first = false) {
+        const char* bytes = buffer;
+        qint64 size = read;
+        if (first && QByteArrayView(buffer, read).startsWith(kUtf8Bom)) {
+            marked = true;
+            bytes += kUtf8Bom.size();
+            size -= kUtf8Bom.size();
+        }
+        survey.lines += std::count(bytes, bytes + size, '\n');
+        if (!marked) utf8.feed(bytes, size);
         last = buffer[read - 1];
     }
     // A last line without a line end still counts.
-    return last == '\n' ? lines : lines + 1;
+    if (last != '\n') ++survey.lines;
+    survey.encoding = marked         ? TextEncoding::Utf8WithByteOrderMark
+                      : utf8.valid() ? TextEncoding::Utf8
+                                     : TextEncoding::Windows1252;
+    return survey;
+}
+
+std::optional<TextPreview> previewSemicolonText(const QString& path, int lines) {
+    const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+    SemicolonTextSource source;
+    if (!survey || source.open(path, survey->encoding)) return std::nullopt;
+    TextPreview preview{survey->encoding, {}};
+    QList<QByteArray> fields;
+    while (preview.lines.size() < lines && source.next(fields)) {
+        QStringList texts;
+        for (const QByteArray& field : fields) texts << QString::fromUtf8(field);
+        preview.lines << texts;
+    }
+    return preview;
 }

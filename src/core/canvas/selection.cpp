@@ -52,20 +52,28 @@ void takeFrame(LabelElement& e, const QRectF& frame, double zoom, LineAcross acr
 
 }  // namespace
 
-bool CanvasSelection::leftPressOnElement(int i, QPointF grab) {
-    if (state_ == State::Selected && index_ == i) {
+bool CanvasSelection::leftPressOnElement(int i, ElementIdentity identity, QPointF grab) {
+    if (state_ == State::Selected && identity_ == identity) {
         state_ = State::Moving;
         grab_ = grab;
         return true;
     }
     state_ = State::Selected;
     index_ = i;
+    identity_ = identity;
     return false;
 }
 
-void CanvasSelection::rightPressOnElement(int i) {
+void CanvasSelection::rightPressOnElement(int i, ElementIdentity identity) {
     state_ = State::MenuTarget;
     index_ = i;
+    identity_ = identity;
+}
+
+void CanvasSelection::follow(const LabelDocument& document) {
+    if (state_ == State::Idle) return;
+    index_ = document.indexOf(identity_);
+    if (index_ == 0) state_ = State::Idle;
 }
 
 bool CanvasSelection::leftPressOnPage() {

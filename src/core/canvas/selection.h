@@ -34,9 +34,9 @@ public:
 
     // A left press on element i: the first selects it, a press on the selected
     // element starts moving it from grab. True when a move starts.
-    bool leftPressOnElement(int i, QPointF grab);
+    bool leftPressOnElement(int i, ElementIdentity identity, QPointF grab);
     // A right press on element i makes it the target of its menu.
-    void rightPressOnElement(int i);
+    void rightPressOnElement(int i, ElementIdentity identity);
     // A left press on the page outside every element clears the selection
     // and ends a menu's target; true when there were marks to hide.
     bool leftPressOnPage();
@@ -53,10 +53,14 @@ public:
     // A redraw marks an unmarked target again.
     void redrawn();
     void clear() { state_ = State::Idle; }
+    // The element table changed (an edit, undo, redo, compaction): the
+    // selection follows its element to its new index, or ends with it.
+    void follow(const LabelDocument& document);
 
 private:
     State state_ = State::Idle;
     int index_ = 0;
+    ElementIdentity identity_ = 0;
     int handle_ = 0;
     QPointF grab_;
 };

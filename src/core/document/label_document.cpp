@@ -1,5 +1,6 @@
 #include "document/label_document.h"
 
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -25,6 +26,11 @@ QString kindCode(ElementKind kind) {
     return QString();
 }
 
+ElementIdentity newElementIdentity() {
+    static std::atomic<ElementIdentity> last{0};
+    return ++last;
+}
+
 void LabelDocument::setElementCount(qint16 count) {
     elements.resize(qMax<qsizetype>(count, 0) + 1);
     nObj = qMax<qint16>(count, 0);
@@ -40,7 +46,15 @@ bool LabelDocument::appendElement(const LabelElement& element) {
     ++nObj;
     if (elements.size() <= nObj) elements.resize(nObj + 1);
     elements[nObj] = element;
+    elements[nObj].identity = newElementIdentity();
     return true;
+}
+
+int LabelDocument::indexOf(ElementIdentity identity) const {
+    for (int i = 1; i <= nObj; ++i) {
+        if (elements[i].identity == identity) return i;
+    }
+    return 0;
 }
 
 void LabelDocument::compactDeletedElements() {
@@ -64,6 +78,10 @@ void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFo
 BarcodeSymbology LabelElement::symbology() const {
     return fontStrikethru >= 0 && fontStrikethru <= 3 ? static_cast<BarcodeSymbology>(fontStrikethru)
                                                       : BarcodeSymbology::Code25;
+}
+
+bool LabelElement::progresses() const {
+    return canProgress() && startValue.trimmed().compare(endValue.trimmed(), Qt::CaseInsensitive) != 0;
 }
 
 BarcodeStepping LabelElement::stepping() const {

@@ -116,6 +116,12 @@ enum class FigureKind : qint16 {
 // Counters: "v di e", v alone, or v padded with zeros.
 enum class CounterStyle : qint16 { OfEnd = 0, Plain = 1, ZeroPadded = 2 };
 
+// Who an element is while the program runs, never stored: every copy keeps it
+// and reordering or compacting the table moves it with its element, so a
+// selection can name an element across undo and redo.
+using ElementIdentity = quint64;
+ElementIdentity newElementIdentity();
+
 // Several fields serve other purposes for some kinds (a barcode keeps its
 // symbology in fontStrikethru and its stepping in mode, a figure its kind in
 // mode and its line thickness in extentWidth, a counter its style in mode).
@@ -148,11 +154,15 @@ struct LabelElement {
     // elements moves the picture with its element. Empty for every kind but IMG.
     QImage picture;
 
+    ElementIdentity identity = newElementIdentity();
+
     ElementKind elementKind() const { return elementKindOf(kind); }
 
     BarcodeSymbology symbology() const;
     // Only Code 3 of 9 barcodes can advance from label to label.
     bool canProgress() const { return symbology() == BarcodeSymbology::Code39; }
+    // A Code 3 of 9 whose range has two different ends advances from label to label.
+    bool progresses() const;
     BarcodeStepping stepping() const;
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;
@@ -186,9 +196,12 @@ struct LabelDocument {
     void setElementCount(qint16 count);
     // Element table reduced to a blank scratch record, nObj 0.
     void clearElements();
-    // Appends a copy of element as element nObj + 1; false when the label
-    // already holds the most elements a label file can count.
+    // Appends a copy of element, with an identity of its own, as element
+    // nObj + 1; false when the label already holds the most elements a label
+    // file can count.
     bool appendElement(const LabelElement& element);
+    // The index of the element with the identity among 1 to nObj; 0 for none.
+    int indexOf(ElementIdentity identity) const;
     // Drops the elements marked deleted, keeping the order of the others and
     // the scratch record; the canvas does this at every redraw.
     void compactDeletedElements();

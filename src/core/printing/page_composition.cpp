@@ -46,6 +46,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     qint64 toPrint = kNoLimit;
     if (job.printCount > 0) {
         toPrint = isSet(job.countIsLabels) ? job.printCount : job.printCount * c.perPage_ - start + 1;
+        c.askedLabels_ = toPrint;
     }
     // No progression can serve more labels than a run may hold: 32767 sheets of this format.
     const qint64 maximumLabels = 32767 * c.perPage_;
@@ -72,6 +73,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
             toPrint = *progression.count;
             c.endedByProgression_ = e.elementKind() != ElementKind::BookField;
+            c.endingElement_ = i;
         }
     };
     // Character progressions are counted step by step, so they are counted last
@@ -120,6 +122,15 @@ qint64 PageComposition::labelsOnPage(qint64 page) const {
     }
     if (page < pages_) return perPage_;
     return toPrint_ + start - 1 - perPage_ * (pages_ - 1);
+}
+
+int PageComposition::endsBeforeAsked() const {
+    return endedByProgression_ && askedLabels_ && toPrint_ < *askedLabels_ ? endingElement_ : 0;
+}
+
+QString PageComposition::lastValue(int element) const {
+    if (table_.isEmpty() || element < 1 || element >= table_.first().size() || toPrint_ < 1) return QString();
+    return advanced(document_->elements[element], table_.first()[element], toPrint_ - 1);
 }
 
 QPoint PageComposition::firstSlot(qint64 page) const {

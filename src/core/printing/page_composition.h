@@ -57,6 +57,13 @@ public:
     std::optional<qint64> bookRecords() const { return bookRecords_; }
     // A counter's end value or a progression ends the run before the selected records.
     bool endsBeforeTheRecords() const { return bookRecords_ && endedByProgression_ && toPrint_ < *bookRecords_; }
+    // The labels the job asks for; none when it names no number.
+    std::optional<qint64> askedLabels() const { return askedLabels_; }
+    // The counter or progressive barcode whose end value gives fewer labels
+    // than the job asks for; 0 when the run prints what was asked.
+    int endsBeforeAsked() const;
+    // The value a progressive element takes on the run's last label.
+    QString lastValue(int element) const;
     // The first slot of a page, row and column from 0.
     QPoint firstSlot(qint64 page) const;
     const ProgressionRow& row(qint64 page, int element) const;
@@ -68,7 +75,9 @@ private:
     qint64 toPrint_ = 0;
     qint64 pages_ = 0;
     std::optional<qint64> bookRecords_;
+    std::optional<qint64> askedLabels_;
     bool endedByProgression_ = false;
+    int endingElement_ = 0;
     QVector<QVector<ProgressionRow>> table_;  // [page - 1][element]
 };
 

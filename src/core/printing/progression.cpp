@@ -1,5 +1,6 @@
 #include "printing/progression.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/text_routines.h"
@@ -95,4 +96,18 @@ Progression countProgression(const LabelElement& e, qint64 maximumLabels) {
         default:
             return {};
     }
+}
+
+std::optional<ProgressionOutline> outlineProgression(const LabelElement& e, qint64 mostLabels) {
+    if (e.elementKind() != ElementKind::Barcode || !e.progresses()) return std::nullopt;
+    const Progression progression = countProgression(e, mostLabels);
+    if (!progression.progressive) return std::nullopt;
+    ProgressionOutline outline;
+    outline.count = progression.count;
+    const qint64 shown = progression.count ? std::min<qint64>(*progression.count, 2) : 2;
+    for (qint64 k = 0; k < shown; ++k) outline.first << e.text + nextCounterValue(e, e.startValue, k);
+    if (progression.count && *progression.count > 0) {
+        outline.last = e.text + nextCounterValue(e, e.startValue, *progression.count - 1);
+    }
+    return outline;
 }

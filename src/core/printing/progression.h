@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,3 +38,13 @@ struct Progression {
 // after at most maximumLabels steps, so a progression that never reaches its
 // end value, or a counter step of 0, is no limit rather than a hang.
 Progression countProgression(const LabelElement& element, qint64 maximumLabels);
+
+// What a progressive barcode prints, for a person to check in its dialog:
+// its first codes, its last, and how many labels it gives (none: no limit
+// within mostLabels). None for a barcode that does not progress.
+struct ProgressionOutline {
+    QStringList first;  // at most two
+    QString last;
+    std::optional<qint64> count;
+};
+std::optional<ProgressionOutline> outlineProgression(const LabelElement& barcode, qint64 mostLabels);

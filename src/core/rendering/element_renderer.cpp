@@ -66,8 +66,7 @@ void drawTextElement(DrawingSurface& surface, const LabelElement& e, const Eleme
         }
     }
     const QPointF at = placement.map(corner);
-    const bool bold = placement.target == ElementPlacement::Target::Canvas && isSet(e.fontBold);
-    drawRotatedText(surface, e.rotation, textOf(e, values, placement), at.x(), at.y(), bold);
+    drawRotatedText(surface, e.rotation, textOf(e, values, placement), at.x(), at.y());
 }
 
 void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
@@ -192,9 +191,7 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 }
 
 QString barcodeText(const LabelElement& element, const QString& currentValue) {
-    const bool progressive = element.canProgress() &&
-                             element.startValue.trimmed().compare(element.endValue.trimmed(), Qt::CaseInsensitive) != 0;
-    return progressive ? element.text + currentValue : element.text;
+    return element.progresses() ? element.text + currentValue : element.text;
 }
 
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,

@@ -19,11 +19,11 @@ QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const Q
     return isTurnedAQuarter(rotation) ? measured.transposed() : measured;
 }
 
-void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y, bool bold) {
+void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y) {
     const QFont& current = surface.font();
     QFont font(current.family());
     font.setPixelSize(qMax(1, roundToInt32(20.0 * current.pointSizeF() / surface.twipsPerPixelY())));
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setWeight(current.bold() ? QFont::Bold : QFont::Normal);
     font.setItalic(current.italic());
     font.setUnderline(current.underline());
     font.setStrikeOut(current.strikeOut());

@@ -12,12 +12,10 @@
 // and height, swapped for quarter and three-quarter turns.
 QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const QString& text);
 
-// Draws one text in the surface's current font. The font is built from the
-// current one at a pixel height for the surface, bold only when asked: the
-// preview and paper pass false, so a bold text is measured bold there but
-// drawn at normal weight.
+// Draws one text in the surface's current font, built again at a pixel
+// height for the surface.
 //
 // x and y are twips. On picture surfaces they are the element's top-left
 // corner and the routine moves the origin to where the turned text starts; on
 // the printer they already are that corner.
-void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y, bool bold);
+void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y);

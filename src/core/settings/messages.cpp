@@ -49,6 +49,10 @@ const QVector<MessageText>& allMessages() {
         msg::goToPageTitle,
         msg::bookIsLocked,
         msg::selectionFailed,
+        msg::runEndsBeforeAsked,
+        msg::printAnyway,
+        msg::progressionLabels,
+        msg::progressionWithoutEnd,
     };
     return messages;
 }

@@ -70,6 +70,14 @@ inline constexpr MessageText goToPageTitle{"MSG044", "Vai alla pagina"};
 inline constexpr MessageText bookIsLocked{"MSG045", "La rubrica %1 è bloccata da un altro programma"};
 // %1 the address book, %2 the reason.
 inline constexpr MessageText selectionFailed{"MSG046", "La selezione dei record della rubrica %1 non è riuscita: %2"};
+// %1 the labels the run prints, %2 the labels asked for, %3 the start value, %4 the last value, %5 the end value.
+inline constexpr MessageText runEndsBeforeAsked{
+    "MSG047", "Saranno stampate %1 etichette delle %2 richieste: i valori da %3 finiscono a %4 (valore finale %5)"};
+inline constexpr MessageText printAnyway{"MSG048", "Stampare comunque?"};
+// %1 the first codes and the last, %2 the labels they give.
+inline constexpr MessageText progressionLabels{"MSG049", "%1: %2 etichette"};
+// %1 the first codes.
+inline constexpr MessageText progressionWithoutEnd{"MSG050", "%1: nessun limite di etichette"};
 
 }  // namespace msg
 

@@ -1,0 +1,88 @@
+#include "import_preview_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "confirm_buttons.h"
+#include "language_application.h"
+#include "named_control.h"
+
+QString encodingName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8WithByteOrderMark:
+            return QStringLiteral("UTF-8 (BOM)");
+        case TextEncoding::Utf8:
+            return QStringLiteral("UTF-8");
+        case TextEncoding::Windows1252:
+            break;
+    }
+    return QStringLiteral("Windows-1252");
+}
+
+ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const LanguageTable& table, QWidget* parent)
+    : QDialog(parent), preview_(preview) {
+    setObjectName(QStringLiteral("frmAnteprimaImporta"));
+    setWindowTitle(QStringLiteral("Importazione"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* encodingCaption = named(new QLabel(QStringLiteral("Codifica:"), this), "lblCodifica");
+    auto* encoding = named(new QLabel(encodingName(preview.encoding), this), "lblNomeCodifica");
+    QFont strong = encoding->font();
+    strong.setBold(true);
+    encoding->setFont(strong);
+    firstLineNames_ = named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this),
+                            "chkIntestazione");
+    lines_ = named(new QTableWidget(this), "grdAnteprima");
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_->setSelectionMode(QAbstractItemView::NoSelection);
+    lines_->setMinimumSize(640, 240);
+    connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showLines);
+
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* encodingRow = new QHBoxLayout;
+    encodingRow->addWidget(encodingCaption);
+    encodingRow->addWidget(encoding);
+    encodingRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(encodingRow);
+    layout->addWidget(firstLineNames_);
+    layout->addWidget(lines_, 1);
+    layout->addLayout(buttons.row);
+    applyLanguage(this, table);
+    showLines();
+}
+
+FirstLine ImportPreviewDialog::firstLine() const {
+    return firstLineNames_->isChecked() ? FirstLine::ColumnNames : FirstLine::Record;
+}
+
+void ImportPreviewDialog::showLines() {
+    const bool named = firstLineNames_->isChecked();
+    QStringList headers;
+    for (int c = 1; c <= SemicolonTextSource::kFields; ++c) {
+        QString column = QStringLiteral("Campo%1").arg(c, 2, 10, QChar(u'0'));
+        // The names a first line gives are shown beside the columns they fill.
+        if (named && !preview_.lines.isEmpty() && c <= preview_.lines.first().size()) {
+            const QString name = preview_.lines.first()[c - 1].trimmed();
+            if (!name.isEmpty()) column += QStringLiteral("\n") + name;
+        }
+        headers << column;
+    }
+    const QList<QStringList> stored = named ? preview_.lines.mid(1) : preview_.lines;
+    lines_->clear();
+    lines_->setColumnCount(SemicolonTextSource::kFields);
+    lines_->setHorizontalHeaderLabels(headers);
+    lines_->setRowCount(static_cast<int>(stored.size()));
+    for (int r = 0; r < stored.size(); ++r) {
+        for (int c = 0; c < stored[r].size(); ++c) lines_->setItem(r, c, new QTableWidgetItem(stored[r][c]));
+    }
+    lines_->resizeColumnsToContents();
+}

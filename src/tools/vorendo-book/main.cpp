@@ -1,0 +1,188 @@
+// vorendo-book: address books for scripts, such as a nightly refresh from an export.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+#include <variant>
+
+#include "books/address_book.h"
+#include "books/book_assignment.h"
+#include "books/book_import.h"
+#include "books/semicolon_text_source.h"
+#include "document/file_bytes.h"
+#include "document/text_routines.h"
+#include "settings/command_line.h"
+#include "settings/program_directory.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  vorendo-book [--program-dir DIR] new NAME\n"
+    "      a new address book DATABASE/NAME.mdb from the book template\n"
+    "  vorendo-book [--program-dir DIR] import [--first-line-names] BOOK FILE\n"
+    "      append the records of a .csv, .dbf or .mdb file to the book\n"
+    "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
+    "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
+    "  vorendo-book [--program-dir DIR] count BOOK\n"
+    "      the number of records in the book\n"
+    "BOOK is a book's name in the DATABASE folder, with or without \".mdb\".\n";
+
+constexpr int kDone = 0;
+constexpr int kUnreadable = 1;
+constexpr int kBadArguments = 2;
+constexpr int kUnwritable = 3;
+
+int fail(int status, const QString& message) {
+    QTextStream(stderr) << "vorendo-book: " << message << "\n";
+    return status;
+}
+
+// A book's file in DATABASE: the name as the book chooser makes it, never a path.
+std::optional<QString> bookPath(const ProgramDirectory& directory, QString name) {
+    if (name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)) name.chop(4);
+    const QString file = newBookFile(name);
+    if (name.trimmed().isEmpty() || file.contains(u'/') || file.contains(QChar()) || file.startsWith(u'.')) {
+        return std::nullopt;
+    }
+    return directory.database() + u'/' + file;
+}
+
+int newBook(const ProgramDirectory& directory, const QString& name) {
+    const std::optional<QString> path = bookPath(directory, name);
+    if (!path) return fail(kBadArguments, QStringLiteral("\"%1\" is not a book name").arg(name));
+    if (QFile::exists(*path)) return fail(kUnreadable, *path + QStringLiteral(": a book of this name exists"));
+    const QString templatePath = directory.database() + u'/' + QString::fromLatin1(kBookTemplateName);
+    QByteArray empty;
+    if (const std::optional<ErrorInfo> error = readFileBytes(templatePath, empty)) {
+        return fail(kUnreadable, templatePath + QStringLiteral(": ") + error->message());
+    }
+    if (const std::optional<ErrorInfo> error = replaceFileBytes(*path, empty)) {
+        return fail(kUnwritable, *path + QStringLiteral(": ") + error->message());
+    }
+    QTextStream(stdout) << *path << "\n";
+    return kDone;
+}
+
+// An existing book, or the status of the failure already reported.
+std::variant<QString, int> existingBook(const ProgramDirectory& directory, const QString& name) {
+    const std::optional<QString> path = bookPath(directory, name);
+    if (!path) return fail(kBadArguments, QStringLiteral("\"%1\" is not a book name").arg(name));
+    if (!QFile::exists(*path)) return fail(kUnreadable, *path + QStringLiteral(": no such address book"));
+    return *path;
+}
+
+int importRecords(const QString& book, const QString& source, FirstLine firstLine) {
+    const std::optional<ImportKind> kind = importKindOf(source);
+    if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .dbf or .mdb file"));
+    BookImport import;
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine)) {
+        switch (refusal->reason) {
+            case ImportRefusal::Reason::Unreachable:
+                return fail(kUnreadable, refusal->path + QStringLiteral(": cannot be opened"));
+            case ImportRefusal::Reason::WrongStructure:
+                return fail(kUnreadable, source + QStringLiteral(": not the structure of an address book"));
+            case ImportRefusal::Reason::TooWide:
+                return fail(kUnreadable, source + QStringLiteral(": more columns than a book holds"));
+            case ImportRefusal::Reason::NoRecords:
+                return fail(kUnreadable, source + QStringLiteral(": no records to import"));
+        }
+    }
+    while (import.step()) {
+    }
+    const qint64 kept = import.finish();
+    if (const std::optional<ErrorInfo>& error = import.error()) {
+        return fail(kUnreadable, QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept));
+    }
+    QTextStream(stdout) << kept << " records imported\n";
+    return kDone;
+}
+
+int exportRecords(const QString& book, const QString& target) {
+    BookConnection connection;
+    if (!connection.open(book, BookAccess::ReadOnly)) {
+        return fail(kUnreadable, book + QStringLiteral(": ") + connection.openError().message());
+    }
+    QueryResult records;
+    if (const std::optional<ErrorInfo> error =
+            connection.query(QStringLiteral("SELECT * FROM rubrica ORDER BY ID"), records)) {
+        return fail(kUnreadable, book + QStringLiteral(": ") + error->message());
+    }
+    QByteArray text;
+    for (const QVector<QVariant>& record : records.rows) {
+        QStringList values;
+        for (int c = 0; c < 10; ++c) values << decodeFromStore(record.value(c).toString());
+        const std::optional<QByteArray> line = semicolonLine(values);
+        if (!line) {
+            return fail(kUnreadable, QStringLiteral("%1: record %2 holds a \";\" or a line break, which a "
+                                                    "semicolon text cannot carry; nothing exported")
+                                         .arg(book, record.value(10).toString()));
+        }
+        text += *line + '\n';
+    }
+    if (target.isEmpty()) {
+        if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
+            std::fflush(stdout) != 0) {
+            return fail(kUnwritable, QStringLiteral("standard output cannot be written"));
+        }
+        return kDone;
+    }
+    if (const std::optional<ErrorInfo> error = replaceFileBytes(target, text)) {
+        return fail(kUnwritable, target + QStringLiteral(": ") + error->message());
+    }
+    return kDone;
+}
+
+int countRecords(const QString& book) {
+    BookConnection connection;
+    if (!connection.open(book, BookAccess::ReadOnly)) {
+        return fail(kUnreadable, book + QStringLiteral(": ") + connection.openError().message());
+    }
+    QueryResult count;
+    if (const std::optional<ErrorInfo> error = connection.query(QStringLiteral("SELECT COUNT(*) FROM rubrica"), count)) {
+        return fail(kUnreadable, book + QStringLiteral(": ") + error->message());
+    }
+    QTextStream(stdout) << count.rows.value(0).value(0).toLongLong() << "\n";
+    return kDone;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCoreApplication app(argc, argv);
+    QStringList given = app.arguments();
+    const bool firstLineNames = given.removeAll(QStringLiteral("--first-line-names")) > 0;
+    const ProgramArguments arguments = parseProgramArguments(given);
+    if (arguments.helpRequested) {
+        QTextStream(stdout) << kUsage;
+        return kDone;
+    }
+    const QStringList& words = arguments.positional;
+    const QString command = words.value(0);
+    const qsizetype count = words.size();
+    const bool known = (command == QStringLiteral("new") && count == 2) ||
+                       (command == QStringLiteral("import") && count == 3) ||
+                       (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
+                       (command == QStringLiteral("count") && count == 2);
+    if (!arguments.error.isEmpty() || !known || (firstLineNames && command != QStringLiteral("import"))) {
+        if (!arguments.error.isEmpty()) QTextStream(stderr) << "vorendo-book: " << arguments.error << "\n";
+        QTextStream(stderr) << kUsage;
+        return kBadArguments;
+    }
+    const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
+    if (command == QStringLiteral("new")) return newBook(directory, words[1]);
+
+    const std::variant<QString, int> book = existingBook(directory, words[1]);
+    if (const int* status = std::get_if<int>(&book)) return *status;
+    const QString& path = std::get<QString>(book);
+    if (command == QStringLiteral("import")) {
+        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record);
+    }
+    if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
+    return countRecords(path);
+}

@@ -1,0 +1,283 @@
+// The designer driven as a person drives it: a real X server with a window
+// manager, the pointer and the keys through xdotool. Synthetic Qt events pass
+// where these fail (a move carries no pressed button), so the gestures that
+// matter most are tested here, each checked in the label the designer saves.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "a4_run.h"
+#include "document/label_file.h"
+#include "settings/program_directory.h"
+#include "tool_run.h"
+
+namespace {
+
+constexpr QRgb kBoxColour = qRgb(255, 0, 0);
+
+// A 4 × 10 sheet whose first label starts 8 mm from the left and 21.5 mm from the top.
+LabelDocument sheet4x10() {
+    LabelDocument document = a4Sheet3x8();
+    document.format = SheetFormatBuilder(48.5f, 25.4f).grid(10, 4).margins(8, 21.5f).shape(QStringLiteral("0"));
+    return document;
+}
+
+// A red filled box of 20 × 10 mm, 5 mm right and 3 mm down into the first label.
+LabelElement redBox() {
+    LabelElement box = filledBox();
+    box.left = static_cast<float>((8 + 5) * kRealSizeCanvasUnitsPerMm);
+    box.top = static_cast<float>((21.5 + 3) * kRealSizeCanvasUnitsPerMm);
+    box.base = static_cast<float>(20 * kRealSizeCanvasUnitsPerMm);
+    box.extentHeight = static_cast<float>(10 * kRealSizeCanvasUnitsPerMm);
+    box.color = 0x0000FF;  // red: red is the low byte
+    return box;
+}
+
+LabelElement text(const char* value, double leftMm, double topMm) {
+    LabelElement e;
+    e.kind = QStringLiteral("TXT");
+    e.text = QString::fromLatin1(value);
+    e.fontName = QStringLiteral("Arial");
+    e.fontSize = 14;
+    e.left = static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm);
+    e.top = static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm);
+    return e;
+}
+
+class RealInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " is needed (Debian packages xvfb, openbox, xdotool, imagemagick)";
+            }
+        }
+        prepareWorkingDirectories(directory);
+        server.start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        // Xvfb names its display on the descriptor once it takes connections.
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb did not start";
+        environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(number.trimmed()));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {});
+        QThread::msleep(1000);
+    }
+
+    void TearDown() override {
+        for (QProcess* process : {&designer, &windowManager, &server}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    // The designer on the label, once its window shows the label's name.
+    void open(LabelDocument document) {
+        label = directory.label() + QStringLiteral("/Prova.lbl");
+        ASSERT_FALSE(writeLabelFile(document, label));
+        designer.setProcessEnvironment(environment);
+        designer.start(QStringLiteral(VORENDO_DESIGNER), {"--program-dir", directory.path(), label});
+        bool shown = false;
+        for (int i = 0; i < 100 && !shown; ++i) {
+            shown = !x({"search", "--onlyvisible", "--name", "Prova.lbl"}).trimmed().isEmpty();
+            if (!shown) QThread::msleep(200);
+        }
+        ASSERT_TRUE(shown) << "no designer window";
+        QThread::msleep(1500);
+        window = x({"search", "--onlyvisible", "--name", "Prova.lbl"}).split('\n').first();
+        x({"windowactivate", "--sync", window});
+        saved = save();
+        const QJsonObject box = saved[0].toObject();
+        ASSERT_EQ(box["kind"].toString(), QStringLiteral("FGR"));
+        // Where the red box is on screen gives the canvas's place and scale.
+        const QRect onScreen = boxOnScreen();
+        ASSERT_FALSE(onScreen.isEmpty()) << "the red box is not on screen";
+        pixelsPerUnit = onScreen.width() / box["base"].toDouble();
+        origin = QPointF(onScreen.topLeft()) -
+                 QPointF(box["left"].toDouble(), box["top"].toDouble()) * pixelsPerUnit;
+        unitsPerMm = box["base"].toDouble() / 20;
+    }
+
+    QByteArray x(const QStringList& arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return tool.readAllStandardOutput();
+    }
+
+    void press(const char* keys) {
+        x({"key", "--clearmodifiers", QString::fromLatin1(keys)});
+        QThread::msleep(500);
+    }
+
+    void click(QPointF at, int clicks = 1) {
+        x({"mousemove", "--sync", QString::number(qRound(at.x())), QString::number(qRound(at.y()))});
+        x({"click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+        QThread::msleep(500);
+    }
+
+    // Pressed at from, moved in steps as a hand moves, let go at to.
+    void drag(QPointF from, QPointF to) {
+        x({"mousemove", "--sync", QString::number(qRound(from.x())), QString::number(qRound(from.y()))});
+        x({"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step) {
+            const QPointF p = from + (to - from) * step / 8.0;
+            x({"mousemove", "--sync", QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
+            QThread::msleep(40);
+        }
+        x({"mouseup", "1"});
+        QThread::msleep(500);
+    }
+
+    // A dialog's default button, once the dialog has the focus.
+    void confirmDialog() {
+        QThread::msleep(1000);
+        press("Return");
+    }
+
+    QImage screenshot() {
+        QProcess shot;
+        shot.setProcessEnvironment(environment);
+        shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+        shot.waitForFinished(20000);
+        return QImage::fromData(shot.readAllStandardOutput(), "PNG");
+    }
+
+    QRect boxOnScreen() {
+        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int px = 0; px < image.width(); ++px) {
+                if (line[px] == kBoxColour) found |= QRect(px, y, 1, 1);
+            }
+        }
+        return found;
+    }
+
+    // Ctrl+S, then the elements of the label as saved.
+    QJsonArray save() {
+        const QDateTime before = QFileInfo(label).lastModified();
+        x({"windowactivate", "--sync", window});
+        press("ctrl+s");
+        for (int i = 0; i < 50 && QFileInfo(label).lastModified() == before; ++i) QThread::msleep(100);
+        const ToolRun dump = runTool(QStringLiteral(VORENDO_LBL), {"dump", label});
+        return QJsonDocument::fromJson(dump.out).object()["elements"].toArray();
+    }
+
+    QPointF screenOf(QPointF units) const { return origin + units * pixelsPerUnit; }
+    QPointF screenOfMm(double xMm, double yMm) const { return screenOf(QPointF(xMm, yMm) * unitsPerMm); }
+    static QPointF cornerOf(const QJsonValue& e) { return QPointF(e["left"].toDouble(), e["top"].toDouble()); }
+
+    QTemporaryDir root;
+    ProgramDirectory directory{root.path()};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess server;
+    QProcess windowManager;
+    QProcess designer;
+    QString label;
+    QString window;
+    QJsonArray saved;
+    double pixelsPerUnit = 0;
+    double unitsPerMm = 0;
+    QPointF origin;
+};
+
+}  // namespace
+
+// A handle pressed, dragged and let go resizes its element; the rest of it stays.
+TEST_F(RealInput, AHandleDraggedResizesTheElement) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    const QRect box = boxOnScreen();
+    click(QPointF(box.center()));
+    drag(QPointF(box.bottomRight()), QPointF(box.bottomRight()) + QPointF(60, 30));
+    const QJsonArray resized = save();
+    ASSERT_EQ(resized.size(), 1);
+    const QJsonObject before = saved[0].toObject();
+    const QJsonObject after = resized[0].toObject();
+    EXPECT_NEAR(after["base"].toDouble(), before["base"].toDouble() + 60 / pixelsPerUnit, 3 / pixelsPerUnit);
+    EXPECT_NEAR(after["extentHeight"].toDouble(), before["extentHeight"].toDouble() + 30 / pixelsPerUnit,
+                3 / pixelsPerUnit);
+    EXPECT_NEAR(after["left"].toDouble(), before["left"].toDouble(), 1 / pixelsPerUnit);
+    EXPECT_NEAR(after["top"].toDouble(), before["top"].toDouble(), 1 / pixelsPerUnit);
+    // No frame of the gesture is left on screen: the box is drawn at its new size.
+    EXPECT_NEAR(boxOnScreen().width(), box.width() + 60, 3);
+}
+
+// A deletion undone brings its element back under the selection of another:
+// the next Delete takes the selected element, not the one restored.
+TEST_F(RealInput, TheSelectionStaysOnItsElementAcrossAnUndo) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    document.appendElement(text("Testo", 8 + 5, 21.5 + 16));
+    open(document);
+    const QJsonObject word = saved[1].toObject();
+    const QPointF onText =
+        screenOf(cornerOf(word) + QPointF(word["extentWidth"].toDouble(), word["extentHeight"].toDouble()) / 2);
+    click(QPointF(boxOnScreen().center()));
+    press("Delete");
+    confirmDialog();
+    ASSERT_EQ(save().size(), 1);
+    click(onText);
+    press("ctrl+z");
+    press("Delete");
+    confirmDialog();
+    const QJsonArray left = save();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0]["kind"].toString(), QStringLiteral("FGR"));
+}
+
+// A double click on the label puts a text where it was; insertions from the
+// menu go into the label's top-left corner, each below the one before.
+TEST_F(RealInput, NewElementsLandInsideTheLabel) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    const QPointF labelCorner(8 * unitsPerMm, 21.5 * unitsPerMm);
+
+    click(screenOfMm(8 + 30, 21.5 + 15), 2);
+    QThread::msleep(1000);
+    x({"type", "--delay", "50", "Doppio"});
+    confirmDialog();
+    x({"windowactivate", "--sync", window});
+    press("alt+i");
+    press("t");
+    QThread::msleep(1000);
+    x({"type", "--delay", "50", "Menu"});
+    confirmDialog();
+    x({"windowactivate", "--sync", window});
+    press("alt+i");
+    press("f");
+    confirmDialog();
+
+    const QJsonArray elements = save();
+    ASSERT_EQ(elements.size(), 4);
+    const double mm = unitsPerMm;
+    EXPECT_EQ(elements[1]["text"].toString(), QStringLiteral("Doppio"));
+    EXPECT_NEAR(cornerOf(elements[1]).x(), (8 + 30) * mm, 1 * mm);
+    EXPECT_NEAR(cornerOf(elements[1]).y(), (21.5 + 15) * mm, 1 * mm);
+    EXPECT_EQ(elements[2]["text"].toString(), QStringLiteral("Menu"));
+    EXPECT_NEAR(cornerOf(elements[2]).x(), labelCorner.x() + 2 * mm, 0.1 * mm);
+    EXPECT_NEAR(cornerOf(elements[2]).y(), labelCorner.y() + 2 * mm, 0.1 * mm);
+    EXPECT_EQ(elements[3]["kind"].toString(), QStringLiteral("FGR"));
+    EXPECT_NEAR(cornerOf(elements[3]).x(), labelCorner.x() + 2 * mm, 0.1 * mm);
+    EXPECT_NEAR(cornerOf(elements[3]).y(), labelCorner.y() + 5 * mm, 0.1 * mm);
+}

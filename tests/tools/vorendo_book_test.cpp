@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "books/address_book.h"
+#include "file_fixture.h"
+#include "settings/program_directory.h"
+#include "tool_run.h"
+
+namespace {
+
+// A program directory with the book template, as a script finds it.
+class VorendoBook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(directory.database()));
+        createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb"));
+    }
+
+    ToolRun book(const QStringList& arguments) const {
+        return runTool(QStringLiteral(VORENDO_BOOK), QStringList{"--program-dir", directory.path()} + arguments);
+    }
+
+    QString file(const char* name, const QByteArray& bytes) const {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(writeFile(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir root;
+    ProgramDirectory directory{root.filePath(QStringLiteral("program"))};
+};
+
+}  // namespace
+
+// A nightly refresh: a new book, three exports of other programs appended, the
+// records read back exactly and counted.
+TEST_F(VorendoBook, NewImportExportAndCount) {
+    ToolRun run = book({"new", "Clienti Roma"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(directory.database() + QStringLiteral("/Clienti_Roma.mdb")));
+
+    const QString utf8 = file("utf8.csv", "Societ\xC3\xA0 Niccol\xC3\xB2;Ancona;l'Aquila\n");
+    const QString ansi = file("ansi.csv", "Forl\xEC;\"Via Po\"\r\n");
+    const QString header = file("header.csv", "Nome;Citt\xC3\xA0\nRossi;Bari\n");
+    run = book({"import", "Clienti Roma", utf8});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "1 records imported\n");
+    ASSERT_EQ(book({"import", "Clienti_Roma.mdb", ansi}).exitCode, 0);
+    ASSERT_EQ(book({"import", "--first-line-names", "Clienti_Roma", header}).exitCode, 0);
+
+    run = book({"count", "Clienti_Roma"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "3\n");
+
+    const QByteArray exported = "Società Niccolò;Ancona;l'Aquila;;;;;;;\n"
+                                "Forlì;\"Via Po\";;;;;;;;\n"
+                                "Rossi;Bari;;;;;;;;\n";
+    run = book({"export", "Clienti_Roma"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, exported);
+    const QString target = root.filePath(QStringLiteral("export.csv"));
+    ASSERT_EQ(book({"export", "Clienti_Roma", target}).exitCode, 0);
+    EXPECT_EQ(fileBytes(target), exported);
+
+    // What the tool exports, it imports again as it was.
+    ASSERT_EQ(book({"new", "Copia"}).exitCode, 0);
+    ASSERT_EQ(book({"import", "Copia", target}).exitCode, 0);
+    EXPECT_EQ(book({"export", "Copia"}).out, exported);
+}
+
+TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
+    ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    const QString text = file("clienti.csv", "Rossi\n");
+    const QString other = file("clienti.txt", "Rossi\n");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, 2, "Usage"},
+        {{"count"}, 2, "Usage"},
+        {{"rename", "Clienti"}, 2, "Usage"},
+        {{"count", "Clienti", "extra"}, 2, "Usage"},
+        {{"export", "--first-line-names", "Clienti"}, 2, "Usage"},
+        {{"new", "Clienti"}, 1, "exists"},
+        {{"new", "../fuori"}, 2, "not a book name"},
+        {{"new", "  "}, 2, "not a book name"},
+        {{"count", "Nessuno"}, 1, "no such address book"},
+        {{"import", "Clienti", other}, 1, "not a .csv, .dbf or .mdb file"},
+        {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
+        {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = book(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.arguments.join(u' ').toStdString() << "\n" << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("fuori.mdb"))));
+    EXPECT_EQ(book({"count", "Clienti"}).out, "0\n");
+    EXPECT_EQ(book({"import", "Clienti", text}).exitCode, 0);
+}
+
+// A value a semicolon text cannot carry is refused by name, and nothing is written.
+TEST_F(VorendoBook, AnExportThatCannotBeReadBackWritesNothing) {
+    ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    {
+        BookConnection connection;
+        ASSERT_TRUE(connection.open(directory.database() + QStringLiteral("/Clienti.mdb")));
+        ASSERT_FALSE(connection.execute(QStringLiteral("INSERT INTO rubrica (Campo01) VALUES ('a;b')")));
+    }
+    const QString target = root.filePath(QStringLiteral("out.csv"));
+    const ToolRun run = book({"export", "Clienti", target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("record 1")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
