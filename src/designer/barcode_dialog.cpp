@@ -247,11 +247,13 @@ void BarcodeDialog::showProgression(const LabelElement& entered) {
                                                                               QStringLiteral(", …")));
         return;
     }
-    QStringList codes = outline->first;
-    if (*outline->count > 3) codes << QStringLiteral("…");
-    if (*outline->count > 2) codes << outline->last;
-    progression_->setText(table_.message(msg::progressionLabels)
-                              .arg(codes.join(QStringLiteral(", ")), QLocale().toString(*outline->count)));
+    QString codes = outline->first.join(QStringLiteral(", "));
+    if (*outline->count > 3) {
+        codes += QStringLiteral(", … ") + outline->last;
+    } else if (*outline->count == 3) {
+        codes += QStringLiteral(", ") + outline->last;
+    }
+    progression_->setText(table_.message(msg::progressionLabels).arg(codes, QLocale().toString(*outline->count)));
 }
 
 void BarcodeDialog::accept() {

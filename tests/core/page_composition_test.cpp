@@ -4,6 +4,7 @@
 
 #include "printing/page_composition.h"
 #include "printing/progression.h"
+#include "printing/run_shortfall.h"
 #include "printing/sheet_geometry.h"
 #include "settings/window_caption.h"
 #include "sheet_format_builder.h"
@@ -163,6 +164,33 @@ TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
     }
 }
 
+TEST(Progression, OutlinesShowWhatABarcodePrints) {
+    struct Case {
+        LabelElement barcode;
+        QStringList first;
+        QString last;
+        std::optional<qint64> count;
+    };
+    const Case cases[] = {
+        // Characters count 0-9 then A-Z, and stop before the end value.
+        {code39("001", "040", 0), {"AB001", "AB002"}, "AB03Z", 143},
+        {code39("1", "3", 1), {"AB1", "AB2"}, "AB3", 3},
+        {code39("7", "7", 1), {}, "", std::nullopt},  // one value: no progression
+        {code39("A", "", 0), {"ABA", "ABB"}, "", std::nullopt},  // an end before the start limits nothing
+    };
+    for (const Case& c : cases) {
+        const std::optional<ProgressionOutline> outline = outlineProgression(c.barcode, 1000);
+        if (c.first.isEmpty()) {
+            EXPECT_FALSE(outline.has_value()) << c.barcode.startValue.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(outline.has_value()) << c.barcode.startValue.toStdString();
+        EXPECT_EQ(outline->first, c.first);
+        EXPECT_EQ(outline->last, c.last);
+        EXPECT_EQ(outline->count, c.count);
+    }
+}
+
 TEST(PageComposition, LabelsAndPagesOfARun) {
     struct Case {
         const char* name;
@@ -306,6 +334,39 @@ TEST(PageComposition, ARunEndingBeforeItsRecordsIsTold) {
             PageComposition::compose(document, job(1, 1, 1, c.printCount, true), &records, [] {});
         EXPECT_EQ(composition.toPrint(), c.toPrint) << c.name;
         EXPECT_EQ(composition.endsBeforeTheRecords(), c.endsBeforeTheRecords) << c.name;
+    }
+}
+
+// A counter or a progression that gives fewer labels than the job asks for is named
+// with its values, so that a person is told before printing.
+TEST(PageComposition, ARunShorterThanAskedIsTold) {
+    LabelElement tags = code39("01", "0F", 0);
+    tags.text.clear();
+    struct Case {
+        const char* name;
+        std::vector<LabelElement> elements;
+        qint16 printCount;
+        bool countIsLabels;
+        QString told;
+    };
+    const Case cases[] = {
+        {"characters stop before their end value", {counter("1", "40", 1), tags}, 20, true,
+         "Saranno stampate 14 etichette delle 20 richieste: i valori da 01 finiscono a 0E (valore finale 0F)"},
+        {"a counter ends within two sheets", {counter("1", "30", 1)}, 2, false,
+         "Saranno stampate 30 etichette delle 48 richieste: i valori da 1 finiscono a 30 (valore finale 30)"},
+        {"a number read from letters gives one label", {code39("ABA001", "ABA040", 1)}, 40, true,
+         "Saranno stampate 1 etichette delle 40 richieste: i valori da ABA001 finiscono a ABA001 "
+         "(valore finale ABA040)"},
+        {"enough labels", {counter("1", "40", 1)}, 40, true, ""},
+        {"no count asked", {counter("1", "5", 1)}, 0, true, ""},
+    };
+    const LanguageTable italian;
+    for (const Case& c : cases) {
+        LabelDocument document = sheet3x8();
+        for (const LabelElement& e : c.elements) document.appendElement(e);
+        const PageComposition composition =
+            PageComposition::compose(document, job(1, 1, 1, c.printCount, c.countIsLabels), nullptr, [] {});
+        EXPECT_EQ(runShortfallMessage(italian, document, composition), c.told) << c.name;
     }
 }
 

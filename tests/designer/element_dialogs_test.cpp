@@ -180,6 +180,49 @@ private slots:
         QCOMPARE(barcode.fontSize, 0.0f);
     }
 
+    // A Code 3 of 9 range shows, as it is typed, the codes it prints and how many labels it
+    // gives; the code box is then only a prefix and may stay empty; the options say what
+    // they do, and the sample turns with the rotation.
+    void barcodeProgressionShowsWhatPrints() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 3 of 9"));
+        auto* progression = control<QLabel>(&dialog, "lblProgressione");
+        QVERIFY(progression->isHidden());
+        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione1")->text(), QStringLiteral("Caratteri (A8, A9, AA …)"));
+        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione2")->text(), QStringLiteral("Numero (1, 2, 3 …)"));
+
+        typeInto(control<QLineEdit>(&dialog, "txtDaValore"), QStringLiteral("ABA001"));
+        typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("ABA040"));
+        QVERIFY(!progression->isHidden());
+        // Characters count 0-9 then A-Z, and stop before the end value.
+        QCOMPARE(progression->text(), QStringLiteral("ABA001, ABA002, … ABA03Z: 143 etichette"));
+        control<QRadioButton>(&dialog, "optProgressione2")->setChecked(true);
+        // A number read from "ABA001" is 0, and 0 to 0 is one label.
+        QCOMPARE(progression->text(), QStringLiteral("ABA001: 1 etichette"));
+        typeInto(control<QLineEdit>(&dialog, "txtCodice"), QStringLiteral("X"));
+        typeInto(control<QLineEdit>(&dialog, "txtDaValore"), QStringLiteral("1"));
+        typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("3"));
+        QCOMPARE(progression->text(), QStringLiteral("X1, X2, X3: 3 etichette"));
+        control<QRadioButton>(&dialog, "optProgressione1")->setChecked(true);
+        typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("1"));
+        QVERIFY(progression->isHidden());  // one value: no progression
+
+        auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        const QImage upright = sample->grab().toImage();
+        control<QComboBox>(&dialog, "cmbRotazione")->setCurrentIndex(1);
+        QVERIFY(sample->grab().toImage() != upright);
+
+        control<QLineEdit>(&dialog, "txtCodice")->clear();
+        typeInto(control<QLineEdit>(&dialog, "txtDaValore"), QStringLiteral("ABA001"));
+        typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("ABA040"));
+        QCOMPARE(confirm(dialog), QString());
+        QVERIFY(dialog.confirmed());
+        QCOMPARE(dialog.record().text, QString());
+        QCOMPARE(dialog.record().startValue, QStringLiteral("ABA001"));
+        QCOMPARE(dialog.record().stepping(), BarcodeStepping::Characters);
+    }
+
     // Sizes in millimetres at the fit scale; a thickness of 0 is stored as 1 unit; a line
     // needs no height, an outlined rectangle does.
     void figureDialog() {

@@ -946,6 +946,47 @@ private slots:
         QCOMPARE(handedOff.nObj, qint16(1));
     }
 
+    // Asked for 40 labels, a counter that ends at 30 prints 30: the person is told how many
+    // and why before anything is handed off, and may go back or go on.
+    void aShortRunIsToldBeforeTheHandOff() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("counter"), [](LabelDocument& document) {
+            LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
+            counter.startValue = QStringLiteral("1");
+            counter.endValue = QStringLiteral("30");
+            counter.step = 1;
+            document.appendElement(counter);
+        });
+        const auto askForForty = [&](QMessageBox::StandardButton answerGiven) {
+            whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+                control<QRadioButton>(dialog, "optEtichette")->setChecked(true);
+                control<QLineEdit>(dialog, "txtNumToPrint")->setText(QStringLiteral("40"));
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
+            QString told;
+            readMessage(told, answerGiven);
+            QString reported;
+            if (answerGiven == QMessageBox::Ok) {
+                // The print program is not beside the test: the hand-off is reported after the answer.
+                whenModal<QMessageBox>([&](QMessageBox* box) {
+                    if (box->text() == told) return;
+                    reported = box->text();
+                    box->accept();
+                });
+            }
+            d.button("Stampa")->trigger();
+            return std::pair{told, reported};
+        };
+        const auto [told, none] = askForForty(QMessageBox::Cancel);
+        QCOMPARE(told, QStringLiteral("Saranno stampate 30 etichette delle 40 richieste: i valori da 1 finiscono a 30 "
+                                      "(valore finale 30)\nStampare comunque?"));
+        QVERIFY(!QFile::exists(d.directory.handOffJob()));
+        const auto [again, reported] = askForForty(QMessageBox::Ok);
+        QCOMPARE(again, told);
+        QVERIFY(QFile::exists(d.directory.handOffJob()));
+    }
+
     // The designer's margins: the registration sheet takes the typed offsets and hands off a
     // label without elements in mode 2; confirming keeps the label unmodified.
     void marginsAndTheRegistrationSheet() {
@@ -1031,6 +1072,37 @@ private slots:
         QVERIFY(d.window->document().bookLink.bookName.isEmpty());
         QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
         QVERIFY(!d.button("Filtro")->isEnabled());
+    }
+
+    // Each kind's dialog starts from its own last insertion: after a barcode, whose
+    // symbology and options live in the font fields, a counter starts from 1 to 9999 by 1
+    // in a plain font, and a shape at 20 × 10 mm.
+    void insertionsStartFromTheirOwnKind() {
+        Designer d;
+        d.newLabel();
+        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) {
+            control<QComboBox>(dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 3 of 9"));
+            setBox(dialog, "txtCodice", QStringLiteral("A1"));
+        });
+        d.button("Barcode")->trigger();
+        QCOMPARE(d.window->document().nObj, qint16(1));
+        QStringList counterBoxes;
+        QFont counterFont;
+        whenModal<CounterDialog>([&](CounterDialog* dialog) {
+            for (const char* box : {"txtInizio", "txtFine", "txtPasso"}) counterBoxes << control<QLineEdit>(dialog, box)->text();
+            counterFont = control<QLabel>(dialog, "lblCarattere")->font();
+            dialog->reject();
+        });
+        d.button("Contatore")->trigger();
+        QCOMPARE(counterBoxes, (QStringList{"1", "9999", "1"}));
+        QVERIFY(!counterFont.strikeOut() && !counterFont.underline() && !counterFont.italic() && !counterFont.bold());
+        QStringList shapeBoxes;
+        whenModal<FigureDialog>([&](FigureDialog* dialog) {
+            for (const char* box : {"txtBase", "txtAltezza"}) shapeBoxes << control<QLineEdit>(dialog, box)->text();
+            dialog->reject();
+        });
+        d.button("Figura")->trigger();
+        QCOMPARE(shapeBoxes, (QStringList{"20", "10"}));
     }
 
     // A barcode, a figure and a counter, each into the label's corner below the one before

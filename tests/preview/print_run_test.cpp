@@ -240,6 +240,17 @@ TEST_F(PrintRunTest, EmptyLabelPagesCopiesAndRanges) {
     EXPECT_EQ(pages(), 3);
 }
 
+// Headless there is no one to ask: a run shorter than asked is said, and printed.
+TEST_F(PrintRunTest, ARunShorterThanAskedSaysSoAndPrints) {
+    addCounter("1", "30", 1);
+    job.printCount = 40;
+    job.countIsLabels = -1;
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Saranno stampate 30 etichette delle 40 richieste"))) << errors.toStdString();
+    EXPECT_EQ(values(1, kCounter), range(1, 24));
+    EXPECT_EQ(values(2, kCounter), range(25, 30));
+}
+
 TEST_F(PrintRunTest, DamagedStartsAreTakenAsTheFirstSlot) {
     addCounter("1", "1000", 1);
     job.startPosition = job.startRow = job.startColumn = 0;

@@ -130,7 +130,9 @@ int PageComposition::endsBeforeAsked() const {
 
 QString PageComposition::lastValue(int element) const {
     if (table_.isEmpty() || element < 1 || element >= table_.first().size() || toPrint_ < 1) return QString();
-    return advanced(document_->elements[element], table_.first()[element], toPrint_ - 1);
+    const ProgressionRow& first = table_.first()[element];
+    // The first label prints the start value as it stands.
+    return toPrint_ == 1 ? first.start : advanced(document_->elements[element], first, toPrint_ - 1);
 }
 
 QPoint PageComposition::firstSlot(qint64 page) const {

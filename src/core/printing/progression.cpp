@@ -103,11 +103,12 @@ std::optional<ProgressionOutline> outlineProgression(const LabelElement& e, qint
     const Progression progression = countProgression(e, mostLabels);
     if (!progression.progressive) return std::nullopt;
     ProgressionOutline outline;
-    outline.count = progression.count;
-    const qint64 shown = progression.count ? std::min<qint64>(*progression.count, 2) : 2;
-    for (qint64 k = 0; k < shown; ++k) outline.first << e.text + nextCounterValue(e, e.startValue, k);
-    if (progression.count && *progression.count > 0) {
-        outline.last = e.text + nextCounterValue(e, e.startValue, *progression.count - 1);
-    }
+    // A count of 0 (an end before the start) limits no run, as printing takes it.
+    if (progression.count && *progression.count > 0) outline.count = progression.count;
+    const qint64 shown = outline.count ? std::min<qint64>(*outline.count, 2) : 2;
+    // The first label prints the start value as typed; the next ones as the steps give them.
+    const auto value = [&e](qint64 k) { return e.text + (k == 0 ? e.startValue : nextCounterValue(e, e.startValue, k)); };
+    for (qint64 k = 0; k < shown; ++k) outline.first << value(k);
+    if (outline.count) outline.last = value(*outline.count - 1);
     return outline;
 }
