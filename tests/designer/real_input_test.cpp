@@ -151,6 +151,14 @@ protected:
         press("Return");
     }
 
+    // The dialog just opened: typed into its first box, confirmed, and the main window active again.
+    void fillDialog(const char* typed) {
+        QThread::msleep(1000);
+        if (*typed) x({"type", "--delay", "50", QString::fromLatin1(typed)});
+        confirmDialog();
+        x({"windowactivate", "--sync", window});
+    }
+
     QImage screenshot() {
         QProcess shot;
         shot.setProcessEnvironment(environment);
@@ -254,19 +262,13 @@ TEST_F(RealInput, NewElementsLandInsideTheLabel) {
     const QPointF labelCorner(8 * unitsPerMm, 21.5 * unitsPerMm);
 
     click(screenOfMm(8 + 30, 21.5 + 15), 2);
-    QThread::msleep(1000);
-    x({"type", "--delay", "50", "Doppio"});
-    confirmDialog();
-    x({"windowactivate", "--sync", window});
+    fillDialog("Doppio");
+    press("alt+i");  // "&Inserisci"
+    press("t");      // "&Testo"
+    fillDialog("Menu");
     press("alt+i");
-    press("t");
-    QThread::msleep(1000);
-    x({"type", "--delay", "50", "Menu"});
-    confirmDialog();
-    x({"windowactivate", "--sync", window});
-    press("alt+i");
-    press("f");
-    confirmDialog();
+    press("f");  // "&Figura geometrica", its dialog as it starts
+    fillDialog("");
 
     const QJsonArray elements = save();
     ASSERT_EQ(elements.size(), 4);
