@@ -44,6 +44,7 @@
 #include "printing/run_shortfall.h"
 #include "record_editor.h"
 #include "rendering/element_font.h"
+#include "rendering/element_renderer.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
 #include "text_dialog.h"
@@ -457,6 +458,15 @@ bool MainWindow::openLabel(const QString& path) {
     rescaleToScreen(document_, layout_.picture.size() / layout_.zoom,
                     screen ? screen->geometry().size() : QSize(1024, 768));
     redraw();
+    // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
+    QStringList undrawable;
+    for (int i = 1; i <= document_.nObj; ++i) {
+        if (!hasDrawableGeometry(document_.elements[i])) undrawable << QString::number(i);
+    }
+    if (!undrawable.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             language_.table.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
+    }
     return true;
 }
 

@@ -172,5 +172,6 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
                    .arg(run.composition().toPrint())
                    .arg(*run.composition().bookRecords()));
     }
-    return printed ? kPrinted : kPrintingFailed;
+    if (!printed) return kPrintingFailed;
+    return run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted;
 }

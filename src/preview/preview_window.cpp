@@ -147,8 +147,12 @@ void PreviewWindow::report(const DrawingFailures& failures) {
             case DrawingFailure::Kind::BookUnavailable:
                 reportBookFailure();
                 break;
-            case DrawingFailure::Kind::Barcode:
-                showError(failure.text + QStringLiteral(" - ") + selection_.selectionText);
+            case DrawingFailure::Kind::Element:
+                // Every label and every redraw repeat it: once is enough.
+                if (!reportedElements_.contains(failure.message())) {
+                    reportedElements_.insert(failure.message());
+                    showError(failure.message() + QStringLiteral(" - ") + selection_.selectionText);
+                }
                 break;
             case DrawingFailure::Kind::OutOfMemory:
                 showError(QStringLiteral("Memory full"));

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -87,6 +88,8 @@ private:
     QImage page_;
     QString chosenPrinter_;
     QString documentName_;
+    // The elements that could not be drawn, told once per window.
+    QSet<QString> reportedElements_;
     WaitWindow* wait_ = nullptr;
     bool keptMaximised_ = false;
 

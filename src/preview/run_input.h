@@ -18,6 +18,7 @@ enum ExitStatus {
     kUnreadableInput = 1,  // a label, job or bound address book that cannot be read
     kBadArguments = 2,
     kPrintingFailed = 3,  // the output cannot be written, or nothing was printed
+    kElementsNotDrawn = 4,  // printed, but an element could not be drawn (said once on standard error)
 };
 
 // What a run prints: the label and its print job.

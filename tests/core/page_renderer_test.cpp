@@ -76,8 +76,9 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
     for (const DrawingFailures& failures : {shown, printed}) {
         ASSERT_EQ(failures.size(), 5);  // the barcode of each label
         for (const DrawingFailure& failure : failures) {
-            EXPECT_EQ(failure.kind, DrawingFailure::Kind::Barcode);
-            EXPECT_FALSE(failure.text.isEmpty());
+            EXPECT_EQ(failure.kind, DrawingFailure::Kind::Element);
+            EXPECT_EQ(failure.element, 3);
+            EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: "))) << failure.message().toStdString();
         }
     }
     EXPECT_EQ(labelFileBytes(document), before);

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <limits>
+
 #include "a4_run.h"
 #include "barcode_dialog.h"
 #include "book_chooser.h"
@@ -370,6 +372,42 @@ private slots:
         QVERIFY(!d.window->openLabel(damaged.fileName()));
         QCOMPARE(d.window->document().nObj, qint16(2));
         QVERIFY(d.window->currentLabelFile().endsWith(QStringLiteral("A4.lbl")));
+    }
+
+    // Stored values no drawing can take (NaN, infinities, lengths beyond any page, in
+    // elements and in the sheet) open without a crash; the elements stay off the canvas,
+    // said once, and the rest is drawn.
+    void openingALabelOfValuesNoDrawingTakes() {
+        Designer d;
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        LabelDocument odd = a4Sheet3x8();
+        LabelElement picture = imageElement(solidPicture(4, 4, Qt::red));
+        picture.top = nan;
+        odd.appendElement(picture);
+        LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("Testo"));
+        text.fontSize = nan;
+        odd.appendElement(text);
+        LabelElement box = filledBox();
+        box.base = std::numeric_limits<float>::infinity();
+        odd.appendElement(box);
+        odd.appendElement(filledBox());
+        const QString path = d.directory.label() + QStringLiteral("/odd.lbl");
+        QVERIFY(!writeLabelFile(odd, path));
+        QString told;
+        readMessage(told);
+        QVERIFY(d.window->openLabel(path));
+        QCOMPARE(told, QStringLiteral("Elementi non disegnati, con una posizione o una dimensione non valida: 1, 2, 3"));
+        const QImage page = d.window->pagePicture();
+        const double mm = page.width() / 210.0;
+        QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
+
+        odd.format.labelWidth = nan;
+        odd.format.leftMargin = std::numeric_limits<float>::infinity();
+        odd.header.pageWidth = nan;
+        QVERIFY(!writeLabelFile(odd, path));
+        readMessage(told);
+        QVERIFY(d.window->openLabel(path));
+        d.window->command(QStringLiteral("Zoom+"));
     }
 
     // "Apri" and a file dropped onto the window both ask about the unsaved label first.

@@ -419,7 +419,7 @@ private slots:
         const QString barcodeBox = QStringLiteral("barcode");
         QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QStringLiteral("Memory full")};
         QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};
-        QTest::newRow("barcode it cannot encode, on each of 24 labels") << 2 << QStringList(24, barcodeBox);
+        QTest::newRow("barcode it cannot encode, once for its 24 labels") << 2 << QStringList{barcodeBox};
     }
 
     void drawingFailuresAreReported() {

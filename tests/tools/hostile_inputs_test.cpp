@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <memory>
 
 #include "a4_run.h"
@@ -16,6 +17,7 @@
 #include "books/book_appender.h"
 #include "document/label_file.h"
 #include "file_fixture.h"
+#include "label_fixture.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
@@ -98,6 +100,37 @@ protected:
                               "<Glabels-templates>\n<Template brand=\"X\" part=\"1\" size=\"A4\">\n"
                               "</Label-rectangle>\n"));
 
+        // Stored floats that no drawing can take.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float infinity = std::numeric_limits<float>::infinity();
+        LabelDocument odd = a4Sheet3x8();
+        LabelElement picture = imageElement(solidPicture(4, 4, Qt::red));
+        picture.top = nan;
+        odd.appendElement(picture);
+        ASSERT_FALSE(writeLabelFile(odd, path("nan-picture.lbl")));
+        odd = a4Sheet3x8();
+        LabelElement text = filledBox();
+        text.kind = QStringLiteral("TXT");
+        text.text = QStringLiteral("Testo");
+        text.fontName = QStringLiteral("Arial");
+        text.fontSize = nan;
+        odd.appendElement(text);
+        LabelElement box = filledBox();
+        box.left = infinity;
+        odd.appendElement(box);
+        box.left = 100;
+        box.base = 1e30f;
+        odd.appendElement(box);
+        odd.appendElement(filledBox());
+        ASSERT_FALSE(writeLabelFile(odd, path("nan-elements.lbl")));
+        odd = a4Sheet3x8();
+        odd.appendElement(filledBox());
+        odd.format.labelWidth = nan;
+        odd.format.leftMargin = infinity;
+        odd.format.verticalGap = -infinity;
+        odd.header.pageHeight = nan;
+        ASSERT_FALSE(writeLabelFile(odd, path("nan-sheet.lbl")));
+
         const std::pair<const char*, const char*> selections[] = {
             {"blob.lbl", "SELECT *, zeroblob(1000000000) AS Blob FROM rubrica"},
             {"long-text.lbl", "SELECT hex(zeroblob(50000)) AS Campo01 FROM rubrica"},
@@ -161,6 +194,14 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          {"beyond.lbl"}, {}, 0, false},
         {"print beyond the largest count", preview, printing + QStringList{"{dir}/beyond.lbl"}, 1,
          "Cannot read .*beyond\\.lbl: 1002", {"beyond.lbl"}, {"out.pdf"}, 0, false},
+        // Values no drawing can take: the element is left out and said once, the run says so.
+        {"dump a NaN picture", lbl, {"dump", "{dir}/nan-picture.lbl"}, 0, "", {"nan-picture.lbl"}, {}, 0, false},
+        {"print a NaN picture", preview, printing + QStringList{"{dir}/nan-picture.lbl"}, 4,
+         "Element 1 not drawn: a position or size is no number within a page", {"nan-picture.lbl"}, {}, 0, false},
+        {"print NaN and infinite elements", preview, printing + QStringList{"{dir}/nan-elements.lbl"}, 4,
+         "Element 3 not drawn", {"nan-elements.lbl"}, {}, 0, false},
+        {"print a NaN sheet", preview, printing + QStringList{"{dir}/nan-sheet.lbl"}, 0, "", {"nan-sheet.lbl"},
+         {}, 0, false},
         // Writes that fail say why and leave the previous file.
         {"a PDF beyond the file-size limit", preview,
          program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/sample.lbl"}, 3,

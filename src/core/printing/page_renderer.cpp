@@ -29,7 +29,7 @@ void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const
     for (int i = 1; i <= document.nObj; ++i) {
         const ElementValues values = loop.valuesFor(i);
         if (auto complaint = drawElement(surface, barcode, document.elements[i], placement, values)) {
-            failures.append({DrawingFailure::Kind::Barcode, *complaint});
+            failures.append({DrawingFailure::Kind::Element, *complaint, i});
         }
         loop.afterElement(i);
     }
@@ -44,6 +44,10 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 }
 
 }  // namespace
+
+QString DrawingFailure::message() const {
+    return kind == Kind::Element ? QStringLiteral("Element %1 not drawn: %2").arg(element).arg(text) : text;
+}
 
 int pictureSide(double pixels, int most) {
     if (!(pixels >= 1)) return 1;

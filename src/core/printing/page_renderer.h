@@ -22,11 +22,15 @@ class QPagedPaintDevice;
 struct DrawingFailure {
     enum class Kind {
         BookUnavailable,  // the address book could not be opened
-        Barcode,          // text: the barcode component's complaint
+        Element,          // element was not drawn; text says why (its geometry, the barcode component's complaint)
         OutOfMemory,      // a label picture could not be created; the page keeps what was drawn
     };
     Kind kind;
     QString text;
+    int element = 0;
+
+    // What a person is told: the element and why, or the text.
+    QString message() const;
 };
 using DrawingFailures = QVector<DrawingFailure>;
 

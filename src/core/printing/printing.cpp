@@ -36,6 +36,14 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
 
 void PrintRun::report(const DrawingFailures& failures) {
     for (const DrawingFailure& failure : failures) {
+        if (failure.kind == DrawingFailure::Kind::Element) {
+            const QString message = failure.message();
+            if (!reported_.contains(message)) {
+                reported_.insert(message);
+                report_(message);
+            }
+            continue;
+        }
         report_(failure.kind == DrawingFailure::Kind::BookUnavailable ? bookFailureText_ : failure.text);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
     bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
     // Every slot's outline with the offsets applied, copies times.
     bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
+    // An element could not be drawn on some label of the run (each said once).
+    bool elementsNotDrawn() const { return !reported_.isEmpty(); }
 
 private:
     void report(const DrawingFailures& failures);
@@ -57,6 +60,8 @@ private:
     std::function<void(const QString&)> report_;
     QString bookFailureText_;
     PageRenderer::Progress progress_;
+    // The elements' failures said so far: every label repeats them.
+    QSet<QString> reported_;
     PageComposition composition_;
     PageRenderer renderer_;
 };

@@ -194,8 +194,18 @@ QString barcodeText(const LabelElement& element, const QString& currentValue) {
     return element.progresses() ? element.text + currentValue : element.text;
 }
 
+bool hasDrawableGeometry(const LabelElement& e) {
+    // Far beyond any sheet (a metre is 56,693 canvas units at real size), well within what painters take.
+    constexpr double kReach = 1e7;
+    for (const float length : {e.left, e.top, e.width, e.height, e.base, e.extentWidth, e.extentHeight, e.fontSize}) {
+        if (!(std::abs(length) <= kReach)) return false;
+    }
+    return true;
+}
+
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values) {
+    if (!hasDrawableGeometry(element)) return QStringLiteral("a position or size is no number within a page");
     std::optional<QString> complaint;
     surface.painter().save();
     switch (element.elementKind()) {
@@ -224,7 +234,9 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
 
 void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
                     const ElementValues& values) {
-    if (!isTextKind(element.elementKind()) || !hasText(element, values, placement)) return;
+    if (!isTextKind(element.elementKind()) || !hasText(element, values, placement) || !hasDrawableGeometry(element)) {
+        return;
+    }
     if (element.rotation == 0) element.rotation = 3600;
     if (surface.kind() != DrawingSurface::Kind::Picture) return;
     setTextFont(surface, element, placement);

@@ -61,18 +61,22 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 // differ) gets the current value after its fixed text.
 QString barcodeText(const LabelElement& element, const QString& currentValue);
 
+// Stored files may hold any float: an element is drawn only when every
+// length and size it is drawn by is a number within reach of a page.
+bool hasDrawableGeometry(const LabelElement& element);
+
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
 // The canvas draws every text kind's stored text and ignores the values.
-// Drawing never changes the element. Returns the barcode component's
-// complaint when a code cannot be drawn.
+// Drawing never changes the element. Returns why an element was not drawn:
+// its geometry, or the barcode component's complaint about its code.
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values);
 
 // The designer's measuring step before it draws a text kind on its picture
 // surface: the extent the text takes there is stored in canvas units in
 // extentWidth and extentHeight, and a rotation of 0 as 3600, which label
-// files keep. Other kinds, other surfaces and a book field without a value
-// are left as they are.
+// files keep. Other kinds, other surfaces, a book field without a value and
+// an element that cannot be drawn are left as they are.
 void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
                     const ElementValues& values);
 

@@ -53,6 +53,7 @@ const QVector<MessageText>& allMessages() {
         msg::printAnyway,
         msg::progressionLabels,
         msg::progressionWithoutEnd,
+        msg::elementsNotDrawn,
     };
     return messages;
 }

@@ -78,6 +78,9 @@ inline constexpr MessageText printAnyway{"MSG048", "Stampare comunque?"};
 inline constexpr MessageText progressionLabels{"MSG049", "%1: %2 etichette"};
 // %1 the first codes.
 inline constexpr MessageText progressionWithoutEnd{"MSG050", "%1: nessun limite di etichette"};
+// %1 the numbers of the elements.
+inline constexpr MessageText elementsNotDrawn{
+    "MSG051", "Elementi non disegnati, con una posizione o una dimensione non valida: %1"};
 
 }  // namespace msg
 
