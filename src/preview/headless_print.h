@@ -51,7 +51,11 @@ public:
     QString errorString() const;
 
 private:
+    class CountedWrites;
+
     std::unique_ptr<QSaveFile> file_;
+    // Between the writer and the file: a write cut short anywhere fails the whole file.
+    std::unique_ptr<CountedWrites> counted_;
     std::unique_ptr<QPdfWriter> writer_;
     QString shortWrite_;
     QString refusal_;  // why the path cannot take a file at all

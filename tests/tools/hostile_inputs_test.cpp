@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -123,6 +124,15 @@ protected:
         odd.appendElement(box);
         odd.appendElement(filledBox());
         ASSERT_FALSE(writeLabelFile(odd, path("nan-elements.lbl")));
+        // A picture of noise, which no compression makes small: its PDF outgrows 64 KB in one write.
+        odd = a4Sheet3x8();
+        QImage noise(400, 400, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate());
+        }
+        odd.appendElement(imageElement(noise));
+        ASSERT_FALSE(writeLabelFile(odd, path("noise.lbl")));
         odd = a4Sheet3x8();
         odd.appendElement(filledBox());
         odd.format.labelWidth = nan;
@@ -206,6 +216,9 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         {"a PDF beyond the file-size limit", preview,
          program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/sample.lbl"}, 3,
          "previous\\.pdf.*File too large", {"previous.pdf", "sample.lbl"}, {}, 16, false},
+        {"a PDF cut short in one write", preview,
+         program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/noise.lbl"}, 3,
+         "previous\\.pdf.*File too large", {"previous.pdf", "noise.lbl"}, {}, 64, false},
         {"a copy beyond the file-size limit", lbl, {"copy", "{dir}/largest.lbl", "{dir}/previous.lbl"}, 1,
          "previous\\.lbl: 27 - File too large", {"previous.lbl", "largest.lbl"}, {}, 64, false},
         {"a copy through a symbolic link", lbl, {"copy", "{dir}/sample.lbl", "{dir}/link.lbl"}, 0, "",
