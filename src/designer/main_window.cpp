@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -29,6 +28,7 @@
 #include "canvas_editor.h"
 #include "counter_dialog.h"
 #include "document/label_file.h"
+#include "document/raster_picture.h"
 #include "document/units.h"
 #include "figure_dialog.h"
 #include "filter_dialog.h"
@@ -717,9 +717,7 @@ std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().first();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    const QImage picture = readRasterPicture(path);
     if (picture.isNull()) {
         QApplication::beep();
         reportError(language_.table.message(msg::invalidPicture));

@@ -854,6 +854,20 @@ private slots:
         QVERIFY(above > 0);
         QVERIFY(near(QPointF(inserted.left, inserted.top), labelPlace(*d.window)));
 
+        // A vector picture under a raster name would draw whatever files it names: refused.
+        const QString vector = d.root.filePath(QStringLiteral("vector.png"));
+        QFile svg(vector);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+                  "height=\"8\"><image xlink:href=\"" + QFile::encodeName(file) + "\" width=\"8\" height=\"8\"/></svg>");
+        svg.close();
+        chooseFile(vector);
+        QString refused;
+        readMessage(refused);
+        d.button("Immagine")->trigger();
+        QCOMPARE(refused, QStringLiteral("Errore caricamento - Immagine non valida"));
+        QCOMPARE(document.nObj, qint16(1));
+
         QApplication::clipboard()->setImage(solidPicture(30, 20, Qt::green));
         QTRY_VERIFY(d.button("Incolla")->isEnabled());
         d.button("Incolla")->trigger();

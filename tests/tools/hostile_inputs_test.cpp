@@ -56,6 +56,22 @@ struct Case {
     bool bookLocked;      // another program holds the address book meanwhile
 };
 
+// A label of one picture element whose stored bytes are replaced by picture.
+QByteArray labelWithPictureBytes(const QByteArray& picture) {
+    LabelDocument document = a4Sheet3x8();
+    document.appendElement(imageElement(solidPicture(4, 4, Qt::red)));
+    QByteArray bytes = labelFileBytes(document);
+    const auto stored = static_cast<qsizetype>(document.elements[1].imageSize);
+    const float oldSize = document.elements[1].imageSize;
+    const float newSize = static_cast<float>(picture.size());
+    const QByteArray oldField(reinterpret_cast<const char*>(&oldSize), sizeof oldSize);
+    const qsizetype field = bytes.indexOf(oldField, kElementCountOffset);
+    bytes.replace(field, oldField.size(), QByteArray(reinterpret_cast<const char*>(&newSize), sizeof newSize));
+    // The pictures come last, before the two 32-bit reference sizes.
+    bytes.replace(bytes.size() - 8 - stored, stored, picture);
+    return bytes;
+}
+
 class HostileInputs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +140,14 @@ protected:
         odd.appendElement(box);
         odd.appendElement(filledBox());
         ASSERT_FALSE(writeLabelFile(odd, path("nan-elements.lbl")));
+        // Vector pictures that draw other files of the machine, or wait on a FIFO.
+        ASSERT_TRUE(solidPicture(4, 4, Qt::green).save(path("private.png")));
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"4\" height=\"4\"><image xlink:href=\"{file}\" width=\"4\" height=\"4\"/></svg>";
+        ASSERT_TRUE(writeFile(path("svg-private.lbl"),
+                              labelWithPictureBytes(QByteArray(svg).replace("{file}", QFile::encodeName(path("private.png"))))));
+        ASSERT_TRUE(writeFile(path("svg-fifo.lbl"),
+                              labelWithPictureBytes(QByteArray(svg).replace("{file}", QFile::encodeName(path("fifo"))))));
         // A picture of noise, which no compression makes small: its PDF outgrows 64 KB in one write.
         odd = a4Sheet3x8();
         QImage noise(400, 400, QImage::Format_RGB32);
@@ -211,6 +235,13 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         {"print NaN and infinite elements", preview, printing + QStringList{"{dir}/nan-elements.lbl"}, 4,
          "Element 3 not drawn", {"nan-elements.lbl"}, {}, 0, false},
         {"print a NaN sheet", preview, printing + QStringList{"{dir}/nan-sheet.lbl"}, 0, "", {"nan-sheet.lbl"},
+         {}, 0, false},
+        // Stored pictures are raster pictures: a vector one is a damaged file, read nowhere.
+        {"dump an SVG drawing a private picture", lbl, {"dump", "{dir}/svg-private.lbl"}, 1,
+         "svg-private\\.lbl: 1003 - Invalid picture", {"svg-private.lbl", "private.png"}, {}, 0, false},
+        {"print an SVG drawing a private picture", preview, printing + QStringList{"{dir}/svg-private.lbl"}, 1,
+         "svg-private\\.lbl.*Invalid picture", {"svg-private.lbl"}, {"out.pdf"}, 0, false},
+        {"dump an SVG reading a FIFO", lbl, {"dump", "{dir}/svg-fifo.lbl"}, 1, "Invalid picture", {"svg-fifo.lbl"},
          {}, 0, false},
         // Writes that fail say why and leave the previous file.
         {"a PDF beyond the file-size limit", preview,

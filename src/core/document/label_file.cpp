@@ -12,6 +12,7 @@
 #include "document/binary_writer.h"
 #include "document/file_bytes.h"
 #include "document/label_records.h"
+#include "document/raster_picture.h"
 #include "document/record_fields.h"
 #include "document/text_routines.h"
 
@@ -103,7 +104,7 @@ bool readPicture(BinaryReader& reader, LabelElement& element) {
     QByteArray bytes;
     if (!reader.readBytes(bytes, static_cast<qsizetype>(size))) return false;
     if (bytes.isEmpty()) return true;
-    element.picture = QImage::fromData(bytes);
+    element.picture = decodeRasterPicture(bytes);
     if (element.picture.isNull()) {
         reader.fail(ContentError::InvalidPicture);
         return false;
