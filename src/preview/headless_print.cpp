@@ -150,18 +150,6 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         bookFailureText);
     // Labels without their records would pass for a run that printed.
     if (records && records->failed()) return kUnreadableInput;
-    if (run.composition().toPrint() > kMostLabels) {
-        report(QStringLiteral("The run has %1 labels; a run prints at most %2")
-                   .arg(run.composition().toPrint())
-                   .arg(kMostLabels));
-        return kPrintingFailed;
-    }
-    if (job.mode() != PrintMode::RegistrationSheet) {
-        // No one to ask here: said, and the run goes on as the designer's "go on" would.
-        if (const QString shortfall = runShortfallMessage(table, document, run.composition()); !shortfall.isEmpty()) {
-            report(shortfall);
-        }
-    }
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};
     if (options.pages && job.mode() != PrintMode::RegistrationSheet) {
@@ -174,6 +162,19 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         }
         // A reversed range prints every page, as the printer dialog does.
         if (options.pages->first <= options.pages->last) range = *options.pages;
+    }
+    const qint64 printing = job.mode() == PrintMode::RegistrationSheet
+                                ? 1
+                                : run.composition().labelsOnPages(range.first, range.last) * options.copies;
+    if (printing > kMostLabels) {
+        report(QStringLiteral("The run has %1 labels; a run prints at most %2").arg(printing).arg(kMostLabels));
+        return kPrintingFailed;
+    }
+    if (job.mode() != PrintMode::RegistrationSheet) {
+        // No one to ask here: said, and the run goes on as the designer's "go on" would.
+        if (const QString shortfall = runShortfallMessage(table, document, run.composition()); !shortfall.isEmpty()) {
+            report(shortfall);
+        }
     }
 
     std::unique_ptr<PdfFile> pdf;

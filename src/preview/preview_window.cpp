@@ -372,6 +372,12 @@ bool PreviewWindow::print() {
     centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
+    const qint64 printing =
+        registration ? 1 : composition_->labelsOnPages(dialog.range().first, dialog.range().last) * dialog.copies();
+    if (printing > kMostLabels) {
+        showError(QStringLiteral("The run has %1 labels; a run prints at most %2").arg(printing).arg(kMostLabels));
+        return false;
+    }
     std::unique_ptr<PdfFile> pdf;
     std::unique_ptr<QPrinter> printer;
     QPagedPaintDevice* device = nullptr;

@@ -215,8 +215,13 @@ TEST(PageComposition, LabelsAndPagesOfARun) {
         EXPECT_EQ(composition.toPrint(), c.toPrint) << c.name;
         if (c.labels.isEmpty()) continue;
         ASSERT_EQ(composition.pages(), c.labels.size()) << c.name;
+        qint64 before = 0;
         for (qint64 p = 1; p <= composition.pages(); ++p) {
             EXPECT_EQ(composition.labelsOnPage(p), c.labels[p - 1]) << c.name << " page " << p;
+            // Any range of pages counts its pages' labels.
+            before += c.labels[p - 1];
+            EXPECT_EQ(composition.labelsOnPages(1, p), before) << c.name << " to " << p;
+            EXPECT_EQ(composition.labelsOnPages(p, p), c.labels[p - 1]) << c.name << " page " << p;
         }
     }
 }

@@ -173,6 +173,9 @@ protected:
              "SELECT x FROM c)"},
             {"syntax.lbl", "SELECT * FROM rubrica WHERE"},
             {"locked.lbl", "SELECT * FROM rubrica"},
+            {"endless-but-one-million.lbl",
+             "SELECT x AS Campo01 FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < "
+             "1000000) SELECT x FROM c)"},
         };
         for (const auto& [name, statement] : selections) {
             LabelDocument document = a4Sheet3x8();
@@ -277,6 +280,9 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
         {"a locked book", preview, printing + QStringList{"{dir}/locked.lbl"}, 1,
          "address book .*Clienti\\.mdb is locked by another program", {}, {"out.pdf"}, 0, true},
+        {"copies beyond the most labels", preview,
+         printing + QStringList{"{dir}/endless-but-one-million.lbl", "--copies", "11"}, 3,
+         "The run has 11000000 labels; a run prints at most 10000000", {}, {"out.pdf"}, 0, false},
         {"copies without end", preview, printing + QStringList{"{dir}/sample.lbl", "--copies", "999999999"}, 2,
          "--copies takes a whole number from 1 to 999", {"sample.lbl"}, {"out.pdf"}, 0, false},
         // A library tool that keeps its promises and refuses what is no library.

@@ -135,6 +135,16 @@ QString PageComposition::lastValue(int element) const {
     return toPrint_ == 1 ? first.start : advanced(document_->elements[element], first, toPrint_ - 1);
 }
 
+qint64 PageComposition::labelsOnPages(qint64 first, qint64 last) const {
+    // The labels of pages 1 to n: every page between the first and the last holds a whole sheet.
+    const auto upTo = [this](qint64 n) -> qint64 {
+        n = qMin(n, pages_);
+        if (n < 1) return 0;
+        return n == 1 ? labelsOnPage(1) : labelsOnPage(1) + (n - 2) * perPage_ + labelsOnPage(n);
+    };
+    return first > last ? 0 : upTo(last) - upTo(first - 1);
+}
+
 QPoint PageComposition::firstSlot(qint64 page) const {
     if (page != 1) return QPoint(0, 0);
     return QPoint(qMax<int>(job_.startColumn, 1) - 1, qMax<int>(job_.startRow, 1) - 1);

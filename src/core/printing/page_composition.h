@@ -53,6 +53,8 @@ public:
     qint64 toPrint() const { return toPrint_; }
     qint64 pages() const { return pages_; }
     qint64 labelsOnPage(qint64 page) const;
+    // The labels of pages first to last of the run.
+    qint64 labelsOnPages(qint64 first, qint64 last) const;
     // The records the book selected, when the label prints book fields and the book could be read.
     std::optional<qint64> bookRecords() const { return bookRecords_; }
     // A counter's end value or a progression ends the run before the selected records.

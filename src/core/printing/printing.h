@@ -15,7 +15,7 @@
 
 // The most copies of a page a run prints: a billion would fill the disk before anyone noticed.
 inline constexpr int kMostCopies = 999;
-// The most labels a run prints; a larger one is refused before it starts.
+// The most labels a run prints, copies counted; a larger one is refused before it starts.
 inline constexpr qint64 kMostLabels = 10'000'000;
 
 // The pages to print of a run of `pages`, by the printer dialog's rule: 0
