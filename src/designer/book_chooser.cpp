@@ -102,6 +102,11 @@ void BookChooser::confirm() {
             return;
         }
         const QString file = newBookFile(name_->text());
+        if (!isPlainBookFileName(file)) {
+            QMessageBox::critical(this, windowTitle(), table_.message(msg::bookNameNotPlain).arg(name_->text()));
+            name_->setFocus();
+            return;
+        }
         const QString path = directory_.database() + u'/' + file;
         if (QFile::exists(path)) {
             QMessageBox::critical(this, windowTitle(), table_.message(msg::bookNameTaken));

@@ -620,8 +620,13 @@ void MainWindow::toggleFilter() {
         history_.edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
         return;
     }
-    FilterDialog dialog(directory_.database() + u'/' + document_.bookLink.bookName.trimmed(), document_,
-                        language_.table, this);
+    const QString book = document_.bookLink.bookName.trimmed();
+    // The label file names the book: a name that leaves DATABASE opens nothing.
+    if (!isPlainBookFileName(book)) {
+        reportError(language_.table.message(msg::bookNameNotPlain).arg(book));
+        return;
+    }
+    FilterDialog dialog(directory_.database() + u'/' + book, document_, language_.table, this);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Switched on however the dialog ended: a cancel keeps the selection stored before.
     history_.edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {

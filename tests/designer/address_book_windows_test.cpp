@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +121,18 @@ private slots:
         click(&chooser, "cmdConferma");
         QCOMPARE(refused, QStringLiteral("Immettere il nome della nuova rubrica"));
         QCOMPARE(books.records(QStringLiteral("Altra.mdb")).size(), 1);
+        QCOMPARE(edited, 1);
+
+        // A name that would reach another folder makes no book anywhere.
+        for (const char* name : {"../../escaped", "sub/book", "a\\b"}) {
+            control<QLineEdit>(&chooser, "txtNuovo")->setText(QString::fromLatin1(name));
+            readMessage(refused);
+            click(&chooser, "cmdConferma");
+            QCOMPARE(refused, QStringLiteral("Il nome della rubrica deve essere un semplice nome di file nella cartella "
+                                             "DATABASE: ") + QString::fromLatin1(name));
+        }
+        QVERIFY(!QFile::exists(books.root.filePath(QStringLiteral("escaped.mdb"))));
+        QVERIFY(!QFileInfo::exists(books.directory.path() + QStringLiteral("/../escaped.mdb")));
         QCOMPARE(edited, 1);
     }
 

@@ -410,6 +410,30 @@ private slots:
         d.window->command(QStringLiteral("Zoom+"));
     }
 
+    // A label file that names a book outside DATABASE: the filter opens nothing and says why.
+    void aBookNameThatLeavesTheDatabaseFolderIsRefused() {
+        Designer d;
+        QVERIFY(QDir().mkpath(d.root.filePath(QStringLiteral("victim"))));
+        const QString secret = d.root.filePath(QStringLiteral("victim/secret.mdb"));
+        QVERIFY(!createBookTemplate(secret));
+        LabelDocument document = a4Sheet3x8();
+        document.bookLink.bookName = QStringLiteral("../victim/secret.mdb");
+        const QString path = d.directory.label() + QStringLiteral("/escape.lbl");
+        QVERIFY(!writeLabelFile(document, path));
+        QVERIFY(d.window->openLabel(path));
+        bool filterOpened = false;
+        const auto filter = everyModal<FilterDialog>([&filterOpened](FilterDialog* dialog) {
+            filterOpened = true;
+            dialog->reject();
+        });
+        QString refused;
+        readMessage(refused);
+        d.button("Filtro")->trigger();
+        QVERIFY(!filterOpened);
+        QCOMPARE(refused, QStringLiteral("Il nome della rubrica deve essere un semplice nome di file nella cartella "
+                                         "DATABASE: ../victim/secret.mdb"));
+    }
+
     // "Apri" and a file dropped onto the window both ask about the unsaved label first.
     void openingByTheDialogAndByDropping() {
         Designer d;

@@ -12,6 +12,11 @@ QString newBookFile(const QString& typedName) {
     return typedName.trimmed().replace(u' ', u'_') + QStringLiteral(".mdb");
 }
 
+bool isPlainBookFileName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
 QStringList bookNamesIn(const QString& databaseDirectory) {
     QStringList names;
     for (const QString& file :

@@ -9,6 +9,11 @@
 // blanks as "_", with ".mdb".
 QString newBookFile(const QString& typedName);
 
+// Books are named by a plain file name inside DATABASE, wherever the name
+// comes from (a label file, the book chooser, a command line): a name that
+// could reach another folder ("..", a "/" or "\\", a NUL) is none.
+bool isPlainBookFileName(const QString& name);
+
 // The books of a DATABASE directory, each by its file name less ".mdb", in name order.
 QStringList bookNamesIn(const QString& databaseDirectory);
 

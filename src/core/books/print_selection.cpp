@@ -5,12 +5,9 @@
 
 #include <sqlite3.h>
 
-namespace {
+#include "books/book_assignment.h"
 
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
-           !name.contains(u'\\') && !name.contains(QChar(0));
-}
+namespace {
 
 ErrorInfo refusal(SelectionError error, const QString& description) {
     return {static_cast<int>(error), description};
@@ -32,7 +29,7 @@ std::optional<ErrorInfo> PrintSelection::open(const QString& bookDirectory, cons
                                               const QString& statement) {
     close();
     failure_.reset();
-    if (!isPlainFileName(bookFile)) {
+    if (!isPlainBookFileName(bookFile)) {
         return fail(SelectionFailureKind::Book,
                     refusal(SelectionError::BookNameNotPlain,
                             QStringLiteral("The address book name is not a plain file name: ") + bookFile));

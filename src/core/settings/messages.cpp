@@ -54,6 +54,7 @@ const QVector<MessageText>& allMessages() {
         msg::progressionLabels,
         msg::progressionWithoutEnd,
         msg::elementsNotDrawn,
+        msg::bookNameNotPlain,
     };
     return messages;
 }

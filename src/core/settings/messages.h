@@ -81,6 +81,9 @@ inline constexpr MessageText progressionWithoutEnd{"MSG050", "%1: nessun limite 
 // %1 the numbers of the elements.
 inline constexpr MessageText elementsNotDrawn{
     "MSG051", "Elementi non disegnati, con una posizione o una dimensione non valida: %1"};
+// %1 the name given.
+inline constexpr MessageText bookNameNotPlain{
+    "MSG052", "Il nome della rubrica deve essere un semplice nome di file nella cartella DATABASE: %1"};
 
 }  // namespace msg
 

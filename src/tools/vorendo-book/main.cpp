@@ -45,9 +45,7 @@ int fail(int status, const QString& message) {
 std::optional<QString> bookPath(const ProgramDirectory& directory, QString name) {
     if (name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)) name.chop(4);
     const QString file = newBookFile(name);
-    if (name.trimmed().isEmpty() || file.contains(u'/') || file.contains(QChar()) || file.startsWith(u'.')) {
-        return std::nullopt;
-    }
+    if (name.trimmed().isEmpty() || !isPlainBookFileName(file)) return std::nullopt;
     return directory.database() + u'/' + file;
 }
 
