@@ -93,10 +93,26 @@ TEST(PrintSelection, FailuresSayWhatFailed) {
         const char* reason;
     };
     const Case cases[] = {
-        {"Clienti.mdb", "SELECT hex(zeroblob(40000)) FROM rubrica", true, SelectionFailureKind::Statement, "too big"},
-        {"Clienti.mdb", "SELECT zeroblob(1000000000) FROM rubrica", true, SelectionFailureKind::Statement, "too big"},
-        {"Clienti.mdb", "SELECT group_concat(hex(zeroblob(15000))) FROM rubrica", true, SelectionFailureKind::Statement,
-         "too big"},
+        {"Clienti.mdb",
+         "SELECT x FROM (WITH RECURSIVE s(x) AS (SELECT 'xxxxxxxxxx' UNION ALL SELECT x || x FROM s "
+         "WHERE length(x) < 50000) SELECT x FROM s ORDER BY length(x) DESC)",
+         true, SelectionFailureKind::Statement, "too big"},
+        // Functions a selection of texts has no use for: blobs, formatting, SQLite's own insides.
+        {"Clienti.mdb", "SELECT zeroblob(1000000000) FROM rubrica", false, SelectionFailureKind::Statement,
+         "not authorized to use function: zeroblob"},
+        {"Clienti.mdb", "SELECT printf('%.*c', 2000000000, 'x') FROM rubrica", false, SelectionFailureKind::Statement,
+         "not authorized to use function: printf"},
+        {"Clienti.mdb", "SELECT fts3_tokenizer('simple') FROM rubrica", false, SelectionFailureKind::Statement,
+         "not authorized to use function: fts3_tokenizer"},
+        {"Clienti.mdb", "SELECT * FROM rubrica WHERE load_extension('x') IS NULL", false,
+         SelectionFailureKind::Statement, "not authorized to use function: load_extension"},
+        // Work without end is interrupted.
+        {"Clienti.mdb",
+         "SELECT count(*) FROM rubrica a, rubrica b, rubrica c, rubrica d, rubrica e, rubrica f, rubrica g, "
+         "rubrica h, rubrica i, rubrica j, rubrica k, rubrica l, rubrica m, rubrica n, rubrica o, rubrica p, "
+         "rubrica q, rubrica r, rubrica s, rubrica t, rubrica u",
+         true, SelectionFailureKind::Statement, "interrupted"},
+        {"Clienti.mdb", "SELECT * FROM rubrica; PRAGMA temp_store", false, SelectionFailureKind::Statement, "SELECT"},
         {"Clienti.mdb", "SELECT FROM WHERE", false, SelectionFailureKind::Statement, "syntax error"},
         {"Clienti.mdb", "SELECT * FROM nessuna", false, SelectionFailureKind::Statement, "no such table"},
         {"Clienti.mdb", "DELETE FROM rubrica", false, SelectionFailureKind::Statement, "SELECT"},
@@ -120,7 +136,9 @@ TEST(PrintSelection, FailuresSayWhatFailed) {
     // The longest value a book could hold reads whole.
     PrintSelection longest;
     ASSERT_FALSE(longest.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"),
-                              QStringLiteral("SELECT hex(zeroblob(30000)) FROM rubrica")));
+                              QStringLiteral("SELECT substr(x, 1, 60000) FROM (WITH RECURSIVE s(x) AS (SELECT "
+                                             "'xxxxxxxxxxxxxxx' UNION ALL SELECT x || x FROM s WHERE length(x) < "
+                                             "60000) SELECT x FROM s ORDER BY length(x) DESC)")));
     ASSERT_TRUE(longest.next());
     EXPECT_EQ(longest.value(0).toString().size(), 60000);
     EXPECT_FALSE(longest.failure());

@@ -167,7 +167,19 @@ protected:
 
         const std::pair<const char*, const char*> selections[] = {
             {"blob.lbl", "SELECT *, zeroblob(1000000000) AS Blob FROM rubrica"},
-            {"long-text.lbl", "SELECT hex(zeroblob(50000)) AS Campo01 FROM rubrica"},
+            {"long-text.lbl",
+             "SELECT x AS Campo01 FROM (WITH RECURSIVE s(x) AS (SELECT 'x' UNION ALL SELECT x || x FROM s "
+             "WHERE length(x) < 100000) SELECT x FROM s)"},
+            {"never-ending.lbl",
+             "SELECT * FROM rubrica WHERE (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+             "WHERE x < 2000000000) SELECT max(x) FROM c) = 0"},
+            {"cross-joins.lbl",
+             "SELECT count(*) AS Campo01 FROM rubrica a, rubrica b, rubrica c, rubrica d, rubrica e, rubrica f, "
+             "rubrica g, rubrica h, rubrica i, rubrica j, rubrica k, rubrica l, rubrica m, rubrica n, rubrica o, "
+             "rubrica p, rubrica q, rubrica r, rubrica s, rubrica t, rubrica u"},
+            {"temporary-tables.lbl", "SELECT DISTINCT hex(randomblob(20000)) AS Campo01 FROM rubrica"},
+            {"printf.lbl", "SELECT printf('%.*c', 2000000000, 'x') AS Campo01 FROM rubrica"},
+            {"tokenizer.lbl", "SELECT hex(fts3_tokenizer('simple')) AS Campo01 FROM rubrica"},
             {"endless.lbl",
              "SELECT x AS Campo01 FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
              "SELECT x FROM c)"},
@@ -268,8 +280,18 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          false},
         // Selections are bounded, and their failures named.
         {"a selection of huge blobs", preview, printing + QStringList{"{dir}/blob.lbl"}, 1,
-         "record selection of the address book .*Clienti\\.mdb failed: 18 - string or blob too big",
+         "record selection of the address book .*Clienti\\.mdb failed: 1 - not authorized to use function: zeroblob",
          {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a selection that never ends", preview, printing + QStringList{"{dir}/never-ending.lbl"}, 1,
+         "Clienti\\.mdb failed: 9 - interrupted", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a selection of many joins", preview, printing + QStringList{"{dir}/cross-joins.lbl"}, 1,
+         "Clienti\\.mdb failed: 9 - interrupted", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a selection of huge temporary tables", preview, printing + QStringList{"{dir}/temporary-tables.lbl"}, 1,
+         "Clienti\\.mdb failed: 1 - not authorized to use function: hex", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a selection formatting without end", preview, printing + QStringList{"{dir}/printf.lbl"}, 1,
+         "Clienti\\.mdb failed: 1 - not authorized to use function: printf", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a selection reading SQLite's tokenizer", preview, printing + QStringList{"{dir}/tokenizer.lbl"}, 1,
+         "Clienti\\.mdb failed: 1 - not authorized to use function: (hex|fts3_tokenizer)", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
         {"a selection of long texts", preview, printing + QStringList{"{dir}/long-text.lbl"}, 1,
          "Clienti\\.mdb failed: 18 - string or blob too big", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0,
          false},

@@ -99,9 +99,10 @@ BookConnection::~BookConnection() {
 bool BookConnection::open(const QString& bookPath, BookAccess access) {
     close();
     // SQLite would create a missing file; a book that is not there cannot be opened.
-    if (!QFileInfo(bookPath).isFile()) {
+    if (const QFileInfo file(bookPath); !file.isFile()) {
         // The caller names the book; the reason is the system's.
-        openError_ = {ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
+        const int reason = file.isDir() ? EISDIR : ENOENT;
+        openError_ = {reason, QString::fromLocal8Bit(std::strerror(reason))};
         return false;
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
@@ -109,6 +110,10 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
     if (access == BookAccess::ReadOnly) database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     bool ok = database.open();
     if (ok) {
+        // Its tokenizer function hands out a library's address to any statement.
+        if (sqlite3* handle = sqliteHandle(database)) {
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+        }
         // Opening is lazy; reading the schema tells a database from any other file.
         // The probe ends here, before a failure closes its connection.
         QSqlQuery probe(database);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,28 @@ ErrorInfo refusal(SelectionError error, const QString& description) {
 
 bool isLocked(int code) {
     return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+}
+
+constexpr int kStepsPerTick = 1000;
+
+// What a selection of records may do: read the book and compare, order and
+// trim its texts. Functions that make blobs, format, or reach into SQLite
+// itself (a tokenizer hands out a library's address) are denied.
+int authorize(void*, int action, const char*, const char* name, const char*, const char*) {
+    static const QSet<QByteArray> functions{"abs",  "avg",    "coalesce", "count",  "glob",  "ifnull", "iif",
+                                            "instr", "length", "like",     "lower",  "ltrim", "max",    "min",
+                                            "nullif", "replace", "round",  "rtrim",  "substr", "substring",
+                                            "sum",  "total",  "trim",     "typeof", "upper"};
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_READ:
+        case SQLITE_RECURSIVE:
+            return SQLITE_OK;
+        case SQLITE_FUNCTION:
+            return name && functions.contains(QByteArray(name).toLower()) ? SQLITE_OK : SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
 }
 
 }  // namespace
@@ -50,6 +73,11 @@ std::optional<ErrorInfo> PrintSelection::open(const QString& bookDirectory, cons
                                                         QStringLiteral("The address book has no SQLite connection")));
     }
     sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kMostSelectedValueBytes);
+    // Temporary tables stay in memory, which is bounded, rather than fill the disk unseen.
+    sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    sqlite3_hard_heap_limit64(kMostSelectionMemory);
+    sqlite3_set_authorizer(database, authorize, nullptr);
+    sqlite3_progress_handler(database, kStepsPerTick, &PrintSelection::progress, this);
     const QByteArray text = statement.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &statement_, &tail) !=
@@ -72,8 +100,14 @@ void PrintSelection::close() {
     connection_.close();
 }
 
+int PrintSelection::progress(void* selection) {
+    auto* self = static_cast<PrintSelection*>(selection);
+    return ++self->steps_ > kMostStepsPerRecord / kStepsPerTick ? 1 : 0;
+}
+
 bool PrintSelection::next() {
     if (!statement_) return false;
+    steps_ = 0;
     const int stepped = sqlite3_step(statement_);
     if (stepped == SQLITE_ROW) return true;
     if (stepped != SQLITE_DONE) {

@@ -23,12 +23,19 @@ struct SelectionFailure {
 // The longest text or blob a selection may give: far beyond any value the
 // address book stores, far below what would exhaust memory.
 inline constexpr int kMostSelectedValueBytes = 64 * 1024;
+// The most work of SQLite's virtual machine for one record, the first one's
+// sorting included (about 15 steps a record sort ten million records), and
+// the most memory a selection may hold, its temporary tables in it.
+inline constexpr qint64 kMostStepsPerRecord = 250'000'000;
+inline constexpr qint64 kMostSelectionMemory = 1024LL * 1024 * 1024;
 
 // The records a print run reads, selected by the statement a label file
 // carries. A label file is outside input, so the book is opened read-only, the
 // statement must be one SELECT, and the book's name must be a plain file name
 // inside DATABASE: anything else is refused with a clear error and changes
-// nothing. Records are read one after the other as the run goes.
+// nothing. The statement may call only functions a selection of text has use
+// for, and its work and memory are bounded: one that would never end fails as
+// interrupted. Records are read one after the other as the run goes.
 class PrintSelection {
 public:
     PrintSelection() = default;
@@ -49,9 +56,12 @@ public:
 
 private:
     std::optional<ErrorInfo> fail(SelectionFailureKind kind, const ErrorInfo& error);
+    // SQLite's progress handler: non-zero interrupts the step.
+    static int progress(void* selection);
 
     BookConnection connection_;
     sqlite3_stmt* statement_ = nullptr;
+    qint64 steps_ = 0;  // of the virtual machine, in thousands, since the last record
     std::optional<SelectionFailure> failure_;
 };
 
