@@ -410,11 +410,22 @@ bool PreviewWindow::print() {
     run.setProgress([this](qint64 drawn, qint64 onPage) {
         if (!wait_) return;
         wait_->setProgress(drawn, onPage);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The wait window's "Annulla" and Esc are the only input taken meanwhile.
+        QApplication::processEvents();
+    });
+    bool cancelled = false;
+    run.setStop([this, &printer, &cancelled] {
+        QApplication::processEvents();
+        cancelled = wait_ && wait_->cancelled();
+        // What was sent so far does not reach the paper.
+        if (cancelled && printer) printer->abort();
+        return cancelled;
     });
     const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
                                       : run.printPages(*device, dialog.range(), dialog.copies());
     QApplication::restoreOverrideCursor();
+    // A cancelled PDF is dropped with its temporary file: the previous one stays.
+    if (cancelled) return false;
     // The failure has been shown; labels without their records are no print.
     if (!registration && records_ && records_->failed()) return false;
     if (pdf && !pdf->commit()) {

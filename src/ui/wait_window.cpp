@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -13,12 +15,20 @@
 WaitWindow::WaitWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAttesa"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only its "Annulla" takes input while a run prints.
+    setWindowModality(Qt::ApplicationModal);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar"));
     progress_->setProperty("index", 0);
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    (new QVBoxLayout(this))->addWidget(progress_);
+    auto* cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    cancel->setObjectName(QStringLiteral("cmdAnnulla"));
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(cancel, &QPushButton::clicked, this, &WaitWindow::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(progress_);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
     setFixedWidth(300);
 }
 
@@ -46,6 +56,8 @@ void WaitWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+// Esc and "Annulla" ask the run to stop; the window goes when the run has stopped.
 void WaitWindow::reject() {
+    cancelled_ = true;
     if (closable_) QDialog::reject();
 }

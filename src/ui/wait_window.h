@@ -13,6 +13,8 @@ public:
 
     void setProgress(double done, double total);
     void allowClose() { closable_ = true; }
+    // "Annulla" or Esc asked the run to stop.
+    bool cancelled() const { return cancelled_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,4 +24,5 @@ protected:
 private:
     QProgressBar* progress_;
     bool closable_ = false;
+    bool cancelled_ = false;
 };

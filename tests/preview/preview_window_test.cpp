@@ -370,6 +370,33 @@ private slots:
         QCOMPARE(pageCount(written), 5);
     }
 
+    // "Annulla" on the wait window stops the run at the next page; a PDF begun is not kept.
+    void theWaitWindowCancelsARun() {
+        Run run;
+        run.job.setMode(PrintMode::Print);
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        whenModal<PrinterDialog>([](PrinterDialog* dialog) {
+            auto* printers = control<QComboBox>(dialog, "cmbStampante");
+            printers->setCurrentIndex(printers->findText(PrinterDialog::pdfTarget()));
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* wait = qobject_cast<WaitWindow*>(w)) {
+                    auto* bar = control<QProgressBar>(wait, "ProgressBar", 0);
+                    connect(bar, &QProgressBar::valueChanged, wait, [wait](int value) {
+                        if (value > 0) control<QPushButton>(wait, "cmdAnnulla")->click();
+                    });
+                }
+            }
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            chooseFile(QStringLiteral("cancelled"));
+        });
+        const QString oldDirectory = QDir::currentPath();
+        QDir::setCurrent(run.root.path());
+        QVERIFY(!window.printWithWaitWindow());
+        QDir::setCurrent(oldDirectory);
+        QVERIFY(!waitWindowShown());
+        QVERIFY(!QFile::exists(run.root.filePath(QStringLiteral("cancelled.pdf"))));
+    }
+
     // The preview's margins dialog prints the registration sheet with the
     // offsets current in the program: confirmed ones, not ones only typed.
     void registrationSheetFromTheMarginsDialog() {

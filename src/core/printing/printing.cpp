@@ -90,6 +90,10 @@ bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies
     bool first = true;
     for (qint64 page = range.first; page <= range.last; ++page) {
         for (int copy = 0; copy < qMax(copies, 1); ++copy) {
+            if (stop_ && stop_()) {
+                painter.end();
+                return false;
+            }
             if (!first) device.newPage();
             first = false;
             report(renderer_.drawPage(painter, PageTarget::printer(device, document_.printOffsets), page, progress_));

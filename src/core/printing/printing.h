@@ -43,6 +43,8 @@ public:
     const PageComposition& composition() const { return composition_; }
     // Told after every label drawn on a page: the labels drawn and the labels on the page.
     void setProgress(PageRenderer::Progress progress) { progress_ = std::move(progress); }
+    // Asked before every page: true stops the run there, and printPages gives false.
+    void setStop(std::function<bool()> stop) { stop_ = std::move(stop); }
 
     // Pages first to last, the copies of each page together; false when nothing was printed.
     bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
@@ -60,6 +62,7 @@ private:
     std::function<void(const QString&)> report_;
     QString bookFailureText_;
     PageRenderer::Progress progress_;
+    std::function<bool()> stop_;
     // The elements' failures said so far: every label repeats them.
     QSet<QString> reported_;
     PageComposition composition_;
