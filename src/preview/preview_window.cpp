@@ -353,6 +353,7 @@ void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool PreviewWindow::printWithWaitWindow() {
     WaitWindow wait;
+    applyLanguage(&wait, table_);
     wait_ = &wait;
     wait.show();
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "settings/messages.h"
 #include "splash_window.h"
 #include "text_dialog.h"
+#include "wait_window.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::vector<std::unique_ptr<QWidget>> allWindows() {
         std::make_unique<RecordEditor>(ProgramDirectory(programDirectory.path()), QString(), record, noTexts));
     windows.push_back(std::make_unique<FilterDialog>(QString(), document, noTexts));
     windows.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts));
+    windows.push_back(std::make_unique<WaitWindow>());
     static PrintStart start;
     windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
     return windows;
