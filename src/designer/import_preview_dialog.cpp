@@ -11,6 +11,8 @@
 #include "confirm_buttons.h"
 #include "language_application.h"
 #include "named_control.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 
 QString encodingName(TextEncoding encoding) {
     switch (encoding) {
@@ -31,12 +33,20 @@ ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const Langu
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* encodingCaption = named(new QLabel(QStringLiteral("Codifica:"), this), "lblCodifica");
-    auto* encoding = named(new QLabel(encodingName(preview.encoding), this), "lblNomeCodifica");
+    auto* encoding = named(new QLabel(encodingName(preview.survey.encoding), this), "lblNomeCodifica");
     QFont strong = encoding->font();
     strong.setBold(true);
     encoding->setFont(strong);
     firstLineNames_ = named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this),
                             "chkIntestazione");
+    // Fields the book has no column for are said before anything is written.
+    auto* leftOut = named(new QLabel(this), "lblCampiEsclusi");
+    leftOut->setVisible(preview.survey.fieldsBeyondTheTenth > 0);
+    if (preview.survey.fieldsBeyondTheTenth > 0) {
+        leftOut->setText(table.message(msg::fieldsLeftOut)
+                             .arg(preview.survey.fieldsBeyondTheTenth)
+                             .arg(preview.survey.linesBeyondTenFields));
+    }
     lines_ = named(new QTableWidget(this), "grdAnteprima");
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -54,6 +64,7 @@ ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const Langu
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(encodingRow);
     layout->addWidget(firstLineNames_);
+    layout->addWidget(leftOut);
     layout->addWidget(lines_, 1);
     layout->addLayout(buttons.row);
     applyLanguage(this, table);

@@ -307,6 +307,12 @@ void RecordEditor::importRecords() {
             case ImportRefusal::Reason::NoRecords:
                 reportImportError(table_.message(msg::noRecordsToImport));
                 break;
+            case ImportRefusal::Reason::ValueTooLong:
+                reportImportError(table_.message(msg::valueTooLongToImport).arg(refusal->path).arg(refusal->line));
+                break;
+            case ImportRefusal::Reason::NulByte:
+                reportImportError(table_.message(msg::nulByteToImport).arg(refusal->path).arg(refusal->line));
+                break;
         }
         return;
     }

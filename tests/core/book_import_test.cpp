@@ -91,6 +91,47 @@ TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     EXPECT_EQ(rows.rows[1], (QVector<QVariant>{"Rossi", "Forlì"}));
 }
 
+// Values no print run could read, or a NUL byte, refuse the whole text with the line
+// that holds them, before anything is written; fields beyond the tenth are counted.
+TEST(BookImport, TextsThatWouldBreakTheBookAreRefusedByLine) {
+    BookFixture fixture;
+    const QByteArray longValue(64 * 1024 + 1, 'x');
+    // A Windows-1252 letter takes two UTF-8 bytes or more in the book.
+    const QByteArray longLetters(64 * 1024 / 2 + 1, '\xE0');
+    struct Case {
+        const char* name;
+        QByteArray text;
+        ImportRefusal::Reason reason;
+        qint64 line;
+    };
+    const Case cases[] = {
+        {"a long value", "Rossi\nBianchi;" + longValue + "\nVerdi\n", ImportRefusal::Reason::ValueTooLong, 2},
+        {"long Windows-1252 letters", "Rossi\n\n" + longLetters + "\n", ImportRefusal::Reason::ValueTooLong, 3},
+        {"a NUL byte", QByteArray("Rossi\nBian\0chi\n", 15), ImportRefusal::Reason::NulByte, 2},
+    };
+    for (const Case& c : cases) {
+        const QString source = fixture.dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(source, c.text));
+        BookImport import;
+        const std::optional<ImportRefusal> refusal = import.start(ImportKind::Text, source, fixture.bookPath);
+        ASSERT_TRUE(refusal.has_value()) << c.name;
+        EXPECT_EQ(refusal->reason, c.reason) << c.name;
+        EXPECT_EQ(refusal->line, c.line) << c.name;
+    }
+    EXPECT_EQ(recordCount(fixture.bookPath), 0);
+
+    // The longest value that prints goes in; twelve fields keep ten.
+    const QString wide = fixture.dir.filePath(QStringLiteral("wide.csv"));
+    ASSERT_TRUE(writeFile(wide, QByteArray(64 * 1024, 'x') + "\n1;2;3;4;5;6;7;8;9;10;11;12\n1;2;3;4;5;6;7;8;9;10;11;\n"));
+    BookImport import;
+    ASSERT_FALSE(import.start(ImportKind::Text, wide, fixture.bookPath));
+    EXPECT_EQ(import.fieldsLeftOut(), 3);
+    EXPECT_EQ(import.linesWithFieldsLeftOut(), 2);
+    while (import.step()) {
+    }
+    EXPECT_EQ(import.finish(), 3);
+}
+
 // Sources that are not an address book's, or empty, are refused before anything is written.
 TEST(BookImport, RefusedSourcesWriteNothing) {
     BookFixture fixture;

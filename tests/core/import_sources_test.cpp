@@ -90,7 +90,7 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
 
     const std::optional<TextPreview> preview = previewSemicolonText(mostly, 3);
     ASSERT_TRUE(preview.has_value());
-    EXPECT_EQ(preview->encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(preview->survey.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(preview->lines.size(), 3);
 
     EXPECT_FALSE(SemicolonTextSource::survey(dir.filePath(QStringLiteral("none.csv"))).has_value());

@@ -308,6 +308,26 @@ private slots:
         chooseFile(books.root.filePath(QStringLiteral("utf8.csv")));
         click(&editor, "cmdImporta");
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), expected.size());
+
+        // Fields the book has no column for are said first; a value no run could print refuses the text.
+        const QString wide = books.root.filePath(QStringLiteral("wide.csv"));
+        QFile wideFile(wide);
+        QVERIFY(wideFile.open(QIODevice::WriteOnly));
+        wideFile.write("1;2;3;4;5;6;7;8;9;10;11;12\nx\n" + QByteArray(70000, 'x') + "\n");
+        wideFile.close();
+        QString leftOut;
+        whenModal<ImportPreviewDialog>([&leftOut](ImportPreviewDialog* check) {
+            leftOut = control<QLabel>(check, "lblCampiEsclusi")->text();
+            click(check, "cmdConferma");
+        });
+        QString refused;
+        readMessage(refused);
+        chooseFile(wide);
+        click(&editor, "cmdImporta");
+        QCOMPARE(leftOut, QStringLiteral("2 campi oltre il decimo, su 1 righe, non saranno importati"));
+        QCOMPARE(refused, wide + QStringLiteral(", riga 3: un valore più lungo di 64 KB, che nessuna stampa potrebbe "
+                                                "leggere. Nulla è stato importato."));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), expected.size());
     }
 
     // Stopped midway, the import keeps what it imported and says how much.

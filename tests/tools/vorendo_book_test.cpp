@@ -73,6 +73,7 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
 
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    ASSERT_TRUE(QDir().mkpath(directory.database() + QStringLiteral("/Cartella.mdb")));
     const QString text = file("clienti.csv", "Rossi\n");
     const QString other = file("clienti.txt", "Rossi\n");
     struct Case {
@@ -93,6 +94,13 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"import", "Clienti", other}, 1, "not a .csv, .dbf or .mdb file"},
         {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
         {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
+        {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")}, 1,
+         "long.csv, line 2: a value longer than 64 KB"},
+        {{"import", "Clienti", file("nul.csv", QByteArray("Ros\0si\n", 7))}, 1, "nul.csv, line 1: a value with a NUL"},
+        {{"count", "Clienti/"}, 2, "not a book name"},
+        {{"count", "Cartella"}, 1, "Cartella.mdb: 21 - Is a directory"},
+        {{"import", "Clienti", file("wide.csv", "1;2;3;4;5;6;7;8;9;10;11;12\n")}, 0,
+         "wide.csv: 2 fields beyond the tenth, on 1 lines, were left out"},
     };
     for (const Case& c : cases) {
         const ToolRun run = book(c.arguments);
@@ -100,7 +108,7 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         EXPECT_TRUE(run.err.contains(c.message)) << c.arguments.join(u' ').toStdString() << "\n" << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("fuori.mdb"))));
-    EXPECT_EQ(book({"count", "Clienti"}).out, "0\n");
+    EXPECT_EQ(book({"count", "Clienti"}).out, "1\n");
     EXPECT_EQ(book({"import", "Clienti", text}).exitCode, 0);
 }
 

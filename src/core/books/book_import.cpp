@@ -39,6 +39,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                                                FirstLine firstLine) {
     run_ = std::make_unique<Run>();
     error_.reset();
+    fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
     switch (kind) {
@@ -47,7 +48,12 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             if (!survey || run.text.open(sourcePath, survey->encoding)) {
                 return ImportRefusal{Reason::Unreachable, sourcePath};
             }
+            // Refused before anything is written: the book would take them, and no run could print them.
+            if (survey->firstTooLongLine) return ImportRefusal{Reason::ValueTooLong, sourcePath, survey->firstTooLongLine};
+            if (survey->firstNulLine) return ImportRefusal{Reason::NulByte, sourcePath, survey->firstNulLine};
             total_ = survey->lines;
+            fieldsLeftOut_ = survey->fieldsBeyondTheTenth;
+            linesWithFieldsLeftOut_ = survey->linesBeyondTenFields;
             if (firstLine == FirstLine::ColumnNames) {
                 QList<QByteArray> names;
                 if (run.text.next(names)) --total_;

@@ -28,9 +28,12 @@ struct ImportRefusal {
         WrongStructure,  // no table rubrica, or not the dBase columns TOLVEX01/TOLVEX10
         TooWide,         // more columns than the book has
         NoRecords,       // an Access or dBase source without rows
+        ValueTooLong,    // a text's value longer than a print run may read: line names it
+        NulByte,         // a text's value with a NUL byte: line names it
     };
     Reason reason;
     QString path;
+    qint64 line = 0;
 };
 
 class BookImport {
@@ -47,6 +50,10 @@ public:
     // Imports the next row; false at the end or at a failure (then error()).
     bool step();
     qint64 done() const;
+    // A text's fields beyond the tenth, which the book has no column for: how
+    // many, on how many lines.
+    qint64 fieldsLeftOut() const { return fieldsLeftOut_; }
+    qint64 linesWithFieldsLeftOut() const { return linesWithFieldsLeftOut_; }
     const std::optional<ErrorInfo>& error() const { return error_; }
     // Commits the rows imported so far and ends; after a failure only the
     // rows of the last full block stay. The records the book kept.
@@ -56,5 +63,7 @@ private:
     struct Run;
     std::unique_ptr<Run> run_;
     qint64 total_ = 0;
+    qint64 fieldsLeftOut_ = 0;
+    qint64 linesWithFieldsLeftOut_ = 0;
     std::optional<ErrorInfo> error_;
 };

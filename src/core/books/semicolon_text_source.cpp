@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "books/print_selection.h"
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -107,7 +109,27 @@ std::optional<TextSurvey> SemicolonTextSource::survey(const QString& path) {
     Utf8Check utf8;
     bool marked = false;
     bool first = true;
-    char last = '\n';
+    // The line being read: its semicolons, its last byte that is no blank, and
+    // the UTF-8 length of its current field read either way (a Windows-1252
+    // letter beyond ASCII takes up to three bytes).
+    qint64 semicolons = 0;
+    char lastNonBlank = 0;
+    qint64 fieldAsUtf8 = 0;
+    qint64 fieldAsWindows1252 = 0;
+    qint64 tooLongAsUtf8 = 0;
+    qint64 tooLongAsWindows1252 = 0;
+    bool lineOpen = false;
+    const auto endLine = [&] {
+        ++survey.lines;
+        const qint64 fields = semicolons + 1 - (lastNonBlank == ';' ? 1 : 0);
+        if (fields > kFields) {
+            ++survey.linesBeyondTenFields;
+            survey.fieldsBeyondTheTenth += fields - kFields;
+        }
+        semicolons = fieldAsUtf8 = fieldAsWindows1252 = 0;
+        lastNonBlank = 0;
+        lineOpen = false;
+    };
     char buffer[65536];
     for (qint64 read; (read = file.read(buffer, sizeof buffer)) > 0; first = false) {
         const char* bytes = buffer;
@@ -117,15 +139,36 @@ std::optional<TextSurvey> SemicolonTextSource::survey(const QString& path) {
             bytes += kUtf8Bom.size();
             size -= kUtf8Bom.size();
         }
-        survey.lines += std::count(bytes, bytes + size, '\n');
         if (!marked) utf8.feed(bytes, size);
-        last = buffer[read - 1];
+        for (qint64 i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            if (c == '\n') {
+                endLine();
+                continue;
+            }
+            lineOpen = true;
+            const qint64 line = survey.lines + 1;
+            if (c == ';') {
+                ++semicolons;
+                fieldAsUtf8 = fieldAsWindows1252 = 0;
+            } else {
+                if (c == '\0' && survey.firstNulLine == 0) survey.firstNulLine = line;
+                ++fieldAsUtf8;
+                fieldAsWindows1252 += static_cast<uchar>(c) < 0x80 ? 1 : 3;
+                if (fieldAsUtf8 > kMostSelectedValueBytes && tooLongAsUtf8 == 0) tooLongAsUtf8 = line;
+                if (fieldAsWindows1252 > kMostSelectedValueBytes && tooLongAsWindows1252 == 0) {
+                    tooLongAsWindows1252 = line;
+                }
+            }
+            if (c != ' ' && c != '\r') lastNonBlank = c;
+        }
     }
     // A last line without a line end still counts.
-    if (last != '\n') ++survey.lines;
+    if (lineOpen) endLine();
     survey.encoding = marked         ? TextEncoding::Utf8WithByteOrderMark
                       : utf8.valid() ? TextEncoding::Utf8
                                      : TextEncoding::Windows1252;
+    survey.firstTooLongLine = survey.encoding == TextEncoding::Windows1252 ? tooLongAsWindows1252 : tooLongAsUtf8;
     return survey;
 }
 
@@ -133,7 +176,7 @@ std::optional<TextPreview> previewSemicolonText(const QString& path, int lines) 
     const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
     SemicolonTextSource source;
     if (!survey || source.open(path, survey->encoding)) return std::nullopt;
-    TextPreview preview{survey->encoding, {}};
+    TextPreview preview{*survey, {}};
     QList<QByteArray> fields;
     while (preview.lines.size() < lines && source.next(fields)) {
         QStringList texts;

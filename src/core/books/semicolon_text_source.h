@@ -14,11 +14,17 @@
 // it), Windows-1252 otherwise.
 enum class TextEncoding { Utf8WithByteOrderMark, Utf8, Windows1252 };
 
-// What a file holds before it is read: its lines and its encoding, found
-// in one pass without holding the file.
+// What a file holds before it is read, found in one pass without holding
+// the file: its lines, its encoding, the first line whose value a book could
+// not print (longer than a selection may give) or store (a NUL byte), and
+// the fields beyond the tenth that an import leaves out.
 struct TextSurvey {
     qint64 lines = 0;
     TextEncoding encoding = TextEncoding::Windows1252;
+    qint64 firstTooLongLine = 0;  // 0: none
+    qint64 firstNulLine = 0;
+    qint64 linesBeyondTenFields = 0;
+    qint64 fieldsBeyondTheTenth = 0;
 };
 
 // Semicolon-separated text, read line by line as an import goes. Fields come
@@ -43,7 +49,7 @@ private:
 // The first lines of a file as an import would store them, for a person to
 // check before anything is written.
 struct TextPreview {
-    TextEncoding encoding = TextEncoding::Windows1252;
+    TextSurvey survey;
     QList<QStringList> lines;
 };
 std::optional<TextPreview> previewSemicolonText(const QString& path, int lines);

@@ -55,6 +55,9 @@ const QVector<MessageText>& allMessages() {
         msg::progressionWithoutEnd,
         msg::elementsNotDrawn,
         msg::bookNameNotPlain,
+        msg::valueTooLongToImport,
+        msg::nulByteToImport,
+        msg::fieldsLeftOut,
     };
     return messages;
 }

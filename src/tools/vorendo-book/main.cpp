@@ -87,7 +87,21 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
                 return fail(kUnreadable, source + QStringLiteral(": more columns than a book holds"));
             case ImportRefusal::Reason::NoRecords:
                 return fail(kUnreadable, source + QStringLiteral(": no records to import"));
+            case ImportRefusal::Reason::ValueTooLong:
+                return fail(kUnreadable, QStringLiteral("%1, line %2: a value longer than 64 KB, which no print run "
+                                                        "could read; nothing imported")
+                                             .arg(source)
+                                             .arg(refusal->line));
+            case ImportRefusal::Reason::NulByte:
+                return fail(kUnreadable, QStringLiteral("%1, line %2: a value with a NUL byte; nothing imported")
+                                             .arg(source)
+                                             .arg(refusal->line));
         }
+    }
+    if (import.fieldsLeftOut() > 0) {
+        QTextStream(stderr) << "vorendo-book: " << source << ": " << import.fieldsLeftOut()
+                            << " fields beyond the tenth, on " << import.linesWithFieldsLeftOut()
+                            << " lines, were left out\n";
     }
     while (import.step()) {
     }
