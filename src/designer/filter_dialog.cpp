@@ -134,14 +134,15 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     applyLanguage(this, table_);
 }
 
-void FilterDialog::reportUnreachable() {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpenedFullStop));
+void FilterDialog::reportUnreachable(const ErrorInfo& error) {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::cannotOpenBook).arg(bookPath_, error.message()));
 }
 
 bool FilterDialog::load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     filling_ = true;
-    const auto bounds = columnBounds(bookPath_);
+    const std::variant<ColumnBounds, ErrorInfo> read = columnBounds(bookPath_);
+    const ColumnBounds* bounds = std::get_if<ColumnBounds>(&read);
     if (bounds) {
         for (int i = 0; i < 10; ++i) {
             // One list serves both bounds of the column; it is read when first opened.
@@ -166,7 +167,7 @@ bool FilterDialog::load() {
     filling_ = false;
     QApplication::restoreOverrideCursor();
     if (!bounds) {
-        reportUnreachable();
+        reportUnreachable(std::get<ErrorInfo>(read));
         return false;
     }
     refresh();
@@ -207,9 +208,9 @@ void FilterDialog::storeRow(int i) {
 void FilterDialog::refresh() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString statement = sql::selection(filters_, orders_);
-    if (records_->load(bookPath_, statement)) {
+    if (const std::optional<ErrorInfo> error = records_->load(bookPath_, statement)) {
         QApplication::restoreOverrideCursor();
-        reportUnreachable();
+        reportUnreachable(*error);
         return;
     }
     statement_ = statement;

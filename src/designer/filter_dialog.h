@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "document/error_info.h"
 #include "document/label_document.h"
 
 class BookRowsModel;
@@ -36,7 +37,7 @@ private:
     void listValues(int i);
     void refresh();
     void accept() override;
-    void reportUnreachable();
+    void reportUnreachable(const ErrorInfo& error);
 
     QString bookPath_;
     const LanguageTable& table_;

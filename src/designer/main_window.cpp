@@ -443,7 +443,7 @@ bool MainWindow::openLabel(const QString& path) {
     const std::optional<ErrorInfo> error = readLabelFile(path, read, LabelReaderMode::Designer);
     QApplication::restoreOverrideCursor();
     if (error) {
-        reportError(error->message());
+        reportError(language_.table.message(msg::cannotReadFile).arg(path, error->message()));
         return false;
     }
     editor_->clearSelection();
@@ -473,7 +473,7 @@ bool MainWindow::openLabel(const QString& path) {
 bool MainWindow::saveLabel(const QString& path) {
     setReferenceSize(document_, layout_.picture.size().toSize(), layout_.zoom);
     if (const std::optional<ErrorInfo> error = writeLabelFile(document_, path)) {
-        reportError(error->message());
+        reportError(language_.table.message(msg::cannotWriteFile).arg(path, error->message()));
         return false;
     }
     currentLabelFile_ = path;
@@ -676,7 +676,7 @@ void MainWindow::showMargins() {
 void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
     if (const std::optional<ErrorInfo> error = writeHandOff(document_, layout_, job, directory_)) {
         // The print program would print what an earlier run left there.
-        reportError(error->message());
+        reportError(language_.table.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
         return;
     }
     runPrintProgram(directory_, currentLabelFile_, caller, language_.table);

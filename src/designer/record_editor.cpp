@@ -146,13 +146,13 @@ QString RecordEditor::bookPath() const {
     return directory_.database() + u'/' + bookFile_;
 }
 
-void RecordEditor::reportUnreachable() {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::bookCannotBeOpened));
+void RecordEditor::reportUnreachable(const ErrorInfo& error) {
+    QMessageBox::critical(this, windowTitle(), table_.message(msg::cannotOpenBook).arg(bookPath(), error.message()));
 }
 
 void RecordEditor::reload() {
-    if (records_->load(bookPath(), sql::selectListForEditor())) {
-        reportUnreachable();
+    if (const std::optional<ErrorInfo> error = records_->load(bookPath(), sql::selectListForEditor())) {
+        reportUnreachable(*error);
         return;
     }
     loaded_ = true;
@@ -197,7 +197,7 @@ void RecordEditor::showDataPage(Mode mode) {
     if (mode == Mode::Change) {
         BookConnection book;
         if (!book.open(bookPath())) {
-            reportUnreachable();
+            reportUnreachable(book.openError());
             return;
         }
         QueryResult record;
@@ -213,7 +213,7 @@ void RecordEditor::showDataPage(Mode mode) {
 void RecordEditor::confirmRecord() {
     BookConnection book;
     if (!book.open(bookPath())) {
-        reportUnreachable();
+        reportUnreachable(book.openError());
         return;
     }
     RecordFields values;
@@ -256,7 +256,7 @@ void RecordEditor::deleteRecord() {
     }
     BookConnection book;
     if (!book.open(bookPath())) {
-        reportUnreachable();
+        reportUnreachable(book.openError());
         return;
     }
     if (const std::optional<ErrorInfo> error = book.execute(sql::deleteRecord(currentId_))) {
@@ -285,20 +285,21 @@ void RecordEditor::importRecords() {
     }
     FirstLine firstLine = FirstLine::Record;
     if (*kind == ImportKind::Text) {
-        const std::optional<TextPreview> preview = previewSemicolonText(source, ImportPreviewDialog::kLines + 1);
-        if (!preview) {
-            reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + source);
-            return;
+        // A text that cannot be read is refused below, with its reason.
+        if (const std::optional<TextPreview> preview =
+                previewSemicolonText(source, ImportPreviewDialog::kLines + 1)) {
+            ImportPreviewDialog check(*preview, table_, this);
+            if (check.exec() != QDialog::Accepted) return;
+            firstLine = check.firstLine();
         }
-        ImportPreviewDialog check(*preview, table_, this);
-        if (check.exec() != QDialog::Accepted) return;
-        firstLine = check.firstLine();
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath(), firstLine)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
-                reportImportError(table_.message(msg::bookCannotBeOpened) + u' ' + refusal->path);
+                reportImportError(
+                    table_.message(refusal->path == bookPath() ? msg::cannotOpenBook : msg::cannotReadFile)
+                        .arg(refusal->path, refusal->error.message()));
                 break;
             case ImportRefusal::Reason::WrongStructure:
             case ImportRefusal::Reason::TooWide:

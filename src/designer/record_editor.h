@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "document/error_info.h"
 #include "settings/program_directory.h"
 
 class BookRowsModel;
@@ -46,7 +47,7 @@ private:
     void importRecords();
     void reportImportError(const QString& message);
     void enableRecordButtons(bool enabled);
-    void reportUnreachable();
+    void reportUnreachable(const ErrorInfo& error);
 
     ProgramDirectory directory_;
     QString bookFile_;

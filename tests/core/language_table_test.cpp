@@ -108,8 +108,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG055 but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 54);
+    // MSG000 to MSG056 but MSG015 and MSG029, which neither program uses.
+    EXPECT_EQ(keys.size(), 55);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

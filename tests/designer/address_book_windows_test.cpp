@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -431,7 +432,7 @@ private slots:
     }
 
     // An empty book leaves change and delete disabled; a book that cannot be opened is
-    // reported and the editor does not stay.
+    // reported by its path and the reason, and the editor does not stay.
     void emptyAndMissingBooks() {
         Books books;
         books.book(QStringLiteral("Vuota.mdb"), {});
@@ -445,7 +446,19 @@ private slots:
         readMessage(reported);
         RecordEditor missing(books.directory, QStringLiteral("Nessuna.mdb"), current, noTexts);
         QCOMPARE(missing.exec(), int(QDialog::Rejected));
-        QCOMPARE(reported, QStringLiteral("Impossibile connettersi al database"));
+        QCOMPARE(reported, QStringLiteral("Impossibile aprire la rubrica ") + books.path(QStringLiteral("Nessuna.mdb")) +
+                               QStringLiteral(": 2 - No such file or directory"));
+
+        // A folder where the book should be is said to be one.
+        QVERIFY(QDir().mkpath(books.path(QStringLiteral("Cartella.mdb"))));
+        readMessage(reported);
+        RecordEditor folder(books.directory, QStringLiteral("Cartella.mdb"), current, noTexts);
+        QCOMPARE(folder.exec(), int(QDialog::Rejected));
+        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: 21 - Is a directory")), qPrintable(reported));
+        readMessage(reported);
+        FilterDialog filter(books.path(QStringLiteral("Cartella.mdb")), LabelDocument(), noTexts);
+        QVERIFY(!filter.load());
+        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: 21 - Is a directory")), qPrintable(reported));
     }
 };
 

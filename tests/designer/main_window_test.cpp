@@ -434,6 +434,21 @@ private slots:
                                          "DATABASE: ../victim/secret.mdb"));
     }
 
+    // A label that cannot be written or read is reported by its path and the reason.
+    void filesThatFailAreNamedWithTheReason() {
+        Designer d;
+        QVERIFY(d.window->openLabel(d.labelFile("A4.lbl")));
+        const QString nowhere = d.root.filePath(QStringLiteral("no/such/folder/A4.lbl"));
+        QString reported;
+        readMessage(reported);
+        QVERIFY(!d.window->saveLabel(nowhere));
+        QCOMPARE(reported, QStringLiteral("Impossibile scrivere ") + nowhere + QStringLiteral(": 2 - No such file or directory"));
+        readMessage(reported);
+        QVERIFY(!d.window->openLabel(d.root.path()));
+        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile leggere ") + d.root.path() + QStringLiteral(": ")),
+                 qPrintable(reported));
+    }
+
     // "Apri" and a file dropped onto the window both ask about the unsaved label first.
     void openingByTheDialogAndByDropping() {
         Designer d;

@@ -57,7 +57,7 @@ AccessSource::~AccessSource() = default;
 
 std::optional<ErrorInfo> AccessSource::open(const QString& path) {
     handles_.reset();
-    if (!QFileInfo(path).isFile()) return ErrorInfo{ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
+    if (!QFileInfo(path).isFile()) return systemError(ENOENT);
     if (auto error = readInChild(path)) return error;
     return openHandles(path);
 }
@@ -68,7 +68,7 @@ std::optional<ErrorInfo> AccessSource::readInChild(const QString& path) {
     // first, and a file it cannot read to the end is refused before this
     // process, with the user's unsaved work, reads it.
     const pid_t child = fork();
-    if (child < 0) return ErrorInfo{errno, QString::fromLocal8Bit(std::strerror(errno))};
+    if (child < 0) return systemError(errno);
     if (child == 0) {
         AccessSource source;
         if (!source.openHandles(path)) {

@@ -101,8 +101,7 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
     // SQLite would create a missing file; a book that is not there cannot be opened.
     if (const QFileInfo file(bookPath); !file.isFile()) {
         // The caller names the book; the reason is the system's.
-        const int reason = file.isDir() ? EISDIR : ENOENT;
-        openError_ = {reason, QString::fromLocal8Bit(std::strerror(reason))};
+        openError_ = systemError(file.isDir() ? EISDIR : ENOENT);
         return false;
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);

@@ -45,8 +45,10 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     switch (kind) {
         case ImportKind::Text: {
             const std::optional<TextSurvey> survey = SemicolonTextSource::survey(sourcePath);
-            if (!survey || run.text.open(sourcePath, survey->encoding)) {
-                return ImportRefusal{Reason::Unreachable, sourcePath};
+            const std::optional<ErrorInfo> unreadable =
+                run.text.open(sourcePath, survey ? survey->encoding : TextEncoding::Windows1252);
+            if (unreadable || !survey) {
+                return ImportRefusal{Reason::Unreachable, sourcePath, 0, unreadable.value_or(systemError(EIO))};
             }
             // Refused before anything is written: the book would take them, and no run could print them.
             if (survey->firstTooLongLine) return ImportRefusal{Reason::ValueTooLong, sourcePath, survey->firstTooLongLine};
@@ -67,7 +69,9 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             break;
         }
         case ImportKind::Dbase: {
-            if (run.dbase.open(sourcePath)) return ImportRefusal{Reason::Unreachable, QFileInfo(sourcePath).baseName()};
+            if (const std::optional<ErrorInfo> error = run.dbase.open(sourcePath)) {
+                return ImportRefusal{Reason::Unreachable, sourcePath, 0, *error};
+            }
             const QStringList columns = run.dbase.columnNames();
             const bool named = (!columns.isEmpty() && columns.first().toUpper() == QStringLiteral("TOLVEX01")) ||
                                (columns.size() >= 10 && columns[9].toUpper() == QStringLiteral("TOLVEX10"));
@@ -84,7 +88,9 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             break;
         }
         case ImportKind::Access: {
-            if (run.access.open(sourcePath)) return ImportRefusal{Reason::Unreachable, sourcePath};
+            if (const std::optional<ErrorInfo> error = run.access.open(sourcePath)) {
+                return ImportRefusal{Reason::Unreachable, sourcePath, 0, *error};
+            }
             QString table;
             for (const QString& name : run.access.tables()) {
                 if (!name.isEmpty() && name.toUpper() == QStringLiteral("RUBRICA")) table = name;
@@ -105,7 +111,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             break;
         }
     }
-    if (!run.book.open(bookPath)) return ImportRefusal{Reason::Unreachable, bookPath};
+    if (!run.book.open(bookPath)) return ImportRefusal{Reason::Unreachable, bookPath, 0, run.book.openError()};
     run.appender = std::make_unique<BookAppender>(run.book);
     return std::nullopt;
 }

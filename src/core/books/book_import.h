@@ -34,6 +34,7 @@ struct ImportRefusal {
     Reason reason;
     QString path;
     qint64 line = 0;
+    ErrorInfo error = {};  // why path cannot be opened
 };
 
 class BookImport {

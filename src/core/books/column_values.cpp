@@ -15,7 +15,7 @@ QStringList distinctColumnValues(const QString& bookPath, int column) {
     return values;
 }
 
-std::optional<std::array<std::optional<std::pair<QString, QString>>, 10>> columnBounds(const QString& bookPath) {
+std::variant<ColumnBounds, ErrorInfo> columnBounds(const QString& bookPath) {
     QStringList extremes;
     for (int column = 1; column <= 10; ++column) {
         const QString name = fieldColumnName(column);
@@ -23,14 +23,13 @@ std::optional<std::array<std::optional<std::pair<QString, QString>>, 10>> column
     }
     BookConnection book;
     QueryResult read;
-    if (!book.open(bookPath, BookAccess::ReadOnly) ||
-        book.query(QStringLiteral("SELECT ") + extremes.join(QStringLiteral(", ")) + QStringLiteral(" FROM rubrica"),
-                   read) ||
-        read.rows.isEmpty()) {
-        return std::nullopt;
+    if (!book.open(bookPath, BookAccess::ReadOnly)) return book.openError();
+    if (const std::optional<ErrorInfo> error = book.query(
+            QStringLiteral("SELECT ") + extremes.join(QStringLiteral(", ")) + QStringLiteral(" FROM rubrica"), read)) {
+        return *error;
     }
-    std::array<std::optional<std::pair<QString, QString>>, 10> bounds;
-    const QVector<QVariant>& row = read.rows.first();
+    ColumnBounds bounds;
+    const QVector<QVariant> row = read.rows.value(0);
     for (int i = 0; i < 10; ++i) {
         if (!row.value(2 * i).isNull())
             bounds[i] = std::pair(row.value(2 * i).toString(), row.value(2 * i + 1).toString());

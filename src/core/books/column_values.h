@@ -6,6 +6,9 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <variant>
+
+#include "document/error_info.h"
 
 // The values of a book's columns that the filter offers as bounds, as stored
 // and without NULL.
@@ -14,5 +17,7 @@
 QStringList distinctColumnValues(const QString& bookPath, int column);
 
 // The first and last value of each column in that order, read in one pass;
-// none for a column without values. None at all when the book cannot be read.
-std::optional<std::array<std::optional<std::pair<QString, QString>>, 10>> columnBounds(const QString& bookPath);
+// none for a column without values.
+using ColumnBounds = std::array<std::optional<std::pair<QString, QString>>, 10>;
+// Why the book cannot be read, else its bounds.
+std::variant<ColumnBounds, ErrorInfo> columnBounds(const QString& bookPath);

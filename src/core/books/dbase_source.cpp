@@ -25,7 +25,7 @@ std::optional<ErrorInfo> DbaseSource::open(const QString& path) {
     rows_ = 0;
     records_ = 0;
     record_ = 0;
-    if (!QFileInfo(path).isFile()) return ErrorInfo{ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
+    if (!QFileInfo(path).isFile()) return systemError(ENOENT);
     const DBFHandle handle = DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!handle) return ErrorInfo{static_cast<int>(ContentError::InvalidValue), QStringLiteral("Not a dBase file")};
     file_ = std::make_unique<File>(handle);

@@ -19,8 +19,12 @@ ErrorInfo contentError(ContentError error) {
     return {static_cast<int>(error), QString()};
 }
 
+ErrorInfo systemError(int number) {
+    return {number, QString::fromLocal8Bit(std::strerror(number))};
+}
+
 ErrorInfo fileError(const QFileDevice& file) {
     // The system's own words where it gave a reason; Qt has none for some (a file-size limit).
-    if (errno != 0) return {errno, QString::fromLocal8Bit(std::strerror(errno))};
+    if (errno != 0) return systemError(errno);
     return {EIO, file.errorString()};
 }

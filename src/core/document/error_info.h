@@ -26,3 +26,6 @@ ErrorInfo contentError(ContentError error);
 // The failure of the last open, read or write on a file; clear errno before the
 // call and ask right after it, while errno still belongs to it.
 ErrorInfo fileError(const QFileDevice& file);
+
+// An errno value with the system's words for it.
+ErrorInfo systemError(int number);

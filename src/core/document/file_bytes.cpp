@@ -12,7 +12,7 @@
 std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
     // A directory, a device or a pipe is no file of ours, and /dev/zero would never end.
     const QFileInfo info(path);
-    if (info.isDir()) return ErrorInfo{EISDIR, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    if (info.isDir()) return systemError(EISDIR);
     if (info.exists() && !info.isFile()) return contentError(ContentError::NotAFile);
     errno = 0;
     QFile file(path);
@@ -23,7 +23,6 @@ std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
 }
 
 std::optional<ErrorInfo> checkWritableTarget(const QString& path) {
-    const auto systemError = [](int number) { return ErrorInfo{number, QString::fromLocal8Bit(std::strerror(number))}; };
     // Renaming over a device or a pipe would replace it with a regular file.
     const QFileInfo info(path);
     if (info.isDir()) return systemError(EISDIR);

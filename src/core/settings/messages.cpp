@@ -58,6 +58,7 @@ const QVector<MessageText>& allMessages() {
         msg::valueTooLongToImport,
         msg::nulByteToImport,
         msg::fieldsLeftOut,
+        msg::cannotWriteFile,
     };
     return messages;
 }

@@ -91,6 +91,8 @@ inline constexpr MessageText nulByteToImport{
     "MSG054", "%1, riga %2: un valore con un carattere NUL. Nulla è stato importato."};
 // %1 the fields, %2 the lines.
 inline constexpr MessageText fieldsLeftOut{"MSG055", "%1 campi oltre il decimo, su %2 righe, non saranno importati"};
+// %1 the file, %2 the reason.
+inline constexpr MessageText cannotWriteFile{"MSG056", "Impossibile scrivere %1: %2"};
 
 }  // namespace msg
 

@@ -80,7 +80,8 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
-                return fail(kUnreadable, refusal->path + QStringLiteral(": cannot be opened"));
+                return fail(kUnreadable, refusal->path + QStringLiteral(": cannot be opened: ") +
+                                             refusal->error.message());
             case ImportRefusal::Reason::WrongStructure:
                 return fail(kUnreadable, source + QStringLiteral(": not the structure of an address book"));
             case ImportRefusal::Reason::TooWide:
