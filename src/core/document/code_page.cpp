@@ -1,5 +1,7 @@
 #include "document/code_page.h"
 
+#include <QHash>
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -77,6 +79,33 @@ QString decodeWith(Converter& toUnicode, QByteArrayView bytes) {
     return text;
 }
 
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+}
+
+// Every label, library and job text is Windows-1252, one byte a character:
+// a table made once spares a conversion set up for each of thousands of fields.
+struct Windows1252Table {
+    std::array<char16_t, 256> characters{};
+    QHash<char16_t, char> bytes;
+
+    Windows1252Table() {
+        Converter toUnicode("UTF-16LE", charsetName(kWindows1252));
+        for (int byte = 0; byte < 256; ++byte) {
+            const char one = static_cast<char>(byte);
+            const QString decoded = toUnicode.valid() ? decodeWith(toUnicode, QByteArrayView(&one, 1))
+                                                      : QString(QChar(static_cast<char16_t>(byte)));
+            characters[byte] = decoded.isEmpty() ? char16_t(byte) : decoded.front().unicode();
+            bytes.insert(characters[byte], one);
+        }
+    }
+};
+
+const Windows1252Table& windows1252() {
+    static const Windows1252Table table;
+    return table;
+}
+
 }  // namespace
 
 struct Decoder::State {
@@ -90,18 +119,33 @@ Decoder::~Decoder() = default;
 
 QString Decoder::decode(QByteArrayView bytes) {
     // Plain ASCII reads the same in every code page.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; })) {
-        return QString::fromLatin1(bytes);
-    }
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
     if (!state_->toUnicode.valid()) return QString::fromLatin1(bytes);
     return decodeWith(state_->toUnicode, bytes);
 }
 
 QString decode(QByteArrayView bytes, int windowsCodePage) {
-    return Decoder(windowsCodePage).decode(bytes);
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
+    if (windowsCodePage != kWindows1252) return Decoder(windowsCodePage).decode(bytes);
+    const Windows1252Table& table = windows1252();
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = QChar(table.characters[static_cast<uchar>(bytes[i])]);
+    return text;
 }
 
 QByteArray encode(QStringView text, int windowsCodePage) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text.toLatin1();
+    if (windowsCodePage == kWindows1252) {
+        const Windows1252Table& table = windows1252();
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            bytes += table.bytes.value(text[i].unicode(), '?');
+            // A surrogate pair is one character, so one "?".
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        }
+        return bytes;
+    }
     Converter fromUnicode(charsetName(windowsCodePage), "UTF-16LE");
     if (!fromUnicode.valid()) return text.toLatin1();
     Converter toUnicode("UTF-16LE", charsetName(windowsCodePage));
