@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include "access_fixture.h"
 #include "book_fixture.h"
 #include "books/book_import.h"
@@ -173,4 +175,12 @@ TEST(BookImport, RefusedSourcesWriteNothing) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->reason, Reason::Unreachable);
     EXPECT_EQ(refusal->path, fixture.dir.filePath(QStringLiteral("Nessuna.mdb")));
+    EXPECT_EQ(refusal->error.number, ENOENT);
+
+    // A source that cannot be opened is named whole, with the system's reason.
+    const QString damaged = fixture.dir.filePath(QStringLiteral("sub/clienti.dbf"));
+    const std::optional<ImportRefusal> unreadable = BookImport().start(ImportKind::Dbase, damaged, fixture.bookPath);
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->path, damaged);
+    EXPECT_EQ(unreadable->error.number, ENOENT);
 }
