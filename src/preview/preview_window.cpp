@@ -415,11 +415,10 @@ bool PreviewWindow::print() {
         QApplication::processEvents();
     });
     bool cancelled = false;
-    run.setStop([this, &printer, &cancelled] {
+    // Qt's CUPS engine cannot abort a job: the pages drawn before the cancel still print.
+    run.setStop([this, &cancelled] {
         QApplication::processEvents();
         cancelled = wait_ && wait_->cancelled();
-        // What was sent so far does not reach the paper.
-        if (cancelled && printer) printer->abort();
         return cancelled;
     });
     const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
