@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
   libgtest-dev
   libshp-dev mdbtools-dev libsqlite3-dev libzint-dev libzbar-dev
   fonts-liberation fonts-dejavu-core

@@ -54,7 +54,7 @@ constexpr SymbologyRow kSymbologies[] = {
 
 }  // namespace
 
-BarcodeSample::BarcodeSample(QWidget* parent) : QWidget(parent) {
+BarcodeSample::BarcodeSample(const LanguageTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QStringLiteral("pctContainer"));
     setMinimumSize(280, 150);
     setAutoFillBackground(true);
@@ -70,9 +70,25 @@ void BarcodeSample::paintEvent(QPaintEvent*) {
         failure_.clear();
         return;
     }
-    failure_ = component_.error();
+    failure_ = failureText();
     painter.setPen(Qt::darkRed);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, failure_);
+}
+
+QString BarcodeSample::failureText() const {
+    switch (component_.problem()) {
+        case BarcodeComponent::Problem::DigitCount:
+            return table_.message(component_.expectedDigits() < 10 ? msg::enterEan8Digits : msg::enterEan13Digits)
+                .replace(QStringLiteral("**"), QString::number(component_.expectedDigits()));
+        case BarcodeComponent::Problem::NoCode:
+            return table_.message(msg::enterCode);
+        case BarcodeComponent::Problem::OutOfMemory:
+            return table_.message(msg::memoryFull);
+        case BarcodeComponent::Problem::None:
+        case BarcodeComponent::Problem::Library:
+            break;
+    }
+    return component_.error();
 }
 
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
@@ -139,7 +155,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     lookGrid->setColumnStretch(1, 1);
 
     auto* sampleFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
-    sample_ = new BarcodeSample(sampleFrame);
+    sample_ = new BarcodeSample(table_, sampleFrame);
     (new QVBoxLayout(sampleFrame))->addWidget(sample_);
 
     connect(type_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::changeType);

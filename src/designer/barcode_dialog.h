@@ -17,7 +17,7 @@ class QRadioButton;
 class BarcodeSample : public QWidget {
     Q_OBJECT
 public:
-    explicit BarcodeSample(QWidget* parent);
+    BarcodeSample(const LanguageTable& table, QWidget* parent);
 
     BarcodeComponent& component() { return component_; }
     // What stopped the last drawing; empty when the symbol was drawn.
@@ -27,6 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The component's own reasons in the program's language.
+    QString failureText() const;
+
+    const LanguageTable& table_;
     BarcodeComponent component_;
     QString failure_;
 };

@@ -103,7 +103,7 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
                  [&, i, kind](LabelDocument& d) { alignElement(d, i, kind, view_.scale(), frame); });
         });
     }
-    connect(item(elementMenu_, "Menu_CentraNelCD", "&Adatta immagine all'etichetta"), &QAction::triggered, this,
+    connect(item(elementMenu_, "Menu_CentraNelCD", "Ada&tta immagine all'etichetta"), &QAction::triggered, this,
             [this] {
                 const int i = selection_.index();
                 edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });

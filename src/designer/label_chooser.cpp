@@ -16,6 +16,7 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/program_directory.h"
+#include "settings/messages.h"
 
 LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), listed_(directory.label()) {
@@ -68,8 +69,8 @@ void LabelChooser::fill() {
 }
 
 void LabelChooser::browse() {
-    const QString picked = QFileDialog::getOpenFileName(this, QStringLiteral("Sfoglia ..."), listed_,
-                                                        QStringLiteral("Label Files (*.lbl *.LBL)"));
+    const QString picked = QFileDialog::getOpenFileName(this, table_.message(msg::browseTitle), listed_,
+                                                        table_.message(msg::labelFileFilter));
     if (picked.isEmpty()) return;
     listed_ = QFileInfo(picked).absolutePath();
     fill();

@@ -108,7 +108,7 @@ const std::vector<Menu>& menus() {
          {{"Menu_File_Nuovo", "&Nuova etichetta", "Nuovo", {QKeySequence::New}},
           {"Menu_File_Apri", "&Apri etichetta", "Apri", {QKeySequence::Open}},
           {"Menu_File_Salva", "&Salva etichetta", "Salva", {QKeySequence::Save}},
-          {"Menu_File_SalvaConNome", "Salva con &nome", "SalvaConNome", {QKeySequence::SaveAs}},
+          {"Menu_File_SalvaConNome", "Salva con no&me", "SalvaConNome", {QKeySequence::SaveAs}},
           {"", "", "", {}},
           {"Menu_File_Esci", "&Chiudi   Alt + F4", "", {QKeySequence::Quit}}}},
         {"Menu_Inserisci",
@@ -163,7 +163,7 @@ bool namesADirectory(const QString& path) {
 MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, QWidget* parent)
     : QMainWindow(parent), directory_(directory), language_(language), history_(document_) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Etichette Lumeti"));
+    setWindowTitle(QStringLiteral("Vorendo"));
     setAcceptDrops(true);
     buildMenus();
     buildToolBar();
@@ -498,7 +498,7 @@ std::optional<QString> MainWindow::chooseSaveTarget() {
     const QString suggested =
         namesADirectory(currentLabelFile_) ? currentLabelFile_ : directory_.label() + u'/' + currentLabelFile_;
     QFileDialog dialog(this, language_.table.message(msg::saveAsTitle), suggested,
-                       QStringLiteral("File label (*.lbl)"));
+                       language_.table.message(msg::labelFileFilter));
     dialog.setObjectName(QStringLiteral("dlgSalva"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("lbl"));
@@ -717,7 +717,7 @@ void MainWindow::insertPictureFile() {
 
 std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {
     QFileDialog dialog(this, language_.table.message(msg::loadPictureTitle), directory_.path(),
-                       QStringLiteral("File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif *.wmf)"));
+                       language_.table.message(msg::pictureFileFilter));
     dialog.setObjectName(QStringLiteral("dlgImmagine"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -776,7 +776,7 @@ void MainWindow::editElement(int index) {
 }
 
 void MainWindow::showHelp() {
-    showUserGuide(directory_.userGuide(), this);
+    showUserGuide(directory_.userGuide(language_.codes.currentCode), this);
 }
 
 void MainWindow::reportError(const QString& message) {

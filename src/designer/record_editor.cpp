@@ -31,6 +31,7 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     auto* importCaption =
         named(new QLabel(QStringLiteral("Importazione dati in corso... Attendere"), importPanel_), "lblImporta");
     importProgress_ = named(new QProgressBar(importPanel_), "pbImporta");
-    auto* stop = named(new QPushButton(QStringLiteral("&Interrompi"), importPanel_), "cmdInterrompi");
+    auto* stop = named(new QPushButton(QStringLiteral("In&terrompi"), importPanel_), "cmdInterrompi");
     auto* importRow = new QHBoxLayout(importPanel_);
     importRow->setContentsMargins(0, 0, 0, 0);
     importRow->addWidget(importCaption);
@@ -250,7 +251,7 @@ void RecordEditor::cancelRecord() {
 }
 
 void RecordEditor::deleteRecord() {
-    if (QMessageBox::question(this, QStringLiteral("Vorendo"), QStringLiteral("Sei sicuro di voler eliminare il dato?"),
+    if (QMessageBox::question(this, QStringLiteral("Vorendo"), table_.message(msg::confirmRecordDeletion),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
@@ -276,7 +277,7 @@ void RecordEditor::reportImportError(const QString& message) {
 void RecordEditor::importRecords() {
     const QString source =
         QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle), directory_.database(),
-                                     QStringLiteral("File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"));
+                                     table_.message(msg::bookFileFilter));
     if (source.isEmpty()) return;
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {

@@ -134,20 +134,18 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     std::unique_ptr<BookRunRecords> records;
     if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
 
-    const QString bookFailureText = table.message(msg::bookCannotBeOpenedFullStop);
     bool bookFailureReported = false;
-    PrintRun run(
-        document, job, records.get(),
-        [&](const QString& message) {
-            if (records && records->failure() && message == bookFailureText) {
-                // Every page would fail the same way: once is enough.
-                if (std::exchange(bookFailureReported, true)) return;
-                report(bookFailureMessage(*records->failure(), selection, table));
-                return;
-            }
-            report(message);
-        },
-        bookFailureText);
+    PrintRun run(document, job, records.get(), [&](const DrawingFailure& failure) {
+        if (failure.kind != DrawingFailure::Kind::BookUnavailable) {
+            report(failure.message());
+        } else if (!records || !records->failure()) {
+            report(table.message(msg::bookCannotBeOpenedFullStop));
+        } else if (!std::exchange(bookFailureReported, true)) {
+            // Every page would fail the same way: once is enough.
+            report(bookFailureMessage(*records->failure(), selection, table));
+        }
+    });
+    run.setCounterOfEnd(table.message(msg::counterOfEnd));
     // Labels without their records would pass for a run that printed.
     if (records && records->failed()) return kUnreadableInput;
     const qint64 pages = run.composition().pages();

@@ -13,6 +13,7 @@
 #include "document/file_bytes.h"
 #include "headless_print.h"
 #include "preview_window.h"
+#include "qt_translations.h"
 #include "settings/command_line.h"
 #include "settings/language_table.h"
 #include "settings/program_directory.h"
@@ -135,6 +136,7 @@ int main(int argc, char* argv[]) {
         startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
     LanguageTable table;
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
+    speakQtIn(table.code());
 
     QString labelPath = arguments.options.value("label");
     if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);

@@ -43,7 +43,7 @@ namespace {
 constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
 
 // Beyond this a side is more than the raster engine draws reliably; the page
-// picture cannot be created and the preview says "Memory full".
+// picture cannot be created and the preview says the memory is full.
 constexpr int kLargestPageSide = 32767;
 
 // The "File PDF" target's file: ".pdf" added to a name without an extension.
@@ -151,11 +151,12 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 // Every label and every redraw repeat it: once is enough.
                 if (!reportedElements_.contains(failure.message())) {
                     reportedElements_.insert(failure.message());
-                    showError(failure.message() + QStringLiteral(" - ") + selection_.selectionText);
+                    showError(table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text) +
+                              QStringLiteral(" - ") + selection_.selectionText);
                 }
                 break;
             case DrawingFailure::Kind::OutOfMemory:
-                showError(QStringLiteral("Memory full"));
+                showError(table_.message(msg::memoryFull));
                 break;
         }
     }
@@ -165,6 +166,7 @@ void PreviewWindow::composeOnce() {
     if (composition_) return;
     composition_ = PageComposition::compose(document_, job_, records_.get(), [this] { reportBookFailure(); });
     renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, records_.get());
+    renderer_->setCounterOfEnd(table_.message(msg::counterOfEnd));
     if (composition_->endsBeforeTheRecords()) {
         noteLabel_->setText(
             table_.message(msg::runEndsBeforeRecords).arg(composition_->toPrint()).arg(*composition_->bookRecords()));
@@ -376,7 +378,7 @@ bool PreviewWindow::print() {
     const qint64 printing =
         registration ? 1 : composition_->labelsOnPages(dialog.range().first, dialog.range().last) * dialog.copies();
     if (printing > kMostLabels) {
-        showError(QStringLiteral("The run has %1 labels; a run prints at most %2").arg(printing).arg(kMostLabels));
+        showError(table_.message(msg::runTooLarge).arg(printing).arg(kMostLabels));
         return false;
     }
     std::unique_ptr<PdfFile> pdf;
@@ -397,17 +399,9 @@ bool PreviewWindow::print() {
         device = printer.get();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString bookFailureText = table_.message(msg::bookCannotBeOpenedFullStop);
-    PrintRun run(
-        document_, job_, records_.get(), *composition_,
-        [this, &bookFailureText](const QString& message) {
-            if (message == bookFailureText) {
-                reportBookFailure();
-            } else {
-                showError(message);
-            }
-        },
-        bookFailureText);
+    PrintRun run(document_, job_, records_.get(), *composition_,
+                 [this](const DrawingFailure& failure) { report({failure}); });
+    run.setCounterOfEnd(table_.message(msg::counterOfEnd));
     run.setProgress([this](qint64 drawn, qint64 onPage) {
         if (!wait_) return;
         wait_->setProgress(drawn, onPage);

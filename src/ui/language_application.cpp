@@ -87,6 +87,12 @@ QStringList languageKeysOf(QWidget* window) {
     return keys;
 }
 
+QList<std::pair<QString, QString>> languageTextsOf(QWidget* window) {
+    QList<std::pair<QString, QString>> texts;
+    walkTexts(window, [&](const QString& key, const Caption& caption) { texts.append({key, caption.get()}); });
+    return texts;
+}
+
 QStringList captionedKeysOf(QWidget* window) {
     QStringList keys;
     walkTexts(window, [&](const QString& key, const Caption& caption) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 class LanguageTable;
 class QWidget;
@@ -19,6 +22,8 @@ void applyLanguage(QWidget* window, const LanguageTable& table);
 QStringList languageKeysOf(QWidget* window);
 // The keys among them whose control shows a text now (a language file should give them all).
 QStringList captionedKeysOf(QWidget* window);
+// Each key with the text its control shows now, in the order applyLanguage walks them.
+QList<std::pair<QString, QString>> languageTextsOf(QWidget* window);
 
 // Tool bar buttons are the tool bar's actions that carry this property.
 inline constexpr char kToolBarButtonKey[] = "key";

@@ -4,6 +4,13 @@
 
 #include "language_application.h"
 #include "language_dialog.h"
+#include "qt_translations.h"
+
+bool LanguageSession::load() {
+    const bool loaded = table.load(languageDirectory, codes.currentCode, codes.defaultCode);
+    speakQtIn(table.code());
+    return loaded;
+}
 
 LanguageSession startDesignerLanguage(const ProgramDirectory& directory) {
     LanguageSession language;
@@ -18,7 +25,8 @@ LanguageSession startDesignerLanguage(const ProgramDirectory& directory) {
 
 bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow) {
     QString chosen = session.codes.currentCode;
-    if (!LanguageDialog::choose(chosen, session.table, session.settingsFile, mainWindow)) return false;
+    if (!LanguageDialog::choose(chosen, session.table, session.languageDirectory, session.settingsFile,
+                                mainWindow)) return false;
     if (chosen == session.codes.currentCode) return false;
     session.codes.currentCode = chosen;
     if (session.load()) applyLanguage(mainWindow, session.table);

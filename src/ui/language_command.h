@@ -15,8 +15,9 @@ struct LanguageSession {
     LanguageCodes codes;
     LanguageTable table;
 
-    // Loads the current code's table, falling back to the default code's.
-    bool load() { return table.load(languageDirectory, codes.currentCode, codes.defaultCode); }
+    // Loads the current code's table, falling back to the default code's, and
+    // has Qt's own texts follow.
+    bool load();
 };
 
 // The designer's language at start: the codes read from the settings file and

@@ -14,40 +14,35 @@
 
 namespace {
 
-struct Language {
-    const char* tag;
-    const char* country;
-};
-
-constexpr Language kLanguages[] = {
-    {"IT", "Italy"}, {"EN", "United Kingdom"}, {"SP", "Spain"}, {"DE", "Germany"}, {"FR", "France"}, {"RU", "Russia"},
-};
+// The country of each of knownLanguageCodes(), in its order.
+constexpr const char* kCountries[] = {"Italy", "United Kingdom", "Spain", "Germany", "France", "Russia"};
 
 }  // namespace
 
-LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
+LanguageDialog::LanguageDialog(const QStringList& offeredCodes, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLingua"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* frame = new QGroupBox(QStringLiteral("Select language"), this);
     frame->setObjectName(QStringLiteral("fmeLingua"));
     auto* grid = new QGridLayout(frame);
-    int index = 1;
-    for (const Language& language : kLanguages) {
-        auto* flag = new FlagPicture(QString::fromLatin1(language.tag), frame);
+    int place = 0;
+    for (qsizetype known = 0; known < knownLanguageCodes().size(); ++known) {
+        const QString& code = knownLanguageCodes()[known];
+        if (!offeredCodes.contains(code)) continue;
+        const int index = static_cast<int>(known) + 1;
+        auto* flag = new FlagPicture(code, frame);
         flag->setObjectName(QStringLiteral("imgL"));
         flag->setProperty("index", index);
-        auto* label = new QLabel(QString::fromLatin1(language.country), frame);
+        auto* label = new QLabel(QString::fromLatin1(kCountries[known]), frame);
         label->setObjectName(QStringLiteral("lblLingua"));
         label->setProperty("index", index);
         label->setAlignment(Qt::AlignCenter);
-        const int column = (index - 1) % 3;
-        const int row = (index - 1) / 3 * 2;
-        grid->addWidget(flag, row, column);
-        grid->addWidget(label, row + 1, column);
+        grid->addWidget(flag, place / 3 * 2, place % 3);
+        grid->addWidget(label, place / 3 * 2 + 1, place % 3);
         connect(flag, &FlagPicture::clicked, this, [this, flag] { frameFlag(flag); });
         flags_.append(flag);
-        ++index;
+        ++place;
     }
 
     const ConfirmButtons buttons = confirmButtons(this);
@@ -79,9 +74,9 @@ QString LanguageDialog::chosenCode() const {
     return givenCode_;
 }
 
-bool LanguageDialog::choose(QString& language, const LanguageTable& table, const QString& settingsFile,
-                            QWidget* parent) {
-    LanguageDialog dialog(parent);
+bool LanguageDialog::choose(QString& language, const LanguageTable& table, const QString& languageDirectory,
+                            const QString& settingsFile, QWidget* parent) {
+    LanguageDialog dialog(availableLanguageCodes(languageDirectory), parent);
     applyLanguage(&dialog, table);
     dialog.markLanguage(language);
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -19,6 +19,8 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "printing/printing.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 
@@ -87,9 +89,10 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     applyLanguage(this, table);
-    printerBox_->addItems(QPrinterInfo::availablePrinterNames());
-    printerBox_->addItem(pdfTarget());
-    const int chosen = printerBox_->findText(chosenPrinter_);
+    // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
+    for (const QString& printer : QPrinterInfo::availablePrinterNames()) printerBox_->addItem(printer, printer);
+    printerBox_->addItem(table.message(msg::pdfFileTarget), pdfTarget());
+    const int chosen = printerBox_->findData(chosenPrinter_);
     printerBox_->setCurrentIndex(chosen < 0 ? 0 : chosen);
     fromPageBox_->setText(QString::number(lo));
     toPageBox_->setText(QString::number(hi));
@@ -109,7 +112,7 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrinterDialog::confirm() {
-    const QString name = printerBox_->currentText();
+    const QString name = printerBox_->currentData().toString();
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
     range_ = checkedPageRange(lo_, hi_, integerPart(fromPageBox_->text()).value_or(0),
                               integerPart(toPageBox_->text()).value_or(0));

@@ -7,6 +7,7 @@
 #include "rendering/element_box.h"
 #include "rendering/element_renderer.h"
 #include "rendering/rotated_text.h"
+#include "settings/messages.h"
 #include "zbar_scan.h"
 
 namespace {
@@ -122,15 +123,18 @@ TEST(ElementRenderer, BoldIsDrawnBoldOnEverySurface) {
 }
 
 TEST(ElementRenderer, CounterTexts) {
-    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0),
+    const QString italian = QString::fromUtf8(msg::counterOfEnd.builtIn);
+    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0, italian),
               QStringLiteral("3 di 100"));
-    EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0), QStringLiteral("3"));
+    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0, QStringLiteral("%1 of %2")),
+              QStringLiteral("3 of 100"));
+    EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0, italian), QStringLiteral("3"));
     // Value 7 of a run of 250 labels previews as 007 (digits of 250) and prints as 0007 (length of "1000").
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3),
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3, italian),
               QStringLiteral("007"));
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 4),
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 4, italian),
               QStringLiteral("0007"));
-    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("12345"), QStringLiteral("1000"), 4),
+    EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("12345"), QStringLiteral("1000"), 4, italian),
               QStringLiteral("12345"));
 
     LabelElement counter = text("#123#", 0, false);

@@ -83,6 +83,9 @@ TEST(LanguageTable, CodePageFollowsTheCharSetEntry) {
         {"\xEF\xBB\xBF"
          "Application.CharSet=204\nfrmLingua.cmdConferma=Подтвердить\n",
          204, QStringLiteral("Подтвердить")},
+        // UTF-8 without a byte-order mark, whatever character set the file names
+        {"Application.CharSet=204\nfrmLingua.cmdConferma=Подтвердить\n", 204, QStringLiteral("Подтвердить")},
+        {"frmLingua.cmdConferma=&Conferma \xC3\xA8\n", 0, QStringLiteral("&Conferma è")},
     };
     for (const Case& c : cases) {
         const LanguageTable table = tableOf(c.bytes);
@@ -108,8 +111,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG056 but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 55);
+    // MSG000 to MSG066 but MSG015 and MSG029, which neither program uses.
+    EXPECT_EQ(keys.size(), 65);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -88,11 +88,15 @@ TEST(WorkingDirectories, UserDirectoryIsSeededOnceFromTheInstalledData) {
     EXPECT_TRUE(QDir(user.temp()).exists());
     EXPECT_FALSE(QFileInfo::exists(userPath + QStringLiteral(".seeding")));
     EXPECT_TRUE(QFile::permissions(user.database() + QStringLiteral("/Esempio.mdb")) & QFile::WriteOwner);
-    EXPECT_EQ(user.userGuide(), installed.path() + QStringLiteral("/HELP/index.html"));
 
+    // Later starts keep the person's files; a language shipped since is added, an edited one kept.
     QFile::remove(user.library() + QStringLiteral("/A4.lib"));
+    touch(installed.language() + QStringLiteral("/LNG_IT.Lng"));
+    touch(user.language() + QStringLiteral("/LNG_EN.Lng"), "frmMain=Mine\n");
     EXPECT_TRUE(seedUserDataDirectory(installed.path(), userPath));
     EXPECT_TRUE(filesIn(user.library()).isEmpty());
+    EXPECT_EQ(filesIn(user.language()), (QStringList{"LNG_EN.Lng", "LNG_IT.Lng"}));
+    EXPECT_EQ(QFileInfo(user.language() + QStringLiteral("/LNG_EN.Lng")).size(), 13);
 }
 
 TEST(WorkingDirectories, AnInstalledProgramDirectoryGivesWayToTheUsersOwn) {
@@ -108,7 +112,11 @@ TEST(WorkingDirectories, AnInstalledProgramDirectoryGivesWayToTheUsersOwn) {
     const ProgramDirectory installed = programDirectoryBeside(executableRoot.path());
     EXPECT_EQ(installed.path(), user);
     EXPECT_TRUE(QDir(installed.temp()).exists());
-    EXPECT_EQ(installed.userGuide(), executableRoot.filePath(QStringLiteral("HELP/index.html")));
+    EXPECT_EQ(installed.userGuide(QStringLiteral("IT")), executableRoot.filePath(QStringLiteral("HELP/index.html")));
+    QDir().mkpath(executableRoot.filePath(QStringLiteral("HELP")));
+    touch(executableRoot.filePath(QStringLiteral("HELP/index_IT.html")));
+    EXPECT_EQ(installed.userGuide(QStringLiteral("IT")), executableRoot.filePath(QStringLiteral("HELP/index_IT.html")));
+    EXPECT_EQ(installed.userGuide(QStringLiteral("DE")), executableRoot.filePath(QStringLiteral("HELP/index.html")));
     qunsetenv("XDG_DATA_HOME");
 }
 

@@ -1367,19 +1367,29 @@ private slots:
         QVERIFY(QFile::exists(d.directory.settingsFile()));
     }
 
-    // The shipped guide opens in the help window with every picture it shows.
+    // Each shipped guide opens in the help window with every picture it shows;
+    // a language without a guide of its own gets the English one.
+    void theUserGuideShipsWithItsPictures_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "EN" << "Vorendo user guide";
+        QTest::newRow("Italian") << "IT" << "Guida di Vorendo";
+        QTest::newRow("German, in English") << "DE" << "Vorendo user guide";
+    }
     void theUserGuideShipsWithItsPictures() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
         const ProgramDirectory program(QStringLiteral(VORENDO_PROGRAM_DIR));
-        HelpWindow help(program.userGuide());
-        QCOMPARE(help.browser()->documentTitle(), QStringLiteral("Vorendo user guide"));
-        QFile guide(program.userGuide());
+        HelpWindow help(program.userGuide(language));
+        QCOMPARE(help.browser()->documentTitle(), title);
+        QFile guide(program.userGuide(language));
         QVERIFY(guide.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(guide.readAll());
         QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
         int pictures = 0;
         for (auto match = picture.globalMatch(html); match.hasNext(); ++pictures) {
             const QString name = match.next().captured(1);
-            QVERIFY2(QFile::exists(QFileInfo(program.userGuide()).dir().filePath(name)), qPrintable(name));
+            QVERIFY2(QFile::exists(QFileInfo(program.userGuide(language)).dir().filePath(name)), qPrintable(name));
         }
         QVERIFY(pictures > 0);
     }

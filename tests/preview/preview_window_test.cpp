@@ -32,6 +32,7 @@
 #include "preview_window.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 #include "wait_window.h"
 
 namespace {
@@ -276,7 +277,7 @@ private slots:
         QVERIFY(exposed(window));
         whenModal<PrinterDialog>([](PrinterDialog* dialog) {
             auto* printers = control<QComboBox>(dialog, "cmbStampante");
-            printers->setCurrentIndex(printers->findText(PrinterDialog::pdfTarget()));
+            printers->setCurrentIndex(printers->findData(PrinterDialog::pdfTarget()));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
             chooseFile(QStringLiteral("fromwindow"));
         });
@@ -377,7 +378,7 @@ private slots:
         PreviewWindow window(run.document, run.job, run.directory, run.table);
         whenModal<PrinterDialog>([](PrinterDialog* dialog) {
             auto* printers = control<QComboBox>(dialog, "cmbStampante");
-            printers->setCurrentIndex(printers->findText(PrinterDialog::pdfTarget()));
+            printers->setCurrentIndex(printers->findData(PrinterDialog::pdfTarget()));
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* wait = qobject_cast<WaitWindow*>(w)) {
                     auto* bar = control<QProgressBar>(wait, "ProgressBar", 0);
@@ -438,13 +439,13 @@ private slots:
     }
 
     // Each failing drawing step says so and the page goes on; a page picture
-    // that cannot be created says "Memory full" once. A damaged label larger
+    // that cannot be created says the memory is full, once. A damaged label larger
     // than its page is drawn cut to the page.
     void drawingFailuresAreReported_data() {
         QTest::addColumn<int>("damage");
         QTest::addColumn<QStringList>("boxes");
         const QString barcodeBox = QStringLiteral("barcode");
-        QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QStringLiteral("Memory full")};
+        QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QString::fromUtf8(msg::memoryFull.builtIn)};
         QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};
         QTest::newRow("barcode it cannot encode, once for its 24 labels") << 2 << QStringList{barcodeBox};
     }

@@ -81,16 +81,17 @@ private slots:
 
     void showFormWritesTheCurrentLanguageOnlyWhenConfirmed() {
         QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("LNG_SP.Lng")), "frmMain=Vorendo\n"));
         const QString settings = dir.filePath(QStringLiteral("Vorendo.ini"));
         QString code = QStringLiteral("EN");
 
         answerLanguageDialog(3, false);
-        QVERIFY(!LanguageDialog::choose(code, LanguageTable(), settings));
+        QVERIFY(!LanguageDialog::choose(code, LanguageTable(), dir.path(), settings));
         QCOMPARE(code, QStringLiteral("EN"));
         QVERIFY(!QFile::exists(settings));
 
         answerLanguageDialog(3, true);
-        QVERIFY(LanguageDialog::choose(code, LanguageTable(), settings));
+        QVERIFY(LanguageDialog::choose(code, LanguageTable(), dir.path(), settings));
         QCOMPARE(code, QStringLiteral("SP"));
         QCOMPARE(readSetting("Language", "Current", "", settings), QStringLiteral("SP"));
     }
@@ -117,11 +118,16 @@ private slots:
         QCOMPARE(mainWindow.windowTitle(), QStringLiteral("Редактор"));
         QCOMPARE(readSetting("Language", "Current", "", session.settingsFile), QStringLiteral("RU"));
 
-        // A language without a file falls back to the default code's texts.
-        answerLanguageDialog(5, true);
-        QVERIFY(runLanguageCommand(session, &mainWindow));
-        QCOMPARE(session.codes.currentCode, QStringLiteral("FR"));
-        QCOMPARE(mainWindow.windowTitle(), QStringLiteral("Label designer"));
+        // Only languages with a file are offered, each flag at its place among the six.
+        QStringList offered;
+        whenModal<LanguageDialog>([&offered](LanguageDialog* dialog) {
+            for (auto* flag : dialog->findChildren<FlagPicture*>()) {
+                offered << flag->tag() + QString::number(flag->property("index").toInt());
+            }
+            dialog->reject();
+        });
+        QVERIFY(!runLanguageCommand(session, &mainWindow));
+        QCOMPARE(offered, (QStringList{"EN2", "RU6"}));
     }
 };
 

@@ -1,87 +1,141 @@
+#include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
-#include <memory>
-#include <vector>
-
-#include "about_dialog.h"
-#include "barcode_dialog.h"
-#include "book_chooser.h"
-#include "counter_dialog.h"
-#include "figure_dialog.h"
-#include "filter_dialog.h"
-#include "import_preview_dialog.h"
-#include "label_chooser.h"
+#include "builtin_language_file.h"
 #include "language_application.h"
-#include "language_dialog.h"
+#include "language_command.h"
 #include "main_window.h"
-#include "margins_dialog.h"
-#include "new_label_dialog.h"
 #include "preview_window.h"
-#include "print_start_dialog.h"
-#include "printer_dialog.h"
-#include "record_editor.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
-#include "splash_window.h"
-#include "text_dialog.h"
-#include "wait_window.h"
+#include "settings/profile_file.h"
+#include "translatable_windows.h"
 
 namespace {
 
-// Every window of both programs whose texts a language file may replace.
-std::vector<std::unique_ptr<QWidget>> allWindows() {
-    static PrintOffsets offsets;
-    static const LanguageTable noTexts;
-    static const QTemporaryDir programDirectory;
-    std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<LanguageDialog>());
-    windows.push_back(std::make_unique<NewLabelDialog>(ProgramDirectory(programDirectory.path()), noTexts));
-    windows.push_back(std::make_unique<MarginsDialog>(offsets, QString(), MarginsDialog::Host::Preview, noTexts,
-                                                      std::function<void()>()));
-    windows.push_back(std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, noTexts));
-    static LabelDocument document;
-    windows.push_back(
-        std::make_unique<PreviewWindow>(document, PrintJob{}, ProgramDirectory(programDirectory.path()), noTexts));
-    static LanguageSession language;
-    windows.push_back(std::make_unique<MainWindow>(ProgramDirectory(programDirectory.path()), language));
-    windows.push_back(std::make_unique<AboutDialog>(noTexts));
-    windows.push_back(std::make_unique<SplashWindow>(noTexts));
-    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts, TextDialog::Content::FixedText));
-    windows.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts, TextDialog::Content::BookField));
-    windows.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts));
-    windows.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts, 10.0));
-    windows.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts));
-    windows.push_back(std::make_unique<LabelChooser>(ProgramDirectory(programDirectory.path()), noTexts));
-    static QString bookFile;
-    windows.push_back(std::make_unique<BookChooser>(ProgramDirectory(programDirectory.path()), bookFile, noTexts,
-                                                    std::function<void()>()));
-    static qint64 record = 0;
-    windows.push_back(
-        std::make_unique<RecordEditor>(ProgramDirectory(programDirectory.path()), QString(), record, noTexts));
-    windows.push_back(std::make_unique<FilterDialog>(QString(), document, noTexts));
-    windows.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts));
-    windows.push_back(std::make_unique<WaitWindow>());
-    static PrintStart start;
-    windows.push_back(std::make_unique<PrintStartDialog>(document, start, noTexts));
-    return windows;
+// Italian is written from the built-in texts into the program directory at build time; the others are data.
+QString shippedFilePath(const QString& code) {
+    const QString name = QStringLiteral("/LANGUAGE/LNG_") + code + QStringLiteral(".Lng");
+    return code == QStringLiteral("IT") ? QStringLiteral(VORENDO_PROGRAM_DIR) + name
+                                        : QStringLiteral(VORENDO_DATA_DIR) + name;
 }
 
-QSet<QString> validKeys() {
+QByteArray shippedFile(const QString& code) {
+    QFile file(shippedFilePath(code));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LanguageTable shippedTable(const QString& code) {
+    LanguageTable table;
+    table.loadFromBytes(shippedFile(code));
+    return table;
+}
+
+QSet<QString> validKeys(const TranslatableWindows& windows) {
     QSet<QString> keys{QStringLiteral("Application.CharSet"), QStringLiteral("cmbCampo")};
-    for (const auto& window : allWindows()) {
+    for (const auto& window : windows.windows()) {
         for (const QString& key : languageKeysOf(window.get())) keys.insert(key);
     }
     for (const MessageText& message : allMessages()) keys.insert(QString::fromLatin1(message.key));
     return keys;
 }
 
-QByteArray shippedFile(const char* name) {
-    QFile file(QStringLiteral(VORENDO_DATA_DIR "/LANGUAGE/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();
+// Captions that read the same in every language, so no file needs them: names and numbers.
+QSet<QString> sameEverywhere() {
+    QSet<QString> keys{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion", "frmSplash.lblProductName",
+                       "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
+                       // the record editor's captions are the book's column names
+                       "frmRubrica.lblLabel", "frmFiltro.chkField",
+                       // the name of an encoding
+                       "frmAnteprimaImporta.lblNomeCodifica"};
+    // The font sample and the name of the face that shows it.
+    for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
+        keys << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")
+             << QString::fromLatin1(dialog) + QStringLiteral(".lblNomeCarattere");
+    }
+    return keys;
+}
+
+// What a translation must keep of a text: its arguments, "**" and the patterns of a file filter.
+QStringList placeholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%\\d|\\*\\*(?!\\.)|\\(\\*\\.[^)]*\\)"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();) found << match.next().captured();
+    found.sort();
+    return found;
+}
+
+QString builtInMessage(const QString& key) {
+    for (const MessageText& message : allMessages()) {
+        if (QString::fromLatin1(message.key) == key) return QString::fromUtf8(message.builtIn);
+    }
+    return QString();
+}
+
+// The access key of a caption: the letter after a single "&", lower case; none without one.
+std::optional<QChar> mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return std::nullopt;
+}
+
+// The captions whose access keys must differ: each menu bar's menus, each
+// menu's items, and the buttons, check boxes, labels with a partner and
+// checkable frames of each dialog.
+QList<QStringList> mnemonicGroups(QWidget* window) {
+    QList<QStringList> groups;
+    const auto texts = [](const QList<QAction*>& actions) {
+        QStringList captions;
+        for (const QAction* action : actions) captions << action->text();
+        return captions;
+    };
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) groups << texts(bar->actions());
+    for (const QMenu* menu : window->findChildren<QMenu*>()) groups << texts(menu->actions());
+    if (qobject_cast<QMainWindow*>(window)) return groups;
+    QStringList captions;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) captions << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) captions << label->text();
+    }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (frame->isCheckable()) captions << frame->title();
+    }
+    groups << captions;
+    return groups;
+}
+
+// The settings file and languages of a program directory whose current language is code.
+void prepareProgramDirectory(const ProgramDirectory& directory, const QString& code) {
+    QDir().mkpath(directory.language());
+    for (const QString& shipped : knownLanguageCodes()) {
+        QFile::copy(shippedFilePath(shipped), directory.language() + QStringLiteral("/LNG_") + shipped +
+                                                  QStringLiteral(".Lng"));
+    }
+    writeSetting(QStringLiteral("Language"), QStringLiteral("Default"), QStringLiteral("EN"), directory.settingsFile());
+    writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), code, directory.settingsFile());
+}
+
+void everyLanguage() {
+    QTest::addColumn<QString>("code");
+    for (const QString& code : knownLanguageCodes()) QTest::newRow(qPrintable(code)) << code;
 }
 
 }  // namespace
@@ -89,51 +143,132 @@ QByteArray shippedFile(const char* name) {
 class TestLanguageFiles : public QObject {
     Q_OBJECT
 
-private slots:
-    void englishNamesOnlyRealKeysAndTranslatesEveryMessage() {
-        const QByteArray bytes = shippedFile("LNG_EN.Lng");
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        LanguageTable table;
-        table.loadFromBytes(bytes);
+private:
+    // Made once the application runs, and gone before it ends.
+    std::unique_ptr<TranslatableWindows> windows_;
 
-        const QSet<QString> valid = validKeys();
-        QSet<QString> seen;
-        for (const LanguageTable::Entry& entry : table.entries()) {
-            QVERIFY2(valid.contains(entry.key), qPrintable(QStringLiteral("unknown key ") + entry.key));
-            QVERIFY2(!seen.contains(entry.key), qPrintable(QStringLiteral("repeated key ") + entry.key));
-            QVERIFY2(!entry.text.contains(QChar::ReplacementCharacter), qPrintable(entry.key));
-            seen.insert(entry.key);
+private slots:
+    void initTestCase() { windows_ = std::make_unique<TranslatableWindows>(); }
+    void cleanupTestCase() { windows_.reset(); }
+
+    void everyOfferedLanguageIsShipped() {
+        for (const QString& code : knownLanguageCodes()) {
+            QVERIFY2(!shippedFile(code).isEmpty(), qPrintable(shippedFilePath(code)));
         }
-        for (const MessageText& message : allMessages()) {
-            QVERIFY2(!table.text(QString::fromLatin1(message.key), QString()).isEmpty(), message.key);
-        }
-        // The field dialog stores its entry as the column name printing reads, so "Campo" stays.
-        QVERIFY(!seen.contains(QStringLiteral("cmbCampo")));
     }
 
-    // Every caption and tool tip of a window has its English text, but for
-    // names and numbers that read the same in every language.
-    void englishCoversEveryCaption() {
-        QSet<QString> sameEverywhere{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion",
-                                     "frmSplash.lblProductName", "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
-                                     // the record editor's captions are the book's column names
-                                     "frmRubrica.lblLabel", "frmFiltro.chkField",
-                                     // the name of an encoding
-                                     "frmAnteprimaImporta.lblNomeCodifica"};
-        // The font sample and the name of the face that shows it.
-        for (const char* dialog : {"frmTesto", "frmCampo", "frmContatore"}) {
-            sameEverywhere << QString::fromLatin1(dialog) + QStringLiteral(".lblCarattere")
-                           << QString::fromLatin1(dialog) + QStringLiteral(".lblNomeCarattere");
-        }
-        LanguageTable english;
-        english.loadFromBytes(shippedFile("LNG_EN.Lng"));
-        QStringList missing;
-        for (const auto& window : allWindows()) {
-            for (const QString& key : captionedKeysOf(window.get())) {
-                if (!sameEverywhere.contains(key) && english.text(key, QString()).isEmpty()) missing << key;
+    // Every key of the English file, no other, once each, in UTF-8, keeping
+    // what the programs fill in; every caption a window shows has its text.
+    void eachFileIsCompleteAndKeepsItsPlaceholders_data() { everyLanguage(); }
+    void eachFileIsCompleteAndKeepsItsPlaceholders() {
+        QFETCH(QString, code);
+        const QByteArray bytes = shippedFile(code);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(bytes);
+        QVERIFY2(!utf8.hasError(), "not UTF-8");
+        const LanguageTable table = shippedTable(code);
+
+        const QSet<QString> valid = validKeys(*windows_);
+        QSet<QString> seen;
+        QStringList problems;
+        for (const LanguageTable::Entry& entry : table.entries()) {
+            if (!valid.contains(entry.key)) problems << QStringLiteral("unknown ") + entry.key;
+            if (seen.contains(entry.key)) problems << QStringLiteral("repeated ") + entry.key;
+            seen.insert(entry.key);
+            if (entry.key.startsWith(QStringLiteral("MSG")) &&
+                placeholdersOf(entry.text) != placeholdersOf(builtInMessage(entry.key))) {
+                problems << QStringLiteral("placeholders of ") + entry.key;
             }
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        const LanguageTable englishTable = shippedTable(QStringLiteral("EN"));
+        for (const LanguageTable::Entry& english : englishTable.entries()) {
+            if (!seen.contains(english.key)) problems << QStringLiteral("missing ") + english.key;
+        }
+        for (const MessageText& message : allMessages()) {
+            const QString key = QString::fromLatin1(message.key);
+            if (*message.builtIn && table.text(key, QString()).isEmpty()) problems << QStringLiteral("empty ") + key;
+        }
+        const QSet<QString> same = sameEverywhere();
+        for (const auto& window : windows_->windows()) {
+            for (const QString& key : captionedKeysOf(window.get())) {
+                if (!same.contains(key) && table.text(key, QString()).isEmpty()) {
+                    problems << QStringLiteral("no caption ") + key;
+                }
+            }
+        }
+        // The field dialog stores its entry as the column name printing reads, so "Campo" stays.
+        if (seen.contains(QStringLiteral("cmbCampo"))) problems << QStringLiteral("cmbCampo");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(", "))));
+    }
+
+    // The Italian file is exactly what the built-in texts give, so neither can drift.
+    void italianIsTheBuiltInTexts() {
+        const BuiltInLanguageFile builtIn = builtInLanguageFile(shippedTable(QStringLiteral("EN")), windows_->windows());
+        QVERIFY(builtIn.unknownKeys.isEmpty());
+        QCOMPARE(shippedFile(QStringLiteral("IT")), builtIn.bytes);
+    }
+
+    void noTwoCaptionsShareAnAccessKey_data() { everyLanguage(); }
+    void noTwoCaptionsShareAnAccessKey() {
+        QFETCH(QString, code);
+        const LanguageTable table = shippedTable(code);
+        const TranslatableWindows translated;
+        QStringList collisions;
+        for (const auto& window : translated.windows()) {
+            applyLanguage(window.get(), table);
+            for (const QStringList& group : mnemonicGroups(window.get())) {
+                QHash<QChar, QString> taken;
+                for (const QString& caption : group) {
+                    const std::optional<QChar> key = mnemonicOf(caption);
+                    if (!key) continue;
+                    if (taken.contains(*key)) {
+                        collisions << window->objectName() + QStringLiteral(": ") + taken[*key] +
+                                          QStringLiteral(" / ") + caption;
+                    }
+                    taken.insert(*key, caption);
+                }
+            }
+        }
+        QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(QStringLiteral(", "))));
+    }
+
+    // A program started with a language chosen shows it: the designer's menus
+    // and the preview's tool bar.
+    void eachLanguageStartsInItsOwnTexts_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("editMenu");
+        QTest::addColumn<QString>("newLabel");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("IT") << "IT" << "&Modifica" << "&Nuova etichetta" << "Stampa";
+        QTest::newRow("EN") << "EN" << "&Edit" << "&New label" << "Print";
+        QTest::newRow("SP") << "SP" << "&Editar" << "&Nueva etiqueta" << "Imprimir";
+        QTest::newRow("DE") << "DE" << "&Bearbeiten" << "&Neues Etikett" << "Drucken";
+        QTest::newRow("FR") << "FR" << "É&dition" << "&Nouvelle étiquette" << "Imprimer";
+        QTest::newRow("RU") << "RU" << "&Правка" << "&Создать этикетку" << "Печать";
+    }
+    void eachLanguageStartsInItsOwnTexts() {
+        QFETCH(QString, code);
+        QFETCH(QString, editMenu);
+        QFETCH(QString, newLabel);
+        QFETCH(QString, print);
+        QTemporaryDir root;
+        const ProgramDirectory directory(root.path());
+        prepareProgramDirectory(directory, code);
+
+        LanguageSession designerLanguage = startDesignerLanguage(directory);
+        QCOMPARE(designerLanguage.table.code(), code);
+        MainWindow designer(directory, designerLanguage);
+        QCOMPARE(designer.findChild<QMenu*>(QStringLiteral("Menu_Modifica"))->title(), editMenu);
+        QCOMPARE(designer.findChild<QAction*>(QStringLiteral("Menu_File_Nuovo"))->text(), newLabel);
+
+        const LanguageCodes codes = startLanguageCodes(directory.settingsFile(), directory.language(), {});
+        LanguageTable previewTable;
+        QVERIFY(previewTable.load(directory.language(), codes.currentCode, codes.defaultCode));
+        LabelDocument document;
+        PreviewWindow preview(document, PrintJob{}, directory, previewTable);
+        QStringList tips;
+        for (const QAction* button : preview.findChild<QToolBar*>()->actions()) tips << button->toolTip();
+        QVERIFY2(tips.contains(print), qPrintable(tips.join(u',')));
     }
 };
 

@@ -27,7 +27,7 @@ private slots:
         const QStringList installed = QPrinterInfo::availablePrinterNames();
         QCOMPARE(printers->count(), installed.size() + 1);
         for (int i = 0; i < installed.size(); ++i) QCOMPARE(printers->itemText(i), installed[i]);
-        QCOMPARE(printers->currentText(), PrinterDialog::pdfTarget());
+        QCOMPARE(printers->currentData().toString(), PrinterDialog::pdfTarget());
         QVERIFY(control<QRadioButton>(&dialog, "optTutte")->isChecked());
         QVERIFY(!box(&dialog, "txtDaPagina")->isEnabled());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);

@@ -8,6 +8,7 @@
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
+#include "settings/messages.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ QSizeF logicalSize(const QPaintDevice& device) {
 }
 
 void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const LabelDocument& document,
-                       const ElementPlacement& placement, PageLoop& loop, DrawingFailures& failures) {
+                       const ElementPlacement& placement, const QString& counterOfEnd, PageLoop& loop,
+                       DrawingFailures& failures) {
     for (int i = 1; i <= document.nObj; ++i) {
-        const ElementValues values = loop.valuesFor(i);
+        ElementValues values = loop.valuesFor(i);
+        values.counterOfEnd = counterOfEnd;
         if (auto complaint = drawElement(surface, barcode, document.elements[i], placement, values)) {
             failures.append({DrawingFailure::Kind::Element, *complaint, i});
         }
@@ -46,7 +49,15 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 }  // namespace
 
 QString DrawingFailure::message() const {
-    return kind == Kind::Element ? QStringLiteral("Element %1 not drawn: %2").arg(element).arg(text) : text;
+    switch (kind) {
+        case Kind::Element:
+            return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(text);
+        case Kind::OutOfMemory:
+            return QStringLiteral("Memory full");
+        case Kind::BookUnavailable:
+            break;
+    }
+    return text;
 }
 
 int pictureSide(double pixels, int most) {
@@ -77,7 +88,11 @@ PageTarget PageTarget::printer(const QPagedPaintDevice& device, const PrintOffse
 
 PageRenderer::PageRenderer(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
                            RunRecords* records)
-    : document_(document), job_(job), composition_(composition), records_(records) {}
+    : document_(document),
+      job_(job),
+      composition_(composition),
+      records_(records),
+      counterOfEnd_(QString::fromUtf8(msg::counterOfEnd.builtIn)) {}
 
 ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF slotCorner) const {
     const LabelHeader& header = document_.header;
@@ -164,13 +179,13 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
                                 QRectF(QPointF(), QSizeF(pixelsToTwipsX(labelPixels.width(), label),
                                                          pixelsToTwipsY(labelPixels.height(), label))),
                                 document_.labelBackColor, ElementPlacement::Target::Preview);
-            drawLabelElements(surface, barcode_, document_, labelPicturePlacement, loop, failures);
+            drawLabelElements(surface, barcode_, document_, labelPicturePlacement, counterOfEnd_, loop, failures);
             labelPainter.end();
             painter.drawImage(at, label);
         } else {
             drawLabelBackground(*paper, QRectF(corner, QSizeF(f.labelWidth, f.labelHeight) * target.twipsPerMm),
                                 document_.labelBackColor, ElementPlacement::Target::Printer);
-            drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), loop, failures);
+            drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), counterOfEnd_, loop, failures);
         }
         if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
     }

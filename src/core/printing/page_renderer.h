@@ -29,7 +29,8 @@ struct DrawingFailure {
     QString text;
     int element = 0;
 
-    // What a person is told: the element and why, or the text.
+    // What the command line says (in English, as its other diagnostics): the
+    // element and why, or the text. Windows word it in the program's language.
     QString message() const;
 };
 using DrawingFailures = QVector<DrawingFailure>;
@@ -72,6 +73,10 @@ public:
     // The labels drawn so far and the labels on the page, after every label.
     using Progress = std::function<void(qint64, qint64)>;
 
+    // How counters of the "1 of 100" form print (%1 the value, %2 the end
+    // value): the printing program's language; the built-in Italian otherwise.
+    void setCounterOfEnd(const QString& form) { counterOfEnd_ = form; }
+
     // A page onto the painter's device.
     DrawingFailures drawPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress = {});
 
@@ -89,4 +94,5 @@ private:
     // Once the book failed, later pages of the run do not try it again.
     bool connectionFailed_ = false;
     BarcodeComponent barcode_;
+    QString counterOfEnd_;
 };

@@ -15,22 +15,19 @@ PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last) {
     return {first, last};
 }
 
-PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
-                   std::function<void(const QString&)> report, const QString& bookFailureText)
+PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, Report report)
     : document_(document),
       job_(job),
       report_(std::move(report)),
-      bookFailureText_(bookFailureText),
-      composition_(PageComposition::compose(document, job, records, [this] { report_(bookFailureText_); })),
+      composition_(PageComposition::compose(document, job, records,
+                                            [this] { report_({DrawingFailure::Kind::BookUnavailable, QString()}); })),
       renderer_(document_, job_, composition_, records) {}
 
 PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
-                   const PageComposition& composition, std::function<void(const QString&)> report,
-                   const QString& bookFailureText)
+                   const PageComposition& composition, Report report)
     : document_(document),
       job_(job),
       report_(std::move(report)),
-      bookFailureText_(bookFailureText),
       composition_(composition),
       renderer_(document_, job_, composition_, records) {}
 
@@ -40,11 +37,11 @@ void PrintRun::report(const DrawingFailures& failures) {
             const QString message = failure.message();
             if (!reported_.contains(message)) {
                 reported_.insert(message);
-                report_(message);
+                report_(failure);
             }
             continue;
         }
-        report_(failure.kind == DrawingFailure::Kind::BookUnavailable ? bookFailureText_ : failure.text);
+        report_(failure);
     }
 }
 

@@ -32,17 +32,18 @@ PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last);
 // at its real size. Drawing failures are reported after each page.
 class PrintRun {
 public:
-    // report receives the messages a printing user sees ("number - description").
-    PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
-             std::function<void(const QString&)> report, const QString& bookFailureText);
+    // report receives what went wrong, each element's failure once; the
+    // caller words it for the person printing.
+    using Report = std::function<void(const DrawingFailure&)>;
+    PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, Report report);
     // Printing a run the preview has composed already: its pages print as shown.
     PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
-             const PageComposition& composition, std::function<void(const QString&)> report,
-             const QString& bookFailureText);
+             const PageComposition& composition, Report report);
 
     const PageComposition& composition() const { return composition_; }
     // Told after every label drawn on a page: the labels drawn and the labels on the page.
     void setProgress(PageRenderer::Progress progress) { progress_ = std::move(progress); }
+    void setCounterOfEnd(const QString& form) { renderer_.setCounterOfEnd(form); }
     // Asked before every page: true stops the run there, and printPages gives false.
     void setStop(std::function<bool()> stop) { stop_ = std::move(stop); }
 
@@ -59,8 +60,7 @@ private:
 
     const LabelDocument& document_;
     PrintJob job_;
-    std::function<void(const QString&)> report_;
-    QString bookFailureText_;
+    Report report_;
     PageRenderer::Progress progress_;
     std::function<bool()> stop_;
     // The elements' failures said so far: every label repeats them.

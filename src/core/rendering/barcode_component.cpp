@@ -44,9 +44,11 @@ void BarcodeComponent::setCheckDigit(bool computed) {
 
 bool BarcodeComponent::encode(Encoded& encoded) {
     error_.clear();
+    problem_ = Problem::None;
     encoded.symbol.reset(ZBarcode_Create());
     zint_symbol* symbol = encoded.symbol.get();
     if (!symbol) {
+        problem_ = Problem::OutOfMemory;
         error_ = QStringLiteral("Out of memory");
         return false;
     }
@@ -60,6 +62,8 @@ bool BarcodeComponent::encode(Encoded& encoded) {
         // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
         const int digits = (symbology_ == BarcodeSymbology::Ean8 ? 7 : 12) + (checkDigit_ ? 0 : 1);
         if (data.size() != digits) {
+            problem_ = Problem::DigitCount;
+            expectedDigits_ = digits;
             error_ = QStringLiteral("The code must have %1 digits").arg(digits);
             return false;
         }
@@ -67,12 +71,14 @@ bool BarcodeComponent::encode(Encoded& encoded) {
     }
     const QByteArray bytes = data.toUtf8();
     if (bytes.isEmpty()) {
+        problem_ = Problem::NoCode;
         error_ = QStringLiteral("No code to encode");
         return false;
     }
     const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                        static_cast<int>(bytes.size()));
     if (result >= ZINT_ERROR) {
+        problem_ = Problem::Library;
         error_ = QString::fromUtf8(symbol->errtxt);
         return false;
     }

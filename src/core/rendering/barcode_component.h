@@ -30,6 +30,12 @@ public:
     // with the reason in error(). Nothing is drawn then.
     bool draw(QPainter& painter, const QRect& pixels);
     const QString& error() const { return error_; }
+    // Why the last code could not be drawn, for windows that word it in the
+    // program's language; the barcode library's own reasons are its text.
+    enum class Problem { None, OutOfMemory, DigitCount, NoCode, Library };
+    Problem problem() const { return problem_; }
+    // With DigitCount: the digits the code must have.
+    int expectedDigits() const { return expectedDigits_; }
     // The check digit of the current code: one character for EAN
     // codes, empty for the others or when the code cannot be encoded.
     QString checkDigit();
@@ -45,4 +51,6 @@ private:
     bool humanReadable_ = false;
     QString text_;
     QString error_;
+    Problem problem_ = Problem::None;
+    int expectedDigits_ = 0;
 };

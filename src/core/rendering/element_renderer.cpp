@@ -22,7 +22,8 @@ QString textOf(const LabelElement& element, const ElementValues& values, const E
         case ElementKind::BookField:
             return values.fieldText.value_or(QString());
         case ElementKind::Counter:
-            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth);
+            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth,
+                               values.counterOfEnd);
         default:
             return QString();
     }
@@ -178,10 +179,11 @@ std::optional<QString> bookFieldText(const std::optional<QVariant>& value) {
     return decodeFromStore(value->toString());
 }
 
-QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width) {
+QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width,
+                    const QString& ofEnd) {
     switch (style) {
         case CounterStyle::OfEnd:
-            return value + QStringLiteral(" di ") + endValue;
+            return ofEnd.arg(value, endValue);
         case CounterStyle::ZeroPadded:
             return value.rightJustified(width, u'0');
         case CounterStyle::Plain:

@@ -48,14 +48,17 @@ struct ElementValues {
     QString currentValue;
     // CNT mode 2: the width its value is padded to with zeros.
     int counterWidth = 0;
+    // CNT of the "1 of 100" form: the form in the printing program's language, %1 the value, %2 the end value.
+    QString counterOfEnd;
 };
 
 // The text a RUB element prints for a column value of the current record:
 // none without a record, empty for NULL, stored "§" read back as apostrophes.
 std::optional<QString> bookFieldText(const std::optional<QVariant>& value);
 
-// The text of a counter: "v di e", v, or v padded with zeros to width.
-QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width);
+// The text of a counter: "v di e" (ofEnd with v and e), v, or v padded with zeros to width.
+QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width,
+                    const QString& ofEnd);
 
 // The text a barcode encodes: a progressive Code 3 of 9 (start and end values
 // differ) gets the current value after its fixed text.

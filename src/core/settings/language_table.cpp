@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include "document/code_page.h"
 #include "document/file_bytes.h"
@@ -27,9 +28,13 @@ int charSetInBytes(QByteArrayView bytes) {
     return 0;
 }
 
+// A file that is valid UTF-8 is read as UTF-8, so the shipped files need no
+// byte-order mark; older single-byte files are almost never valid UTF-8 once
+// they hold a letter beyond ASCII, and read in their character set's code page.
 QString decodeLanguageFile(QByteArrayView bytes) {
-    const QByteArrayView utf8Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(utf8Bom)) return QString::fromUtf8(bytes.sliced(utf8Bom.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8);  // skips a leading byte-order mark
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
     return codepage::decode(bytes, codePageOfCharSet(charSetInBytes(bytes)));
 }
 
@@ -45,15 +50,32 @@ QString languageFilePath(const QString& languageDirectory, const QString& code) 
     return QString();
 }
 
+const QStringList& knownLanguageCodes() {
+    static const QStringList codes{QStringLiteral("IT"), QStringLiteral("EN"), QStringLiteral("SP"),
+                                   QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("RU")};
+    return codes;
+}
+
+QStringList availableLanguageCodes(const QString& languageDirectory) {
+    QStringList available;
+    for (const QString& code : knownLanguageCodes()) {
+        if (!languageFilePath(languageDirectory, code).isEmpty()) available << code;
+    }
+    return available;
+}
+
 bool LanguageTable::load(const QString& languageDirectory, const QString& currentCode, const QString& defaultCode) {
     entries_.clear();
     firstIndex_.clear();
-    QString path = languageFilePath(languageDirectory, currentCode);
-    if (path.isEmpty()) path = languageFilePath(languageDirectory, defaultCode);
+    code_ = QStringLiteral("IT");
+    QString code = currentCode;
+    QString path = languageFilePath(languageDirectory, code);
+    if (path.isEmpty()) path = languageFilePath(languageDirectory, code = defaultCode);
     if (path.isEmpty()) return false;
     QByteArray bytes;
     if (readFileBytes(path, bytes)) return false;
     loadFromBytes(bytes);
+    code_ = code;
     return true;
 }
 

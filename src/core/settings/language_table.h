@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "settings/messages.h"
@@ -21,9 +22,9 @@ public:
     bool load(const QString& languageDirectory, const QString& currentCode, const QString& defaultCode);
 
     // Each line is split at its first "="; neither side is trimmed, lines
-    // without "=" or with a blank key are skipped. The bytes are in the code
-    // page that their "Application.CharSet" entry names, or UTF-8 after a
-    // byte-order mark.
+    // without "=" or with a blank key are skipped. Bytes that are valid UTF-8
+    // (with or without a byte-order mark) are read as UTF-8, others in the
+    // code page that their "Application.CharSet" entry names.
     void loadFromBytes(QByteArrayView bytes);
 
     // The first entry with exactly this key, or builtIn.
@@ -35,10 +36,20 @@ public:
 
     const QVector<Entry>& entries() const { return entries_; }
 
+    // The code of the file load read; "IT", the built-in texts' language, when it read none.
+    const QString& code() const { return code_; }
+
 private:
     QVector<Entry> entries_;
     QHash<QString, qsizetype> firstIndex_;
+    QString code_ = QStringLiteral("IT");
 };
 
 // LNG_<code>.Lng in the directory, found without regard to case; empty when there is none.
 QString languageFilePath(const QString& languageDirectory, const QString& code);
+
+// The codes of the languages both programs know, in the language dialog's
+// order: IT, EN, SP, DE, FR, RU.
+const QStringList& knownLanguageCodes();
+// Those of them with a language file in the directory: the languages a person can choose.
+QStringList availableLanguageCodes(const QString& languageDirectory);

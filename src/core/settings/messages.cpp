@@ -59,6 +59,16 @@ const QVector<MessageText>& allMessages() {
         msg::nulByteToImport,
         msg::fieldsLeftOut,
         msg::cannotWriteFile,
+        msg::labelFileFilter,
+        msg::pictureFileFilter,
+        msg::bookFileFilter,
+        msg::browseTitle,
+        msg::confirmRecordDeletion,
+        msg::counterOfEnd,
+        msg::memoryFull,
+        msg::runTooLarge,
+        msg::pdfFileTarget,
+        msg::elementNotDrawn,
     };
     return messages;
 }

@@ -93,6 +93,21 @@ inline constexpr MessageText nulByteToImport{
 inline constexpr MessageText fieldsLeftOut{"MSG055", "%1 campi oltre il decimo, su %2 righe, non saranno importati"};
 // %1 the file, %2 the reason.
 inline constexpr MessageText cannotWriteFile{"MSG056", "Impossibile scrivere %1: %2"};
+// File dialog filters: the patterns in brackets stay as they are in every language.
+inline constexpr MessageText labelFileFilter{"MSG057", "File label (*.lbl *.LBL)"};
+inline constexpr MessageText pictureFileFilter{"MSG058", "File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif)"};
+inline constexpr MessageText bookFileFilter{"MSG059", "File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"};
+inline constexpr MessageText browseTitle{"MSG060", "Sfoglia ..."};
+inline constexpr MessageText confirmRecordDeletion{"MSG061", "Sei sicuro di voler eliminare il dato?"};
+// What a counter of the "1 of 100" form prints: %1 its value, %2 its end value.
+inline constexpr MessageText counterOfEnd{"MSG062", "%1 di %2"};
+inline constexpr MessageText memoryFull{"MSG063", "Memoria insufficiente"};
+// %1 the labels of the run, copies counted, %2 the most a run prints.
+inline constexpr MessageText runTooLarge{"MSG064", "La stampa ha %1 etichette; una stampa ne ha al massimo %2"};
+// The printer list's entry that writes a PDF file.
+inline constexpr MessageText pdfFileTarget{"MSG065", "File PDF"};
+// %1 the element's number, %2 why.
+inline constexpr MessageText elementNotDrawn{"MSG066", "Elemento %1 non disegnato: %2"};
 
 }  // namespace msg
 

@@ -22,12 +22,15 @@ bool moveMatchingFiles(const QDir& from, const QString& pattern, const QString& 
     return true;
 }
 
-bool copyDirectoryFiles(const QString& from, const QString& to) {
+enum class Existing { Fail, Keep };
+
+bool copyDirectoryFiles(const QString& from, const QString& to, Existing existing = Existing::Fail) {
     if (!QDir().mkpath(to)) return false;
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files)) {
         // The copies are the person's own: writable whatever the installed files' modes.
         const QString target = to + u'/' + name;
+        if (existing == Existing::Keep && QFileInfo::exists(target)) continue;
         if (!QFile::copy(source.filePath(name), target) ||
             !QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner)) {
             return false;
@@ -37,6 +40,12 @@ bool copyDirectoryFiles(const QString& from, const QString& to) {
 }
 
 }  // namespace
+
+QString ProgramDirectory::userGuide(const QString& languageCode) const {
+    const QString guides = shippedPath_ + QStringLiteral("/HELP/");
+    const QString translated = guides + QStringLiteral("index_") + languageCode + QStringLiteral(".html");
+    return QFileInfo::exists(translated) ? translated : guides + QStringLiteral("index.html");
+}
 
 ProgramDirectory resolveProgramDirectory(const std::optional<QString>& givenDirectory) {
     if (givenDirectory) return ProgramDirectory(QDir(*givenDirectory).absolutePath());
@@ -57,7 +66,11 @@ QString userDataDirectory() {
 }
 
 bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory) {
-    if (QFileInfo::exists(userDirectory)) return true;
+    if (QFileInfo::exists(userDirectory)) {
+        // A language shipped after the first start reaches people too; their own files stay.
+        return copyDirectoryFiles(ProgramDirectory(installedDirectory).language(),
+                                  ProgramDirectory(userDirectory).language(), Existing::Keep);
+    }
     // Seeded beside and renamed when complete, so that an interrupted first
     // start is seeded again rather than kept half-filled.
     const QString seeding = userDirectory + QStringLiteral(".seeding");

@@ -20,8 +20,9 @@ public:
     QString database() const { return sub(QStringLiteral("DATABASE")); }
     QString language() const { return sub(QStringLiteral("LANGUAGE")); }
     QString settingsFile() const { return sub(QStringLiteral("Vorendo.ini")); }
-    // The user guide, HTML with its pictures.
-    QString userGuide() const { return shippedPath_ + QStringLiteral("/HELP/index.html"); }
+    // The user guide, HTML with its pictures: HELP/index_<code>.html in the
+    // language of the code when there is one, else HELP/index.html (English).
+    QString userGuide(const QString& languageCode) const;
     // TEMP/TOLVEXVR.LBL and TEMP/TOLVEXVR.PRM, written by the designer for every print run.
     QString handOffLabel() const { return temp() + QStringLiteral("/TOLVEXVR.LBL"); }
     QString handOffJob() const { return temp() + QStringLiteral("/TOLVEXVR.PRM"); }
@@ -48,7 +49,8 @@ QString userDataDirectory();
 
 // Creates a new per-user program directory with its working directories and a
 // copy of the installed one's sheet libraries, languages, book template and
-// sample label and book; an existing one is kept as it is.
+// sample label and book; an existing one is kept as it is, but for the
+// installed language files it lacks, which are added.
 bool seedUserDataDirectory(const QString& installedDirectory, const QString& userDirectory);
 
 // A print job opened on its own (from a file manager) prints the label handed
