@@ -110,7 +110,7 @@ const std::vector<Menu>& menus() {
           {"Menu_File_Salva", "&Salva etichetta", "Salva", {QKeySequence::Save}},
           {"Menu_File_SalvaConNome", "Salva con no&me", "SalvaConNome", {QKeySequence::SaveAs}},
           {"", "", "", {}},
-          {"Menu_File_Esci", "&Chiudi   Alt + F4", "", {QKeySequence::Quit}}}},
+          {"Menu_File_Esci", "&Chiudi", "", {QKeySequence::Quit}}}},
         {"Menu_Inserisci",
          "&Inserisci",
          {{"Menu_Inserisci_Immagine", "&Immagine", "Immagine", {}},

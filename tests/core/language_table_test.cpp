@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include "file_fixture.h"
@@ -121,8 +122,17 @@ TEST(CharSet, CodePagesAndFonts) {
                                              {128, 932},  {129, 949},  {134, 936},  {136, 950},  {2, 1252}};
     for (const auto& [charSet, codePage] : codePages) EXPECT_EQ(codePageOfCharSet(charSet), codePage) << charSet;
 
-    const QFont cyrillic = fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 204);
-    EXPECT_TRUE(QFontDatabase::writingSystems(cyrillic.family()).contains(QFontDatabase::Cyrillic))
-        << cyrillic.family().toStdString();
+    // A face that shows Cyrillic stays, so that the windows keep their look; one that cannot is replaced.
+    EXPECT_EQ(fontForCharSet(QFont(QStringLiteral("Liberation Sans")), 204).family(), QStringLiteral("Liberation Sans"));
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) continue;
+        const QFont replaced = fontForCharSet(QFont(family), 204);
+        EXPECT_TRUE(QFontDatabase::writingSystems(replaced.family()).contains(QFontDatabase::Cyrillic))
+            << family.toStdString() << " became " << replaced.family().toStdString();
+        break;
+    }
+    const QFont resolved = fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 204);
+    EXPECT_TRUE(QFontDatabase::writingSystems(QFontInfo(resolved).family()).contains(QFontDatabase::Cyrillic))
+        << QFontInfo(resolved).family().toStdString();
     EXPECT_EQ(fontForCharSet(QFont(QStringLiteral("NoSuchFace")), 2).family(), QStringLiteral("NoSuchFace"));
 }

@@ -1,5 +1,6 @@
 #include "settings/char_set.h"
 
+#include <QFontInfo>
 #include <QList>
 #include <QStringList>
 
@@ -50,6 +51,8 @@ QFontDatabase::WritingSystem writingSystemOfCharSet(int charSet) {
 QFont fontForCharSet(QFont base, int charSet) {
     const QFontDatabase::WritingSystem script = writingSystemOfCharSet(charSet);
     if (script == QFontDatabase::Any) return base;
+    // The face the font resolves to ("Sans Serif" is an alias) keeps the window's look when it has the script.
+    if (QFontDatabase::writingSystems(QFontInfo(base).family()).contains(script)) return base;
     const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (QFontDatabase::writingSystems(general).contains(script)) {
         base.setFamily(general);

@@ -12,7 +12,8 @@ int codePageOfCharSet(int charSet);
 // The script of a character set, for choosing a font that can show it.
 QFontDatabase::WritingSystem writingSystemOfCharSet(int charSet);
 
-// base with its face replaced by one the system offers for the character
-// set's script: the general system font when it has that script, else the
-// first family that has it. A character set without a known script keeps base.
+// base, when the face it resolves to has the character set's script; else
+// base with its face replaced by one the system offers for that script: the
+// general system font when it has it, else the first family that has it. A
+// character set without a known script keeps base.
 QFont fontForCharSet(QFont base, int charSet);
