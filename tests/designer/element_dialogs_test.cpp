@@ -145,6 +145,30 @@ private slots:
         QVERIFY(control<QLineEdit>(&dialog, "txtCheckDigit")->text().isEmpty());
     }
 
+    // The sample says why it cannot draw a code in the program's language; the barcode library's own reasons as it gives them.
+    void barcodeSampleReasonsInTheProgramsLanguage() {
+        LanguageTable english;
+        english.loadFromBytes("MSG011=Enter the code\nMSG013=Enter a code of ** digits\n");
+        struct Case {
+            const char* symbology;
+            const char* code;
+            QString reason;
+        };
+        const Case cases[] = {
+            {"Ean 13", "59012", QStringLiteral("Enter a code of 12 digits")},
+            {"Code 128", "", QStringLiteral("Enter the code")},
+        };
+        for (const Case& c : cases) {
+            BarcodeDialog dialog(LabelElement{}, english);
+            dialog.show();
+            control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QString::fromLatin1(c.symbology));
+            typeInto(control<QLineEdit>(&dialog, "txtCodice"), QString::fromLatin1(c.code));
+            auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+            sample->grab();
+            QCOMPARE(sample->failure(), c.reason);
+        }
+    }
+
     // A blank code and an EAN code of the wrong length are refused with the length asked for.
     void barcodeConfirmation() {
         BarcodeDialog dialog(LabelElement{}, noTexts);

@@ -17,6 +17,7 @@
 #include "document/print_job.h"
 #include "file_fixture.h"
 #include "screenshot.h"
+#include "settings/profile_file.h"
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
 #include "tool_run.h"
@@ -132,6 +133,31 @@ TEST_F(PrintRunTest, TwoSheetsFromSlotFive) {
     ASSERT_EQ(pages(), 2);
     EXPECT_EQ(values(1, kCounter), range(1, 20));
     EXPECT_EQ(values(2, kCounter), range(21, 44));
+}
+
+// A counter of the "1 of 100" form prints in the language of the program printing it.
+TEST_F(PrintRunTest, TheCounterOfItsEndPrintsInTheProgramsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "(\\d+) di 100"},  // no language file: the built-in Italian
+        {"IT", "(\\d+) di 100"},
+        {"EN", "(\\d+) of 100"},
+        {"DE", "(\\d+) von 100"},
+        {"RU", "(\\d+) из 100"},
+    };
+    addCounter("1", "100", 1);
+    for (const auto& [code, pattern] : cases) {
+        QDir(directory.language()).removeRecursively();
+        QDir().mkpath(directory.language());
+        QFile::remove(directory.settingsFile());
+        if (*code) {
+            const QString file = QStringLiteral("/LNG_") + QLatin1String(code) + QStringLiteral(".Lng");
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE") + file, directory.language() + file));
+            writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), QLatin1String(code),
+                         directory.settingsFile());
+        }
+        ASSERT_EQ(print(), 0) << code << errors.toStdString();
+        EXPECT_EQ(values(1, QString::fromUtf8(pattern)), range(1, 24)) << code;
+    }
 }
 
 TEST_F(PrintRunTest, CountsAndCaps) {

@@ -79,6 +79,16 @@ private slots:
         QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
     }
 
+    // The PDF entry reads in the program's language and is still the PDF target when chosen.
+    void thePdfEntryInTheProgramsLanguage() {
+        LanguageTable english;
+        english.loadFromBytes("MSG065=PDF file\n");
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, english);
+        QCOMPARE(control<QComboBox>(&dialog, "cmbStampante")->currentText(), QStringLiteral("PDF file"));
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
+    }
+
     void leavingBoxesAndTheCopiesArrows() {
         PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
         dialog.show();
