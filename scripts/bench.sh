@@ -8,7 +8,9 @@
 #    shell's .import of the same file (ratio of median wall times);
 #  - the filter dialog's two statements on that book of 100,000 records, and
 #    the address-book windows over it (filter, record editor, import);
-#  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat).
+#  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat);
+#  - the designer's undo history on a label of 5,000 elements: memory a step
+#    holds, undo and redo per step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -20,7 +22,7 @@ for tool in sqlite3 /usr/bin/time; do
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target book_bench book_windows_bench render_bench print_bench canvas_bench \
+cmake --build "$build" -j "$(nproc)" --target book_bench book_windows_bench render_bench print_bench canvas_bench undo_bench \
   VorendoPreview vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
@@ -92,6 +94,7 @@ echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,00
 
 QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
 QT_QPA_PLATFORM=offscreen "$build/bench/canvas_bench"
+"$build/bench/undo_bench"
 
 echo "Print runs into PDF (A4 3 x 8; a bold text, name and city from the book, a Code 3 of 9 that changes per label):"
 export QT_QPA_PLATFORM=offscreen

@@ -240,8 +240,10 @@ void CanvasEditor::keyReleased(int key) {
     if (selection_.keyReleased()) {
         const QRectF frame = gestureFrame_;
         const double zoom = view_.zoom();
-        edit(QStringLiteral("Tastiera"),
-             [i, frame, zoom](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, zoom); });
+        history_.edit(
+            QStringLiteral("Tastiera"),
+            [i, frame, zoom](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, zoom); },
+            DocumentHistory::Joining::KeyedMove);
         return;
     }
     if (key == Qt::Key_Delete) deleteTarget();
@@ -367,7 +369,10 @@ void CanvasEditor::deleteTarget() {
                          picture_->window());
     if (question.exec() != QMessageBox::Ok) return;
     clearSelection();
-    edit(QStringLiteral("Elimina"), [i](LabelDocument& d) { d.elements[i].deleted = -1; });
+    edit(QStringLiteral("Elimina"), [i](LabelDocument& d) {
+        d.elements[i].deleted = -1;
+        d.compactDeletedElements();
+    });
 }
 
 void CanvasEditor::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {

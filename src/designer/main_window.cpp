@@ -380,7 +380,6 @@ void MainWindow::redraw() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     labelLoaded_ = true;
     updateCaption();
-    document_.compactDeletedElements();
     enableCommands(true);
     menuItem("Menu_File_SalvaConNome")->setEnabled(document_.nObj >= 1);
     action(QStringLiteral("Zoom+"))->setEnabled(zoom_.canZoomIn());
@@ -447,6 +446,8 @@ bool MainWindow::openLabel(const QString& path) {
         return false;
     }
     editor_->clearSelection();
+    // Elements a file keeps as deleted are gone from the label as it opens.
+    read.compactDeletedElements();
     document_ = std::move(read);
     insertionRecords_.clear();
     pointedAt_.reset();
@@ -776,7 +777,7 @@ void MainWindow::editElement(int index) {
 }
 
 void MainWindow::showHelp() {
-    showUserGuide(directory_.userGuide(language_.codes.currentCode), this);
+    showUserGuide(directory_.userGuide(language_.table.code()), this);
 }
 
 void MainWindow::reportError(const QString& message) {

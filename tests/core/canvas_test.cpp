@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include "a4_run.h"
 #include "canvas/arrange.h"
 #include "canvas/canvas_layout.h"
@@ -178,6 +180,69 @@ TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
     history.restart();
     EXPECT_FALSE(history.isModified());
     EXPECT_FALSE(history.stack().canUndo());
+}
+
+// A step keeps only what changed, and gives back exactly the table it changed:
+// the same elements with the same identities, the scratch record included.
+TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
+    struct Case {
+        const char* name;
+        std::function<void(LabelDocument&)> change;
+    };
+    const Case cases[] = {
+        {"move one element", [](LabelDocument& d) { d.elements[2].top += 90; }},
+        {"append", [](LabelDocument& d) { d.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("n"))); }},
+        {"delete and compact",
+         [](LabelDocument& d) {
+             d.elements[1].deleted = -1;
+             d.compactDeletedElements();
+         }},
+        {"the label's own fields",
+         [](LabelDocument& d) {
+             d.labelBackColor = 0x00ff00;
+             d.bookLink.bookName = QStringLiteral("Clienti.mdb");
+         }},
+        {"the scratch record", [](LabelDocument& d) { d.elements[0].text = QStringLiteral("scratch"); }},
+        {"a longer table", [](LabelDocument& d) { d.elements.resize(d.elements.size() + 3); }},
+    };
+    // Writing a file fills in some fields of what it writes: a copy is written.
+    const auto bytesOf = [](LabelDocument document) { return labelFileBytes(document); };
+    for (const Case& c : cases) {
+        LabelDocument document = sampleDocument();
+        const LabelDocument before = document;
+        DocumentHistory history(document);
+        history.edit(QString::fromLatin1(c.name), c.change);
+        LabelDocument expected = before;
+        c.change(expected);
+        const LabelDocument after = document;
+        EXPECT_EQ(bytesOf(after), bytesOf(expected)) << c.name;
+        history.stack().undo();
+        EXPECT_EQ(document.elements, before.elements) << c.name;
+        EXPECT_EQ(bytesOf(document), bytesOf(before)) << c.name;
+        history.stack().redo();
+        EXPECT_EQ(document.elements, after.elements) << c.name;
+    }
+}
+
+// Keyed moves of one element read as one step, but not across a save or onto another element.
+TEST(DocumentHistory, KeyedMovesOfOneElementJoinIntoOneStep) {
+    LabelDocument document = sampleDocument();
+    const QByteArray loaded = labelFileBytes(document);
+    DocumentHistory history(document);
+    const auto nudge = [&](int element) {
+        history.edit(
+            QStringLiteral("key"), [element](LabelDocument& d) { d.elements[element].left += 30; },
+            DocumentHistory::Joining::KeyedMove);
+    };
+    for (int i = 0; i < 3; ++i) nudge(1);
+    EXPECT_EQ(history.stack().count(), 1);
+    history.markSaved();
+    nudge(1);
+    nudge(2);
+    history.edit(QStringLiteral("plain"), [](LabelDocument& d) { d.elements[2].left += 30; });
+    EXPECT_EQ(history.stack().count(), 4);
+    while (history.stack().canUndo()) history.stack().undo();
+    EXPECT_EQ(labelFileBytes(document), loaded);
 }
 
 TEST(Arrange, AlignsAgainstTheFirstLabel) {

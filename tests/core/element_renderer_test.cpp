@@ -141,8 +141,8 @@ TEST(ElementRenderer, CounterTexts) {
     counter.kind = QStringLiteral("CNT");
     counter.mode = 2;
     counter.endValue = QStringLiteral("1000");
-    const Drawn three = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 3});
-    const Drawn four = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 4});
+    const Drawn three = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 3, QString()});
+    const Drawn four = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 4, QString()});
     EXPECT_GT(four.element.extentWidth, three.element.extentWidth);
 }
 
@@ -191,7 +191,7 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     barcode.startValue = QStringLiteral("001");
     barcode.endValue = QStringLiteral("100");
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB005"));
-    const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0});
+    const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString()});
     ASSERT_FALSE(progressive.complaint) << progressive.complaint->toStdString();
     const QList<Scan> found = scan(progressive.image);
     ASSERT_EQ(found.size(), 1);
@@ -199,7 +199,7 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
 
     barcode.endValue = QStringLiteral(" 001 ");
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB"));
-    EXPECT_EQ(scan(draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0}).image)[0].data,
+    EXPECT_EQ(scan(draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString()}).image)[0].data,
               QStringLiteral("AB"));
 
     barcode.fontStrikethru = 0;
@@ -218,8 +218,8 @@ TEST(ElementRenderer, BookFieldTexts) {
 TEST(ElementRenderer, BookFieldsAndUnknownKinds) {
     LabelElement field = text("Campo01", 0, false);
     field.kind = QStringLiteral("RUB");
-    EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0}).image).isEmpty());
-    EXPECT_FALSE(inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0}).image).isEmpty());
+    EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0, QString()}).image).isEmpty());
+    EXPECT_FALSE(inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString()}).image).isEmpty());
     LabelElement unknown = text("x", 0, false);
     unknown.kind = QStringLiteral("XYZ");
     EXPECT_TRUE(inked(draw(unknown, kPreview).image).isEmpty());
@@ -293,8 +293,8 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
         {"text upside down", text("Etichetta", 1800, true), {}, false},
         {"text turned three quarters", text("Etichetta", 2700, false), {}, false},
         {"text turned 45 degrees", text("Etichetta", 450, false), {}, false},
-        {"book field", field, {QStringLiteral("Rossi"), QString(), 0}, false},
-        {"counter", counter, {std::nullopt, QStringLiteral("7"), 0}, false},
+        {"book field", field, {QStringLiteral("Rossi"), QString(), 0, QString()}, false},
+        {"counter", counter, {std::nullopt, QStringLiteral("7"), 0, QString()}, false},
         {"rectangle", figure(2, 1500, 600, 0), {}, true},
         {"filled ellipse", figure(1, 1500, 600, 0), {}, true},
         {"thick horizontal line", thick, {}, false},

@@ -512,25 +512,25 @@ private slots:
         QVERIFY(!d.window->history().isModified());
     }
 
-    // Deleted elements leave the table at the next redraw; pictures stay with their elements.
+    // Elements a file keeps as deleted are gone from the label as it opens;
+    // pictures stay with their elements, and the label is not modified.
     void deletedElementsAreDroppedWithTheirPictures() {
         Designer d;
-        d.window->openLabel(d.labelFile("A4.lbl"));
-        d.window->history().edit(QStringLiteral("pictures"), [](LabelDocument& document) {
-            document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
-            document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
-        });
-        QCOMPARE(d.window->document().nObj, qint16(4));
-        d.window->history().edit(QStringLiteral("delete"), [](LabelDocument& document) {
-            document.elements[1].deleted = -1;
-            document.elements[3].deleted = -1;
-        });
+        LabelDocument stored = a4Sheet3x8();
+        stored.appendElement(filledBox());
+        stored.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le")));
+        stored.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
+        stored.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
+        stored.elements[1].deleted = -1;
+        stored.elements[3].deleted = -1;
+        const QString path = d.directory.label() + QStringLiteral("/Cancellati.lbl");
+        QVERIFY(!writeLabelFile(stored, path));
+        QVERIFY(d.window->openLabel(path));
         const LabelDocument& kept = d.window->document();
         QCOMPARE(kept.nObj, qint16(2));
         QCOMPARE(kept.elements[1].kind, QStringLiteral("TXT"));
         QCOMPARE(kept.elements[2].picture.size(), QSize(3, 3));
-        d.window->command(QStringLiteral("Annulla"));
-        QCOMPARE(d.window->document().nObj, qint16(4));
+        QVERIFY(!d.window->history().isModified());
     }
 
     // Select, move by the mouse, and the move is one step to undo.
@@ -1321,7 +1321,7 @@ private slots:
     }
 
     // Ctrl + Right three times moves the selected box 90 canvas units at zoom 1,
-    // one step to undo for each release, and the box stays selected.
+    // one step to undo for the three, and the box stays selected.
     void keysMoveTheSelectedElement() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
@@ -1335,10 +1335,11 @@ private slots:
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
         QVERIFY(selectionBorder(*d.window)->isVisible());
         d.window->command(QStringLiteral("Annulla"));
-        QVERIFY(qAbs(d.window->document().elements[1].left - left - 60) < 0.01);
+        QCOMPARE(d.window->document().elements[1].left, left);
+        QVERIFY(!d.window->history().stack().canUndo());
         // Arrows alone do nothing.
         QTest::keyClick(d.window.get(), Qt::Key_Right);
-        QVERIFY(qAbs(d.window->document().elements[1].left - left - 60) < 0.01);
+        QCOMPARE(d.window->document().elements[1].left, left);
     }
 
     void cuttingDoesNothing() {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,9 +114,11 @@ private slots:
         QCOMPARE(confirm->text(), QStringLiteral("&Подтвердить"));
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets << window.get();
+        // Each font shows Cyrillic through the face it resolves to.
         for (QWidget* widget : widgets) {
-            QVERIFY2(QFontDatabase::writingSystems(widget->font().family()).contains(QFontDatabase::Cyrillic),
-                     qPrintable(widget->objectName() + u' ' + widget->font().family()));
+            const QString face = QFontInfo(widget->font()).family();
+            QVERIFY2(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic),
+                     qPrintable(widget->objectName() + u' ' + face));
         }
     }
 

@@ -2,42 +2,100 @@
 
 #include <QUndoCommand>
 
+#include <algorithm>
+
 namespace {
 
-class Snapshot : public QUndoCommand {
+// One entry of the element table on one side of a step.
+struct ElementEntry {
+    qsizetype index;
+    LabelElement element;
+};
+
+// The label without its element table: its own fields, a few hundred bytes.
+LabelDocument labelFieldsOf(const LabelDocument& document) {
+    LabelDocument fields = document;
+    fields.elements = QVector<LabelElement>();
+    return fields;
+}
+
+class Change : public QUndoCommand {
 public:
-    Snapshot(LabelDocument& document, LabelDocument before, LabelDocument after, const QString& text,
-             DocumentHistory& history)
+    Change(LabelDocument& document, const LabelDocument& after, const QString& text,
+           DocumentHistory::Joining joining, DocumentHistory& history)
         : QUndoCommand(text),
           document_(document),
-          before_(std::move(before)),
-          after_(std::move(after)),
-          history_(history) {}
-
-    void undo() override {
-        document_ = before_;
-        emit history_.changed();
+          history_(history),
+          joining_(joining),
+          fieldsBefore_(labelFieldsOf(document)),
+          fieldsAfter_(labelFieldsOf(after)),
+          sizeBefore_(document.elements.size()),
+          sizeAfter_(after.elements.size()) {
+        const QVector<LabelElement>& before = document.elements;
+        for (qsizetype i = 0; i < std::max(sizeBefore_, sizeAfter_); ++i) {
+            const bool inBefore = i < sizeBefore_;
+            const bool inAfter = i < sizeAfter_;
+            if (inBefore && inAfter && before[i] == after.elements[i]) continue;
+            if (inBefore) before_.append({i, before[i]});
+            if (inAfter) after_.append({i, after.elements[i]});
+        }
     }
-    void redo() override {
-        document_ = after_;
-        emit history_.changed();
+
+    void undo() override { apply(fieldsBefore_, sizeBefore_, before_); }
+    void redo() override { apply(fieldsAfter_, sizeAfter_, after_); }
+
+    int id() const override { return joining_ == DocumentHistory::Joining::KeyedMove ? 1 : -1; }
+
+    // A keyed move that goes on moving the same elements becomes part of this step.
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const Change*>(other);
+        const auto sameIndexes = [](const QVector<ElementEntry>& a, const QVector<ElementEntry>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [](const ElementEntry& x, const ElementEntry& y) { return x.index == y.index; });
+        };
+        if (sizeBefore_ != sizeAfter_ || next->sizeBefore_ != sizeBefore_ || next->sizeAfter_ != sizeAfter_ ||
+            !sameIndexes(after_, next->after_)) {
+            return false;
+        }
+        fieldsAfter_ = next->fieldsAfter_;
+        after_ = next->after_;
+        return true;
     }
 
 private:
+    void apply(const LabelDocument& fields, qsizetype size, const QVector<ElementEntry>& entries) {
+        QVector<LabelElement> elements = std::move(document_.elements);
+        document_ = fields;
+        elements.resize(size);
+        for (const ElementEntry& entry : entries) elements[entry.index] = entry.element;
+        document_.elements = std::move(elements);
+        emit history_.changed();
+    }
+
     LabelDocument& document_;
-    LabelDocument before_;
-    LabelDocument after_;
     DocumentHistory& history_;
+    DocumentHistory::Joining joining_;
+    LabelDocument fieldsBefore_;
+    LabelDocument fieldsAfter_;
+    qsizetype sizeBefore_;
+    qsizetype sizeAfter_;
+    // The entries that differ, as each side holds them.
+    QVector<ElementEntry> before_;
+    QVector<ElementEntry> after_;
 };
 
 }  // namespace
 
 DocumentHistory::DocumentHistory(LabelDocument& document, QObject* parent) : QObject(parent), document_(document) {}
 
-void DocumentHistory::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {
-    LabelDocument after = document_;
-    change(after);
-    stack_.push(new Snapshot(document_, document_, std::move(after), text, *this));
+void DocumentHistory::edit(const QString& text, const std::function<void(LabelDocument&)>& change,
+                           Joining joining) {
+    auto* step = [&] {
+        LabelDocument after = document_;
+        change(after);
+        return new Change(document_, after, text, joining, *this);
+    }();
+    stack_.push(step);
 }
 
 void DocumentHistory::restart() {

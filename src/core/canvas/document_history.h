@@ -9,18 +9,24 @@
 #include "document/label_document.h"
 
 // The designer's one edit path. Every change to the document is made here,
-// as one step that can be undone and redone; a step keeps the document before
-// and after it (pictures and texts share their data between the copies). The
-// label is modified exactly when the document is not at the step it was last
-// loaded, created or saved at.
+// as one step that can be undone and redone. A step keeps what it changed:
+// the label's own fields before and after, and the elements that differ, so
+// its memory follows the change and not the size of the label. The label is
+// modified exactly when the document is not at the step it was last loaded,
+// created or saved at.
 class DocumentHistory : public QObject {
     Q_OBJECT
 public:
     explicit DocumentHistory(LabelDocument& document, QObject* parent = nullptr);
 
+    // Whether a step may join the one before it into one step to undo:
+    // consecutive keyed moves of the same elements read as one move.
+    enum class Joining { Never, KeyedMove };
+
     // One step named text: change gets the document to edit. A change that
     // leaves the document as it was still counts as a step.
-    void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
+    void edit(const QString& text, const std::function<void(LabelDocument&)>& change,
+              Joining joining = Joining::Never);
 
     // A new or just opened label: no steps, not modified.
     void restart();

@@ -156,6 +156,9 @@ struct LabelElement {
 
     ElementIdentity identity = newElementIdentity();
 
+    // Every field alike, the identity and the picture's pixels included.
+    bool operator==(const LabelElement&) const = default;
+
     ElementKind elementKind() const { return elementKindOf(kind); }
 
     BarcodeSymbology symbology() const;
@@ -203,7 +206,7 @@ struct LabelDocument {
     // The index of the element with the identity among 1 to nObj; 0 for none.
     int indexOf(ElementIdentity identity) const;
     // Drops the elements marked deleted, keeping the order of the others and
-    // the scratch record; the canvas does this at every redraw.
+    // the scratch record: as the designer opens a label, and as it deletes one.
     void compactDeletedElements();
     // A new label from a library entry: header and format replaced, no elements,
     // no address book; filters, orders, offsets and background colour stay.

@@ -22,6 +22,8 @@ bool moveMatchingFiles(const QDir& from, const QString& pattern, const QString& 
     return true;
 }
 
+// What a copy does with a file of the same name: fail, as a fresh copy
+// expects none, or keep it.
 enum class Existing { Fail, Keep };
 
 bool copyDirectoryFiles(const QString& from, const QString& to, Existing existing = Existing::Fail) {

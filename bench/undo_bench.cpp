@@ -1,0 +1,77 @@
+// The designer's undo history on a label of 5,000 elements: 1,000 nudges,
+// each its own step (they alternate between two elements, so none joins the
+// one before), then the memory the steps hold, the time of an undo and a redo
+// per step, and that undoing them all gives the saved label's bytes back.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include "canvas/document_history.h"
+#include "document/label_file.h"
+#include "mixed_label.h"
+
+namespace {
+
+constexpr int kElements = 5000;
+constexpr int kNudges = 1000;
+
+// The resident memory of this process, in kilobytes.
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+LabelDocument fiveThousandElements() {
+    LabelDocument document;
+    document.header.pageWidth = 210;
+    document.header.pageHeight = 297;
+    document.format.labelWidth = 70;
+    document.format.labelHeight = 37;
+    document.format.rows = 8;
+    document.format.columns = 3;
+    const QVector<LabelElement> label = mixedLabel();
+    for (int i = 0; i < kElements; ++i) document.appendElement(label[i % label.size()]);
+    return document;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    LabelDocument document = fiveThousandElements();
+    const QByteArray saved = labelFileBytes(document);
+    DocumentHistory history(document);
+
+    const long before = residentKilobytes();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kNudges; ++i) {
+        const int element = 1 + i % 2;
+        history.edit(
+            QStringLiteral("key"), [element](LabelDocument& d) { d.elements[element].left += 15; },
+            DocumentHistory::Joining::KeyedMove);
+    }
+    const double editMs = clock.nsecsElapsed() / 1e6 / kNudges;
+    const long grown = residentKilobytes() - before;
+
+    clock.restart();
+    while (history.stack().canUndo()) history.stack().undo();
+    const double undoMs = clock.nsecsElapsed() / 1e6 / kNudges;
+    const bool restored = labelFileBytes(document) == saved;
+    clock.restart();
+    while (history.stack().canRedo()) history.stack().redo();
+    const double redoMs = clock.nsecsElapsed() / 1e6 / kNudges;
+
+    out << "Undo history, " << kElements << " elements, " << kNudges << " nudges as " << history.stack().count()
+        << " steps:\n"
+        << "  memory the steps hold: " << grown << " KB (" << QString::number(grown / double(kNudges), 'f', 2)
+        << " KB a step)\n"
+        << "  per step: edit " << QString::number(editMs, 'f', 3) << " ms, undo " << QString::number(undoMs, 'f', 3)
+        << " ms, redo " << QString::number(redoMs, 'f', 3) << " ms\n"
+        << "  undoing every step gives the saved bytes back: " << (restored ? "yes" : "NO") << "\n";
+    return restored ? 0 : 1;
+}
