@@ -35,7 +35,7 @@ QAction* item(QMenu* menu, const char* name, const char* caption) {
 
 }  // namespace
 
-CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,
+CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
                            const LanguageTable& table, View view, QObject* parent)
     : QObject(parent),
       picture_(picture),

@@ -31,7 +31,7 @@ public:
         std::function<bool()> pictureCopied;  // the system clipboard holds a picture
     };
 
-    CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, LabelDocument& document,
+    CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
                  const LanguageTable& table, View view, QObject* parent = nullptr);
 
     const CanvasSelection& selection() const { return selection_; }
@@ -83,7 +83,8 @@ private:
 
     QWidget* picture_;
     DocumentHistory& history_;
-    LabelDocument& document_;
+    // The label as the canvas shows it; changed only through history_.
+    const LabelDocument& document_;
     const LanguageTable& table_;
     View view_;
     CanvasSelection selection_;

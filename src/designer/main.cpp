@@ -73,8 +73,7 @@ int main(int argc, char* argv[]) {
     splash.show();
     showFor(2500);
 
-    MainWindow window(directory, language);
-    window.document().printOffsets = offsets;
+    MainWindow window(directory, language, offsets);
     if (commandLine.commandLineLabel) window.openOnFirstActivation(commandLine.currentLabelFile);
     QApplication::processEvents();
     splash.close();

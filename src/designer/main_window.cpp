@@ -160,8 +160,9 @@ bool namesADirectory(const QString& path) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, QWidget* parent)
-    : QMainWindow(parent), directory_(directory), language_(language), history_(document_) {
+MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets,
+                       QWidget* parent)
+    : QMainWindow(parent), directory_(directory), language_(language), session_(startOffsets) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vorendo"));
     setAcceptDrops(true);
@@ -177,9 +178,10 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     });
     area_->showBars(false, false);
     editor_ =
-        new CanvasEditor(area_->picture(), area_, history_, document_, language_.table,
+        new CanvasEditor(area_->picture(), area_, session_.history(), shown_, language_.table,
                          {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
-                          [this] { return copiedElement_.has_value(); }, [this] { return pictureOnClipboard(); }},
+                          [this] { return session_.copiedElement().has_value(); },
+                          [this] { return pictureOnClipboard(); }},
                          this);
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
@@ -199,11 +201,12 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         pastePicture(at);
     });
     connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableClipboardPaste);
-    connect(&history_, &DocumentHistory::changed, this, [this] {
+    connect(&session_.history(), &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
     });
-    connect(&history_.stack(), &QUndoStack::canUndoChanged, this, [this] { enableCommands(labelLoaded_); });
-    connect(&history_.stack(), &QUndoStack::canRedoChanged, this, [this] { enableCommands(labelLoaded_); });
+    QUndoStack& steps = session_.history().stack();
+    connect(&steps, &QUndoStack::canUndoChanged, this, [this] { enableCommands(labelLoaded_); });
+    connect(&steps, &QUndoStack::canRedoChanged, this, [this] { enableCommands(labelLoaded_); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableClipboardPaste);
 
     enableCommands(false);
@@ -275,8 +278,9 @@ void MainWindow::enableCommands(bool labelLoaded) {
     menuItem("Menu_Opzioni_Griglia")->setEnabled(labelLoaded);
     menuItem("Menu_Opzioni_Margini")->setEnabled(labelLoaded);
     // The filter and the book fields follow the label's book, also through undo and redo.
-    const bool bookBound = labelLoaded && !document_.bookLink.bookName.trimmed().isEmpty();
-    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document_.bookLink.filterActive));
+    const LabelDocument& document = session_.document();
+    const bool bookBound = labelLoaded && !document.bookLink.bookName.trimmed().isEmpty();
+    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document.bookLink.filterActive));
     for (QAction* button : toolBar_->actions()) {
         if (button->property(kToolBarButtonKey).toString() != QStringLiteral("Lingua")) {
             button->setEnabled(labelLoaded);
@@ -290,8 +294,8 @@ void MainWindow::enableCommands(bool labelLoaded) {
                                menuItem("Menu_Database_Filtro"), menuItem("Menu_Inserisci_Rubrica")}) {
         needsBook->setEnabled(bookBound);
     }
-    const bool canUndo = labelLoaded && history_.stack().canUndo();
-    const bool canRedo = labelLoaded && history_.stack().canRedo();
+    const bool canUndo = labelLoaded && session_.history().stack().canUndo();
+    const bool canRedo = labelLoaded && session_.history().stack().canRedo();
     action(QStringLiteral("Annulla"))->setEnabled(canUndo);
     menuItem("Menu_Modifica_Annulla")->setEnabled(canUndo);
     action(QStringLiteral("Ripeti"))->setEnabled(canRedo);
@@ -303,7 +307,7 @@ void MainWindow::enableClipboardPaste() {
     const bool picture = labelLoaded_ && pictureOnClipboard();
     action(QStringLiteral("Incolla"))->setEnabled(picture);
     menuItem("Menu_Modifica_IncollaImmagine")->setEnabled(picture);
-    const bool element = labelLoaded_ && copiedElement_.has_value();
+    const bool element = labelLoaded_ && session_.copiedElement().has_value();
     action(QStringLiteral("IncollaSpeciale"))->setEnabled(element);
     menuItem("Menu_Modifica_IncollaElemento")->setEnabled(element);
 }
@@ -324,9 +328,9 @@ void MainWindow::command(const QString& key) {
     } else if (key == QStringLiteral("SalvaConNome")) {
         saveAs();
     } else if (key == QStringLiteral("Annulla")) {
-        history_.stack().undo();
+        session_.history().stack().undo();
     } else if (key == QStringLiteral("Ripeti")) {
-        history_.stack().redo();
+        session_.history().stack().redo();
     } else if (key == QStringLiteral("Zoom+") || key == QStringLiteral("Zoom-")) {
         if (key == QStringLiteral("Zoom+")) {
             zoom_.zoomIn();
@@ -373,7 +377,7 @@ void MainWindow::command(const QString& key) {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(labelWindowCaption(language_.table, currentLabelFile_, document_.format));
+    setWindowTitle(labelWindowCaption(language_.table, session_.file(), session_.document().format));
 }
 
 void MainWindow::redraw() {
@@ -381,12 +385,13 @@ void MainWindow::redraw() {
     labelLoaded_ = true;
     updateCaption();
     enableCommands(true);
-    menuItem("Menu_File_SalvaConNome")->setEnabled(document_.nObj >= 1);
+    menuItem("Menu_File_SalvaConNome")->setEnabled(session_.document().nObj >= 1);
     action(QStringLiteral("Zoom+"))->setEnabled(zoom_.canZoomIn());
     action(QStringLiteral("Zoom-"))->setEnabled(zoom_.canZoomOut());
 
-    layout_ = canvasLayout(area_->metrics(), document_, zoom_.factor());
-    measureCanvasElements(document_, *area_, zoom_.factor());
+    shown_ = session_.document();
+    layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
+    measureCanvasElements(shown_, *area_, zoom_.factor());
     const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
                        qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));
     // Drawn at the screen's own pixel density, shown at its logical size.
@@ -398,7 +403,7 @@ void MainWindow::redraw() {
     page_.setDotsPerMeterY(qRound(area_->logicalDpiY() / 0.0254));
     {
         QPainter painter(&page_);
-        drawCanvasPage(painter, document_, layout_, CanvasView{gridVisible_}, barcode_);
+        drawCanvasPage(painter, shown_, layout_, CanvasView{gridVisible_}, barcode_);
     }
     area_->showPicture(page_);
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
@@ -415,23 +420,17 @@ void MainWindow::applyScroll() {
 }
 
 void MainWindow::newLabel() {
-    if (history_.isModified() && requestSaveLabel()) return;
-    if (!NewLabelDialog::choose(document_, directory_, language_.table, this)) return;
+    if (session_.isModified() && requestSaveLabel()) return;
+    LabelDocument chosen = session_.document();
+    if (!NewLabelDialog::choose(chosen, directory_, language_.table, this)) return;
     editor_->clearSelection();
-    document_.clearElements();
-    insertionRecords_.clear();
     pointedAt_.reset();
-    ++newLabelCount_;
-    currentLabelFile_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
-    document_.bookLink.bookName = QString();
-    document_.bookLink.filterActive = 0;
-    bookFile_.clear();
-    history_.restart();
+    session_.startNewLabel(std::move(chosen));
     redraw();
 }
 
 void MainWindow::openChosenLabel() {
-    if (history_.isModified() && requestSaveLabel()) return;
+    if (session_.isModified() && requestSaveLabel()) return;
     if (const std::optional<QString> path = LabelChooser::choose(directory_, language_.table, this)) openLabel(*path);
 }
 
@@ -446,23 +445,18 @@ bool MainWindow::openLabel(const QString& path) {
         return false;
     }
     editor_->clearSelection();
-    // Elements a file keeps as deleted are gone from the label as it opens.
-    read.compactDeletedElements();
-    document_ = std::move(read);
-    insertionRecords_.clear();
-    pointedAt_.reset();
-    currentLabelFile_ = path;
-    bookFile_ = document_.bookLink.bookName.trimmed();
-    history_.restart();
-    redraw();
+    // A label drawn on another screen is fitted to this one as it opens.
+    const CanvasLayout canvas = canvasLayout(area_->metrics(), read, zoom_.factor());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    rescaleToScreen(document_, layout_.picture.size() / layout_.zoom,
-                    screen ? screen->geometry().size() : QSize(1024, 768));
+    rescaleToScreen(read, canvas.picture.size() / canvas.zoom, screen ? screen->geometry().size() : QSize(1024, 768));
+    pointedAt_.reset();
+    session_.openLabel(std::move(read), path);
     redraw();
     // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
+    const LabelDocument& opened = session_.document();
     QStringList undrawable;
-    for (int i = 1; i <= document_.nObj; ++i) {
-        if (!hasDrawableGeometry(document_.elements[i])) undrawable << QString::number(i);
+    for (int i = 1; i <= opened.nObj; ++i) {
+        if (!hasDrawableGeometry(opened.elements[i])) undrawable << QString::number(i);
     }
     if (!undrawable.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
@@ -472,20 +466,19 @@ bool MainWindow::openLabel(const QString& path) {
 }
 
 bool MainWindow::saveLabel(const QString& path) {
-    setReferenceSize(document_, layout_.picture.size().toSize(), layout_.zoom);
-    if (const std::optional<ErrorInfo> error = writeLabelFile(document_, path)) {
+    LabelDocument asShown = shown_;
+    setReferenceSize(asShown, layout_.picture.size().toSize(), layout_.zoom);
+    if (const std::optional<ErrorInfo> error = session_.save(path, std::move(asShown))) {
         reportError(language_.table.message(msg::cannotWriteFile).arg(path, error->message()));
         return false;
     }
-    currentLabelFile_ = path;
-    history_.markSaved();
-    redraw();
+    updateCaption();
     return true;
 }
 
 void MainWindow::save() {
-    if (namesADirectory(currentLabelFile_)) {
-        saveLabel(currentLabelFile_);
+    if (namesADirectory(session_.file())) {
+        saveLabel(session_.file());
         return;
     }
     saveAs();
@@ -496,8 +489,8 @@ void MainWindow::saveAs() {
 }
 
 std::optional<QString> MainWindow::chooseSaveTarget() {
-    const QString suggested =
-        namesADirectory(currentLabelFile_) ? currentLabelFile_ : directory_.label() + u'/' + currentLabelFile_;
+    const QString& file = session_.file();
+    const QString suggested = namesADirectory(file) ? file : directory_.label() + u'/' + file;
     QFileDialog dialog(this, language_.table.message(msg::saveAsTitle), suggested,
                        language_.table.message(msg::labelFileFilter));
     dialog.setObjectName(QStringLiteral("dlgSalva"));
@@ -517,7 +510,7 @@ bool MainWindow::requestSaveLabel() {
             return false;
         case QMessageBox::Yes: {
             const std::optional<QString> target =
-                namesADirectory(currentLabelFile_) ? std::optional<QString>(currentLabelFile_) : chooseSaveTarget();
+                namesADirectory(session_.file()) ? std::optional<QString>(session_.file()) : chooseSaveTarget();
             // A label that could not be saved is not given up.
             return !target || !saveLabel(*target);
         }
@@ -527,7 +520,7 @@ bool MainWindow::requestSaveLabel() {
 }
 
 QPointF MainWindow::newElementPlace() {
-    return insertionPlace(document_, layout_.scale, std::exchange(pointedAt_, std::nullopt));
+    return insertionPlace(session_.document(), layout_.scale, std::exchange(pointedAt_, std::nullopt));
 }
 
 void MainWindow::placeText(LabelElement& element, QPointF place) const {
@@ -539,7 +532,11 @@ void MainWindow::placeText(LabelElement& element, QPointF place) const {
 }
 
 LabelElement& MainWindow::insertionRecord(ElementKind kind) {
-    return insertionRecords_.of(kind, layout_.scale);
+    return session_.insertionRecords().of(kind, layout_.scale);
+}
+
+void MainWindow::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {
+    session_.edit(text, change);
 }
 
 LabelElement MainWindow::newElement(ElementKind kind) {
@@ -550,7 +547,7 @@ LabelElement MainWindow::newElement(ElementKind kind) {
 }
 
 void MainWindow::insertElement(const QString& undoText, const LabelElement& element) {
-    history_.edit(undoText, [element](LabelDocument& d) { d.appendElement(element); });
+    edit(undoText, [element](LabelDocument& d) { d.appendElement(element); });
 }
 
 void MainWindow::insertText() {
@@ -607,30 +604,33 @@ void MainWindow::insertCounter() {
 }
 
 void MainWindow::chooseBook() {
+    QString book = session_.bookFile();
     BookChooser chooser(
-        directory_, bookFile_, language_.table, [this] { editRecords(); }, this);
-    if (chooser.exec() != QDialog::Accepted) return;
+        directory_, book, language_.table, [this, &book] { editRecords(book); }, this);
+    const bool chosen = chooser.exec() == QDialog::Accepted;
+    session_.setBookFile(book);
+    if (!chosen) return;
     const bool filterOn = action(QStringLiteral("Filtro"))->isChecked();
-    history_.edit(QStringLiteral("Rubrica"),
-                  [book = bookFile_, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
+    edit(QStringLiteral("Rubrica"), [book, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
 }
 
 void MainWindow::toggleFilter() {
-    if (document_.bookLink.bookName.trimmed().isEmpty()) return;
-    if (isSet(document_.bookLink.filterActive)) {
-        history_.edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
+    const LabelDocument& document = session_.document();
+    if (document.bookLink.bookName.trimmed().isEmpty()) return;
+    if (isSet(document.bookLink.filterActive)) {
+        edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
         return;
     }
-    const QString book = document_.bookLink.bookName.trimmed();
+    const QString book = document.bookLink.bookName.trimmed();
     // The label file names the book: a name that leaves DATABASE opens nothing.
     if (!isPlainBookFileName(book)) {
         reportError(language_.table.message(msg::bookNameNotPlain).arg(book));
         return;
     }
-    FilterDialog dialog(directory_.database() + u'/' + book, document_, language_.table, this);
+    FilterDialog dialog(directory_.database() + u'/' + book, document, language_.table, this);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Switched on however the dialog ended: a cancel keeps the selection stored before.
-    history_.edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
+    edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
         if (confirmed) {
             d.filters = dialog.filters();
             d.orders = dialog.orders();
@@ -640,23 +640,23 @@ void MainWindow::toggleFilter() {
     });
 }
 
-void MainWindow::editRecords() {
-    RecordEditor editor(directory_, bookFile_, currentRecordId_, language_.table, this);
+void MainWindow::editRecords(const QString& book) {
+    RecordEditor editor(directory_, book, currentRecordId_, language_.table, this);
     editor.exec();
 }
 
 void MainWindow::handOff(PrintMode mode) {
-    if (!PrintStartDialog::choose(document_, printStart_, language_.table, this)) return;
+    if (!PrintStartDialog::choose(shown_, printStart_, language_.table, this)) return;
     redraw();
-    const PrintJob job = labelPrintJob(mode, printStart_, document_, layout_);
+    const PrintJob job = labelPrintJob(mode, printStart_, shown_, layout_);
     if (!printsWhatWasAsked(job)) return;
     runHandOff(job, this);
 }
 
 bool MainWindow::printsWhatWasAsked(const PrintJob& job) {
     // The book's records are the print program's to read; a counter or a progression is known here.
-    const PageComposition composition = PageComposition::compose(document_, job, nullptr, [] {});
-    const QString shortfall = runShortfallMessage(language_.table, document_, composition);
+    const PageComposition composition = PageComposition::compose(shown_, job, nullptr, [] {});
+    const QString shortfall = runShortfallMessage(language_.table, shown_, composition);
     if (shortfall.isEmpty()) return true;
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          shortfall + u'\n' + language_.table.message(msg::printAnyway),
@@ -666,32 +666,37 @@ bool MainWindow::printsWhatWasAsked(const PrintJob& job) {
 }
 
 void MainWindow::showMargins() {
+    PrintOffsets offsets = session_.document().printOffsets;
     MarginsDialog* shown = nullptr;
     MarginsDialog dialog(
-        document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Designer, language_.table,
-        [this, &shown] { runHandOff(registrationSheetJob(printStart_, document_.printOffsets), shown); }, this);
+        offsets, directory_.settingsFile(), MarginsDialog::Host::Designer, language_.table,
+        [this, &shown, &offsets] { runHandOff(registrationSheetJob(printStart_, offsets), shown); }, this);
     shown = &dialog;
     dialog.exec();
+    // The dialog keeps what it saved, loaded or printed with even when cancelled.
+    if (offsets != session_.document().printOffsets) {
+        edit(QStringLiteral("Margini"), [offsets](LabelDocument& d) { d.printOffsets = offsets; });
+    }
 }
 
 void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
-    if (const std::optional<ErrorInfo> error = writeHandOff(document_, layout_, job, directory_)) {
+    if (const std::optional<ErrorInfo> error = writeHandOff(shown_, layout_, job, directory_)) {
         // The print program would print what an earlier run left there.
         reportError(language_.table.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
         return;
     }
-    runPrintProgram(directory_, currentLabelFile_, caller, language_.table);
+    runPrintProgram(directory_, session_.file(), caller, language_.table);
 }
 
 void MainWindow::copyElement(int index) {
-    if (index < 1 || index > document_.nObj) return;
-    copiedElement_ = document_.elements[index];
+    if (index < 1 || index > shown_.nObj) return;
+    session_.copyElement(shown_.elements[index]);
     enableClipboardPaste();
 }
 
 void MainWindow::pasteElement(QPointF at) {
-    if (!copiedElement_) return;
-    LabelElement pasted = *copiedElement_;
+    if (!session_.copiedElement()) return;
+    LabelElement pasted = *session_.copiedElement();
     pasted.left = static_cast<float>(at.x());
     pasted.top = static_cast<float>(at.y());
     insertElement(QStringLiteral("Incolla elemento"), pasted);
@@ -733,8 +738,8 @@ std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {
 }
 
 void MainWindow::editElement(int index) {
-    if (index < 1 || index > document_.nObj) return;
-    const LabelElement before = document_.elements[index];
+    if (index < 1 || index > shown_.nObj) return;
+    const LabelElement before = shown_.elements[index];
     LabelElement edited = before;
     const LanguageTable& table = language_.table;
     bool confirmed = false;
@@ -773,7 +778,7 @@ void MainWindow::editElement(int index) {
         fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *area_));
     }
     editor_->clearSelection();
-    history_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
+    edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
 }
 
 void MainWindow::showHelp() {
@@ -808,7 +813,7 @@ void MainWindow::openPendingLabel() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (history_.isModified() && requestSaveLabel()) {
+    if (session_.isModified() && requestSaveLabel()) {
         event->ignore();
         return;
     }
@@ -851,6 +856,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = droppedLabel(event->mimeData());
     if (!path) return;
     event->acceptProposedAction();
-    if (history_.isModified() && requestSaveLabel()) return;
+    if (session_.isModified() && requestSaveLabel()) return;
     openLabel(*path);
 }

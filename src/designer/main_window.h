@@ -7,8 +7,7 @@
 #include <optional>
 
 #include "canvas/canvas_layout.h"
-#include "canvas/document_history.h"
-#include "canvas/insertion.h"
+#include "canvas/label_session.h"
 #include "canvas/print_hand_off.h"
 #include "document/label_document.h"
 #include "language_command.h"
@@ -23,11 +22,13 @@ class QToolBar;
 
 // The designer's main window: the menus, the tool bar and the canvas that
 // shows the whole sheet with the first label and its elements. Every command
-// goes through command(); every change to the document through history().
+// goes through command(); the label is the session's, changed by its edits.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(const ProgramDirectory& directory, LanguageSession& language, QWidget* parent = nullptr);
+    // startOffsets: the printer offsets the settings file keeps, for the labels made here.
+    MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets = {},
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Runs a command by its key ("Nuovo", "Apri", "Salva", "Zoom+", ...); an
@@ -42,11 +43,14 @@ public:
     // Writes the label to path; a failure is reported and the label stays modified.
     bool saveLabel(const QString& path);
     // The "Ridisegna" of the canvas: measures the texts, then draws the page.
+    // It never changes the label: the measures are the view's.
     void redraw();
 
-    LabelDocument& document() { return document_; }
-    DocumentHistory& history() { return history_; }
-    const QString& currentLabelFile() const { return currentLabelFile_; }
+    const LabelDocument& document() const { return session_.document(); }
+    // The label as the canvas shows it: the texts measured at its zoom, as label files keep them.
+    const LabelDocument& shownDocument() const { return shown_; }
+    DocumentHistory& history() { return session_.history(); }
+    const QString& currentLabelFile() const { return session_.file(); }
     const CanvasLayout& canvas() const { return layout_; }
     double zoomFactor() const { return zoom_.factor(); }
     bool gridVisible() const { return gridVisible_; }
@@ -88,6 +92,7 @@ private:
     // A text kind's box at place, measured.
     void placeText(LabelElement& element, QPointF place) const;
     LabelElement& insertionRecord(ElementKind kind);
+    void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
     // A new element of the kind, from its insertion record.
     LabelElement newElement(ElementKind kind);
     void insertElement(const QString& undoText, const LabelElement& element);
@@ -111,7 +116,7 @@ private:
     void showMargins();
     // "Database": the book chooser; the chosen book is bound to the label as one step.
     void chooseBook();
-    void editRecords();
+    void editRecords(const QString& book);
     // "Filtro": switched off, or on through the filter dialog; one step either way.
     void toggleFilter();
     // Writes the hand-off files for job and runs the print program while caller waits hidden.
@@ -127,18 +132,11 @@ private:
 
     ProgramDirectory directory_;
     LanguageSession& language_;
-    LabelDocument document_;
-    DocumentHistory history_;
-    QString currentLabelFile_;
+    LabelSession session_;
+    // Measured at every redraw from the session's document.
+    LabelDocument shown_;
     QString pendingLabel_;
-    int newLabelCount_ = 0;
-    // Every insertion starts from what the one of its kind before left in its
-    // dialog; the defaults again for a new or opened label.
-    InsertionRecords insertionRecords_;
-    std::optional<LabelElement> copiedElement_;
     PrintStart printStart_;
-    // The address book in use ("NAME.mdb"): the label's, or the one last chosen.
-    QString bookFile_;
     // The record the record editor selects, kept between its openings.
     qint64 currentRecordId_ = 0;
     // Where the last double click or context menu on the page was, canvas

@@ -195,7 +195,7 @@ QWidget* pagePicture(MainWindow& window) {
 }
 
 QPoint centreOf(MainWindow& window, int index) {
-    const QRectF frame = selectionFrame(window.document().elements[index], window.zoomFactor());
+    const QRectF frame = selectionFrame(window.shownDocument().elements[index], window.zoomFactor());
     return (frame.center() / 15).toPoint();
 }
 
@@ -693,7 +693,7 @@ private slots:
         const QString path = d.directory.label() + QStringLiteral("/every.lbl");
         QVERIFY(!writeLabelFile(document, path));
         QVERIFY(d.window->openLabel(path));
-        const LabelDocument& shown = d.window->document();
+        const LabelDocument& shown = d.window->shownDocument();
         QWidget* page = pagePicture(*d.window);
         const auto modify = [&](int index) {
             QTest::mouseClick(page, Qt::RightButton, {}, centreOf(*d.window, index));
@@ -1079,7 +1079,7 @@ private slots:
     }
 
     // The designer's margins: the registration sheet takes the typed offsets and hands off a
-    // label without elements in mode 2; confirming keeps the label unmodified.
+    // label without elements in mode 2; the confirmed offsets are one step to undo.
     void marginsAndTheRegistrationSheet() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
@@ -1102,6 +1102,10 @@ private slots:
         QCOMPARE(sheet.nObj, qint16(0));
         QCOMPARE(d.window->document().nObj, qint16(2));
         QCOMPARE(d.window->document().printOffsets.leftOffset, -2.0);
+        // The label keeps its offsets: a change is a step like any other.
+        QVERIFY(d.window->history().isModified());
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.window->document().printOffsets.leftOffset, 0.0);
         QVERIFY(!d.window->history().isModified());
     }
 
@@ -1345,10 +1349,10 @@ private slots:
     void cuttingDoesNothing() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
-        LabelDocument before = d.window->document();
+        const QByteArray before = d.savedBytes("before.lbl");
         d.button("Taglia")->trigger();
-        QCOMPARE(labelFileBytes(d.window->document()), labelFileBytes(before));
         QVERIFY(!d.window->history().isModified());
+        QCOMPARE(d.savedBytes("after.lbl"), before);
     }
 
     void closingAsksAboutAnUnsavedLabel() {
@@ -1366,6 +1370,37 @@ private slots:
         QVERIFY(d.window->close());
         // Closing writes the font table.
         QVERIFY(QFile::exists(d.directory.settingsFile()));
+    }
+
+    // Drawing measures the texts for the view only: redrawing, zooming and
+    // resizing leave the label's bytes and its steps as they were, and a save
+    // still writes the texts as the canvas measured them.
+    void redrawingNeverChangesTheLabel() {
+        Designer d;
+        LabelDocument stored = a4Sheet3x8();
+        LabelElement word = textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le"));
+        word.rotation = 0;
+        word.extentWidth = word.extentHeight = 1;
+        stored.appendElement(word);
+        const QString path = d.directory.label() + QStringLiteral("/Misure.lbl");
+        QVERIFY(!writeLabelFile(stored, path));
+        QVERIFY(d.window->openLabel(path));
+        const auto bytesOf = [](LabelDocument document) { return labelFileBytes(document); };
+        const QByteArray opened = bytesOf(d.window->document());
+        d.window->redraw();
+        d.window->command(QStringLiteral("Zoom+"));
+        d.window->resize(d.window->size() + QSize(120, 80));
+        d.window->command(QStringLiteral("Zoom-"));
+        QCOMPARE(bytesOf(d.window->document()), opened);
+        QCOMPARE(d.window->history().stack().count(), 0);
+        QVERIFY(!d.window->history().isModified());
+
+        d.savedBytes("measured.lbl");
+        LabelDocument saved;
+        QVERIFY(!readLabelFile(d.root.filePath(QStringLiteral("measured.lbl")), saved, LabelReaderMode::Designer));
+        QCOMPARE(saved.elements[1].rotation, 3600);
+        QCOMPARE(saved.elements[1].extentWidth, d.window->shownDocument().elements[1].extentWidth);
+        QVERIFY(saved.elements[1].extentWidth > 1);
     }
 
     // Each shipped guide opens in the help window with every picture it shows;

@@ -1,0 +1,40 @@
+#include "canvas/label_session.h"
+
+#include "document/label_file.h"
+
+LabelSession::LabelSession(const PrintOffsets& startOffsets) : history_(document_) {
+    document_.printOffsets = startOffsets;
+}
+
+void LabelSession::edit(const QString& text, const std::function<void(LabelDocument&)>& change,
+                        DocumentHistory::Joining joining) {
+    history_.edit(text, change, joining);
+}
+
+void LabelSession::startNewLabel(LabelDocument chosen) {
+    chosen.clearElements();
+    chosen.bookLink.bookName = QString();
+    chosen.bookLink.filterActive = 0;
+    document_ = std::move(chosen);
+    insertionRecords_.clear();
+    ++newLabelCount_;
+    file_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
+    bookFile_.clear();
+    history_.restart();
+}
+
+void LabelSession::openLabel(LabelDocument read, const QString& path) {
+    read.compactDeletedElements();
+    document_ = std::move(read);
+    insertionRecords_.clear();
+    file_ = path;
+    bookFile_ = document_.bookLink.bookName.trimmed();
+    history_.restart();
+}
+
+std::optional<ErrorInfo> LabelSession::save(const QString& path, LabelDocument asShown) {
+    if (std::optional<ErrorInfo> error = writeLabelFile(asShown, path)) return error;
+    file_ = path;
+    history_.markSaved();
+    return std::nullopt;
+}
