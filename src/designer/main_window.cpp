@@ -54,105 +54,6 @@ namespace {
 
 constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
 
-// The tool bar in its order: key and tool tip. "Annulla" and "Ripeti" undo and redo.
-const std::pair<const char*, const char*> kToolBarButtons[] = {
-    {"Nuovo", "Nuovo"},
-    {"Apri", "Apri"},
-    {"Salva", "Salva"},
-    {"Annulla", "Annulla"},
-    {"Ripeti", "Ripeti"},
-    {"Immagine", "Immagine"},
-    {"Testo", "Testo"},
-    {"Barcode", "Barcode"},
-    {"Figura", "Figura"},
-    {"Contatore", "Contatore"},
-    {"Rubrica", "Rubrica"},
-    {"Taglia", "Taglia"},
-    {"Copia", "Copia"},
-    {"IncollaSpeciale", "Incolla elemento"},
-    {"Incolla", "Incolla immagine"},
-    {"Margini", "Margini"},
-    {"Stampa", "Stampa"},
-    {"Anteprima", "Anteprima"},
-    {"Zoom+", "Zoom +"},
-    {"Zoom-", "Zoom -"},
-    {"Griglia", "Griglia"},
-    {"Filtro", "Filtro"},
-    {"Database", "Database"},
-    {"Lingua", "Lingua"},
-};
-
-// Groups of the tool bar end after these keys.
-bool endsGroup(const QString& key) {
-    static const QStringList ends{"Salva", "Ripeti", "Rubrica", "Incolla", "Anteprima", "Griglia", "Database"};
-    return ends.contains(key);
-}
-
-struct MenuItem {
-    const char* name;  // empty: a separator
-    const char* caption;
-    const char* key;  // the dispatcher's key; empty for the items with a handler of their own
-    QList<QKeySequence> shortcuts;
-};
-
-struct Menu {
-    const char* name;
-    const char* caption;
-    std::vector<MenuItem> items;
-};
-
-const std::vector<Menu>& menus() {
-    static const std::vector<Menu> all{
-        {"Menu_File",
-         "&File",
-         {{"Menu_File_Nuovo", "&Nuova etichetta", "Nuovo", {QKeySequence::New}},
-          {"Menu_File_Apri", "&Apri etichetta", "Apri", {QKeySequence::Open}},
-          {"Menu_File_Salva", "&Salva etichetta", "Salva", {QKeySequence::Save}},
-          {"Menu_File_SalvaConNome", "Salva con no&me", "SalvaConNome", {QKeySequence::SaveAs}},
-          {"", "", "", {}},
-          {"Menu_File_Esci", "&Chiudi", "", {QKeySequence::Quit}}}},
-        {"Menu_Inserisci",
-         "&Inserisci",
-         {{"Menu_Inserisci_Immagine", "&Immagine", "Immagine", {}},
-          {"Menu_Inserisci_Testo", "&Testo", "Testo", {}},
-          {"Menu_Inserisci_Barcode", "&Barcode", "Barcode", {}},
-          {"Menu_Inserisci_Figura", "&Figura geometrica", "Figura", {}},
-          {"Menu_Inserisci_Contatore", "&Campo contatore", "Contatore", {}},
-          {"Menu_Inserisci_Rubrica", "Campo &Rubrica", "Rubrica", {}}}},
-        {"Menu_Modifica",
-         "&Modifica",
-         {{"Menu_Modifica_Annulla", "&Annulla", "Annulla", {QKeySequence::Undo}},
-          {"Menu_Modifica_Ripeti",
-           "&Ripeti",
-           "Ripeti",
-           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-          {"", "", "", {}},
-          {"Menu_Modifica_Copia", "Copia", "Copia", {}},
-          {"Menu_Modifica_IncollaElemento", "Incolla elemento", "IncollaSpeciale", {}},
-          {"Menu_Modifica_IncollaImmagine", "Incolla immagine", "Incolla", {}}}},
-        {"Menu_Database",
-         "&Database",
-         {{"Menu_Database_Filtro", "&Filtro", "Filtro", {}},
-          {"Menu_Database_Seleziona", "&Seleziona", "Database", {}}}},
-        {"Menu_Visualizza",
-         "&Visualizza",
-         {{"Menu_Visualizza_ZoomP", "Zoom +", "Zoom+", {QKeySequence::ZoomIn}},
-          {"Menu_Visualizza_ZoomM", "Zoom -", "Zoom-", {QKeySequence::ZoomOut}},
-          {"Menu_Visualizza_Anteprima", "&Anteprima", "Anteprima", {}},
-          {"Menu_Visualizza_Stampa", "&Stampa", "Stampa", {QKeySequence::Print}}}},
-        {"Menu_Opzioni",
-         "&Opzioni",
-         {{"Menu_Opzioni_Margini", "&Margini", "Margini", {}},
-          {"Menu_Opzioni_Griglia", "&Griglia", "Griglia", {QKeySequence(Qt::CTRL | Qt::Key_G)}},
-          {"Menu_Opzioni_Lingua", "&Lingua", "Lingua", {}}}},
-        {"Menu_Help",
-         "&?",
-         {{"Menu_Help_Sommario", "&Sommario", "", {QKeySequence::HelpContents}},
-          {"Menu_Help_InfoSu", "Informazioni su", "", {}}}},
-    };
-    return all;
-}
-
 // The label's name for the save dialog: a name without a directory goes into LABEL.
 bool namesADirectory(const QString& path) {
     return path.contains(u'/');
@@ -186,7 +87,7 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
         pointedAt_ = at;
-        command(QStringLiteral("Testo"));
+        run(Command::InsertText);
     });
     connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
     connect(editor_, &CanvasEditor::editRequested, this, &MainWindow::editElement);
@@ -200,116 +101,98 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         pointedAt_.reset();
         pastePicture(at);
     });
-    connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableClipboardPaste);
+    connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableCommands);
     connect(&session_.history(), &DocumentHistory::changed, this, [this] {
         if (labelLoaded_) redraw();
     });
     QUndoStack& steps = session_.history().stack();
-    connect(&steps, &QUndoStack::canUndoChanged, this, [this] { enableCommands(labelLoaded_); });
-    connect(&steps, &QUndoStack::canRedoChanged, this, [this] { enableCommands(labelLoaded_); });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableClipboardPaste);
+    connect(&steps, &QUndoStack::canUndoChanged, this, &MainWindow::enableCommands);
+    connect(&steps, &QUndoStack::canRedoChanged, this, &MainWindow::enableCommands);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableCommands);
 
-    enableCommands(false);
+    enableCommands();
     applyLanguage(this, language_.table);
 }
 
-MainWindow::~MainWindow() = default;
+// The session's history outlives the window's own members: it tells nothing more once they go.
+MainWindow::~MainWindow() {
+    session_.history().stack().disconnect(this);
+    session_.history().disconnect(this);
+}
 
 void MainWindow::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MenuBar"));
-    for (const Menu& m : menus()) {
+    for (const CommandMenu& m : designerMenus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
-        for (const MenuItem& item : m.items) {
-            if (!*item.name) {
+        if (m.needsLabel) labelMenus_.append(menu);
+        for (const std::optional<Command>& item : m.items) {
+            if (!item) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* entry = menu->addAction(QString::fromUtf8(item.caption));
-            entry->setObjectName(QString::fromLatin1(item.name));
-            entry->setShortcuts(item.shortcuts);
-            const QString key = QString::fromLatin1(item.key);
-            if (!key.isEmpty()) connect(entry, &QAction::triggered, this, [this, key] { command(key); });
+            const CommandEntry& entry = commandEntry(*item);
+            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            action->setObjectName(QString::fromLatin1(entry.menuItem));
+            action->setShortcuts(entry.shortcuts);
+            action->setCheckable(entry.checkable);
+            connect(action, &QAction::triggered, this, [this, command = *item] { run(command); });
+            menuItems_[*item] = action;
         }
     }
-    menuItem("Menu_Opzioni_Griglia")->setCheckable(true);
-    connect(menuItem("Menu_File_Esci"), &QAction::triggered, this, &QWidget::close);
-    connect(menuItem("Menu_Help_Sommario"), &QAction::triggered, this, &MainWindow::showHelp);
-    connect(menuItem("Menu_Help_InfoSu"), &QAction::triggered, this, [this] {
-        AboutDialog about(language_.table, this);
-        about.exec();
-    });
 }
 
 void MainWindow::buildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setMovable(false);
-    for (const auto& [key, tip] : kToolBarButtons) {
-        const QString name = QString::fromLatin1(key);
-        QAction* button = toolBar_->addAction(toolBarIcon(name), QString::fromUtf8(tip));
-        button->setToolTip(QString::fromUtf8(tip));
-        button->setProperty(kToolBarButtonKey, name);
-        connect(button, &QAction::triggered, this, [this, name] {
-            command(name);
+    for (const std::optional<Command>& item : designerToolBar()) {
+        if (!item) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        const CommandEntry& entry = commandEntry(*item);
+        const QString tip = QString::fromUtf8(entry.toolTip);
+        QAction* button = toolBar_->addAction(commandIcon(entry), tip);
+        button->setToolTip(tip);
+        button->setProperty(kToolBarButtonKey, QString::fromLatin1(entry.key));
+        button->setCheckable(entry.checkable);
+        connect(button, &QAction::triggered, this, [this, command = *item] {
+            run(command);
             editor_->clearSelection();
         });
-        if (endsGroup(name)) toolBar_->addSeparator();
+        buttons_[*item] = button;
     }
-    action(QStringLiteral("Griglia"))->setCheckable(true);
-    action(QStringLiteral("Filtro"))->setCheckable(true);
 }
 
-QAction* MainWindow::action(const QString& key) const {
-    for (QAction* button : toolBar_->actions()) {
-        if (button->property(kToolBarButtonKey).toString() == key) return button;
-    }
-    return nullptr;
-}
-
-QAction* MainWindow::menuItem(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void MainWindow::enableCommands(bool labelLoaded) {
-    for (const char* name : {"Menu_Database", "Menu_Modifica", "Menu_Visualizza", "Menu_Inserisci"}) {
-        findChild<QMenu*>(QString::fromLatin1(name))->menuAction()->setEnabled(labelLoaded);
-    }
-    menuItem("Menu_Opzioni_Griglia")->setEnabled(labelLoaded);
-    menuItem("Menu_Opzioni_Margini")->setEnabled(labelLoaded);
-    // The filter and the book fields follow the label's book, also through undo and redo.
+void MainWindow::enableCommands() {
     const LabelDocument& document = session_.document();
-    const bool bookBound = labelLoaded && !document.bookLink.bookName.trimmed().isEmpty();
-    action(QStringLiteral("Filtro"))->setChecked(bookBound && isSet(document.bookLink.filterActive));
-    for (QAction* button : toolBar_->actions()) {
-        if (button->property(kToolBarButtonKey).toString() != QStringLiteral("Lingua")) {
-            button->setEnabled(labelLoaded);
+    CommandState state;
+    state.labelLoaded = labelLoaded_;
+    state.hasElements = document.nObj >= 1;
+    state.bookBound = !document.bookLink.bookName.trimmed().isEmpty();
+    state.canUndo = session_.history().stack().canUndo();
+    state.canRedo = session_.history().stack().canRedo();
+    state.elementCopied = session_.copiedElement().has_value();
+    state.pictureCopied = pictureOnClipboard();
+    state.canZoomIn = zoom_.canZoomIn();
+    state.canZoomOut = zoom_.canZoomOut();
+    for (QMenu* menu : labelMenus_) menu->menuAction()->setEnabled(labelLoaded_);
+    for (const CommandEntry& entry : designerCommands()) {
+        const bool enabled = ::isEnabled(entry.enabling, state);
+        for (QAction* action : {menuItems_.value(entry.command), buttons_.value(entry.command)}) {
+            if (action) action->setEnabled(enabled);
         }
     }
-    if (!labelLoaded) {
-        action(QStringLiteral("Nuovo"))->setEnabled(true);
-        action(QStringLiteral("Apri"))->setEnabled(true);
-    }
-    for (QAction* needsBook : {action(QStringLiteral("Filtro")), action(QStringLiteral("Rubrica")),
-                               menuItem("Menu_Database_Filtro"), menuItem("Menu_Inserisci_Rubrica")}) {
-        needsBook->setEnabled(bookBound);
-    }
-    const bool canUndo = labelLoaded && session_.history().stack().canUndo();
-    const bool canRedo = labelLoaded && session_.history().stack().canRedo();
-    action(QStringLiteral("Annulla"))->setEnabled(canUndo);
-    menuItem("Menu_Modifica_Annulla")->setEnabled(canUndo);
-    action(QStringLiteral("Ripeti"))->setEnabled(canRedo);
-    menuItem("Menu_Modifica_Ripeti")->setEnabled(canRedo);
-    enableClipboardPaste();
+    // The filter follows the label's book, also through undo and redo; the grid the view.
+    setChecked(Command::Filter, labelLoaded_ && state.bookBound && isSet(document.bookLink.filterActive));
+    setChecked(Command::Grid, gridVisible_);
 }
 
-void MainWindow::enableClipboardPaste() {
-    const bool picture = labelLoaded_ && pictureOnClipboard();
-    action(QStringLiteral("Incolla"))->setEnabled(picture);
-    menuItem("Menu_Modifica_IncollaImmagine")->setEnabled(picture);
-    const bool element = labelLoaded_ && session_.copiedElement().has_value();
-    action(QStringLiteral("IncollaSpeciale"))->setEnabled(element);
-    menuItem("Menu_Modifica_IncollaElemento")->setEnabled(element);
+void MainWindow::setChecked(Command command, bool checked) {
+    for (QAction* action : {menuItems_.value(command), buttons_.value(command)}) {
+        if (action) action->setChecked(checked);
+    }
 }
 
 bool MainWindow::pictureOnClipboard() const {
@@ -317,63 +200,109 @@ bool MainWindow::pictureOnClipboard() const {
     return data && data->hasImage();
 }
 
-void MainWindow::command(const QString& key) {
-    QApplication::processEvents();
-    if (key == QStringLiteral("Nuovo")) {
-        newLabel();
-    } else if (key == QStringLiteral("Apri")) {
-        openChosenLabel();
-    } else if (key == QStringLiteral("Salva")) {
-        save();
-    } else if (key == QStringLiteral("SalvaConNome")) {
-        saveAs();
-    } else if (key == QStringLiteral("Annulla")) {
-        session_.history().stack().undo();
-    } else if (key == QStringLiteral("Ripeti")) {
-        session_.history().stack().redo();
-    } else if (key == QStringLiteral("Zoom+") || key == QStringLiteral("Zoom-")) {
-        if (key == QStringLiteral("Zoom+")) {
-            zoom_.zoomIn();
-        } else {
-            zoom_.zoomOut();
-        }
-        redraw();
-    } else if (key == QStringLiteral("Griglia")) {
-        gridVisible_ = !gridVisible_;
-        menuItem("Menu_Opzioni_Griglia")->setChecked(gridVisible_);
-        action(QStringLiteral("Griglia"))->setChecked(gridVisible_);
-        redraw();
-    } else if (key == QStringLiteral("Testo")) {
-        insertText();
-    } else if (key == QStringLiteral("Stampa")) {
-        handOff(PrintMode::Print);
-    } else if (key == QStringLiteral("Anteprima")) {
-        handOff(PrintMode::Preview);
-    } else if (key == QStringLiteral("Margini")) {
-        showMargins();
-    } else if (key == QStringLiteral("Database")) {
-        chooseBook();
-    } else if (key == QStringLiteral("Filtro")) {
-        toggleFilter();
-    } else if (key == QStringLiteral("Copia")) {
-        copyElement(editor_->selection().index());
-    } else if (key == QStringLiteral("IncollaSpeciale")) {
-        pasteElement(newElementPlace());
-    } else if (key == QStringLiteral("Incolla")) {
-        pastePicture(newElementPlace());
-    } else if (key == QStringLiteral("Immagine")) {
-        insertPictureFile();
-    } else if (key == QStringLiteral("Rubrica")) {
-        insertBookField();
-    } else if (key == QStringLiteral("Barcode")) {
-        insertBarcode();
-    } else if (key == QStringLiteral("Figura")) {
-        insertFigure();
-    } else if (key == QStringLiteral("Contatore")) {
-        insertCounter();
-    } else if (key == QStringLiteral("Lingua")) {
-        if (runLanguageCommand(language_, this)) updateCaption();
+bool MainWindow::command(const QString& key) {
+    const std::optional<Command> known = commandOfKey(key);
+    if (!known) {
+        qWarning("Vorendo: no command is named %s", qPrintable(key));
+        return false;
     }
+    run(*known);
+    return true;
+}
+
+void MainWindow::run(Command command) {
+    switch (command) {
+        case Command::New:
+            newLabel();
+            break;
+        case Command::Open:
+            openChosenLabel();
+            break;
+        case Command::Save:
+            save();
+            break;
+        case Command::SaveAs:
+            saveAs();
+            break;
+        case Command::Close:
+            close();
+            break;
+        case Command::Undo:
+            session_.history().stack().undo();
+            break;
+        case Command::Redo:
+            session_.history().stack().redo();
+            break;
+        case Command::Cut:
+            break;
+        case Command::Copy:
+            copyElement(editor_->selection().index());
+            break;
+        case Command::PasteElement:
+            pasteElement(newElementPlace());
+            break;
+        case Command::PastePicture:
+            pastePicture(newElementPlace());
+            break;
+        case Command::InsertPicture:
+            insertPictureFile();
+            break;
+        case Command::InsertText:
+            insertText();
+            break;
+        case Command::InsertBarcode:
+            insertBarcode();
+            break;
+        case Command::InsertFigure:
+            insertFigure();
+            break;
+        case Command::InsertCounter:
+            insertCounter();
+            break;
+        case Command::InsertBookField:
+            insertBookField();
+            break;
+        case Command::Filter:
+            toggleFilter();
+            break;
+        case Command::Books:
+            chooseBook();
+            break;
+        case Command::ZoomIn:
+            zoom_.zoomIn();
+            redraw();
+            break;
+        case Command::ZoomOut:
+            zoom_.zoomOut();
+            redraw();
+            break;
+        case Command::Preview:
+            handOff(PrintMode::Preview);
+            break;
+        case Command::Print:
+            handOff(PrintMode::Print);
+            break;
+        case Command::Margins:
+            showMargins();
+            break;
+        case Command::Grid:
+            gridVisible_ = !gridVisible_;
+            redraw();
+            break;
+        case Command::Language:
+            if (runLanguageCommand(language_, this)) updateCaption();
+            break;
+        case Command::Contents:
+            showHelp();
+            break;
+        case Command::About: {
+            AboutDialog about(language_.table, this);
+            about.exec();
+            break;
+        }
+    }
+    // A checkable command's action toggles itself; the state it shows is the label's.
+    enableCommands();
 }
 
 void MainWindow::updateCaption() {
@@ -384,10 +313,7 @@ void MainWindow::redraw() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     labelLoaded_ = true;
     updateCaption();
-    enableCommands(true);
-    menuItem("Menu_File_SalvaConNome")->setEnabled(session_.document().nObj >= 1);
-    action(QStringLiteral("Zoom+"))->setEnabled(zoom_.canZoomIn());
-    action(QStringLiteral("Zoom-"))->setEnabled(zoom_.canZoomOut());
+    enableCommands();
 
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
@@ -610,7 +536,7 @@ void MainWindow::chooseBook() {
     const bool chosen = chooser.exec() == QDialog::Accepted;
     session_.setBookFile(book);
     if (!chosen) return;
-    const bool filterOn = action(QStringLiteral("Filtro"))->isChecked();
+    const bool filterOn = buttons_.value(Command::Filter)->isChecked();
     edit(QStringLiteral("Rubrica"), [book, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
 }
 
@@ -691,7 +617,7 @@ void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
 void MainWindow::copyElement(int index) {
     if (index < 1 || index > shown_.nObj) return;
     session_.copyElement(shown_.elements[index]);
-    enableClipboardPaste();
+    enableCommands();
 }
 
 void MainWindow::pasteElement(QPointF at) {
@@ -808,7 +734,6 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::openPendingLabel() {
     if (pendingLabel_.isEmpty()) return;
     const QString path = std::exchange(pendingLabel_, QString());
-    enableCommands(true);
     QTimer::singleShot(100, this, [this, path] { openLabel(path); });
 }
 
@@ -844,7 +769,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     // A screen shot may have put a picture on the clipboard.
-    if (event->key() == Qt::Key_Print) enableClipboardPaste();
+    if (event->key() == Qt::Key_Print) enableCommands();
     editor_->keyReleased(event->key());
 }
 

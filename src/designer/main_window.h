@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
+#include <QMap>
 
 #include <functional>
 #include <optional>
 
 #include "canvas/canvas_layout.h"
+#include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
 #include "canvas/print_hand_off.h"
 #include "document/label_document.h"
@@ -18,6 +21,7 @@
 class CanvasEditor;
 class PageArea;
 class QAction;
+class QMenu;
 class QToolBar;
 
 // The designer's main window: the menus, the tool bar and the canvas that
@@ -31,9 +35,10 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Runs a command by its key ("Nuovo", "Apri", "Salva", "Zoom+", ...); an
-    // unknown key does nothing.
-    void command(const QString& key);
+    void run(Command command);
+    // Runs a command by its key ("Nuovo", "Apri", "Salva", "Zoom+", ...); false,
+    // with a warning, for a key no command has.
+    bool command(const QString& key);
 
     // A label named on the command line, opened when the window is first activated.
     void openOnFirstActivation(const QString& path);
@@ -71,10 +76,9 @@ private:
     void openPendingLabel();
     void buildMenus();
     void buildToolBar();
-    QAction* action(const QString& key) const;
-    QAction* menuItem(const char* name) const;
-    void enableCommands(bool labelLoaded);
-    void enableClipboardPaste();
+    // Every command's menu item and button enabled by its rule, the checkable ones checked by the label and view.
+    void enableCommands();
+    void setChecked(Command command, bool checked);
     void updateCaption();
     void applyScroll();
 
@@ -150,6 +154,10 @@ private:
     BarcodeComponent barcode_;
 
     QToolBar* toolBar_;
+    QMap<Command, QAction*> menuItems_;
+    QMap<Command, QAction*> buttons_;
+    // The menus usable only with a label.
+    QList<QMenu*> labelMenus_;
     PageArea* area_;
     CanvasEditor* editor_;
 };

@@ -5,37 +5,12 @@
 #include <QPixmap>
 
 #include <functional>
-#include <map>
 
 namespace {
 
 constexpr int kSide = 48;
 const QColor kInk(46, 52, 54);
 const QColor kAccent(52, 101, 164);
-
-// Freedesktop icon names of the commands that have one.
-const std::map<QString, const char*>& themeNames() {
-    static const std::map<QString, const char*> names{
-        {QStringLiteral("Nuovo"), "document-new"},
-        {QStringLiteral("Apri"), "document-open"},
-        {QStringLiteral("Salva"), "document-save"},
-        {QStringLiteral("Annulla"), "edit-undo"},
-        {QStringLiteral("Ripeti"), "edit-redo"},
-        {QStringLiteral("Immagine"), "insert-image"},
-        {QStringLiteral("Testo"), "insert-text"},
-        {QStringLiteral("Taglia"), "edit-cut"},
-        {QStringLiteral("Copia"), "edit-copy"},
-        {QStringLiteral("IncollaSpeciale"), "edit-paste"},
-        {QStringLiteral("Margini"), "document-page-setup"},
-        {QStringLiteral("Stampa"), "document-print"},
-        {QStringLiteral("Anteprima"), "document-print-preview"},
-        {QStringLiteral("Zoom+"), "zoom-in"},
-        {QStringLiteral("Zoom-"), "zoom-out"},
-        {QStringLiteral("Database"), "x-office-address-book"},
-        {QStringLiteral("Lingua"), "preferences-desktop-locale"},
-    };
-    return names;
-}
 
 void drawBarcode(QPainter& p) {
     const int widths[] = {2, 1, 3, 1, 1, 2, 3, 1, 2, 1, 1, 3};
@@ -130,25 +105,37 @@ QIcon drawn(const std::function<void(QPainter&)>& draw) {
 
 }  // namespace
 
-QIcon toolBarIcon(const QString& key) {
-    if (const auto named = themeNames().find(key); named != themeNames().end()) {
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(named->second));
+QIcon commandIcon(const CommandEntry& entry) {
+    if (*entry.themeIcon) {
+        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(entry.themeIcon));
         if (!themed.isNull()) return themed;
     }
-    static const std::map<QString, std::function<void(QPainter&)>> drawings{
-        {QStringLiteral("Barcode"), drawBarcode},      {QStringLiteral("Figura"), drawFigure},
-        {QStringLiteral("Contatore"), drawCounter},    {QStringLiteral("Rubrica"), drawBookField},
-        {QStringLiteral("Griglia"), drawGrid},         {QStringLiteral("Filtro"), drawFilter},
-        {QStringLiteral("Incolla"), drawPastePicture},
-    };
-    if (const auto drawing = drawings.find(key); drawing != drawings.end()) return drawn(drawing->second);
+    switch (entry.drawnIcon) {
+        case DrawnIcon::Barcode:
+            return drawn(drawBarcode);
+        case DrawnIcon::Figure:
+            return drawn(drawFigure);
+        case DrawnIcon::Counter:
+            return drawn(drawCounter);
+        case DrawnIcon::BookField:
+            return drawn(drawBookField);
+        case DrawnIcon::Grid:
+            return drawn(drawGrid);
+        case DrawnIcon::Filter:
+            return drawn(drawFilter);
+        case DrawnIcon::PastePicture:
+            return drawn(drawPastePicture);
+        case DrawnIcon::Letter:
+            break;
+    }
     // A theme without the command's icon: its first letter.
-    return drawn([&key](QPainter& p) {
+    const QString letter = QString::fromLatin1(entry.key).left(1);
+    return drawn([&letter](QPainter& p) {
         QFont font(QStringLiteral("Sans"));
         font.setPixelSize(28);
         font.setBold(true);
         p.setFont(font);
         p.setPen(kInk);
-        p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, key.left(1));
+        p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, letter);
     });
 }

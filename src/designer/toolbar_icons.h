@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
 
-// The icon of a tool bar key: from the desktop's icon theme where the theme
-// has one for the command, drawn here otherwise.
-QIcon toolBarIcon(const QString& key);
+#include "canvas/designer_commands.h"
+
+// The icon of a command: from the desktop's icon theme where the theme has
+// the command's, drawn here otherwise.
+QIcon commandIcon(const CommandEntry& entry);

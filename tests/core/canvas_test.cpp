@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "canvas/arrange.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_page.h"
+#include "canvas/designer_commands.h"
 #include "canvas/document_history.h"
 #include "canvas/insertion.h"
 #include "canvas/picture_element.h"
@@ -437,4 +439,54 @@ TEST(Insertion, EachKindStartsFromItsOwnLastInsertion) {
     EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 2);
     records.clear();
     EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 0);
+}
+
+// One table names every command once: its key, its menu item and its place in the menus or on the tool bar.
+TEST(DesignerCommands, EachCommandIsNamedOnceAndReachable) {
+    QSet<QString> keys;
+    QSet<QString> menuItems;
+    QSet<Command> placed;
+    for (const CommandMenu& menu : designerMenus()) {
+        for (const std::optional<Command>& item : menu.items) {
+            if (item) placed.insert(*item);
+        }
+    }
+    for (const std::optional<Command>& button : designerToolBar()) {
+        if (button) placed.insert(*button);
+    }
+    for (const CommandEntry& entry : designerCommands()) {
+        const QString key = QString::fromLatin1(entry.key);
+        EXPECT_FALSE(keys.contains(key)) << entry.key;
+        keys.insert(key);
+        if (*entry.menuItem) {
+            EXPECT_FALSE(menuItems.contains(QLatin1String(entry.menuItem))) << entry.menuItem;
+            menuItems.insert(QString::fromLatin1(entry.menuItem));
+        }
+        EXPECT_TRUE(placed.contains(entry.command)) << entry.key;
+        EXPECT_EQ(commandOfKey(key), entry.command) << entry.key;
+        EXPECT_EQ(commandEntry(entry.command).key, entry.key);
+    }
+    EXPECT_EQ(commandOfKey(QStringLiteral("Salvaa")), std::nullopt);
+}
+
+TEST(DesignerCommands, EnablingRules) {
+    CommandState none;
+    CommandState loaded;
+    loaded.labelLoaded = true;
+    CommandState everything = loaded;
+    everything.hasElements = everything.bookBound = everything.canUndo = everything.canRedo = true;
+    everything.elementCopied = everything.pictureCopied = everything.canZoomIn = everything.canZoomOut = true;
+    // Without a label only the commands that make or open one, and the language and help, run.
+    CommandState copiedWithoutLabel = everything;
+    copiedWithoutLabel.labelLoaded = false;
+    for (const CommandEntry& entry : designerCommands()) {
+        const bool always = entry.enabling == Enabling::Always;
+        EXPECT_EQ(isEnabled(entry.enabling, copiedWithoutLabel), always) << entry.key;
+        EXPECT_TRUE(isEnabled(entry.enabling, everything)) << entry.key;
+        EXPECT_EQ(isEnabled(entry.enabling, none), always) << entry.key;
+    }
+    EXPECT_TRUE(isEnabled(Enabling::LabelLoaded, loaded));
+    EXPECT_FALSE(isEnabled(Enabling::BookBound, loaded));
+    EXPECT_FALSE(isEnabled(Enabling::HasElements, loaded));
+    EXPECT_FALSE(isEnabled(Enabling::CanUndo, loaded));
 }

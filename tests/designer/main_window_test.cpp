@@ -1351,6 +1351,8 @@ private slots:
         d.window->openLabel(d.labelFile("A4.lbl"));
         const QByteArray before = d.savedBytes("before.lbl");
         d.button("Taglia")->trigger();
+        // A key no command has is refused, not taken for a command that does nothing.
+        QVERIFY(!d.window->command(QStringLiteral("Tagliaa")));
         QVERIFY(!d.window->history().isModified());
         QCOMPARE(d.savedBytes("after.lbl"), before);
     }
