@@ -77,9 +77,11 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     elementMenu_->addSeparator();
     connect(item(elementMenu_, "Menu_PopUp_Copia", "&Copia elemento"), &QAction::triggered, this,
             [this] { emit copyRequested(selection_.index()); });
-    connect(item(elementMenu_, "Menu_PopUp_Incolla_Elemento", "Incolla e&lemento"), &QAction::triggered, this,
+    pasteElementHere_ = item(elementMenu_, "Menu_PopUp_Incolla_Elemento", "Incolla e&lemento");
+    connect(pasteElementHere_, &QAction::triggered, this,
             [this] { emit pasteElementRequested(menuAt_); });
-    connect(item(elementMenu_, "Menu_PopUp_Incolla_Immagine", "&Incolla immagine"), &QAction::triggered, this,
+    pastePictureHere_ = item(elementMenu_, "Menu_PopUp_Incolla_Immagine", "&Incolla immagine");
+    connect(pastePictureHere_, &QAction::triggered, this,
             [this] { emit pastePictureRequested(menuAt_); });
     elementMenu_->addSeparator();
     QMenu* align = elementMenu_->addMenu(QStringLiteral("&Allinea"));
@@ -103,18 +105,21 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
                  [&, i, kind](LabelDocument& d) { alignElement(d, i, kind, view_.scale(), frame); });
         });
     }
-    connect(item(elementMenu_, "Menu_CentraNelCD", "Ada&tta immagine all'etichetta"), &QAction::triggered, this,
+    fitPicture_ = item(elementMenu_, "Menu_CentraNelCD", "Ada&tta immagine all'etichetta");
+    connect(fitPicture_, &QAction::triggered, this,
             [this] {
                 const int i = selection_.index();
                 edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });
             });
     elementMenu_->addSeparator();
-    connect(item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano"), &QAction::triggered, this, [this] {
+    bringToFront_ = item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano");
+    connect(bringToFront_, &QAction::triggered, this, [this] {
         const int i = selection_.index();
         selection_.clear();
         edit(QStringLiteral("Primo piano"), [i](LabelDocument& d) { bringToFront(d, i); });
     });
-    connect(item(elementMenu_, "Menu_PopUp_SecondoPiano", "Porta in &secondo piano"), &QAction::triggered, this,
+    sendToBack_ = item(elementMenu_, "Menu_PopUp_SecondoPiano", "Porta in &secondo piano");
+    connect(sendToBack_, &QAction::triggered, this,
             [this] {
                 const int i = selection_.index();
                 selection_.clear();
@@ -122,7 +127,8 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
             });
     connect(item(elementMenu_, "Menu_PopUp_Elimina", "&Elimina"), &QAction::triggered, this,
             &CanvasEditor::deleteTarget);
-    connect(item(elementMenu_, "Menu_Ruota", "&Ruota"), &QAction::triggered, this, [this] {
+    rotate_ = item(elementMenu_, "Menu_Ruota", "&Ruota");
+    connect(rotate_, &QAction::triggered, this, [this] {
         const int i = selection_.index();
         const double twipsPerPixel = twipsPerPixelX(*picture_);
         edit(QStringLiteral("Ruota"), [i, twipsPerPixel](LabelDocument& d) {
@@ -132,12 +138,12 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
 
     pageMenu_ = new QMenu(window);
     pageMenu_->setObjectName(QStringLiteral("Menu_PopUp_Sfondo"));
-    QAction* pasteElement = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Elemento", "&Incolla elemento");
-    QAction* pastePicture = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Immagine", "Incolla imma&gine");
-    connect(pasteElement, &QAction::triggered, this, [this] { emit pasteElementRequested(menuAt_); });
-    connect(pastePicture, &QAction::triggered, this, [this] { emit pastePictureRequested(menuAt_); });
-    pasteElement->setEnabled(false);
-    pastePicture->setEnabled(false);
+    pasteElementOnPage_ = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Elemento", "&Incolla elemento");
+    pastePictureOnPage_ = item(pageMenu_, "Menu_PopUp_Sfondo_Incolla_Immagine", "Incolla imma&gine");
+    connect(pasteElementOnPage_, &QAction::triggered, this, [this] { emit pasteElementRequested(menuAt_); });
+    connect(pastePictureOnPage_, &QAction::triggered, this, [this] { emit pastePictureRequested(menuAt_); });
+    pasteElementOnPage_->setEnabled(false);
+    pastePictureOnPage_->setEnabled(false);
     pageMenu_->addSeparator();
     connect(
         item(pageMenu_, "Menu_ColoreSfondoEtichetta", "Colore sfondo etichetta"), &QAction::triggered, this, [this] {
@@ -335,29 +341,20 @@ void CanvasEditor::releaseOnPicture(QPointF pixels) {
 void CanvasEditor::showElementMenu(QPoint global) {
     const int i = selection_.index();
     const bool picture = document_.elements[i].elementKind() == ElementKind::Image;
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_CentraNelCD"))->setVisible(picture);
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_Ruota"))->setEnabled(picture);
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_PrimoPiano"))->setEnabled(i != document_.nObj);
-    picture_->window()->findChild<QAction*>(QStringLiteral("Menu_PopUp_SecondoPiano"))->setEnabled(i != 1);
-    picture_->window()
-        ->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Elemento"))
-        ->setEnabled(view_.elementCopied());
-    picture_->window()
-        ->findChild<QAction*>(QStringLiteral("Menu_PopUp_Incolla_Immagine"))
-        ->setEnabled(view_.pictureCopied());
+    fitPicture_->setVisible(picture);
+    rotate_->setEnabled(picture);
+    bringToFront_->setEnabled(i != document_.nObj);
+    sendToBack_->setEnabled(i != 1);
+    pasteElementHere_->setEnabled(view_.elementCopied());
+    pastePictureHere_->setEnabled(view_.pictureCopied());
     emit menuOpening();
     elementMenu_->popup(global);
 }
 
 void CanvasEditor::showPageMenu(QPoint global) {
     // Enabled here as the clipboards allow, never disabled here.
-    QWidget* window = picture_->window();
-    if (view_.elementCopied()) {
-        window->findChild<QAction*>(QStringLiteral("Menu_PopUp_Sfondo_Incolla_Elemento"))->setEnabled(true);
-    }
-    if (view_.pictureCopied()) {
-        window->findChild<QAction*>(QStringLiteral("Menu_PopUp_Sfondo_Incolla_Immagine"))->setEnabled(true);
-    }
+    if (view_.elementCopied()) pasteElementOnPage_->setEnabled(true);
+    if (view_.pictureCopied()) pastePictureOnPage_->setEnabled(true);
     pageMenu_->popup(global);
 }
 

@@ -12,6 +12,7 @@
 
 class LanguageTable;
 class QFrame;
+class QAction;
 class QMenu;
 class QRubberBand;
 class QWidget;
@@ -96,4 +97,13 @@ private:
     std::array<QWidget*, 8> handles_{};
     QMenu* elementMenu_;
     QMenu* pageMenu_;
+    // The menu items whose state follows the element or the clipboards.
+    QAction* fitPicture_;
+    QAction* rotate_;
+    QAction* bringToFront_;
+    QAction* sendToBack_;
+    QAction* pasteElementHere_;
+    QAction* pastePictureHere_;
+    QAction* pasteElementOnPage_;
+    QAction* pastePictureOnPage_;
 };

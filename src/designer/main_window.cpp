@@ -206,11 +206,12 @@ bool MainWindow::command(const QString& key) {
         qWarning("Vorendo: no command is named %s", qPrintable(key));
         return false;
     }
-    run(*known);
-    return true;
+    return run(*known);
 }
 
-void MainWindow::run(Command command) {
+bool MainWindow::run(Command command) {
+    // While the print program runs, the window is away: a command that reaches it anyway is refused.
+    if (printProgram_) return false;
     switch (command) {
         case Command::New:
             newLabel();
@@ -303,6 +304,7 @@ void MainWindow::run(Command command) {
     }
     // A checkable command's action toggles itself; the state it shows is the label's.
     enableCommands();
+    return true;
 }
 
 void MainWindow::updateCaption() {
@@ -606,12 +608,19 @@ void MainWindow::showMargins() {
 }
 
 void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
+    if (printProgram_) return;
     if (const std::optional<ErrorInfo> error = writeHandOff(shown_, layout_, job, directory_)) {
         // The print program would print what an earlier run left there.
         reportError(language_.table.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
         return;
     }
-    runPrintProgram(directory_, session_.file(), caller, language_.table);
+    auto program = std::make_unique<PrintProgramRun>(directory_, session_.file(), caller, language_.table);
+    if (!program->start()) return;
+    connect(program.get(), &PrintProgramRun::ended, this, [this] {
+        printProgram_.release()->deleteLater();
+        enableCommands();
+    });
+    printProgram_ = std::move(program);
 }
 
 void MainWindow::copyElement(int index) {

@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "canvas/canvas_layout.h"
@@ -19,6 +20,7 @@
 #include "settings/program_directory.h"
 
 class CanvasEditor;
+class PrintProgramRun;
 class PageArea;
 class QAction;
 class QMenu;
@@ -35,10 +37,13 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void run(Command command);
+    // Runs a command; false when it was refused, as while the print program runs.
+    bool run(Command command);
     // Runs a command by its key ("Nuovo", "Apri", "Salva", "Zoom+", ...); false,
     // with a warning, for a key no command has.
     bool command(const QString& key);
+    // The print program runs on this label; the window is hidden meanwhile.
+    bool handingOff() const { return printProgram_ != nullptr; }
 
     // A label named on the command line, opened when the window is first activated.
     void openOnFirstActivation(const QString& path);
@@ -153,6 +158,7 @@ private:
     QImage page_;
     BarcodeComponent barcode_;
 
+    std::unique_ptr<PrintProgramRun> printProgram_;
     QToolBar* toolBar_;
     QMap<Command, QAction*> menuItems_;
     QMap<Command, QAction*> buttons_;

@@ -1,35 +1,40 @@
 #include "preview_launch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
-#include <QProcess>
+#include <QWidget>
 
 #include "settings/language_table.h"
+#include "settings/messages.h"
 #include "settings/program_directory.h"
 
-bool runPrintProgram(const ProgramDirectory& directory, const QString& caption, QWidget* caller,
-                     const LanguageTable& table) {
-    QProcess program;
-    program.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview"));
-    program.setArguments({QStringLiteral("--program-dir"), directory.path(), caption});
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start();
-    if (!program.waitForStarted()) {
-        QMessageBox::critical(caller, caller->window()->windowTitle(),
-                              table.message(msg::printProgramNotStarted) + QStringLiteral("\n") + program.program() +
-                                  QStringLiteral(": ") + program.errorString());
+PrintProgramRun::PrintProgramRun(const ProgramDirectory& directory, const QString& caption, QWidget* caller,
+                                 const LanguageTable& table)
+    : caller_(caller), table_(table) {
+    program_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview"));
+    program_.setArguments({QStringLiteral("--program-dir"), directory.path(), caption});
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(&program_, &QProcess::finished, this, &PrintProgramRun::finish);
+}
+
+bool PrintProgramRun::start() {
+    program_.start();
+    if (!program_.waitForStarted()) {
+        QMessageBox::critical(caller_, caller_->window()->windowTitle(),
+                              table_.message(msg::printProgramNotStarted) + QStringLiteral("\n") + program_.program() +
+                                  QStringLiteral(": ") + program_.errorString());
         return false;
     }
-    caller->hide();
-    while (program.state() != QProcess::NotRunning) {
-        program.waitForFinished(100);
-        QApplication::processEvents();
-    }
-    caller->show();
-    caller->activateWindow();
-    if (program.exitStatus() == QProcess::CrashExit) {
-        QMessageBox::critical(caller, caller->window()->windowTitle(), table.message(msg::printProgramStopped));
-        return false;
-    }
+    caller_->hide();
     return true;
+}
+
+void PrintProgramRun::finish() {
+    caller_->show();
+    caller_->activateWindow();
+    const bool completed = program_.exitStatus() == QProcess::NormalExit;
+    if (!completed) {
+        QMessageBox::critical(caller_, caller_->window()->windowTitle(), table_.message(msg::printProgramStopped));
+    }
+    emit ended(completed);
 }

@@ -178,6 +178,17 @@ void answer(QMessageBox::StandardButton button) {
     whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
 }
 
+// A print program beside the test that runs the shell command; its path.
+QString fakePrintProgram(const char* command) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview");
+    QFile script(program);
+    if (!script.open(QIODevice::WriteOnly)) return program;
+    script.write(QByteArray("#!/bin/sh\n") + command + '\n');
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return program;
+}
+
 // "Anteprima" or "Stampa" from the first slot; what the designer reported of the print program.
 QString handOffReport(Designer& d, const char* key) {
     whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
@@ -186,6 +197,7 @@ QString handOffReport(Designer& d, const char* key) {
     QString reported;
     readMessage(reported);
     d.button(key)->trigger();
+    if (!QTest::qWaitFor([&d] { return !d.window->handingOff(); }, 10000)) return QStringLiteral("still running");
     return reported;
 }
 
@@ -1111,19 +1123,37 @@ private slots:
 
     // A print program that stops unexpectedly is reported and the designer comes back.
     void aCrashingPrintProgramIsReported() {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview");
-        QVERIFY(!QFile::exists(program));
-        QFile crashing(program);
-        QVERIFY(crashing.open(QIODevice::WriteOnly));
-        crashing.write("#!/bin/sh\nkill -SEGV $$\n");
-        crashing.close();
-        crashing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString program = fakePrintProgram("kill -SEGV $$");
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
         const QString reported = handOffReport(d, "Stampa");
         QFile::remove(program);
         QCOMPARE(reported, QStringLiteral("Il programma di stampa si è interrotto"));
         QVERIFY(d.window->isVisible());
+    }
+
+    // While the print program runs the designer is hidden and waits in its own
+    // event loop: a command that reaches it meanwhile is refused, not run
+    // inside the wait; once the program ends the window is back and takes commands.
+    void aCommandWhileThePrintProgramRunsIsRefused() {
+        const QString program = fakePrintProgram("sleep 1");
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        d.window->show();
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        d.button("Stampa")->trigger();
+        QVERIFY(d.window->handingOff());
+        QVERIFY(!d.window->isVisible());
+        const double zoom = d.window->zoomFactor();
+        QVERIFY(!d.window->command(QStringLiteral("Zoom+")));
+        QCOMPARE(d.window->zoomFactor(), zoom);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.window->handingOff(), 10000);
+        QFile::remove(program);
+        QVERIFY(d.window->isVisible());
+        QVERIFY(d.window->command(QStringLiteral("Zoom+")));
+        QVERIFY(d.window->zoomFactor() > zoom);
     }
 
     // "Database" binds the chosen book to the label as one step: the book's field and filter
