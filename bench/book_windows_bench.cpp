@@ -110,6 +110,7 @@ int windowImport(const QString& databaseDirectory, const QString& bookFile, cons
     });
     chooser.start(1);
     editor.findChild<QPushButton*>(QStringLiteral("cmdImporta"))->click();
+    while (editor.importing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     print(timer.nsecsElapsed() / 1e9);
     return 0;
 }

@@ -66,6 +66,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     auto* gridButtons = new QHBoxLayout;
     gridButtons->addStretch();
     for (QPushButton* button : {importing, add, change_, delete_, close}) gridButtons->addWidget(button);
+    listControls_ = {list_, importing, add, change_, delete_, close};
     importPanel_ = named(new QWidget(grid), "picImporta");
     auto* importCaption =
         named(new QLabel(QStringLiteral("Importazione dati in corso... Attendere"), importPanel_), "lblImporta");
@@ -294,8 +295,8 @@ void RecordEditor::importRecords() {
             firstLine = check.firstLine();
         }
     }
-    BookImport import;
-    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath(), firstLine)) {
+    auto import = std::make_unique<BookImport>();
+    if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), firstLine)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 reportImportError(
@@ -319,31 +320,51 @@ void RecordEditor::importRecords() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    importProgress_->setRange(0, static_cast<int>(std::min<qint64>(import.total(), INT_MAX)));
+    importProgress_->setRange(0, static_cast<int>(std::min<qint64>(import->total(), INT_MAX)));
     importProgress_->setValue(0);
     importPanel_->show();
+    // Only "Interrompi" takes input while the rows go in.
+    for (QWidget* control : listControls_) control->setEnabled(false);
     stopImport_ = false;
-    // The window stays alive between rows, without spending the import's time on repainting.
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
-    while (!stopImport_ && import.step()) {
-        if (sinceEvents.elapsed() >= 30) {
-            importProgress_->setValue(static_cast<int>(std::min<qint64>(import.done(), INT_MAX)));
-            QApplication::processEvents();
-            sinceEvents.restart();
-        }
+    import_ = std::move(import);
+    QTimer::singleShot(0, this, &RecordEditor::importSlice);
+}
+
+// A slice of rows at a time, between the window's own events: the window
+// stays alive without an event loop of its own, and the import's time is
+// not spent on repainting.
+void RecordEditor::importSlice() {
+    QElapsedTimer slice;
+    slice.start();
+    bool more = true;
+    while (!stopImport_ && slice.elapsed() < 30 && (more = import_->step())) {
     }
-    importProgress_->setValue(static_cast<int>(std::min<qint64>(import.done(), INT_MAX)));
+    importProgress_->setValue(static_cast<int>(std::min<qint64>(import_->done(), INT_MAX)));
+    if (more && !stopImport_) {
+        QTimer::singleShot(0, this, &RecordEditor::importSlice);
+        return;
+    }
     const bool stopped = stopImport_;
-    const qint64 kept = import.finish();
+    const qint64 kept = import_->finish();
+    const std::optional<ErrorInfo> failure = import_->error();
+    import_.reset();
     importPanel_->hide();
+    for (QWidget* control : listControls_) control->setEnabled(true);
     QApplication::restoreOverrideCursor();
     currentId_ = 0;
     reload();
     // What a failure or a stop kept is said; a finished import speaks through the list.
-    if (const std::optional<ErrorInfo>& failure = import.error(); failure || stopped) {
+    if (failure || stopped) {
         QString message = table_.message(msg::importStopped) + u' ' + QLocale().toString(kept);
         if (failure) message += u'\n' + failure->message();
         reportImportError(message);
     }
+}
+
+RecordEditor::~RecordEditor() = default;
+
+void RecordEditor::done(int result) {
+    // The book is being written: the window stays until the import ends or is stopped.
+    if (import_) return;
+    QDialog::done(result);
 }

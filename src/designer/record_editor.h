@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
+#include <memory>
 
 #include "document/error_info.h"
 #include "settings/program_directory.h"
 
+class BookImport;
 class BookRowsModel;
 class LanguageTable;
 class QLabel;
@@ -26,11 +29,15 @@ public:
     // the last record, -1 for the first; it is kept between openings.
     RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
                  const LanguageTable& table, QWidget* parent = nullptr);
+    ~RecordEditor() override;
 
     // Reads the list; false when the book could not be opened (reported).
     bool load();
     // Loads, then shows the window; a book that cannot be read is reported and the window does not stay.
     int exec() override;
+    void done(int result) override;
+    // An import is going on; it runs in slices between the window's events.
+    bool importing() const { return import_ != nullptr; }
 
 private:
     enum class Mode { None, New, Change };
@@ -45,6 +52,7 @@ private:
     // "Importa": appends the records of a text, dBase or Access file, with a
     // progress bar that can stop it.
     void importRecords();
+    void importSlice();
     void reportImportError(const QString& message);
     void enableRecordButtons(bool enabled);
     void reportUnreachable(const ErrorInfo& error);
@@ -63,7 +71,10 @@ private:
     QPushButton* change_;
     QPushButton* delete_;
     std::array<QLineEdit*, 10> fields_{};
+    // The list and its buttons, which an import keeps from input.
+    QList<QWidget*> listControls_;
     QWidget* importPanel_;
     QProgressBar* importProgress_;
     bool stopImport_ = false;
+    std::unique_ptr<BookImport> import_;
 };

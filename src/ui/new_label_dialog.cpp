@@ -1,7 +1,6 @@
 #include "new_label_dialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -109,7 +108,6 @@ void NewLabelDialog::libraryChanged(int index) {
 }
 
 void NewLabelDialog::loadLibrary() {
-    QCoreApplication::processEvents();
     library_ = loadSheetLibrary(libraryPath_);
     sheetView_->clearLabels();
     labelList_->clear();

@@ -75,6 +75,12 @@ void click(QWidget* window, const char* button) {
     QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
 }
 
+// "Importa" clicked; true once the import has ended, its rows going in between the window's events.
+bool importInto(RecordEditor& editor) {
+    click(&editor, "cmdImporta");
+    return QTest::qWaitFor([&editor] { return !editor.importing(); }, 60000);
+}
+
 QString selectedField(RecordEditor& editor, int column = 0) {
     auto* list = control<QTableView>(&editor, "lstRubrica");
     const QModelIndexList rows = list->selectionModel()->selectedRows(column);
@@ -234,7 +240,7 @@ private slots:
         editor.show();
         const auto importFile = [&editor](const QString& path) {
             chooseFile(path);
-            click(&editor, "cmdImporta");
+            QVERIFY(importInto(editor));
         };
         whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdConferma"); });
         importFile(text);
@@ -296,7 +302,7 @@ private slots:
                 click(check, "cmdConferma");
             });
             chooseFile(path);
-            click(&editor, "cmdImporta");
+            QVERIFY(importInto(editor));
             QCOMPARE(encoding, QString::fromLatin1(c.encoding));
             QCOMPARE(firstShown, c.stored.first().first());
             expected << c.stored;
@@ -307,7 +313,7 @@ private slots:
 
         whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdAnnulla"); });
         chooseFile(books.root.filePath(QStringLiteral("utf8.csv")));
-        click(&editor, "cmdImporta");
+        QVERIFY(importInto(editor));
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), expected.size());
 
         // Fields the book has no column for are said first; a value no run could print refuses the text.
@@ -324,7 +330,7 @@ private slots:
         QString refused;
         readMessage(refused);
         chooseFile(wide);
-        click(&editor, "cmdImporta");
+        QVERIFY(importInto(editor));
         QCOMPARE(leftOut, QStringLiteral("2 campi oltre il decimo, su 1 righe, non saranno importati"));
         QCOMPARE(refused, wide + QStringLiteral(", riga 3: un valore più lungo di 64 KB, che nessuna stampa potrebbe "
                                                 "leggere. Nulla è stato importato."));
@@ -347,11 +353,17 @@ private slots:
         QVERIFY(editor.load());
         editor.show();
         chooseFile(text);
-        // Once rows are going in, as a person would.
+        // Once rows are going in, as a person would; meanwhile the window can be
+        // neither closed nor asked for another import.
         QTimer stopper;
-        connect(&stopper, &QTimer::timeout, &editor, [&editor, &stopper] {
+        bool heldWhileImporting = false;
+        connect(&stopper, &QTimer::timeout, &editor, [&editor, &stopper, &heldWhileImporting] {
             if (editor.findChild<QProgressBar*>(QStringLiteral("pbImporta"))->value() > 0) {
                 stopper.stop();
+                editor.reject();
+                heldWhileImporting = editor.isVisible() && editor.importing() &&
+                                     !control<QPushButton>(&editor, "cmdImporta")->isEnabled() &&
+                                     !control<QPushButton>(&editor, "cmdEsci")->isEnabled();
                 click(&editor, "cmdInterrompi");
             }
         });
@@ -359,9 +371,10 @@ private slots:
         QString said;
         readMessage(said);
         whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdConferma"); });
-        click(&editor, "cmdImporta");
+        QVERIFY(importInto(editor));
         const qint64 kept = books.records(QStringLiteral("Clienti.mdb")).size();
         QVERIFY2(kept > 0 && kept < 400000, qPrintable(QString::number(kept)));
+        QVERIFY(heldWhileImporting);
         QCOMPARE(said, QStringLiteral("Importazione interrotta. Record importati: ") + QLocale().toString(kept));
     }
 
