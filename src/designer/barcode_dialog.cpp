@@ -259,8 +259,8 @@ void BarcodeDialog::showProgression(const LabelElement& entered) {
     progression_->setVisible(outline.has_value());
     if (!outline) return;
     if (!outline->count) {
-        progression_->setText(table_.message(msg::progressionWithoutEnd).arg(outline->first.join(QStringLiteral(", ")) +
-                                                                              QStringLiteral(", …")));
+        progression_->setText(table_.message(msg::progressionWithoutEnd)
+                                  .arg(outline->first.join(QStringLiteral(", ")) + QStringLiteral(", …")));
         return;
     }
     QString codes = outline->first.join(QStringLiteral(", "));

@@ -35,8 +35,8 @@ QAction* item(QMenu* menu, const char* name, const char* caption) {
 
 }  // namespace
 
-CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
-                           const LanguageTable& table, View view, QObject* parent)
+CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history,
+                           const LabelDocument& document, const LanguageTable& table, View view, QObject* parent)
     : QObject(parent),
       picture_(picture),
       history_(history),
@@ -78,11 +78,9 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     connect(item(elementMenu_, "Menu_PopUp_Copia", "&Copia elemento"), &QAction::triggered, this,
             [this] { emit copyRequested(selection_.index()); });
     pasteElementHere_ = item(elementMenu_, "Menu_PopUp_Incolla_Elemento", "Incolla e&lemento");
-    connect(pasteElementHere_, &QAction::triggered, this,
-            [this] { emit pasteElementRequested(menuAt_); });
+    connect(pasteElementHere_, &QAction::triggered, this, [this] { emit pasteElementRequested(menuAt_); });
     pastePictureHere_ = item(elementMenu_, "Menu_PopUp_Incolla_Immagine", "&Incolla immagine");
-    connect(pastePictureHere_, &QAction::triggered, this,
-            [this] { emit pastePictureRequested(menuAt_); });
+    connect(pastePictureHere_, &QAction::triggered, this, [this] { emit pastePictureRequested(menuAt_); });
     elementMenu_->addSeparator();
     QMenu* align = elementMenu_->addMenu(QStringLiteral("&Allinea"));
     align->setObjectName(QStringLiteral("Menu_Allinea"));
@@ -106,11 +104,10 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
         });
     }
     fitPicture_ = item(elementMenu_, "Menu_CentraNelCD", "Ada&tta immagine all'etichetta");
-    connect(fitPicture_, &QAction::triggered, this,
-            [this] {
-                const int i = selection_.index();
-                edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });
-            });
+    connect(fitPicture_, &QAction::triggered, this, [this] {
+        const int i = selection_.index();
+        edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });
+    });
     elementMenu_->addSeparator();
     bringToFront_ = item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano");
     connect(bringToFront_, &QAction::triggered, this, [this] {
@@ -119,12 +116,11 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
         edit(QStringLiteral("Primo piano"), [i](LabelDocument& d) { bringToFront(d, i); });
     });
     sendToBack_ = item(elementMenu_, "Menu_PopUp_SecondoPiano", "Porta in &secondo piano");
-    connect(sendToBack_, &QAction::triggered, this,
-            [this] {
-                const int i = selection_.index();
-                selection_.clear();
-                edit(QStringLiteral("Secondo piano"), [i](LabelDocument& d) { sendToBack(d, i); });
-            });
+    connect(sendToBack_, &QAction::triggered, this, [this] {
+        const int i = selection_.index();
+        selection_.clear();
+        edit(QStringLiteral("Secondo piano"), [i](LabelDocument& d) { sendToBack(d, i); });
+    });
     connect(item(elementMenu_, "Menu_PopUp_Elimina", "&Elimina"), &QAction::triggered, this,
             &CanvasEditor::deleteTarget);
     rotate_ = item(elementMenu_, "Menu_Ruota", "&Ruota");

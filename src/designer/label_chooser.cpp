@@ -15,8 +15,8 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
-#include "settings/program_directory.h"
 #include "settings/messages.h"
+#include "settings/program_directory.h"
 
 LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), listed_(directory.label()) {

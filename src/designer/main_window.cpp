@@ -78,12 +78,11 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         if (labelLoaded_) redraw();
     });
     area_->showBars(false, false);
-    editor_ =
-        new CanvasEditor(area_->picture(), area_, session_.history(), shown_, language_.table,
-                         {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
-                          [this] { return session_.copiedElement().has_value(); },
-                          [this] { return pictureOnClipboard(); }},
-                         this);
+    editor_ = new CanvasEditor(
+        area_->picture(), area_, session_.history(), shown_, language_.table,
+        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
+         [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
+        this);
 
     connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
         pointedAt_ = at;

@@ -276,9 +276,8 @@ void RecordEditor::reportImportError(const QString& message) {
 }
 
 void RecordEditor::importRecords() {
-    const QString source =
-        QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle), directory_.database(),
-                                     table_.message(msg::bookFileFilter));
+    const QString source = QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle),
+                                                        directory_.database(), table_.message(msg::bookFileFilter));
     if (source.isEmpty()) return;
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {
@@ -288,8 +287,7 @@ void RecordEditor::importRecords() {
     FirstLine firstLine = FirstLine::Record;
     if (*kind == ImportKind::Text) {
         // A text that cannot be read is refused below, with its reason.
-        if (const std::optional<TextPreview> preview =
-                previewSemicolonText(source, ImportPreviewDialog::kLines + 1)) {
+        if (const std::optional<TextPreview> preview = previewSemicolonText(source, ImportPreviewDialog::kLines + 1)) {
             ImportPreviewDialog check(*preview, table_, this);
             if (check.exec() != QDialog::Accepted) return;
             firstLine = check.firstLine();

@@ -51,7 +51,8 @@ protected:
         errno = 0;
         qint64 written = target_.write(data, length);
         // The rest once more: a write that fails outright says why.
-        if (written >= 0 && written < length) written += qMax<qint64>(0, target_.write(data + written, length - written));
+        if (written >= 0 && written < length)
+            written += qMax<qint64>(0, target_.write(data + written, length - written));
         if (written != length) {
             cutShort_ = true;
             reason_ = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("Short write");
@@ -95,9 +96,9 @@ bool PdfFile::commit() {
     errno = 0;
     writer_.reset();
     if (counted_->cutShort() || !file_->flush() || file_->size() != counted_->given()) {
-        shortWrite_ = counted_->cutShort()  ? counted_->reason()
-                      : errno != 0          ? QString::fromLocal8Bit(std::strerror(errno))
-                                            : QStringLiteral("Short write");
+        shortWrite_ = counted_->cutShort() ? counted_->reason()
+                      : errno != 0         ? QString::fromLocal8Bit(std::strerror(errno))
+                                           : QStringLiteral("Short write");
         file_->cancelWriting();
         return false;
     }

@@ -21,6 +21,7 @@
 #include <climits>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "books/address_book_selection.h"
 #include "document/units.h"
@@ -57,6 +58,35 @@ QString askForPdfFile(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+// The preview's commands in tool bar order: the key its tool tip's language
+// entry and command() know it by, the built-in tool tip, the icon and keys.
+struct PreviewCommandEntry {
+    PreviewCommand command;
+    const char* key;
+    const char* toolTip;
+    QStyle::StandardPixmap icon;
+    QList<QKeySequence> shortcuts;
+};
+
+// Made at first use: the platform's standard keys are known once the application runs.
+const std::vector<PreviewCommandEntry>& previewCommands() {
+    static const std::vector<PreviewCommandEntry> commands{
+        {PreviewCommand::Margins, "Margini", "Margini", QStyle::SP_FileDialogDetailedView, {}},
+        {PreviewCommand::Print, "Stampa", "Stampa", QStyle::SP_DialogSaveButton, {QKeySequence(QKeySequence::Print)}},
+        {PreviewCommand::FirstPage, "Primo", "Primo", QStyle::SP_MediaSkipBackward, {}},
+        {PreviewCommand::PreviousPage, "Precedente", "Precedente", QStyle::SP_MediaSeekBackward, {}},
+        {PreviewCommand::NextPage, "Successivo", "Successivo", QStyle::SP_MediaSeekForward, {}},
+        {PreviewCommand::LastPage, "Ultimo", "Ultimo", QStyle::SP_MediaSkipForward, {}},
+        {PreviewCommand::ZoomIn,
+         "Zoom+",
+         "Zoom +",
+         QStyle::SP_ArrowUp,
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {PreviewCommand::ZoomOut, "Zoom-", "Zoom -", QStyle::SP_ArrowDown, {QKeySequence(QKeySequence::ZoomOut)}},
+    };
+    return commands;
+}
+
 }  // namespace
 
 PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
@@ -69,21 +99,16 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setMovable(false);
-    const std::tuple<const char*, const char*, QStyle::StandardPixmap> buttons[] = {
-        {"Margini", "Margini", QStyle::SP_FileDialogDetailedView},
-        {"Stampa", "Stampa", QStyle::SP_DialogSaveButton},
-        {"Primo", "Primo", QStyle::SP_MediaSkipBackward},
-        {"Precedente", "Precedente", QStyle::SP_MediaSeekBackward},
-        {"Successivo", "Successivo", QStyle::SP_MediaSeekForward},
-        {"Ultimo", "Ultimo", QStyle::SP_MediaSkipForward},
-        {"Zoom+", "Zoom +", QStyle::SP_ArrowUp},
-        {"Zoom-", "Zoom -", QStyle::SP_ArrowDown},
-    };
-    for (const auto& [key, tip, icon] : buttons) {
-        QAction* action = toolBar_->addAction(style()->standardIcon(icon), QString::fromLatin1(tip));
-        action->setToolTip(QString::fromLatin1(tip));
-        action->setProperty(kToolBarButtonKey, QString::fromLatin1(key));
-        connect(action, &QAction::triggered, this, [this, key = QString::fromLatin1(key)] { command(key); });
+    for (const PreviewCommandEntry& entry : previewCommands()) {
+        const QString tip = QString::fromLatin1(entry.toolTip);
+        QAction* action = toolBar_->addAction(style()->standardIcon(entry.icon), tip);
+        action->setToolTip(tip);
+        action->setProperty(kToolBarButtonKey, QString::fromLatin1(entry.key));
+        connect(action, &QAction::triggered, this, [this, command = entry.command] { run(command); });
+        for (const QKeySequence& keys : entry.shortcuts) {
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, command = entry.command] { run(command); });
+        }
     }
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     noteLabel_ = new QLabel(this);
@@ -97,13 +122,9 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     statusBar()->addPermanentWidget(pageLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
 
-    // The keys of any document viewer, beside the tool bar's own.
+    // The keys of any document viewer, beside those of the tool bar's commands.
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { askForPage(); }},
-        {QKeySequence::Print, [this] { command(QStringLiteral("Stampa")); }},
-        {QKeySequence::ZoomIn, [this] { command(QStringLiteral("Zoom+")); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { command(QStringLiteral("Zoom+")); }},
-        {QKeySequence::ZoomOut, [this] { command(QStringLiteral("Zoom-")); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }},
     };
@@ -246,7 +267,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     const int notches = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
     if (notches == 0) return true;
     if (wheel->modifiers() & Qt::ControlModifier) {
-        command(notches > 0 ? QStringLiteral("Zoom+") : QStringLiteral("Zoom-"));
+        run(notches > 0 ? PreviewCommand::ZoomIn : PreviewCommand::ZoomOut);
         return true;
     }
     // The page moves as a viewer's does: the wheel scrolls down, with Shift across.
@@ -282,37 +303,61 @@ void PreviewWindow::goToPage(qint64 page) {
     drawPreviewPage(page);
 }
 
-void PreviewWindow::command(const QString& key) {
-    composeOnce();
-    if (key == QStringLiteral("Primo")) {
-        goToPage(1);
-    } else if (key == QStringLiteral("Precedente")) {
-        goToPage(currentPage_ - 1);
-    } else if (key == QStringLiteral("Successivo")) {
-        goToPage(currentPage_ + 1);
-    } else if (key == QStringLiteral("Ultimo")) {
-        goToPage(pages());
-    } else if (key == QStringLiteral("Zoom+")) {
-        zoom_.zoomIn();
-        drawPreviewPage(currentPage_);
-    } else if (key == QStringLiteral("Zoom-")) {
-        zoom_.zoomOut();
-        drawPreviewPage(currentPage_);
-    } else if (key == QStringLiteral("Stampa")) {
-        print();
-    } else if (key == QStringLiteral("Margini")) {
-        MarginsDialog margins(
-            document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Preview, table_,
-            [this] {
-                PrintJob registration = job_;
-                registration.setMode(PrintMode::RegistrationSheet);
-                PreviewWindow sheet(document_, registration, directory_, table_);
-                sheet.printWithWaitWindow();
-            },
-            this);
-        centreOnParent(&margins);
-        margins.exec();
+bool PreviewWindow::command(const QString& key) {
+    for (const PreviewCommandEntry& entry : previewCommands()) {
+        if (key == QLatin1String(entry.key)) {
+            run(entry.command);
+            return true;
+        }
     }
+    qWarning("VorendoPreview: no command is named %s", qPrintable(key));
+    return false;
+}
+
+void PreviewWindow::run(PreviewCommand command) {
+    composeOnce();
+    switch (command) {
+        case PreviewCommand::FirstPage:
+            goToPage(1);
+            break;
+        case PreviewCommand::PreviousPage:
+            goToPage(currentPage_ - 1);
+            break;
+        case PreviewCommand::NextPage:
+            goToPage(currentPage_ + 1);
+            break;
+        case PreviewCommand::LastPage:
+            goToPage(pages());
+            break;
+        case PreviewCommand::ZoomIn:
+            zoom_.zoomIn();
+            drawPreviewPage(currentPage_);
+            break;
+        case PreviewCommand::ZoomOut:
+            zoom_.zoomOut();
+            drawPreviewPage(currentPage_);
+            break;
+        case PreviewCommand::Print:
+            print();
+            break;
+        case PreviewCommand::Margins:
+            showMargins();
+            break;
+    }
+}
+
+void PreviewWindow::showMargins() {
+    MarginsDialog margins(
+        document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Preview, table_,
+        [this] {
+            PrintJob registration = job_;
+            registration.setMode(PrintMode::RegistrationSheet);
+            PreviewWindow sheet(document_, registration, directory_, table_);
+            sheet.printWithWaitWindow();
+        },
+        this);
+    centreOnParent(&margins);
+    margins.exec();
 }
 
 void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -329,23 +374,23 @@ void PreviewWindow::keyReleaseEvent(QKeyEvent* event) {
             break;
         case Qt::Key_End:
             if (shift) {
-                command(QStringLiteral("Ultimo"));
+                run(PreviewCommand::LastPage);
             } else {
                 area_->horizontalBar()->setValue(100);
             }
             break;
         case Qt::Key_Home:
             if (shift) {
-                command(QStringLiteral("Primo"));
+                run(PreviewCommand::FirstPage);
             } else {
                 area_->horizontalBar()->setValue(0);
             }
             break;
         case Qt::Key_Plus:
-            if (keypad && !control) command(QStringLiteral("Successivo"));
+            if (keypad && !control) run(PreviewCommand::NextPage);
             break;
         case Qt::Key_Minus:
-            if (keypad && !control) command(QStringLiteral("Precedente"));
+            if (keypad && !control) run(PreviewCommand::PreviousPage);
             break;
         default:
             QMainWindow::keyReleaseEvent(event);

@@ -23,6 +23,9 @@ class QLabel;
 class QPainter;
 class QToolBar;
 
+// The preview window's tool bar commands.
+enum class PreviewCommand { Margins, Print, FirstPage, PreviousPage, NextPage, LastPage, ZoomIn, ZoomOut };
+
 // The preview window: one page of the run at a time, as it will print, on a
 // grey background with a shadow; paging, zoom, scrolling, the margins dialog
 // and printing.
@@ -39,9 +42,11 @@ public:
     // The name the printer's queue shows for the jobs printed here.
     void setDocumentName(const QString& name) { documentName_ = name; }
 
+    void run(PreviewCommand command);
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
-    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-".
-    void command(const QString& key);
+    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-"; false, with a
+    // warning, for a key no command has.
+    bool command(const QString& key);
     // Asks for a page number and shows that page (Ctrl+G).
     void askForPage();
     // Print modes 0 and 2: the window stays hidden while the wait window shows
@@ -64,6 +69,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showMargins();
     void composeOnce();
     void drawPreviewPage(qint64 page);
     void goToPage(qint64 page);

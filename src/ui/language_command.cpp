@@ -25,8 +25,8 @@ LanguageSession startDesignerLanguage(const ProgramDirectory& directory) {
 
 bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow) {
     QString chosen = session.codes.currentCode;
-    if (!LanguageDialog::choose(chosen, session.table, session.languageDirectory, session.settingsFile,
-                                mainWindow)) return false;
+    if (!LanguageDialog::choose(chosen, session.table, session.languageDirectory, session.settingsFile, mainWindow))
+        return false;
     if (chosen == session.codes.currentCode) return false;
     session.codes.currentCode = chosen;
     if (session.load()) applyLanguage(mainWindow, session.table);

@@ -112,7 +112,8 @@ TEST(ElementRenderer, BoldIsDrawnBoldOnEverySurface) {
     const Drawn boldPreview = draw(text("Etichetta", 0, true), kPreview);
     const Drawn boldCanvas = draw(text("Etichetta", 0, true), ElementPlacement::canvas(1));
     EXPECT_GT(boldPreview.element.extentWidth, regular.element.extentWidth);
-    EXPECT_GT(inkCount(boldPreview.image, boldPreview.image.rect()), inkCount(regular.image, regular.image.rect()) * 1.1);
+    EXPECT_GT(inkCount(boldPreview.image, boldPreview.image.rect()),
+              inkCount(regular.image, regular.image.rect()) * 1.1);
     EXPECT_GT(inkCount(boldCanvas.image, boldCanvas.image.rect()), inkCount(regular.image, regular.image.rect()) * 1.1);
 
     const ElementPlacement paper = ElementPlacement::printer(1, 1, QPointF(0, 0), QPointF(0, 0));
@@ -126,9 +127,11 @@ TEST(ElementRenderer, CounterTexts) {
     const QString italian = QString::fromUtf8(msg::counterOfEnd.builtIn);
     EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0, italian),
               QStringLiteral("3 di 100"));
-    EXPECT_EQ(counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0, QStringLiteral("%1 of %2")),
-              QStringLiteral("3 of 100"));
-    EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0, italian), QStringLiteral("3"));
+    EXPECT_EQ(
+        counterText(CounterStyle::OfEnd, QStringLiteral("3"), QStringLiteral("100"), 0, QStringLiteral("%1 of %2")),
+        QStringLiteral("3 of 100"));
+    EXPECT_EQ(counterText(CounterStyle::Plain, QStringLiteral("3"), QStringLiteral("100"), 0, italian),
+              QStringLiteral("3"));
     // Value 7 of a run of 250 labels previews as 007 (digits of 250) and prints as 0007 (length of "1000").
     EXPECT_EQ(counterText(CounterStyle::ZeroPadded, QStringLiteral("7"), QStringLiteral("1000"), 3, italian),
               QStringLiteral("007"));

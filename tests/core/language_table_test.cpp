@@ -123,7 +123,8 @@ TEST(CharSet, CodePagesAndFonts) {
     for (const auto& [charSet, codePage] : codePages) EXPECT_EQ(codePageOfCharSet(charSet), codePage) << charSet;
 
     // A face that shows Cyrillic stays, so that the windows keep their look; one that cannot is replaced.
-    EXPECT_EQ(fontForCharSet(QFont(QStringLiteral("Liberation Sans")), 204).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(fontForCharSet(QFont(QStringLiteral("Liberation Sans")), 204).family(),
+              QStringLiteral("Liberation Sans"));
     for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
         if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) continue;
         const QFont replaced = fontForCharSet(QFont(family), 204);

@@ -64,11 +64,10 @@ TEST(WorkingDirectories, UserDirectoryIsSeededOnceFromTheInstalledData) {
     QTemporaryDir installedRoot;
     QTemporaryDir userRoot;
     const ProgramDirectory installed(installedRoot.path());
-    const QStringList shipped = {installed.library() + QStringLiteral("/A4.lib"),
-                                 installed.language() + QStringLiteral("/LNG_EN.Lng"),
-                                 installed.database() + QStringLiteral("/rubrica.xdb"),
-                                 installed.database() + QStringLiteral("/Esempio.mdb"),
-                                 installed.label() + QStringLiteral("/Esempio.lbl")};
+    const QStringList shipped = {
+        installed.library() + QStringLiteral("/A4.lib"), installed.language() + QStringLiteral("/LNG_EN.Lng"),
+        installed.database() + QStringLiteral("/rubrica.xdb"), installed.database() + QStringLiteral("/Esempio.mdb"),
+        installed.label() + QStringLiteral("/Esempio.lbl")};
     for (const QString& file : shipped) {
         QDir().mkpath(QFileInfo(file).path());
         touch(file);

@@ -135,8 +135,10 @@ private slots:
             control<QLineEdit>(&chooser, "txtNuovo")->setText(QString::fromLatin1(name));
             readMessage(refused);
             click(&chooser, "cmdConferma");
-            QCOMPARE(refused, QStringLiteral("Il nome della rubrica deve essere un semplice nome di file nella cartella "
-                                             "DATABASE: ") + QString::fromLatin1(name));
+            QCOMPARE(refused,
+                     QStringLiteral("Il nome della rubrica deve essere un semplice nome di file nella cartella "
+                                    "DATABASE: ") +
+                         QString::fromLatin1(name));
         }
         QVERIFY(!QFile::exists(books.root.filePath(QStringLiteral("escaped.mdb"))));
         QVERIFY(!QFileInfo::exists(books.directory.path() + QStringLiteral("/../escaped.mdb")));
@@ -279,7 +281,10 @@ private slots:
         const Case cases[] = {
             {"utf8.csv", "Societ\xC3\xA0 Niccol\xC3\xB2;Ancona\n", "UTF-8", false, {{"Società Niccolò", "Ancona"}}},
             {"ansi.csv", "Societ\xE0 Niccol\xF2;Forl\xEC\n", "Windows-1252", false, {{"Società Niccolò", "Forlì"}}},
-            {"header.csv", "Ragione sociale;Citt\xC3\xA0\nRossi;Ancona\nBianchi;Roma\n", "UTF-8", true,
+            {"header.csv",
+             "Ragione sociale;Citt\xC3\xA0\nRossi;Ancona\nBianchi;Roma\n",
+             "UTF-8",
+             true,
              {{"Rossi", "Ancona"}, {"Bianchi", "Roma"}}},
         };
         qint64 current = 0;
@@ -459,7 +464,8 @@ private slots:
         readMessage(reported);
         RecordEditor missing(books.directory, QStringLiteral("Nessuna.mdb"), current, noTexts);
         QCOMPARE(missing.exec(), int(QDialog::Rejected));
-        QCOMPARE(reported, QStringLiteral("Impossibile aprire la rubrica ") + books.path(QStringLiteral("Nessuna.mdb")) +
+        QCOMPARE(reported, QStringLiteral("Impossibile aprire la rubrica ") +
+                               books.path(QStringLiteral("Nessuna.mdb")) +
                                QStringLiteral(": 2 - No such file or directory"));
 
         // A folder where the book should be is said to be one.

@@ -145,7 +145,8 @@ private slots:
         QVERIFY(control<QLineEdit>(&dialog, "txtCheckDigit")->text().isEmpty());
     }
 
-    // The sample says why it cannot draw a code in the program's language; the barcode library's own reasons as it gives them.
+    // The sample says why it cannot draw a code in the program's language; the barcode library's own reasons as it
+    // gives them.
     void barcodeSampleReasonsInTheProgramsLanguage() {
         LanguageTable english;
         english.loadFromBytes("MSG011=Enter the code\nMSG013=Enter a code of ** digits\n");
@@ -213,7 +214,8 @@ private slots:
         control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 3 of 9"));
         auto* progression = control<QLabel>(&dialog, "lblProgressione");
         QVERIFY(progression->isHidden());
-        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione1")->text(), QStringLiteral("Caratteri (A8, A9, AA …)"));
+        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione1")->text(),
+                 QStringLiteral("Caratteri (A8, A9, AA …)"));
         QCOMPARE(control<QRadioButton>(&dialog, "optProgressione2")->text(), QStringLiteral("Numero (1, 2, 3 …)"));
 
         typeInto(control<QLineEdit>(&dialog, "txtDaValore"), QStringLiteral("ABA001"));

@@ -408,7 +408,8 @@ private slots:
         QString told;
         readMessage(told);
         QVERIFY(d.window->openLabel(path));
-        QCOMPARE(told, QStringLiteral("Elementi non disegnati, con una posizione o una dimensione non valida: 1, 2, 3"));
+        QCOMPARE(told,
+                 QStringLiteral("Elementi non disegnati, con una posizione o una dimensione non valida: 1, 2, 3"));
         const QImage page = d.window->pagePicture();
         const double mm = page.width() / 210.0;
         QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
@@ -454,7 +455,8 @@ private slots:
         QString reported;
         readMessage(reported);
         QVERIFY(!d.window->saveLabel(nowhere));
-        QCOMPARE(reported, QStringLiteral("Impossibile scrivere ") + nowhere + QStringLiteral(": 2 - No such file or directory"));
+        QCOMPARE(reported,
+                 QStringLiteral("Impossibile scrivere ") + nowhere + QStringLiteral(": 2 - No such file or directory"));
         readMessage(reported);
         QVERIFY(!d.window->openLabel(d.root.path()));
         QVERIFY2(reported.startsWith(QStringLiteral("Impossibile leggere ") + d.root.path() + QStringLiteral(": ")),
@@ -909,8 +911,10 @@ private slots:
         const QString vector = d.root.filePath(QStringLiteral("vector.png"));
         QFile svg(vector);
         QVERIFY(svg.open(QIODevice::WriteOnly));
-        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
-                  "height=\"8\"><image xlink:href=\"" + QFile::encodeName(file) + "\" width=\"8\" height=\"8\"/></svg>");
+        svg.write(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+            "height=\"8\"><image xlink:href=\"" +
+            QFile::encodeName(file) + "\" width=\"8\" height=\"8\"/></svg>");
         svg.close();
         chooseFile(vector);
         QString refused;
@@ -1214,7 +1218,8 @@ private slots:
         QStringList counterBoxes;
         QFont counterFont;
         whenModal<CounterDialog>([&](CounterDialog* dialog) {
-            for (const char* box : {"txtInizio", "txtFine", "txtPasso"}) counterBoxes << control<QLineEdit>(dialog, box)->text();
+            for (const char* box : {"txtInizio", "txtFine", "txtPasso"})
+                counterBoxes << control<QLineEdit>(dialog, box)->text();
             counterFont = control<QLabel>(dialog, "lblCarattere")->font();
             dialog->reject();
         });
@@ -1440,9 +1445,12 @@ private slots:
     void theUserGuideShipsWithItsPictures_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("English") << "EN" << "Vorendo user guide";
-        QTest::newRow("Italian") << "IT" << "Guida di Vorendo";
-        QTest::newRow("German, in English") << "DE" << "Vorendo user guide";
+        QTest::newRow("English") << "EN"
+                                 << "Vorendo user guide";
+        QTest::newRow("Italian") << "IT"
+                                 << "Guida di Vorendo";
+        QTest::newRow("German, in English") << "DE"
+                                            << "Vorendo user guide";
     }
     void theUserGuideShipsWithItsPictures() {
         QFETCH(QString, language);

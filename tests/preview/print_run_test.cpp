@@ -139,10 +139,7 @@ TEST_F(PrintRunTest, TwoSheetsFromSlotFive) {
 TEST_F(PrintRunTest, TheCounterOfItsEndPrintsInTheProgramsLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "(\\d+) di 100"},  // no language file: the built-in Italian
-        {"IT", "(\\d+) di 100"},
-        {"EN", "(\\d+) of 100"},
-        {"DE", "(\\d+) von 100"},
-        {"RU", "(\\d+) из 100"},
+        {"IT", "(\\d+) di 100"}, {"EN", "(\\d+) of 100"}, {"DE", "(\\d+) von 100"}, {"RU", "(\\d+) из 100"},
     };
     addCounter("1", "100", 1);
     for (const auto& [code, pattern] : cases) {
@@ -151,7 +148,8 @@ TEST_F(PrintRunTest, TheCounterOfItsEndPrintsInTheProgramsLanguage) {
         QFile::remove(directory.settingsFile());
         if (*code) {
             const QString file = QStringLiteral("/LNG_") + QLatin1String(code) + QStringLiteral(".Lng");
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE") + file, directory.language() + file));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE") + file, directory.language() + file));
             writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), QLatin1String(code),
                          directory.settingsFile());
         }
@@ -240,9 +238,9 @@ TEST_F(PrintRunTest, TheShippedSamplePrintsItsNameInABoldFace) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/Esempio.mdb"),
                             directory.database() + QStringLiteral("/Esempio.mdb")));
     pdf = root.filePath(QStringLiteral("sample.pdf"));
-    const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
-                                {"--program-dir", directory.path(), "--pdf", pdf, "--label",
-                                 QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl")});
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--pdf", pdf, "--label",
+                                                  QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf}).out);
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans-Bold\\s")))) << fonts.toStdString();
@@ -272,7 +270,8 @@ TEST_F(PrintRunTest, ARunShorterThanAskedSaysSoAndPrints) {
     job.printCount = 40;
     job.countIsLabels = -1;
     ASSERT_EQ(print(), 0) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Saranno stampate 30 etichette delle 40 richieste"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Saranno stampate 30 etichette delle 40 richieste")))
+        << errors.toStdString();
     EXPECT_EQ(values(1, kCounter), range(1, 24));
     EXPECT_EQ(values(2, kCounter), range(25, 30));
 }

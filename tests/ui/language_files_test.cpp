@@ -126,8 +126,8 @@ QList<QStringList> mnemonicGroups(QWidget* window) {
 void prepareProgramDirectory(const ProgramDirectory& directory, const QString& code) {
     QDir().mkpath(directory.language());
     for (const QString& shipped : knownLanguageCodes()) {
-        QFile::copy(shippedFilePath(shipped), directory.language() + QStringLiteral("/LNG_") + shipped +
-                                                  QStringLiteral(".Lng"));
+        QFile::copy(shippedFilePath(shipped),
+                    directory.language() + QStringLiteral("/LNG_") + shipped + QStringLiteral(".Lng"));
     }
     writeSetting(QStringLiteral("Language"), QStringLiteral("Default"), QStringLiteral("EN"), directory.settingsFile());
     writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), code, directory.settingsFile());
@@ -203,7 +203,8 @@ private slots:
 
     // The Italian file is exactly what the built-in texts give, so neither can drift.
     void italianIsTheBuiltInTexts() {
-        const BuiltInLanguageFile builtIn = builtInLanguageFile(shippedTable(QStringLiteral("EN")), windows_->windows());
+        const BuiltInLanguageFile builtIn =
+            builtInLanguageFile(shippedTable(QStringLiteral("EN")), windows_->windows());
         QVERIFY(builtIn.unknownKeys.isEmpty());
         QCOMPARE(shippedFile(QStringLiteral("IT")), builtIn.bytes);
     }
@@ -239,12 +240,30 @@ private slots:
         QTest::addColumn<QString>("editMenu");
         QTest::addColumn<QString>("newLabel");
         QTest::addColumn<QString>("print");
-        QTest::newRow("IT") << "IT" << "&Modifica" << "&Nuova etichetta" << "Stampa";
-        QTest::newRow("EN") << "EN" << "&Edit" << "&New label" << "Print";
-        QTest::newRow("SP") << "SP" << "&Editar" << "&Nueva etiqueta" << "Imprimir";
-        QTest::newRow("DE") << "DE" << "&Bearbeiten" << "&Neues Etikett" << "Drucken";
-        QTest::newRow("FR") << "FR" << "É&dition" << "&Nouvelle étiquette" << "Imprimer";
-        QTest::newRow("RU") << "RU" << "&Правка" << "&Создать этикетку" << "Печать";
+        QTest::newRow("IT") << "IT"
+                            << "&Modifica"
+                            << "&Nuova etichetta"
+                            << "Stampa";
+        QTest::newRow("EN") << "EN"
+                            << "&Edit"
+                            << "&New label"
+                            << "Print";
+        QTest::newRow("SP") << "SP"
+                            << "&Editar"
+                            << "&Nueva etiqueta"
+                            << "Imprimir";
+        QTest::newRow("DE") << "DE"
+                            << "&Bearbeiten"
+                            << "&Neues Etikett"
+                            << "Drucken";
+        QTest::newRow("FR") << "FR"
+                            << "É&dition"
+                            << "&Nouvelle étiquette"
+                            << "Imprimer";
+        QTest::newRow("RU") << "RU"
+                            << "&Правка"
+                            << "&Создать этикетку"
+                            << "Печать";
     }
     void eachLanguageStartsInItsOwnTexts() {
         QFETCH(QString, code);

@@ -10,21 +10,42 @@
 // The designer's commands, and the one table that builds its menus and tool
 // bar and says when each command can run.
 enum class Command {
-    New, Open, Save, SaveAs, Close,
-    Undo, Redo, Cut, Copy, PasteElement, PastePicture,
-    InsertPicture, InsertText, InsertBarcode, InsertFigure, InsertCounter, InsertBookField,
-    Filter, Books,
-    ZoomIn, ZoomOut, Preview, Print,
-    Margins, Grid, Language,
-    Contents, About,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Close,
+    Undo,
+    Redo,
+    Cut,
+    Copy,
+    PasteElement,
+    PastePicture,
+    InsertPicture,
+    InsertText,
+    InsertBarcode,
+    InsertFigure,
+    InsertCounter,
+    InsertBookField,
+    Filter,
+    Books,
+    ZoomIn,
+    ZoomOut,
+    Preview,
+    Print,
+    Margins,
+    Grid,
+    Language,
+    Contents,
+    About,
 };
 
 // When a command can run.
 enum class Enabling {
     Always,
     LabelLoaded,
-    HasElements,    // a label with at least one element
-    BookBound,      // a label with an address book
+    HasElements,  // a label with at least one element
+    BookBound,    // a label with an address book
     CanUndo,
     CanRedo,
     ElementCopied,  // the element clipboard holds an element

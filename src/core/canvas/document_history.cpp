@@ -21,8 +21,8 @@ LabelDocument labelFieldsOf(const LabelDocument& document) {
 
 class Change : public QUndoCommand {
 public:
-    Change(LabelDocument& document, const LabelDocument& after, const QString& text,
-           DocumentHistory::Joining joining, DocumentHistory& history)
+    Change(LabelDocument& document, const LabelDocument& after, const QString& text, DocumentHistory::Joining joining,
+           DocumentHistory& history)
         : QUndoCommand(text),
           document_(document),
           history_(history),
@@ -88,8 +88,7 @@ private:
 
 DocumentHistory::DocumentHistory(LabelDocument& document, QObject* parent) : QObject(parent), document_(document) {}
 
-void DocumentHistory::edit(const QString& text, const std::function<void(LabelDocument&)>& change,
-                           Joining joining) {
+void DocumentHistory::edit(const QString& text, const std::function<void(LabelDocument&)>& change, Joining joining) {
     auto* step = [&] {
         LabelDocument after = document_;
         change(after);

@@ -25,8 +25,7 @@ public:
 
     // One step named text: change gets the document to edit. A change that
     // leaves the document as it was still counts as a step.
-    void edit(const QString& text, const std::function<void(LabelDocument&)>& change,
-              Joining joining = Joining::Never);
+    void edit(const QString& text, const std::function<void(LabelDocument&)>& change, Joining joining = Joining::Never);
 
     // A new or just opened label: no steps, not modified.
     void restart();

@@ -149,10 +149,9 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
     std::optional<DrawingSurface> paper;
     if (!preview) paper.emplace(painter, DrawingSurface::Kind::Printer);
 
-    PageLoop loop(composition_, document_, page, records_, &connectionFailed_,
-                  [&failures] {
-                      failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
-                  });
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
+        failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
+    });
     LabelSlot slot;
     while (loop.nextSlot(slot)) {
         const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column,

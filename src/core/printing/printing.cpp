@@ -20,7 +20,9 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
       job_(job),
       report_(std::move(report)),
       composition_(PageComposition::compose(document, job, records,
-                                            [this] { report_({DrawingFailure::Kind::BookUnavailable, QString()}); })),
+                                            [this] {
+                                                report_({DrawingFailure::Kind::BookUnavailable, QString()});
+                                            })),
       renderer_(document_, job_, composition_, records) {}
 
 PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,

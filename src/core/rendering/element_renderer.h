@@ -57,8 +57,7 @@ struct ElementValues {
 std::optional<QString> bookFieldText(const std::optional<QVariant>& value);
 
 // The text of a counter: "v di e" (ofEnd with v and e), v, or v padded with zeros to width.
-QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width,
-                    const QString& ofEnd);
+QString counterText(CounterStyle style, const QString& value, const QString& endValue, int width, const QString& ofEnd);
 
 // The text a barcode encodes: a progressive Code 3 of 9 (start and end values
 // differ) gets the current value after its fixed text.

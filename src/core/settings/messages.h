@@ -86,9 +86,10 @@ inline constexpr MessageText bookNameNotPlain{
     "MSG052", "Il nome della rubrica deve essere un semplice nome di file nella cartella DATABASE: %1"};
 // %1 the file, %2 the line.
 inline constexpr MessageText valueTooLongToImport{
-    "MSG053", "%1, riga %2: un valore più lungo di 64 KB, che nessuna stampa potrebbe leggere. Nulla è stato importato."};
-inline constexpr MessageText nulByteToImport{
-    "MSG054", "%1, riga %2: un valore con un carattere NUL. Nulla è stato importato."};
+    "MSG053",
+    "%1, riga %2: un valore più lungo di 64 KB, che nessuna stampa potrebbe leggere. Nulla è stato importato."};
+inline constexpr MessageText nulByteToImport{"MSG054",
+                                             "%1, riga %2: un valore con un carattere NUL. Nulla è stato importato."};
 // %1 the fields, %2 the lines.
 inline constexpr MessageText fieldsLeftOut{"MSG055", "%1 campi oltre il decimo, su %2 righe, non saranno importati"};
 // %1 the file, %2 the reason.
