@@ -1,4 +1,6 @@
-// The designer's undo history on a label of 5,000 elements: 1,000 nudges,
+// The designer's undo history on a label of 5,000 elements (or as many as
+// the argument says, to see that a step's memory does not follow the label's
+// size): 1,000 nudges,
 // each its own step (they alternate between two elements, so none joins the
 // one before), then the memory the steps hold, the time of an undo and a redo
 // per step, and that undoing them all gives the saved label's bytes back.
@@ -7,13 +9,14 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include "canvas/document_history.h"
 #include "document/label_file.h"
 #include "mixed_label.h"
 
 namespace {
 
-constexpr int kElements = 5000;
 constexpr int kNudges = 1000;
 
 // The resident memory of this process, in kilobytes.
@@ -24,7 +27,7 @@ long residentKilobytes() {
     return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
 }
 
-LabelDocument fiveThousandElements() {
+LabelDocument labelOf(int elements) {
     LabelDocument document;
     document.header.pageWidth = 210;
     document.header.pageHeight = 297;
@@ -33,7 +36,7 @@ LabelDocument fiveThousandElements() {
     document.format.rows = 8;
     document.format.columns = 3;
     const QVector<LabelElement> label = mixedLabel();
-    for (int i = 0; i < kElements; ++i) document.appendElement(label[i % label.size()]);
+    for (int i = 0; i < elements; ++i) document.appendElement(label[i % label.size()]);
     return document;
 }
 
@@ -42,7 +45,8 @@ LabelDocument fiveThousandElements() {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    LabelDocument document = fiveThousandElements();
+    const int elements = argc > 1 ? std::clamp(QString::fromLocal8Bit(argv[1]).toInt(), 2, int(kMaxElements)) : 5000;
+    LabelDocument document = labelOf(elements);
     const QByteArray saved = labelFileBytes(document);
     DocumentHistory history(document);
 
@@ -66,7 +70,7 @@ int main(int argc, char* argv[]) {
     while (history.stack().canRedo()) history.stack().redo();
     const double redoMs = clock.nsecsElapsed() / 1e6 / kNudges;
 
-    out << "Undo history, " << kElements << " elements, " << kNudges << " nudges as " << history.stack().count()
+    out << "Undo history, " << elements << " elements, " << kNudges << " nudges as " << history.stack().count()
         << " steps:\n"
         << "  memory the steps hold: " << grown << " KB (" << QString::number(grown / double(kNudges), 'f', 2)
         << " KB a step)\n"

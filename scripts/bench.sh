@@ -94,7 +94,8 @@ echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,00
 
 QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
 QT_QPA_PLATFORM=offscreen "$build/bench/canvas_bench"
-"$build/bench/undo_bench"
+"$build/bench/undo_bench" 500
+"$build/bench/undo_bench" 5000
 
 echo "Print runs into PDF (A4 3 x 8; a bold text, name and city from the book, a Code 3 of 9 that changes per label):"
 export QT_QPA_PLATFORM=offscreen
