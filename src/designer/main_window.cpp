@@ -30,6 +30,7 @@
 #include "document/label_file.h"
 #include "document/raster_picture.h"
 #include "document/units.h"
+#include "element_commands.h"
 #include "figure_dialog.h"
 #include "filter_dialog.h"
 #include "help_window.h"
@@ -89,16 +90,23 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         run(Command::InsertText);
     });
     connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
-    connect(editor_, &CanvasEditor::editRequested, this, &MainWindow::editElement);
-    connect(editor_, &CanvasEditor::copyRequested, this, &MainWindow::copyElement);
+    elements_ = std::make_unique<ElementCommands>(
+        session_, directory_, language_.table,
+        ElementCommands::Canvas{this, area_, area_->picture(), &shown_, [this] { return layout_.scale; },
+                                [this] { return newElementPlace(); }, [this] { editor_->clearSelection(); }});
+    connect(editor_, &CanvasEditor::editRequested, this, [this](int index) { elements_->edit(index); });
+    connect(editor_, &CanvasEditor::copyRequested, this, [this](int index) {
+        elements_->copy(index);
+        enableCommands();
+    });
     // A paste from a context menu takes the place that menu pointed at.
     connect(editor_, &CanvasEditor::pasteElementRequested, this, [this](QPointF at) {
         pointedAt_.reset();
-        pasteElement(at);
+        elements_->pasteElement(at);
     });
     connect(editor_, &CanvasEditor::pastePictureRequested, this, [this](QPointF at) {
         pointedAt_.reset();
-        pastePicture(at);
+        elements_->pastePicture(at);
     });
     connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableCommands);
     connect(&session_.history(), &DocumentHistory::changed, this, [this] {
@@ -236,31 +244,31 @@ bool MainWindow::run(Command command) {
         case Command::Cut:
             break;
         case Command::Copy:
-            copyElement(editor_->selection().index());
+            elements_->copy(editor_->selection().index());
             break;
         case Command::PasteElement:
-            pasteElement(newElementPlace());
+            elements_->pasteElement(newElementPlace());
             break;
         case Command::PastePicture:
-            pastePicture(newElementPlace());
+            elements_->pastePicture(newElementPlace());
             break;
         case Command::InsertPicture:
-            insertPictureFile();
+            elements_->insert(ElementKind::Image);
             break;
         case Command::InsertText:
-            insertText();
+            elements_->insert(ElementKind::Text);
             break;
         case Command::InsertBarcode:
-            insertBarcode();
+            elements_->insert(ElementKind::Barcode);
             break;
         case Command::InsertFigure:
-            insertFigure();
+            elements_->insert(ElementKind::Figure);
             break;
         case Command::InsertCounter:
-            insertCounter();
+            elements_->insert(ElementKind::Counter);
             break;
         case Command::InsertBookField:
-            insertBookField();
+            elements_->insert(ElementKind::BookField);
             break;
         case Command::Filter:
             toggleFilter();
@@ -450,84 +458,8 @@ QPointF MainWindow::newElementPlace() {
     return insertionPlace(session_.document(), layout_.scale, std::exchange(pointedAt_, std::nullopt));
 }
 
-void MainWindow::placeText(LabelElement& element, QPointF place) const {
-    element.left = static_cast<float>(place.x());
-    element.top = static_cast<float>(place.y());
-    const QSizeF extent = measuredTextExtent(element, *area_);
-    element.width = element.extentWidth = static_cast<float>(extent.width());
-    element.height = element.extentHeight = static_cast<float>(extent.height());
-}
-
-LabelElement& MainWindow::insertionRecord(ElementKind kind) {
-    return session_.insertionRecords().of(kind, layout_.scale);
-}
-
 void MainWindow::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {
     session_.edit(text, change);
-}
-
-LabelElement MainWindow::newElement(ElementKind kind) {
-    LabelElement element = insertionRecord(kind);
-    element.kind = kindCode(kind);
-    element.deleted = 0;
-    return element;
-}
-
-void MainWindow::insertElement(const QString& undoText, const LabelElement& element) {
-    edit(undoText, [element](LabelDocument& d) { d.appendElement(element); });
-}
-
-void MainWindow::insertText() {
-    LabelElement& record = insertionRecord(ElementKind::Text);
-    record.text.clear();
-    if (!runElementDialog<TextDialog>(record, language_.table, this, TextDialog::Content::FixedText)) return;
-    LabelElement text = newElement(ElementKind::Text);
-    placeText(text, newElementPlace());
-    insertElement(QStringLiteral("Testo"), text);
-}
-
-void MainWindow::insertBookField() {
-    if (!runElementDialog<TextDialog>(insertionRecord(ElementKind::BookField), language_.table, this,
-                                      TextDialog::Content::BookField)) {
-        return;
-    }
-    LabelElement field = newElement(ElementKind::BookField);
-    placeText(field, newElementPlace());
-    insertElement(QStringLiteral("Rubrica"), field);
-}
-
-void MainWindow::insertBarcode() {
-    LabelElement& record = insertionRecord(ElementKind::Barcode);
-    record.text.clear();
-    if (!runElementDialog<BarcodeDialog>(record, language_.table, this)) return;
-    LabelElement barcode = newElement(ElementKind::Barcode);
-    const QPointF place = newElementPlace();
-    barcode.left = static_cast<float>(place.x());
-    barcode.top = static_cast<float>(place.y());
-    barcode.width = barcode.height = 2000;
-    insertElement(QStringLiteral("Barcode"), barcode);
-}
-
-void MainWindow::insertFigure() {
-    if (!runElementDialog<FigureDialog>(insertionRecord(ElementKind::Figure), language_.table, this, layout_.scale)) {
-        return;
-    }
-    LabelElement figure = newElement(ElementKind::Figure);
-    const QPointF place = newElementPlace();
-    figure.left = static_cast<float>(place.x());
-    figure.top = static_cast<float>(place.y());
-    figure.text.clear();
-    setElementFont(figure, area_->picture()->font());
-    figure.startValue = figure.endValue = QStringLiteral("0");
-    figure.step = 0;
-    insertElement(QStringLiteral("Figura"), figure);
-}
-
-void MainWindow::insertCounter() {
-    if (!runElementDialog<CounterDialog>(insertionRecord(ElementKind::Counter), language_.table, this)) return;
-    LabelElement counter = newElement(ElementKind::Counter);
-    placeText(counter, newElementPlace());
-    insertElement(QStringLiteral("Contatore"), counter);
 }
 
 void MainWindow::chooseBook() {
@@ -620,99 +552,6 @@ void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
         enableCommands();
     });
     printProgram_ = std::move(program);
-}
-
-void MainWindow::copyElement(int index) {
-    if (index < 1 || index > shown_.nObj) return;
-    session_.copyElement(shown_.elements[index]);
-    enableCommands();
-}
-
-void MainWindow::pasteElement(QPointF at) {
-    if (!session_.copiedElement()) return;
-    LabelElement pasted = *session_.copiedElement();
-    pasted.left = static_cast<float>(at.x());
-    pasted.top = static_cast<float>(at.y());
-    insertElement(QStringLiteral("Incolla elemento"), pasted);
-}
-
-void MainWindow::pastePicture(QPointF at) {
-    const QImage picture = QApplication::clipboard()->image();
-    // Text or nothing on the clipboard adds no empty picture.
-    if (picture.isNull()) return;
-    const QSizeF twipsPerPixel(twipsPerPixelX(*area_), twipsPerPixelY(*area_));
-    insertElement(QStringLiteral("Incolla immagine"), pictureElement(picture, at, twipsPerPixel));
-}
-
-void MainWindow::insertPictureFile() {
-    const std::optional<PictureFile> file = choosePictureFile();
-    if (!file) return;
-    LabelElement picture =
-        pictureElement(file->picture, newElementPlace(), QSizeF(twipsPerPixelX(*area_), twipsPerPixelY(*area_)));
-    const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
-    picture.width = static_cast<float>(size.width());
-    picture.height = static_cast<float>(size.height());
-    insertElement(QStringLiteral("Immagine"), picture);
-}
-
-std::optional<MainWindow::PictureFile> MainWindow::choosePictureFile() {
-    QFileDialog dialog(this, language_.table.message(msg::loadPictureTitle), directory_.path(),
-                       language_.table.message(msg::pictureFileFilter));
-    dialog.setObjectName(QStringLiteral("dlgImmagine"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = dialog.selectedFiles().first();
-    const QImage picture = readRasterPicture(path);
-    if (picture.isNull()) {
-        QApplication::beep();
-        reportError(language_.table.message(msg::invalidPicture));
-        return std::nullopt;
-    }
-    return PictureFile{path, picture};
-}
-
-void MainWindow::editElement(int index) {
-    if (index < 1 || index > shown_.nObj) return;
-    const LabelElement before = shown_.elements[index];
-    LabelElement edited = before;
-    const LanguageTable& table = language_.table;
-    bool confirmed = false;
-    switch (before.elementKind()) {
-        case ElementKind::Text:
-            confirmed = runElementDialog<TextDialog>(edited, table, this, TextDialog::Content::FixedText);
-            break;
-        case ElementKind::BookField:
-            confirmed = runElementDialog<TextDialog>(edited, table, this, TextDialog::Content::BookField);
-            break;
-        case ElementKind::Counter:
-            confirmed = runElementDialog<CounterDialog>(edited, table, this);
-            break;
-        case ElementKind::Barcode:
-            confirmed = runElementDialog<BarcodeDialog>(edited, table, this);
-            break;
-        case ElementKind::Figure:
-            confirmed = runElementDialog<FigureDialog>(edited, table, this, layout_.scale);
-            break;
-        case ElementKind::Image:
-            if (const std::optional<PictureFile> file = choosePictureFile()) {
-                edited.picture = file->picture;
-                edited.text = file->path;
-                edited.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*area_));
-                edited.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*area_));
-                confirmed = true;
-            }
-            break;
-        case ElementKind::Unknown:
-            break;
-    }
-    if (!confirmed) return;
-    const ElementKind kind = edited.elementKind();
-    if (kind == ElementKind::Text || kind == ElementKind::BookField || kind == ElementKind::Counter) {
-        if (edited.rotation == 0) edited.rotation = 3600;
-        fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *area_));
-    }
-    editor_->clearSelection();
-    edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
 }
 
 void MainWindow::showHelp() {

@@ -20,6 +20,7 @@
 #include "settings/program_directory.h"
 
 class CanvasEditor;
+class ElementCommands;
 class PrintProgramRun;
 class PageArea;
 class QAction;
@@ -98,25 +99,7 @@ private:
     void showHelp();
     // Where a new element goes on the label; takes the place last pointed at.
     QPointF newElementPlace();
-    // A text kind's box at place, measured.
-    void placeText(LabelElement& element, QPointF place) const;
-    LabelElement& insertionRecord(ElementKind kind);
     void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
-    // A new element of the kind, from its insertion record.
-    LabelElement newElement(ElementKind kind);
-    void insertElement(const QString& undoText, const LabelElement& element);
-    void insertText();
-    void insertBookField();
-    void insertBarcode();
-    void insertFigure();
-    void insertCounter();
-    struct PictureFile {
-        QString path;
-        QImage picture;
-    };
-    // A picture file the person chooses; one that cannot be loaded is reported. None then.
-    std::optional<PictureFile> choosePictureFile();
-    void editElement(int index);
     // "Stampa" and "Anteprima": the start window, then the print program on this label.
     void handOff(PrintMode mode);
     // When a counter or a progression gives fewer labels than the job asks for,
@@ -130,12 +113,6 @@ private:
     void toggleFilter();
     // Writes the hand-off files for job and runs the print program while caller waits hidden.
     void runHandOff(const PrintJob& job, QWidget* caller);
-    // The element clipboard: a copy of one element, pasted into this or another label.
-    void copyElement(int index);
-    void pasteElement(QPointF at);
-    // The system clipboard's picture as a new element.
-    void pastePicture(QPointF at);
-    void insertPictureFile();
     bool pictureOnClipboard() const;
     void reportError(const QString& message);
 
@@ -158,6 +135,7 @@ private:
     QImage page_;
     BarcodeComponent barcode_;
 
+    std::unique_ptr<ElementCommands> elements_;
     std::unique_ptr<PrintProgramRun> printProgram_;
     QToolBar* toolBar_;
     QMap<Command, QAction*> menuItems_;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "canvas/label_session.h"
+#include "document/label_document.h"
+#include "settings/program_directory.h"
+
+class LanguageTable;
+class QWidget;
+
+// The designer's commands on elements: inserting each kind through its
+// dialog, starting from the kind's insertion record; editing an element
+// through its kind's dialog; copying and pasting elements and pictures. Each
+// change is one edit of the label session.
+class ElementCommands {
+public:
+    // What the commands need of the window and its canvas.
+    struct Canvas {
+        QWidget* window;             // the dialogs' and messages' parent
+        QWidget* area;               // the page's area: texts are measured and pictures sized for its screen
+        QWidget* picture;            // the page picture, whose font a new shape keeps
+        const LabelDocument* shown;  // the label as the canvas shows it
+        std::function<double()> unitsPerMm;
+        // Where a new element goes; takes the place last pointed at.
+        std::function<QPointF()> newElementPlace;
+        std::function<void()> clearSelection;
+    };
+
+    ElementCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
+                    Canvas canvas);
+
+    // A new element of the kind through its dialog; a picture from a file.
+    void insert(ElementKind kind);
+    // The element through its kind's dialog; one step when it was confirmed.
+    void edit(int index);
+    void copy(int index);
+    void pasteElement(QPointF at);
+    // The system clipboard's picture as a new element.
+    void pastePicture(QPointF at);
+
+private:
+    struct PictureFile {
+        QString path;
+        QImage picture;
+    };
+    // A picture file the person chooses; one that cannot be loaded is reported. None then.
+    std::optional<PictureFile> choosePictureFile();
+    LabelElement& insertionRecord(ElementKind kind);
+    LabelElement newElement(ElementKind kind);
+    // A text kind's box at place, measured.
+    void placeText(LabelElement& element, QPointF place) const;
+    void append(const QString& undoText, const LabelElement& element);
+
+    LabelSession& session_;
+    ProgramDirectory directory_;
+    const LanguageTable& table_;
+    Canvas canvas_;
+};
