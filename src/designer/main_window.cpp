@@ -20,18 +20,14 @@
 #include <QUrl>
 
 #include "about_dialog.h"
-#include "barcode_dialog.h"
 #include "book_chooser.h"
 #include "books/book_assignment.h"
 #include "canvas/canvas_page.h"
 #include "canvas/picture_element.h"
 #include "canvas_editor.h"
-#include "counter_dialog.h"
 #include "document/label_file.h"
-#include "document/raster_picture.h"
 #include "document/units.h"
 #include "element_commands.h"
-#include "figure_dialog.h"
 #include "filter_dialog.h"
 #include "help_window.h"
 #include "label_chooser.h"
@@ -44,11 +40,9 @@
 #include "printing/page_composition.h"
 #include "printing/run_shortfall.h"
 #include "record_editor.h"
-#include "rendering/element_font.h"
 #include "rendering/element_renderer.h"
 #include "settings/messages.h"
 #include "settings/window_caption.h"
-#include "text_dialog.h"
 #include "toolbar_icons.h"
 
 namespace {
