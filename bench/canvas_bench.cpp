@@ -29,16 +29,7 @@ constexpr int kRuns = 31;
 
 // 25 copies of the 20-element label over an A4 sheet of 3 × 8.
 LabelDocument fiveHundredElements() {
-    LabelDocument document;
-    document.header.pageWidth = 210;
-    document.header.pageHeight = 297;
-    document.format.labelWidth = 70;
-    document.format.labelHeight = 37;
-    document.format.rows = 8;
-    document.format.columns = 3;
-    document.format.shapeCode = QStringLiteral("0");
-    document.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
-    document.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
+    LabelDocument document = a4SheetOfMixedLabels();
     for (int copy = 0; copy < 25; ++copy) {
         for (LabelElement e : mixedLabel()) {
             e.left += static_cast<float>((copy % 5) * 2200);

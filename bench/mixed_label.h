@@ -5,8 +5,24 @@
 #include <QVector>
 
 #include "document/label_document.h"
+#include "document/units.h"
 
 // The labels the benchmarks draw.
+
+// An A4 sheet of 3 × 8 labels of 70 × 37 mm, without elements.
+inline LabelDocument a4SheetOfMixedLabels() {
+    LabelDocument document;
+    document.header.pageWidth = 210;
+    document.header.pageHeight = 297;
+    document.format.labelWidth = 70;
+    document.format.labelHeight = 37;
+    document.format.rows = 8;
+    document.format.columns = 3;
+    document.format.shapeCode = QStringLiteral("0");
+    document.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
+    return document;
+}
 
 inline LabelElement mixedElement(const char* kind, float left, float top) {
     LabelElement e;

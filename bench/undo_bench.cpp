@@ -28,13 +28,7 @@ long residentKilobytes() {
 }
 
 LabelDocument labelOf(int elements) {
-    LabelDocument document;
-    document.header.pageWidth = 210;
-    document.header.pageHeight = 297;
-    document.format.labelWidth = 70;
-    document.format.labelHeight = 37;
-    document.format.rows = 8;
-    document.format.columns = 3;
+    LabelDocument document = a4SheetOfMixedLabels();
     const QVector<LabelElement> label = mixedLabel();
     for (int i = 0; i < elements; ++i) document.appendElement(label[i % label.size()]);
     return document;
