@@ -13,11 +13,9 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "confirm_buttons.h"
 #include "document/rgb_value.h"
 #include "element_look.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
 #include "printing/progression.h"
 #include "rendering/element_renderer.h"
@@ -92,7 +90,7 @@ QString BarcodeSample::failureText() const {
 }
 
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
-    : ElementDialog(element, table, parent), symbology_(element.fontStrikethru) {
+    : ElementDialog(element, table, parent), symbology_(element.symbology()) {
     setObjectName(QStringLiteral("frmCodiceBarre"));
     setWindowTitle(QStringLiteral("Codice a Barre"));
     if (record_.rotation == 3600) record_.rotation = 0;
@@ -144,15 +142,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     options->addWidget(computeCheckDigit_);
     options->addWidget(readable_);
 
-    auto* look = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
-    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Forbidden, look);
-    rotation_ = rotationList(record_.rotation, look);
-    auto* lookGrid = new QGridLayout(look);
-    lookGrid->addWidget(colour_->button(), 0, 0);
-    lookGrid->addWidget(colour_->swatch(), 0, 1, Qt::AlignLeft);
-    lookGrid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), look), "lblRotazione"), 1, 0);
-    lookGrid->addWidget(rotation_, 1, 1, Qt::AlignLeft);
-    lookGrid->setColumnStretch(1, 1);
+    QGroupBox* look = lookFrame(Look::Rotation, ColourChoice::Mixing::Forbidden);
 
     auto* sampleFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
     sample_ = new BarcodeSample(table_, sampleFrame);
@@ -169,26 +159,23 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &BarcodeDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
     grid->addWidget(typeFrame, 0, 0);
     grid->addWidget(optionsFrame, 0, 1);
     grid->addWidget(codeFrame, 1, 0, 1, 2);
     grid->addWidget(look, 2, 0);
     grid->addWidget(sampleFrame, 2, 1);
-    grid->addLayout(buttons.row, 3, 0, 1, 2);
-    applyLanguage(this, table_);
+    grid->addLayout(confirmRow(), 3, 0, 1, 2);
+    translate();
 
     for (int i = 0; i < type_->count(); ++i) {
-        if (static_cast<qint16>(kSymbologies[i].symbology) == element.fontStrikethru) type_->setCurrentIndex(i);
+        if (kSymbologies[i].symbology == symbology_) type_->setCurrentIndex(i);
     }
-    readable_->setChecked(isSet(record_.fontUnderline));
+    readable_->setChecked(record_.showsDigits());
     code_->setText(record_.text);
     from_->setText(record_.startValue);
     to_->setText(record_.endValue);
-    (record_.mode != 0 ? byNumber_ : byCharacters_)->setChecked(true);
+    (record_.stepping() != BarcodeStepping::Characters ? byNumber_ : byCharacters_)->setChecked(true);
     redrawSample();
 }
 
@@ -201,7 +188,7 @@ void BarcodeDialog::changeType() {
     to_->clear();
     byCharacters_->setChecked(true);
     readable_->setChecked(true);
-    symbology_ = static_cast<qint16>(row.symbology);
+    symbology_ = row.symbology;
     code_->setMaxLength(row.codeLength);
     for (QWidget* control :
          std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, byCharacters_, byNumber_}) {
@@ -244,11 +231,11 @@ void BarcodeDialog::redrawSample() {
 LabelElement BarcodeDialog::enteredCode() const {
     LabelElement entered = record_;
     entered.kind = kindCode(ElementKind::Barcode);
-    entered.fontStrikethru = symbology_;
+    entered.setSymbology(symbology_);
     entered.text = code_->text().trimmed();
     entered.startValue = from_->text().trimmed();
     entered.endValue = to_->text().trimmed();
-    entered.mode = byNumber_->isChecked() ? 1 : 0;
+    entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
     return entered;
 }
 
@@ -288,17 +275,16 @@ void BarcodeDialog::accept() {
         refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
         return;
     }
-    record_.fontStrikethru = symbology_;
+    record_.setSymbology(symbology_);
     record_.startValue = from_->text().trimmed();
     record_.endValue = to_->text().trimmed();
-    record_.mode = byNumber_->isChecked() ? 1 : 0;
-    record_.fontItalic = storedFlag(computed);
-    record_.fontUnderline = storedFlag(readable_->isChecked());
+    record_.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
+    record_.setComputesCheckDigit(computed);
+    record_.setShowsDigits(readable_->isChecked());
     record_.text = code;
     record_.fontName.clear();
     record_.fontBold = 0;
     record_.fontSize = 0;
-    record_.color = colour_->rgbValue();
-    record_.rotation = chosenRotation(rotation_);
+    storeLook();
     confirm();
 }

@@ -5,7 +5,6 @@
 #include "element_dialog.h"
 #include "rendering/barcode_component.h"
 
-class ColourChoice;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,9 +51,9 @@ private:
     LabelElement enteredCode() const;
     // The first codes, the last one and the labels the range gives, as they will print.
     void showProgression(const LabelElement& entered);
-    BarcodeSymbology symbology() const { return static_cast<BarcodeSymbology>(symbology_); }
+    BarcodeSymbology symbology() const { return symbology_; }
 
-    qint16 symbology_;
+    BarcodeSymbology symbology_;
     QComboBox* type_;
     QLineEdit* code_;
     QLabel* checkDigitCaption_;
@@ -68,7 +67,5 @@ private:
     QLabel* progression_;
     QCheckBox* computeCheckDigit_;
     QCheckBox* readable_;
-    ColourChoice* colour_;
-    QComboBox* rotation_;
     BarcodeSample* sample_;
 };

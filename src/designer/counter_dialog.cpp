@@ -8,11 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
 #include "document/text_routines.h"
-#include "element_look.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
 
 namespace {
@@ -61,21 +58,12 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
         styleColumn->addWidget(styles_[i]);
     }
 
-    auto* look = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
-    font_ = new FontChoice(record_, look);
-    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Forbidden, look);
-    rotation_ = rotationList(record_.rotation, look);
-    look->setLayout(appearanceGrid(*font_, *colour_, rotation_));
-
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &CounterDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
     grid->addWidget(values, 0, 0);
     grid->addWidget(styles, 0, 1);
-    grid->addWidget(look, 1, 0, 1, 2);
-    grid->addLayout(buttons.row, 2, 0, 1, 2);
-    applyLanguage(this, table_);
+    grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden), 1, 0, 1, 2);
+    grid->addLayout(confirmRow(), 2, 0, 1, 2);
+    translate();
 }
 
 void CounterDialog::accept() {
@@ -85,11 +73,9 @@ void CounterDialog::accept() {
     record_.endValue = numberFieldText(end);
     record_.step = roundToInt32(parseDecimal(step_->text()));
     for (int i = 0; i < 3; ++i) {
-        if (styles_[i]->isChecked()) record_.mode = static_cast<qint16>(kStyles[i]);
+        if (styles_[i]->isChecked()) record_.setCounterStyle(kStyles[i]);
     }
-    font_->store(record_);
-    record_.color = colour_->rgbValue();
-    record_.rotation = chosenRotation(rotation_);
+    storeLook();
     if (start == 0 && end == 0) {
         refuse(msg::enterStartAndEnd, start_);
     } else if (record_.step == 0) {

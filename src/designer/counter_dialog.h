@@ -4,9 +4,6 @@
 
 #include "element_dialog.h"
 
-class ColourChoice;
-class FontChoice;
-class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -25,7 +22,4 @@ private:
     QLineEdit* step_;
     // In the order the dialog shows them: padded, plain, "of the end value".
     std::array<QRadioButton*, 3> styles_;
-    FontChoice* font_;
-    ColourChoice* colour_;
-    QComboBox* rotation_;
 };

@@ -9,6 +9,7 @@
 #include "canvas/canvas_page.h"
 #include "canvas/picture_element.h"
 #include "counter_dialog.h"
+#include "document/element_kinds.h"
 #include "document/raster_picture.h"
 #include "document/units.h"
 #include "figure_dialog.h"
@@ -44,73 +45,102 @@ void ElementCommands::append(const QString& undoText, const LabelElement& elemen
     session_.edit(undoText, [element](LabelDocument& d) { d.appendElement(element); });
 }
 
-void ElementCommands::insert(ElementKind kind) {
-    QWidget* parent = canvas_.window;
-    switch (kind) {
-        case ElementKind::Text: {
-            LabelElement& record = insertionRecord(kind);
-            record.text.clear();
-            if (!runElementDialog<TextDialog>(record, table_, parent, TextDialog::Content::FixedText)) return;
-            LabelElement text = newElement(kind);
-            placeText(text, canvas_.newElementPlace());
-            append(QStringLiteral("Testo"), text);
-            return;
-        }
-        case ElementKind::BookField: {
-            if (!runElementDialog<TextDialog>(insertionRecord(kind), table_, parent, TextDialog::Content::BookField)) {
-                return;
-            }
-            LabelElement field = newElement(kind);
-            placeText(field, canvas_.newElementPlace());
-            append(QStringLiteral("Rubrica"), field);
-            return;
-        }
-        case ElementKind::Barcode: {
-            LabelElement& record = insertionRecord(kind);
-            record.text.clear();
-            if (!runElementDialog<BarcodeDialog>(record, table_, parent)) return;
-            LabelElement barcode = newElement(kind);
-            const QPointF place = canvas_.newElementPlace();
-            barcode.left = static_cast<float>(place.x());
-            barcode.top = static_cast<float>(place.y());
-            barcode.width = barcode.height = 2000;
-            append(QStringLiteral("Barcode"), barcode);
-            return;
-        }
-        case ElementKind::Figure: {
-            if (!runElementDialog<FigureDialog>(insertionRecord(kind), table_, parent, canvas_.unitsPerMm())) return;
-            LabelElement figure = newElement(kind);
-            const QPointF place = canvas_.newElementPlace();
-            figure.left = static_cast<float>(place.x());
-            figure.top = static_cast<float>(place.y());
-            figure.text.clear();
-            setElementFont(figure, canvas_.picture->font());
-            figure.startValue = figure.endValue = QStringLiteral("0");
-            figure.step = 0;
-            append(QStringLiteral("Figura"), figure);
-            return;
-        }
-        case ElementKind::Counter: {
-            if (!runElementDialog<CounterDialog>(insertionRecord(kind), table_, parent)) return;
-            LabelElement counter = newElement(kind);
-            placeText(counter, canvas_.newElementPlace());
-            append(QStringLiteral("Contatore"), counter);
-            return;
-        }
-        case ElementKind::Image: {
-            const std::optional<PictureFile> file = choosePictureFile();
-            if (!file) return;
-            const QSizeF twipsPerPixel(twipsPerPixelX(*canvas_.area), twipsPerPixelY(*canvas_.area));
-            LabelElement picture = pictureElement(file->picture, canvas_.newElementPlace(), twipsPerPixel);
-            const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
-            picture.width = static_cast<float>(size.width());
-            picture.height = static_cast<float>(size.height());
-            append(QStringLiteral("Immagine"), picture);
-            return;
-        }
-        case ElementKind::Unknown:
-            return;
+namespace {
+
+// How a new element of a kind takes its place on the label.
+enum class Placement {
+    MeasuredText,  // its text measured from the place
+    Square,        // a square box at the place
+    Figure,        // the dialog's sizes at the place, in the canvas's font
+};
+
+struct DialogContext {
+    const LanguageTable& table;
+    QWidget* parent;
+    double unitsPerMm;
+};
+
+// One row per kind that a dialog makes and changes: insertion and editing go through the same dialog.
+struct KindDialog {
+    ElementKind kind;
+    const char* insertionStep;  // the undo text of an insertion
+    Placement placement;
+    bool startsEmpty;  // the insertion record's text is not offered again
+    bool (*run)(LabelElement& record, const DialogContext& context);
+};
+
+const KindDialog* kindDialog(ElementKind kind) {
+    static const KindDialog dialogs[] = {
+        {ElementKind::Text, "Testo", Placement::MeasuredText, true,
+         [](LabelElement& r, const DialogContext& c) {
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText);
+         }},
+        {ElementKind::BookField, "Rubrica", Placement::MeasuredText, false,
+         [](LabelElement& r, const DialogContext& c) {
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField);
+         }},
+        {ElementKind::Counter, "Contatore", Placement::MeasuredText, false,
+         [](LabelElement& r, const DialogContext& c) { return runElementDialog<CounterDialog>(r, c.table, c.parent); }},
+        {ElementKind::Barcode, "Barcode", Placement::Square, true,
+         [](LabelElement& r, const DialogContext& c) { return runElementDialog<BarcodeDialog>(r, c.table, c.parent); }},
+        {ElementKind::Figure, "Figura", Placement::Figure, false,
+         [](LabelElement& r, const DialogContext& c) {
+             return runElementDialog<FigureDialog>(r, c.table, c.parent, c.unitsPerMm);
+         }},
+    };
+    for (const KindDialog& dialog : dialogs) {
+        if (dialog.kind == kind) return &dialog;
     }
+    return nullptr;
+}
+
+// A new barcode's box, canvas units, until its handles size it.
+constexpr float kNewBarcodeSide = 2000;
+
+}  // namespace
+
+void ElementCommands::insert(ElementKind kind) {
+    if (kind == ElementKind::Image) {
+        insertPicture();
+        return;
+    }
+    const KindDialog* dialog = kindDialog(kind);
+    if (!dialog) return;
+    LabelElement& record = insertionRecord(kind);
+    if (dialog->startsEmpty) record.text.clear();
+    if (!dialog->run(record, {table_, canvas_.window, canvas_.unitsPerMm()})) return;
+    LabelElement element = newElement(kind);
+    const QPointF place = canvas_.newElementPlace();
+    switch (dialog->placement) {
+        case Placement::MeasuredText:
+            placeText(element, place);
+            break;
+        case Placement::Square:
+            element.left = static_cast<float>(place.x());
+            element.top = static_cast<float>(place.y());
+            element.width = element.height = kNewBarcodeSide;
+            break;
+        case Placement::Figure:
+            element.left = static_cast<float>(place.x());
+            element.top = static_cast<float>(place.y());
+            element.text.clear();
+            setElementFont(element, canvas_.picture->font());
+            element.startValue = element.endValue = QStringLiteral("0");
+            element.step = 0;
+            break;
+    }
+    append(QString::fromLatin1(dialog->insertionStep), element);
+}
+
+void ElementCommands::insertPicture() {
+    const std::optional<PictureFile> file = choosePictureFile();
+    if (!file) return;
+    const QSizeF twipsPerPixel(twipsPerPixelX(*canvas_.area), twipsPerPixelY(*canvas_.area));
+    LabelElement picture = pictureElement(file->picture, canvas_.newElementPlace(), twipsPerPixel);
+    const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
+    picture.width = static_cast<float>(size.width());
+    picture.height = static_cast<float>(size.height());
+    append(QStringLiteral("Immagine"), picture);
 }
 
 void ElementCommands::edit(int index) {
@@ -118,44 +148,29 @@ void ElementCommands::edit(int index) {
     if (index < 1 || index > shown.nObj) return;
     const LabelElement before = shown.elements[index];
     LabelElement edited = before;
-    QWidget* parent = canvas_.window;
     bool confirmed = false;
-    switch (before.elementKind()) {
-        case ElementKind::Text:
-            confirmed = runElementDialog<TextDialog>(edited, table_, parent, TextDialog::Content::FixedText);
-            break;
-        case ElementKind::BookField:
-            confirmed = runElementDialog<TextDialog>(edited, table_, parent, TextDialog::Content::BookField);
-            break;
-        case ElementKind::Counter:
-            confirmed = runElementDialog<CounterDialog>(edited, table_, parent);
-            break;
-        case ElementKind::Barcode:
-            confirmed = runElementDialog<BarcodeDialog>(edited, table_, parent);
-            break;
-        case ElementKind::Figure:
-            confirmed = runElementDialog<FigureDialog>(edited, table_, parent, canvas_.unitsPerMm());
-            break;
-        case ElementKind::Image:
-            if (const std::optional<PictureFile> file = choosePictureFile()) {
-                edited.picture = file->picture;
-                edited.text = file->path;
-                edited.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*canvas_.area));
-                edited.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*canvas_.area));
-                confirmed = true;
-            }
-            break;
-        case ElementKind::Unknown:
-            break;
+    if (before.elementKind() == ElementKind::Image) {
+        confirmed = replacePicture(edited);
+    } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
+        confirmed = dialog->run(edited, {table_, canvas_.window, canvas_.unitsPerMm()});
     }
     if (!confirmed) return;
-    const ElementKind kind = edited.elementKind();
-    if (kind == ElementKind::Text || kind == ElementKind::BookField || kind == ElementKind::Counter) {
+    if (kindTraits(edited).text) {
         if (edited.rotation == 0) edited.rotation = 3600;
         fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *canvas_.area));
     }
     canvas_.clearSelection();
     session_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
+}
+
+bool ElementCommands::replacePicture(LabelElement& element) {
+    const std::optional<PictureFile> file = choosePictureFile();
+    if (!file) return false;
+    element.picture = file->picture;
+    element.text = file->path;
+    element.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*canvas_.area));
+    element.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*canvas_.area));
+    return true;
 }
 
 void ElementCommands::copy(int index) {

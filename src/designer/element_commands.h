@@ -15,9 +15,9 @@ class LanguageTable;
 class QWidget;
 
 // The designer's commands on elements: inserting each kind through its
-// dialog, starting from the kind's insertion record; editing an element
-// through its kind's dialog; copying and pasting elements and pictures. Each
-// change is one edit of the label session.
+// dialog, starting from the kind's insertion record, and editing an element
+// through the same dialog (one table of the kinds' dialogs serves both); copying and pasting elements and pictures.
+// Each change is one edit of the label session.
 class ElementCommands {
 public:
     // What the commands need of the window and its canvas.
@@ -51,6 +51,9 @@ private:
     };
     // A picture file the person chooses; one that cannot be loaded is reported. None then.
     std::optional<PictureFile> choosePictureFile();
+    void insertPicture();
+    // Another picture file into the element, at its pixels' size; false when none was chosen.
+    bool replacePicture(LabelElement& element);
     LabelElement& insertionRecord(ElementKind kind);
     LabelElement newElement(ElementKind kind);
     // A text kind's box at place, measured.

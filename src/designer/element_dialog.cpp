@@ -1,13 +1,51 @@
 #include "element_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "confirm_buttons.h"
+#include "language_application.h"
+#include "named_control.h"
 #include "settings/language_table.h"
 
 ElementDialog::ElementDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), record_(element) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+QGroupBox* ElementDialog::lookFrame(Look look, ColourChoice::Mixing mixing) {
+    auto* frame = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
+    if (look == Look::FontAndRotation) font_ = new FontChoice(record_, frame);
+    colour_ = colourChoice(mixing, frame);
+    rotation_ = rotationList(record_.rotation, frame);
+    frame->setLayout(appearanceGrid(font_, *colour_, rotation_));
+    return frame;
+}
+
+ColourChoice* ElementDialog::colourChoice(ColourChoice::Mixing mixing, QWidget* parent) {
+    colour_ = new ColourChoice(record_.color, mixing, parent);
+    return colour_;
+}
+
+void ElementDialog::storeLook() {
+    if (font_) font_->store(record_);
+    if (colour_) record_.color = colour_->rgbValue();
+    if (rotation_) record_.rotation = chosenRotation(rotation_);
+}
+
+QHBoxLayout* ElementDialog::confirmRow() {
+    const ConfirmButtons buttons = confirmButtons(this);
+    connect(buttons.confirm, &QPushButton::clicked, this, &ElementDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return buttons.row;
+}
+
+void ElementDialog::translate() {
+    applyLanguage(this, table_);
 }
 
 void ElementDialog::refuse(const MessageText& message, QWidget* focus, const QString& digits) {

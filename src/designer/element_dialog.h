@@ -3,14 +3,22 @@
 #include <QDialog>
 
 #include "document/label_document.h"
+#include "element_look.h"
 #include "settings/messages.h"
 
 class LanguageTable;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 
 // The dialogs that make and change one element. Each works on its own copy
 // of the element, the working record; the caller decides what becomes of it:
 // an insertion keeps it as the start of the next one, an edit puts it into the
 // document only when it was confirmed.
+//
+// The frame every such dialog shares is here: the look of the element (font,
+// colour, rotation), the confirm and cancel buttons, the refusal of a wrong
+// input and the language; a dialog holds only its kind's own fields.
 class ElementDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +28,19 @@ public:
 protected:
     ElementDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent);
 
+    // What the kind's look offers besides its colour.
+    enum class Look { FontAndRotation, Rotation };
+    // The frame "Visualizzazione" on the working record's look.
+    QGroupBox* lookFrame(Look look, ColourChoice::Mixing mixing);
+    // The colour alone, for a kind that places it among its own fields.
+    ColourChoice* colourChoice(ColourChoice::Mixing mixing, QWidget* parent);
+    // Whatever of font, colour and rotation the dialog shows, into the working record.
+    void storeLook();
+    // "Conferma" (checking the input through accept) and "Annulla".
+    QHBoxLayout* confirmRow();
+    // The language on every control: the last step of a dialog's constructor.
+    void translate();
+
     // An input the dialog cannot take: a beep, the message under the
     // "wrong data" title, and the focus back to the control to correct.
     void refuse(const MessageText& message, QWidget* focus, const QString& digits = QString());
@@ -27,6 +48,9 @@ protected:
 
     const LanguageTable& table_;
     LabelElement record_;
+    FontChoice* font_ = nullptr;
+    ColourChoice* colour_ = nullptr;
+    QComboBox* rotation_ = nullptr;
 
 private:
     bool confirmed_ = false;

@@ -102,11 +102,13 @@ qint32 chosenRotation(const QComboBox* list) {
     return list->currentData().toInt();
 }
 
-QGridLayout* appearanceGrid(const FontChoice& font, const ColourChoice& colour, QComboBox* rotation) {
+QGridLayout* appearanceGrid(const FontChoice* font, const ColourChoice& colour, QComboBox* rotation) {
     auto* grid = new QGridLayout;
-    grid->addWidget(font.button(), 0, 0, Qt::AlignTop);
-    grid->addWidget(font.sample(), 0, 1);
-    grid->addWidget(font.faceName(), 1, 1);
+    if (font) {
+        grid->addWidget(font->button(), 0, 0, Qt::AlignTop);
+        grid->addWidget(font->sample(), 0, 1);
+        grid->addWidget(font->faceName(), 1, 1);
+    }
     grid->addWidget(colour.button(), 2, 0);
     grid->addWidget(colour.swatch(), 2, 1, Qt::AlignLeft);
     grid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), rotation->parentWidget()), "lblRotazione"), 3, 0);

@@ -62,5 +62,5 @@ private:
 QComboBox* rotationList(qint32 rotation, QWidget* parent);
 qint32 chosenRotation(const QComboBox* list);
 
-// The frame "Visualizzazione" of the text kinds' dialogs: font, colour and rotation.
-QGridLayout* appearanceGrid(const FontChoice& font, const ColourChoice& colour, QComboBox* rotation);
+// The frame "Visualizzazione": font (for the kinds that have one), colour and rotation.
+QGridLayout* appearanceGrid(const FontChoice* font, const ColourChoice& colour, QComboBox* rotation);

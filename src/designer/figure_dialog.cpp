@@ -11,11 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
 #include "document/text_routines.h"
 #include "element_look.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
 
 namespace {
@@ -98,23 +96,20 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
         sizes->addWidget(fields[row], row, 1);
         if (row < 3) sizes->addWidget(new QLabel(QStringLiteral("mm"), this), row, 2);
     }
-    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Allowed, this);
-    sizes->addWidget(colour_->button(), 4, 0);
-    sizes->addWidget(colour_->swatch(), 4, 1, Qt::AlignLeft);
+    const ColourChoice* colour = colourChoice(ColourChoice::Mixing::Allowed, this);
+    sizes->addWidget(colour->button(), 4, 0);
+    sizes->addWidget(colour->swatch(), 4, 1, Qt::AlignLeft);
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &FigureDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kindFrame);
     layout->addLayout(sizes);
-    layout->addLayout(buttons.row);
-    applyLanguage(this, table_);
+    layout->addLayout(confirmRow());
+    translate();
 
     direction_->setEnabled(false);
-    if (record_.mode >= 0 && record_.mode < 5) {
-        kinds_[record_.mode]->setChecked(true);
-        chooseKind(record_.mode);
+    if (const FigureKind kind = record_.figureKind(); kind != FigureKind::None) {
+        kinds_[static_cast<int>(kind)]->setChecked(true);
+        chooseKind(static_cast<int>(kind));
     }
     direction_->setCurrentIndex(record_.rotation == 0 ? 0 : 1);
     base_->setText(millimetres(record_.base / unitsPerMm_));
@@ -148,18 +143,18 @@ void FigureDialog::accept() {
     record_.extentHeight = units(height_);
     record_.extentWidth = units(thickness_);
     if (record_.extentWidth == 0) record_.extentWidth = 1;
-    const int kind = [this] {
+    const FigureKind kind = [this] {
         for (int k = 0; k < 5; ++k) {
-            if (kinds_[k]->isChecked()) return k;
+            if (kinds_[k]->isChecked()) return static_cast<FigureKind>(k);
         }
-        return static_cast<int>(record_.mode);
+        return record_.figureKind();
     }();
-    record_.mode = static_cast<qint16>(kind);
-    record_.color = colour_->rgbValue();
+    record_.setFigureKind(kind);
+    storeLook();
     record_.rotation = direction_->currentData().toInt();
     if (record_.base == 0) {
         refuse(msg::enterBaseWidth, base_);
-    } else if (kind == kLine || record_.extentHeight != 0) {
+    } else if (kind == FigureKind::Line || record_.extentHeight != 0) {
         confirm();
     } else {
         refuse(msg::enterHeight, height_);

@@ -4,7 +4,6 @@
 
 #include "element_dialog.h"
 
-class ColourChoice;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -27,5 +26,4 @@ private:
     QLineEdit* base_;
     QLineEdit* height_;
     QLineEdit* thickness_;
-    ColourChoice* colour_;
 };

@@ -37,8 +37,8 @@ ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const Langu
     QFont strong = encoding->font();
     strong.setBold(true);
     encoding->setFont(strong);
-    firstLineNames_ = named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this),
-                            "chkIntestazione");
+    firstLineNames_ =
+        named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this), "chkIntestazione");
     // Fields the book has no column for are said before anything is written.
     auto* leftOut = named(new QLabel(this), "lblCampiEsclusi");
     leftOut->setVisible(preview.survey.fieldsBeyondTheTenth > 0);

@@ -6,10 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
-#include "element_look.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 
@@ -34,7 +31,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
         // The entries are the book's column names, which printing looks the value up by.
         const QString column = table.text(QStringLiteral("cmbCampo"), QStringLiteral("Campo"));
         for (int n = 1; n <= 10; ++n) field_->addItem(column + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-        field_->setCurrentIndex(record_.mode >= 0 && record_.mode < 10 ? record_.mode : -1);
+        field_->setCurrentIndex(record_.bookColumn().value_or(-1));
         contentLayout->addWidget(field_);
     } else {
         named(contentFrame, "fmeTesto")->setTitle(QStringLiteral("Testo"));
@@ -45,21 +42,12 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
         contentLayout->addWidget(text_);
     }
 
-    auto* look = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
-    font_ = new FontChoice(record_, look);
-    colour_ = new ColourChoice(record_.color, ColourChoice::Mixing::Allowed, look);
-    rotation_ = rotationList(record_.rotation, look);
-    look->setLayout(appearanceGrid(*font_, *colour_, rotation_));
-
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &TextDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(contentFrame);
-    layout->addWidget(look);
-    layout->addLayout(buttons.row);
+    layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed));
+    layout->addLayout(confirmRow());
     setMinimumWidth(440);
-    applyLanguage(this, table_);
+    translate();
 }
 
 void TextDialog::accept() {
@@ -73,11 +61,9 @@ void TextDialog::accept() {
     } else {
         if (field_->currentIndex() >= 0) {
             record_.text = field_->currentText();
-            record_.mode = static_cast<qint16>(field_->currentIndex());
+            record_.setBookColumn(field_->currentIndex());
         }
     }
-    font_->store(record_);
-    record_.color = colour_->rgbValue();
-    record_.rotation = chosenRotation(rotation_);
+    storeLook();
     confirm();
 }

@@ -2,8 +2,6 @@
 
 #include "element_dialog.h"
 
-class ColourChoice;
-class FontChoice;
 class QComboBox;
 class QLineEdit;
 
@@ -22,7 +20,4 @@ private:
     Content content_;
     QLineEdit* text_ = nullptr;
     QComboBox* field_ = nullptr;
-    FontChoice* font_;
-    ColourChoice* colour_;
-    QComboBox* rotation_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "document/label_document.h"
 #include "label_fixture.h"
 
@@ -77,4 +79,44 @@ TEST(LabelDocument, KindCodesAreComparedExactly) {
         {"txt", ElementKind::Unknown}, {"TXT ", ElementKind::Unknown}, {"", ElementKind::Unknown},
     };
     for (const auto& [code, kind] : cases) EXPECT_EQ(elementKindOf(QString::fromLatin1(code)), kind) << code;
+}
+
+// An edit that keeps a meaning keeps the stored number too: an older file's
+// other numbers for the same meaning come back byte for byte.
+TEST(LabelDocument, TypedWritersKeepAStoredNumberThatAlreadyMeansTheValue) {
+    struct Case {
+        const char* what;
+        qint16 stored;
+        std::function<void(LabelElement&)> write;
+        std::function<qint16(const LabelElement&)> field;
+        qint16 expected;
+    };
+    const auto mode = [](const LabelElement& e) { return e.mode; };
+    const auto symbology = [](const LabelElement& e) { return e.fontStrikethru; };
+    const Case cases[] = {
+        {"other symbology kept as 2 of 5", 9, [](LabelElement& e) { e.setSymbology(BarcodeSymbology::Code25); },
+         symbology, 9},
+        {"symbology changed", 9, [](LabelElement& e) { e.setSymbology(BarcodeSymbology::Ean13); }, symbology, 1},
+        {"other counter number kept as plain", 7, [](LabelElement& e) { e.setCounterStyle(CounterStyle::Plain); }, mode,
+         7},
+        {"counter style changed", 7, [](LabelElement& e) { e.setCounterStyle(CounterStyle::ZeroPadded); }, mode, 2},
+        {"figure kind changed", 7, [](LabelElement& e) { e.setFigureKind(FigureKind::Line); }, mode, 4},
+        {"stepping kept", 0, [](LabelElement& e) { e.setStepping(BarcodeStepping::Characters); }, mode, 0},
+        {"stepping by numbers", 5, [](LabelElement& e) { e.setStepping(BarcodeStepping::Numbers); }, mode, 1},
+    };
+    for (const Case& c : cases) {
+        LabelElement element;
+        element.mode = element.fontStrikethru = c.stored;
+        c.write(element);
+        EXPECT_EQ(c.field(element), c.expected) << c.what;
+    }
+}
+
+TEST(LabelDocument, ABookFieldNamesOneOfTenColumns) {
+    LabelElement field;
+    for (const auto& [stored, column] :
+         {std::pair<qint16, std::optional<int>>{0, 0}, {9, 9}, {10, std::nullopt}, {-1, std::nullopt}}) {
+        field.mode = stored;
+        EXPECT_EQ(field.bookColumn(), column) << stored;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/element_kinds.h"
 #include "printing/sheet_geometry.h"
 
 namespace {
@@ -12,19 +13,7 @@ constexpr double kStepMm = 3;
 LabelElement defaultRecord(ElementKind kind, double unitsPerMm) {
     LabelElement record;
     record.kind = kindCode(kind);
-    switch (kind) {
-        case ElementKind::Counter:
-            record.startValue = QStringLiteral("1");
-            record.endValue = QStringLiteral("9999");
-            record.step = 1;
-            break;
-        case ElementKind::Figure:
-            record.base = static_cast<float>(20 * unitsPerMm);
-            record.extentHeight = static_cast<float>(10 * unitsPerMm);
-            break;
-        default:
-            break;
-    }
+    kindTraits(kind).insertionDefaults(record, unitsPerMm);
     return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/element_kinds.h"
 #include "rendering/element_box.h"
 
 namespace {
@@ -122,8 +123,7 @@ void CanvasSelection::redrawn() {
 }
 
 bool handlesUsable(const LabelElement& element) {
-    const ElementKind kind = element.elementKind();
-    return kind == ElementKind::Image || kind == ElementKind::Figure || kind == ElementKind::Barcode;
+    return kindTraits(element).resizable;
 }
 
 QRectF selectionFrame(const LabelElement& e, double zoom) {

@@ -1,30 +1,6 @@
 #include "document/label_document.h"
 
 #include <atomic>
-#include <utility>
-
-namespace {
-
-constexpr std::pair<ElementKind, const char16_t*> kKindCodes[] = {
-    {ElementKind::Text, u"TXT"},   {ElementKind::Image, u"IMG"},   {ElementKind::Barcode, u"BRC"},
-    {ElementKind::Figure, u"FGR"}, {ElementKind::Counter, u"CNT"}, {ElementKind::BookField, u"RUB"},
-};
-
-}  // namespace
-
-ElementKind elementKindOf(const QString& code) {
-    for (const auto& [kind, text] : kKindCodes) {
-        if (code == QStringView(text)) return kind;
-    }
-    return ElementKind::Unknown;
-}
-
-QString kindCode(ElementKind kind) {
-    for (const auto& [known, text] : kKindCodes) {
-        if (known == kind) return QString::fromUtf16(text);
-    }
-    return QString();
-}
 
 ElementIdentity newElementIdentity() {
     static std::atomic<ElementIdentity> last{0};
@@ -99,4 +75,25 @@ FigureKind LabelElement::figureKind() const {
 
 CounterStyle LabelElement::counterStyle() const {
     return mode == 0 || mode == 2 ? static_cast<CounterStyle>(mode) : CounterStyle::Plain;
+}
+
+void LabelElement::setSymbology(BarcodeSymbology symbology) {
+    if (this->symbology() != symbology) fontStrikethru = static_cast<qint16>(symbology);
+}
+
+void LabelElement::setStepping(BarcodeStepping stepping) {
+    if (this->stepping() != stepping) mode = static_cast<qint16>(stepping);
+}
+
+void LabelElement::setFigureKind(FigureKind figure) {
+    if (figureKind() != figure) mode = static_cast<qint16>(figure);
+}
+
+void LabelElement::setCounterStyle(CounterStyle style) {
+    if (counterStyle() != style) mode = static_cast<qint16>(style);
+}
+
+std::optional<int> LabelElement::bookColumn() const {
+    if (mode >= 0 && mode < 10) return mode;
+    return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 // The one label a running program holds. Lengths in LabelHeader, SheetFormat
 // and PrintOffsets are millimetres; element positions and sizes are canvas
@@ -161,18 +162,32 @@ struct LabelElement {
 
     ElementKind elementKind() const { return elementKindOf(kind); }
 
+    // Each kind's meanings of the shared fields, read and written. A writer
+    // leaves a stored number that already means the value as it is, so an
+    // older file's other numbers survive an edit that keeps them.
     BarcodeSymbology symbology() const;
+    void setSymbology(BarcodeSymbology symbology);
     // Only Code 3 of 9 barcodes can advance from label to label.
     bool canProgress() const { return symbology() == BarcodeSymbology::Code39; }
     // A Code 3 of 9 whose range has two different ends advances from label to label.
     bool progresses() const;
     BarcodeStepping stepping() const;
+    void setStepping(BarcodeStepping stepping);
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;
+    void setComputesCheckDigit(bool computed) { fontItalic = storedFlag(computed); }
+    // The barcode's digits are printed under its bars.
+    bool showsDigits() const { return isSet(fontUnderline); }
+    void setShowsDigits(bool shown) { fontUnderline = storedFlag(shown); }
     FigureKind figureKind() const;
+    void setFigureKind(FigureKind figure);
     // Lines given a quarter turn run downwards.
     bool isVertical() const { return rotation == 900; }
     CounterStyle counterStyle() const;
+    void setCounterStyle(CounterStyle style);
+    // A book field's column, 0 for Campo01 to 9 for Campo10; none for any other stored number.
+    std::optional<int> bookColumn() const;
+    void setBookColumn(int column) { mode = static_cast<qint16>(column); }
 };
 
 // A label file counts its elements in 16 bits.

@@ -10,6 +10,7 @@
 
 #include "document/binary_reader.h"
 #include "document/binary_writer.h"
+#include "document/element_kinds.h"
 #include "document/file_bytes.h"
 #include "document/label_records.h"
 #include "document/raster_picture.h"
@@ -112,10 +113,6 @@ bool readPicture(BinaryReader& reader, LabelElement& element) {
     return true;
 }
 
-bool isTextKind(ElementKind kind) {
-    return kind == ElementKind::Text || kind == ElementKind::Counter || kind == ElementKind::BookField;
-}
-
 bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, LabelReaderMode mode) {
     qint16 count = 0;
     if (!reader.readInt16(count)) return false;
@@ -138,7 +135,7 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
     for (int i = 1; i <= count; ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() == ElementKind::Image && !readPicture(reader, element)) return false;
-        if (mode == LabelReaderMode::Designer && !versionB && isTextKind(element.elementKind())) {
+        if (mode == LabelReaderMode::Designer && !versionB && kindTraits(element).text) {
             element.fontItalic = element.fontUnderline = element.fontStrikethru = 0;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <QTransform>
 
+#include "document/element_kinds.h"
+
 namespace {
 
 // Half of the 150 canvas units that a line's frame is wider than its ink.
@@ -33,16 +35,12 @@ QRectF figureBox(const LabelElement& e) {
 }  // namespace
 
 QRectF elementBox(const LabelElement& element) {
-    switch (element.elementKind()) {
-        case ElementKind::Text:
-        case ElementKind::BookField:
-        case ElementKind::Counter:
+    switch (kindTraits(element).box) {
+        case BoxRule::MeasuredText:
             return textBox(element);
-        case ElementKind::Figure:
+        case BoxRule::Figure:
             return figureBox(element);
-        case ElementKind::Image:
-        case ElementKind::Barcode:
-        case ElementKind::Unknown:
+        case BoxRule::StoredSize:
             break;
     }
     return QRectF(element.left, element.top, element.width, element.height);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/element_kinds.h"
 #include "document/rgb_value.h"
 #include "document/text_routines.h"
 #include "rendering/element_font.h"
@@ -27,10 +28,6 @@ QString textOf(const LabelElement& element, const ElementValues& values, const E
         default:
             return QString();
     }
-}
-
-bool isTextKind(ElementKind kind) {
-    return kind == ElementKind::Text || kind == ElementKind::BookField || kind == ElementKind::Counter;
 }
 
 // A book field without a record has no text to draw or measure.
@@ -124,7 +121,7 @@ std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& ba
     barcode.setCheckDigit(e.computesCheckDigit());
     barcode.setQuarterTurns(e.rotation / 900);
     barcode.setInkColor(colorFromRgbValue(e.color));
-    barcode.setHumanReadableText(isSet(e.fontUnderline));
+    barcode.setHumanReadableText(e.showsDigits());
     const QSizeF box = placement.mapSize(QSizeF(e.width, e.height));
     barcode.setText(barcodeText(e, values.currentValue));
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left, e.top)), box));
@@ -236,7 +233,7 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
 
 void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
                     const ElementValues& values) {
-    if (!isTextKind(element.elementKind()) || !hasText(element, values, placement) || !hasDrawableGeometry(element)) {
+    if (!kindTraits(element).text || !hasText(element, values, placement) || !hasDrawableGeometry(element)) {
         return;
     }
     if (element.rotation == 0) element.rotation = 3600;

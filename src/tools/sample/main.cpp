@@ -99,8 +99,8 @@ int writeLabel(const QString& path) {
     LabelElement barcode;
     barcode.kind = QStringLiteral("BRC");
     barcode.text = QStringLiteral("VOR-2026");
-    barcode.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code128);
-    barcode.fontUnderline = -1;
+    barcode.setSymbology(BarcodeSymbology::Code128);
+    barcode.setShowsDigits(true);
     barcode.left = mm(4);
     barcode.top = mm(25);
     barcode.width = mm(40);

@@ -1,0 +1,48 @@
+#include "document/element_kinds.h"
+
+#include <array>
+
+namespace {
+
+void noDefaults(LabelElement&, double) {}
+
+void counterDefaults(LabelElement& record, double) {
+    record.startValue = QStringLiteral("1");
+    record.endValue = QStringLiteral("9999");
+    record.step = 1;
+}
+
+void figureDefaults(LabelElement& record, double unitsPerMm) {
+    record.base = static_cast<float>(20 * unitsPerMm);
+    record.extentHeight = static_cast<float>(10 * unitsPerMm);
+}
+
+constexpr std::array<ElementKindTraits, 7> kKinds{{
+    {ElementKind::Text, u"TXT", BoxRule::MeasuredText, false, true, noDefaults},
+    {ElementKind::Image, u"IMG", BoxRule::StoredSize, true, false, noDefaults},
+    {ElementKind::Barcode, u"BRC", BoxRule::StoredSize, true, false, noDefaults},
+    {ElementKind::Figure, u"FGR", BoxRule::Figure, true, false, figureDefaults},
+    {ElementKind::Counter, u"CNT", BoxRule::MeasuredText, false, true, counterDefaults},
+    {ElementKind::BookField, u"RUB", BoxRule::MeasuredText, false, true, noDefaults},
+    {ElementKind::Unknown, u"", BoxRule::StoredSize, false, false, noDefaults},
+}};
+
+}  // namespace
+
+const ElementKindTraits& kindTraits(ElementKind kind) {
+    for (const ElementKindTraits& traits : kKinds) {
+        if (traits.kind == kind) return traits;
+    }
+    return kKinds.back();
+}
+
+ElementKind elementKindOf(const QString& code) {
+    for (const ElementKindTraits& traits : kKinds) {
+        if (!traits.code.isEmpty() && code == traits.code) return traits.kind;
+    }
+    return ElementKind::Unknown;
+}
+
+QString kindCode(ElementKind kind) {
+    return kindTraits(kind).code.toString();
+}
