@@ -13,17 +13,18 @@
 #include "document/raster_picture.h"
 #include "document/units.h"
 #include "figure_dialog.h"
+#include "page_area.h"
 #include "rendering/element_font.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "text_dialog.h"
 
 ElementCommands::ElementCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
-                                 Canvas canvas)
-    : session_(session), directory_(directory), table_(table), canvas_(std::move(canvas)) {}
+                                 DesignerView view)
+    : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
 
 LabelElement& ElementCommands::insertionRecord(ElementKind kind) {
-    return session_.insertionRecords().of(kind, canvas_.unitsPerMm());
+    return session_.insertionRecords().of(kind, view_.layout->scale);
 }
 
 LabelElement ElementCommands::newElement(ElementKind kind) {
@@ -36,7 +37,7 @@ LabelElement ElementCommands::newElement(ElementKind kind) {
 void ElementCommands::placeText(LabelElement& element, QPointF place) const {
     element.left = static_cast<float>(place.x());
     element.top = static_cast<float>(place.y());
-    const QSizeF extent = measuredTextExtent(element, *canvas_.area);
+    const QSizeF extent = measuredTextExtent(element, *view_.area);
     element.width = element.extentWidth = static_cast<float>(extent.width());
     element.height = element.extentHeight = static_cast<float>(extent.height());
 }
@@ -108,9 +109,9 @@ void ElementCommands::insert(ElementKind kind) {
     if (!dialog) return;
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
-    if (!dialog->run(record, {table_, canvas_.window, canvas_.unitsPerMm()})) return;
+    if (!dialog->run(record, {table_, view_.window, view_.layout->scale})) return;
     LabelElement element = newElement(kind);
-    const QPointF place = canvas_.newElementPlace();
+    const QPointF place = view_.newElementPlace();
     switch (dialog->placement) {
         case Placement::MeasuredText:
             placeText(element, place);
@@ -124,7 +125,7 @@ void ElementCommands::insert(ElementKind kind) {
             element.left = static_cast<float>(place.x());
             element.top = static_cast<float>(place.y());
             element.text.clear();
-            setElementFont(element, canvas_.picture->font());
+            setElementFont(element, view_.picture->font());
             element.startValue = element.endValue = QStringLiteral("0");
             element.step = 0;
             break;
@@ -135,8 +136,8 @@ void ElementCommands::insert(ElementKind kind) {
 void ElementCommands::insertPicture() {
     const std::optional<PictureFile> file = choosePictureFile();
     if (!file) return;
-    const QSizeF twipsPerPixel(twipsPerPixelX(*canvas_.area), twipsPerPixelY(*canvas_.area));
-    LabelElement picture = pictureElement(file->picture, canvas_.newElementPlace(), twipsPerPixel);
+    const QSizeF twipsPerPixel(twipsPerPixelX(*view_.area), twipsPerPixelY(*view_.area));
+    LabelElement picture = pictureElement(file->picture, view_.newElementPlace(), twipsPerPixel);
     const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
     picture.width = static_cast<float>(size.width());
     picture.height = static_cast<float>(size.height());
@@ -144,7 +145,7 @@ void ElementCommands::insertPicture() {
 }
 
 void ElementCommands::edit(int index) {
-    const LabelDocument& shown = *canvas_.shown;
+    const LabelDocument& shown = *view_.shown;
     if (index < 1 || index > shown.nObj) return;
     const LabelElement before = shown.elements[index];
     LabelElement edited = before;
@@ -152,14 +153,14 @@ void ElementCommands::edit(int index) {
     if (before.elementKind() == ElementKind::Image) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
-        confirmed = dialog->run(edited, {table_, canvas_.window, canvas_.unitsPerMm()});
+        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {
         if (edited.rotation == 0) edited.rotation = 3600;
-        fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *canvas_.area));
+        fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *view_.area));
     }
-    canvas_.clearSelection();
+    view_.clearSelection();
     session_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
 }
 
@@ -168,13 +169,13 @@ bool ElementCommands::replacePicture(LabelElement& element) {
     if (!file) return false;
     element.picture = file->picture;
     element.text = file->path;
-    element.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*canvas_.area));
-    element.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*canvas_.area));
+    element.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*view_.area));
+    element.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*view_.area));
     return true;
 }
 
 void ElementCommands::copy(int index) {
-    const LabelDocument& shown = *canvas_.shown;
+    const LabelDocument& shown = *view_.shown;
     if (index < 1 || index > shown.nObj) return;
     session_.copyElement(shown.elements[index]);
 }
@@ -191,12 +192,12 @@ void ElementCommands::pastePicture(QPointF at) {
     const QImage picture = QApplication::clipboard()->image();
     // Text or nothing on the clipboard adds no empty picture.
     if (picture.isNull()) return;
-    const QSizeF twipsPerPixel(twipsPerPixelX(*canvas_.area), twipsPerPixelY(*canvas_.area));
+    const QSizeF twipsPerPixel(twipsPerPixelX(*view_.area), twipsPerPixelY(*view_.area));
     append(QStringLiteral("Incolla immagine"), pictureElement(picture, at, twipsPerPixel));
 }
 
 std::optional<ElementCommands::PictureFile> ElementCommands::choosePictureFile() {
-    QFileDialog dialog(canvas_.window, table_.message(msg::loadPictureTitle), directory_.path(),
+    QFileDialog dialog(view_.window, table_.message(msg::loadPictureTitle), directory_.path(),
                        table_.message(msg::pictureFileFilter));
     dialog.setObjectName(QStringLiteral("dlgImmagine"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -205,7 +206,7 @@ std::optional<ElementCommands::PictureFile> ElementCommands::choosePictureFile()
     const QImage picture = readRasterPicture(path);
     if (picture.isNull()) {
         QApplication::beep();
-        QMessageBox::critical(canvas_.window, canvas_.window->windowTitle(), table_.message(msg::invalidPicture));
+        QMessageBox::critical(view_.window, view_.window->windowTitle(), table_.message(msg::invalidPicture));
         return std::nullopt;
     }
     return PictureFile{path, picture};

@@ -4,10 +4,10 @@
 #include <QPointF>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 #include "canvas/label_session.h"
+#include "designer_view.h"
 #include "document/label_document.h"
 #include "settings/program_directory.h"
 
@@ -20,20 +20,8 @@ class QWidget;
 // Each change is one edit of the label session.
 class ElementCommands {
 public:
-    // What the commands need of the window and its canvas.
-    struct Canvas {
-        QWidget* window;             // the dialogs' and messages' parent
-        QWidget* area;               // the page's area: texts are measured and pictures sized for its screen
-        QWidget* picture;            // the page picture, whose font a new shape keeps
-        const LabelDocument* shown;  // the label as the canvas shows it
-        std::function<double()> unitsPerMm;
-        // Where a new element goes; takes the place last pointed at.
-        std::function<QPointF()> newElementPlace;
-        std::function<void()> clearSelection;
-    };
-
     ElementCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
-                    Canvas canvas);
+                    DesignerView view);
 
     // A new element of the kind through its dialog; a picture from a file.
     void insert(ElementKind kind);
@@ -63,5 +51,5 @@ private:
     LabelSession& session_;
     ProgramDirectory directory_;
     const LanguageTable& table_;
-    Canvas canvas_;
+    DesignerView view_;
 };

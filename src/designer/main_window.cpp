@@ -5,54 +5,34 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
 #include "about_dialog.h"
-#include "book_chooser.h"
-#include "books/book_assignment.h"
+#include "book_commands.h"
 #include "canvas/canvas_page.h"
-#include "canvas/picture_element.h"
 #include "canvas_editor.h"
-#include "document/label_file.h"
 #include "document/units.h"
 #include "element_commands.h"
-#include "filter_dialog.h"
 #include "help_window.h"
-#include "label_chooser.h"
+#include "label_file_commands.h"
 #include "language_application.h"
-#include "margins_dialog.h"
-#include "new_label_dialog.h"
 #include "page_area.h"
-#include "preview_launch.h"
-#include "print_start_dialog.h"
-#include "printing/page_composition.h"
-#include "printing/run_shortfall.h"
-#include "record_editor.h"
-#include "rendering/element_renderer.h"
-#include "settings/messages.h"
+#include "print_commands.h"
 #include "settings/window_caption.h"
 #include "toolbar_icons.h"
 
 namespace {
 
 constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
-
-// The label's name for the save dialog: a name without a directory goes into LABEL.
-bool namesADirectory(const QString& path) {
-    return path.contains(u'/');
-}
 
 }  // namespace
 
@@ -84,10 +64,25 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         run(Command::InsertText);
     });
     connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
-    elements_ = std::make_unique<ElementCommands>(
-        session_, directory_, language_.table,
-        ElementCommands::Canvas{this, area_, area_->picture(), &shown_, [this] { return layout_.scale; },
-                                [this] { return newElementPlace(); }, [this] { editor_->clearSelection(); }});
+    const DesignerView view{this,
+                            area_,
+                            area_->picture(),
+                            &shown_,
+                            &layout_,
+                            [this] { return zoom_.factor(); },
+                            [this] { return newElementPlace(); },
+                            [this] { editor_->clearSelection(); },
+                            [this] {
+                                editor_->clearSelection();
+                                pointedAt_.reset();
+                            },
+                            [this] { redraw(); },
+                            [this] { updateCaption(); },
+                            [this] { enableCommands(); }};
+    files_ = std::make_unique<LabelFileCommands>(session_, directory_, language_.table, view);
+    elements_ = std::make_unique<ElementCommands>(session_, directory_, language_.table, view);
+    books_ = std::make_unique<BookCommands>(session_, directory_, language_.table, view);
+    printing_ = std::make_unique<PrintCommands>(session_, directory_, language_.table, view);
     connect(editor_, &CanvasEditor::editRequested, this, [this](int index) { elements_->edit(index); });
     connect(editor_, &CanvasEditor::copyRequested, this, [this](int index) {
         elements_->copy(index);
@@ -212,19 +207,19 @@ bool MainWindow::command(const QString& key) {
 
 bool MainWindow::run(Command command) {
     // While the print program runs, the window is away: a command that reaches it anyway is refused.
-    if (printProgram_) return false;
+    if (printing_->running()) return false;
     switch (command) {
         case Command::New:
-            newLabel();
+            files_->newLabel();
             break;
         case Command::Open:
-            openChosenLabel();
+            files_->openChosen();
             break;
         case Command::Save:
-            save();
+            files_->save();
             break;
         case Command::SaveAs:
-            saveAs();
+            files_->saveAs();
             break;
         case Command::Close:
             close();
@@ -265,10 +260,10 @@ bool MainWindow::run(Command command) {
             elements_->insert(ElementKind::BookField);
             break;
         case Command::Filter:
-            toggleFilter();
+            books_->toggleFilter();
             break;
         case Command::Books:
-            chooseBook();
+            books_->chooseBook();
             break;
         case Command::ZoomIn:
             zoom_.zoomIn();
@@ -279,13 +274,13 @@ bool MainWindow::run(Command command) {
             redraw();
             break;
         case Command::Preview:
-            handOff(PrintMode::Preview);
+            printing_->handOff(PrintMode::Preview);
             break;
         case Command::Print:
-            handOff(PrintMode::Print);
+            printing_->handOff(PrintMode::Print);
             break;
         case Command::Margins:
-            showMargins();
+            printing_->showMargins();
             break;
         case Command::Grid:
             gridVisible_ = !gridVisible_;
@@ -348,212 +343,24 @@ void MainWindow::applyScroll() {
                         layout_.labelBottomExtent * 1.3 - (m.window.height() + m.horizontalBarHeight)));
 }
 
-void MainWindow::newLabel() {
-    if (session_.isModified() && requestSaveLabel()) return;
-    LabelDocument chosen = session_.document();
-    if (!NewLabelDialog::choose(chosen, directory_, language_.table, this)) return;
-    editor_->clearSelection();
-    pointedAt_.reset();
-    session_.startNewLabel(std::move(chosen));
-    redraw();
-}
-
-void MainWindow::openChosenLabel() {
-    if (session_.isModified() && requestSaveLabel()) return;
-    if (const std::optional<QString> path = LabelChooser::choose(directory_, language_.table, this)) openLabel(*path);
-}
-
 bool MainWindow::openLabel(const QString& path) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Read beside the label on screen, so that a damaged file cannot leave half a label to be saved.
-    LabelDocument read;
-    const std::optional<ErrorInfo> error = readLabelFile(path, read, LabelReaderMode::Designer);
-    QApplication::restoreOverrideCursor();
-    if (error) {
-        reportError(language_.table.message(msg::cannotReadFile).arg(path, error->message()));
-        return false;
-    }
-    editor_->clearSelection();
-    // A label drawn on another screen is fitted to this one as it opens.
-    const CanvasLayout canvas = canvasLayout(area_->metrics(), read, zoom_.factor());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    rescaleToScreen(read, canvas.picture.size() / canvas.zoom, screen ? screen->geometry().size() : QSize(1024, 768));
-    pointedAt_.reset();
-    session_.openLabel(std::move(read), path);
-    redraw();
-    // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
-    const LabelDocument& opened = session_.document();
-    QStringList undrawable;
-    for (int i = 1; i <= opened.nObj; ++i) {
-        if (!hasDrawableGeometry(opened.elements[i])) undrawable << QString::number(i);
-    }
-    if (!undrawable.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(),
-                             language_.table.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
-    }
-    return true;
+    return files_->open(path);
 }
 
 bool MainWindow::saveLabel(const QString& path) {
-    LabelDocument asShown = shown_;
-    setReferenceSize(asShown, layout_.picture.size().toSize(), layout_.zoom);
-    if (const std::optional<ErrorInfo> error = session_.save(path, std::move(asShown))) {
-        reportError(language_.table.message(msg::cannotWriteFile).arg(path, error->message()));
-        return false;
-    }
-    updateCaption();
-    return true;
+    return files_->saveTo(path);
 }
 
-void MainWindow::save() {
-    if (namesADirectory(session_.file())) {
-        saveLabel(session_.file());
-        return;
-    }
-    saveAs();
-}
-
-void MainWindow::saveAs() {
-    if (const std::optional<QString> target = chooseSaveTarget()) saveLabel(*target);
-}
-
-std::optional<QString> MainWindow::chooseSaveTarget() {
-    const QString& file = session_.file();
-    const QString suggested = namesADirectory(file) ? file : directory_.label() + u'/' + file;
-    QFileDialog dialog(this, language_.table.message(msg::saveAsTitle), suggested,
-                       language_.table.message(msg::labelFileFilter));
-    dialog.setObjectName(QStringLiteral("dlgSalva"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("lbl"));
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return withLabelExtension(dialog.selectedFiles().first());
-}
-
-bool MainWindow::requestSaveLabel() {
-    QMessageBox question(QMessageBox::Question, language_.table.message(msg::saveCurrentLabelTitle),
-                         language_.table.message(msg::saveCurrentLabel),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    switch (question.exec()) {
-        case QMessageBox::No:
-            return false;
-        case QMessageBox::Yes: {
-            const std::optional<QString> target =
-                namesADirectory(session_.file()) ? std::optional<QString>(session_.file()) : chooseSaveTarget();
-            // A label that could not be saved is not given up.
-            return !target || !saveLabel(*target);
-        }
-        default:
-            return true;
-    }
+bool MainWindow::handingOff() const {
+    return printing_->running();
 }
 
 QPointF MainWindow::newElementPlace() {
     return insertionPlace(session_.document(), layout_.scale, std::exchange(pointedAt_, std::nullopt));
 }
 
-void MainWindow::edit(const QString& text, const std::function<void(LabelDocument&)>& change) {
-    session_.edit(text, change);
-}
-
-void MainWindow::chooseBook() {
-    QString book = session_.bookFile();
-    BookChooser chooser(
-        directory_, book, language_.table, [this, &book] { editRecords(book); }, this);
-    const bool chosen = chooser.exec() == QDialog::Accepted;
-    session_.setBookFile(book);
-    if (!chosen) return;
-    const bool filterOn = buttons_.value(Command::Filter)->isChecked();
-    edit(QStringLiteral("Rubrica"), [book, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
-}
-
-void MainWindow::toggleFilter() {
-    const LabelDocument& document = session_.document();
-    if (document.bookLink.bookName.trimmed().isEmpty()) return;
-    if (isSet(document.bookLink.filterActive)) {
-        edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
-        return;
-    }
-    const QString book = document.bookLink.bookName.trimmed();
-    // The label file names the book: a name that leaves DATABASE opens nothing.
-    if (!isPlainBookFileName(book)) {
-        reportError(language_.table.message(msg::bookNameNotPlain).arg(book));
-        return;
-    }
-    FilterDialog dialog(directory_.database() + u'/' + book, document, language_.table, this);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    // Switched on however the dialog ended: a cancel keeps the selection stored before.
-    edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
-        if (confirmed) {
-            d.filters = dialog.filters();
-            d.orders = dialog.orders();
-            d.bookLink.selectionSql = dialog.statement().left(kSelectionLength);
-        }
-        d.bookLink.filterActive = storedFlag(true);
-    });
-}
-
-void MainWindow::editRecords(const QString& book) {
-    RecordEditor editor(directory_, book, currentRecordId_, language_.table, this);
-    editor.exec();
-}
-
-void MainWindow::handOff(PrintMode mode) {
-    if (!PrintStartDialog::choose(shown_, printStart_, language_.table, this)) return;
-    redraw();
-    const PrintJob job = labelPrintJob(mode, printStart_, shown_, layout_);
-    if (!printsWhatWasAsked(job)) return;
-    runHandOff(job, this);
-}
-
-bool MainWindow::printsWhatWasAsked(const PrintJob& job) {
-    // The book's records are the print program's to read; a counter or a progression is known here.
-    const PageComposition composition = PageComposition::compose(shown_, job, nullptr, [] {});
-    const QString shortfall = runShortfallMessage(language_.table, shown_, composition);
-    if (shortfall.isEmpty()) return true;
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         shortfall + u'\n' + language_.table.message(msg::printAnyway),
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("msgEtichetteRichieste"));
-    return question.exec() == QMessageBox::Ok;
-}
-
-void MainWindow::showMargins() {
-    PrintOffsets offsets = session_.document().printOffsets;
-    MarginsDialog* shown = nullptr;
-    MarginsDialog dialog(
-        offsets, directory_.settingsFile(), MarginsDialog::Host::Designer, language_.table,
-        [this, &shown, &offsets] { runHandOff(registrationSheetJob(printStart_, offsets), shown); }, this);
-    shown = &dialog;
-    dialog.exec();
-    // The dialog keeps what it saved, loaded or printed with even when cancelled.
-    if (offsets != session_.document().printOffsets) {
-        edit(QStringLiteral("Margini"), [offsets](LabelDocument& d) { d.printOffsets = offsets; });
-    }
-}
-
-void MainWindow::runHandOff(const PrintJob& job, QWidget* caller) {
-    if (printProgram_) return;
-    if (const std::optional<ErrorInfo> error = writeHandOff(shown_, layout_, job, directory_)) {
-        // The print program would print what an earlier run left there.
-        reportError(language_.table.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
-        return;
-    }
-    auto program = std::make_unique<PrintProgramRun>(directory_, session_.file(), caller, language_.table);
-    if (!program->start()) return;
-    connect(program.get(), &PrintProgramRun::ended, this, [this] {
-        printProgram_.release()->deleteLater();
-        enableCommands();
-    });
-    printProgram_ = std::move(program);
-}
-
 void MainWindow::showHelp() {
     showUserGuide(directory_.userGuide(language_.table.code()), this);
-}
-
-void MainWindow::reportError(const QString& message) {
-    QMessageBox::critical(this, windowTitle(), message);
 }
 
 void MainWindow::openOnFirstActivation(const QString& path) {
@@ -575,11 +382,11 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::openPendingLabel() {
     if (pendingLabel_.isEmpty()) return;
     const QString path = std::exchange(pendingLabel_, QString());
-    QTimer::singleShot(100, this, [this, path] { openLabel(path); });
+    QTimer::singleShot(100, this, [this, path] { files_->open(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session_.isModified() && requestSaveLabel()) {
+    if (!files_->mayLeaveLabel()) {
         event->ignore();
         return;
     }
@@ -622,6 +429,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = droppedLabel(event->mimeData());
     if (!path) return;
     event->acceptProposedAction();
-    if (session_.isModified() && requestSaveLabel()) return;
-    openLabel(*path);
+    if (files_->mayLeaveLabel()) files_->open(*path);
 }

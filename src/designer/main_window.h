@@ -5,31 +5,33 @@
 #include <QMainWindow>
 #include <QMap>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "canvas/canvas_layout.h"
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
-#include "canvas/print_hand_off.h"
 #include "document/label_document.h"
 #include "language_command.h"
 #include "printing/page_fit.h"
 #include "rendering/barcode_component.h"
 #include "settings/program_directory.h"
 
+class BookCommands;
 class CanvasEditor;
 class ElementCommands;
-class PrintProgramRun;
+class LabelFileCommands;
 class PageArea;
+class PrintCommands;
 class QAction;
 class QMenu;
 class QToolBar;
 
 // The designer's main window: the menus, the tool bar and the canvas that
-// shows the whole sheet with the first label and its elements. Every command
-// goes through command(); the label is the session's, changed by its edits.
+// shows the whole sheet with the first label and its elements. It wires the
+// label session, the canvas and the command table; the commands themselves
+// live in their classes (files, elements, books, printing). Every command
+// goes through run(); the label is the session's, changed by its edits.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,14 +46,14 @@ public:
     // with a warning, for a key no command has.
     bool command(const QString& key);
     // The print program runs on this label; the window is hidden meanwhile.
-    bool handingOff() const { return printProgram_ != nullptr; }
+    bool handingOff() const;
 
     // A label named on the command line, opened when the window is first activated.
     void openOnFirstActivation(const QString& path);
     // Replaces the label with the file's; a file that cannot be read is
     // reported and the label on screen stays. False then.
     bool openLabel(const QString& path);
-    // Writes the label to path; a failure is reported and the label stays modified.
+    // Writes the label as shown to path; a failure is reported and the label stays modified.
     bool saveLabel(const QString& path);
     // The "Ridisegna" of the canvas: measures the texts, then draws the page.
     // It never changes the label: the measures are the view's.
@@ -88,33 +90,10 @@ private:
     void updateCaption();
     void applyScroll();
 
-    void newLabel();
-    void openChosenLabel();
-    void save();
-    void saveAs();
-    // Asks for the file to save into; none when cancelled.
-    std::optional<QString> chooseSaveTarget();
-    // "Vuoi salvare l'etichetta corrente ?": true when the caller must stop.
-    bool requestSaveLabel();
     void showHelp();
     // Where a new element goes on the label; takes the place last pointed at.
     QPointF newElementPlace();
-    void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
-    // "Stampa" and "Anteprima": the start window, then the print program on this label.
-    void handOff(PrintMode mode);
-    // When a counter or a progression gives fewer labels than the job asks for,
-    // the person is told and may go on; false to go back.
-    bool printsWhatWasAsked(const PrintJob& job);
-    void showMargins();
-    // "Database": the book chooser; the chosen book is bound to the label as one step.
-    void chooseBook();
-    void editRecords(const QString& book);
-    // "Filtro": switched off, or on through the filter dialog; one step either way.
-    void toggleFilter();
-    // Writes the hand-off files for job and runs the print program while caller waits hidden.
-    void runHandOff(const PrintJob& job, QWidget* caller);
     bool pictureOnClipboard() const;
-    void reportError(const QString& message);
 
     ProgramDirectory directory_;
     LanguageSession& language_;
@@ -122,9 +101,6 @@ private:
     // Measured at every redraw from the session's document.
     LabelDocument shown_;
     QString pendingLabel_;
-    PrintStart printStart_;
-    // The record the record editor selects, kept between its openings.
-    qint64 currentRecordId_ = 0;
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.
     std::optional<QPointF> pointedAt_;
@@ -135,8 +111,10 @@ private:
     QImage page_;
     BarcodeComponent barcode_;
 
+    std::unique_ptr<LabelFileCommands> files_;
     std::unique_ptr<ElementCommands> elements_;
-    std::unique_ptr<PrintProgramRun> printProgram_;
+    std::unique_ptr<BookCommands> books_;
+    std::unique_ptr<PrintCommands> printing_;
     QToolBar* toolBar_;
     QMap<Command, QAction*> menuItems_;
     QMap<Command, QAction*> buttons_;

@@ -1,0 +1,58 @@
+#include "book_commands.h"
+
+#include <QMessageBox>
+
+#include "book_chooser.h"
+#include "books/book_assignment.h"
+#include "filter_dialog.h"
+#include "record_editor.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+BookCommands::BookCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
+                           DesignerView view)
+    : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
+
+void BookCommands::chooseBook() {
+    QString book = session_.bookFile();
+    BookChooser chooser(
+        directory_, book, table_, [this, &book] { editRecords(book); }, view_.window);
+    const bool chosen = chooser.exec() == QDialog::Accepted;
+    session_.setBookFile(book);
+    if (!chosen) return;
+    const AddressBookLink& link = session_.document().bookLink;
+    const bool filterOn = !link.bookName.trimmed().isEmpty() && isSet(link.filterActive);
+    session_.edit(QStringLiteral("Rubrica"), [book, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
+}
+
+void BookCommands::toggleFilter() {
+    const LabelDocument& document = session_.document();
+    if (document.bookLink.bookName.trimmed().isEmpty()) return;
+    if (isSet(document.bookLink.filterActive)) {
+        session_.edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
+        return;
+    }
+    const QString book = document.bookLink.bookName.trimmed();
+    // The label file names the book: a name that leaves DATABASE opens nothing.
+    if (!isPlainBookFileName(book)) {
+        QMessageBox::critical(view_.window, view_.window->windowTitle(),
+                              table_.message(msg::bookNameNotPlain).arg(book));
+        return;
+    }
+    FilterDialog dialog(directory_.database() + u'/' + book, document, table_, view_.window);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // Switched on however the dialog ended: a cancel keeps the selection stored before.
+    session_.edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
+        if (confirmed) {
+            d.filters = dialog.filters();
+            d.orders = dialog.orders();
+            d.bookLink.selectionSql = dialog.statement().left(kSelectionLength);
+        }
+        d.bookLink.filterActive = storedFlag(true);
+    });
+}
+
+void BookCommands::editRecords(const QString& book) {
+    RecordEditor editor(directory_, book, currentRecordId_, table_, view_.window);
+    editor.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointF>
+
+#include <functional>
+
+#include "canvas/canvas_layout.h"
+#include "document/label_document.h"
+
+class PageArea;
+class QWidget;
+
+// What the designer's command classes need of the main window and its
+// canvas. The window owns all of it; the commands change the label only
+// through the label session.
+struct DesignerView {
+    QWidget* window;             // the dialogs' and messages' parent
+    PageArea* area;              // texts are measured and pictures sized for its screen
+    QWidget* picture;            // the page picture, whose font a new shape keeps
+    const LabelDocument* shown;  // the label as the canvas shows it, texts measured
+    const CanvasLayout* layout;  // where the canvas last drew the label, and at which zoom
+    std::function<double()> zoom;
+    // Where a new element goes; takes the place last pointed at.
+    std::function<QPointF()> newElementPlace;
+    std::function<void()> clearSelection;
+    // Another label: the selection and the place pointed at go with the old one.
+    std::function<void()> forgetPlaces;
+    std::function<void()> redraw;
+    std::function<void()> captionChanged;
+    // A command may be usable or not after this.
+    std::function<void()> commandsChanged;
+};

@@ -1,0 +1,131 @@
+#include "label_file_commands.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "canvas/canvas_page.h"
+#include "document/label_file.h"
+#include "label_chooser.h"
+#include "new_label_dialog.h"
+#include "page_area.h"
+#include "rendering/element_renderer.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+namespace {
+
+// A label's name without a directory has never been saved: it goes into LABEL.
+bool namesADirectory(const QString& path) {
+    return path.contains(u'/');
+}
+
+}  // namespace
+
+LabelFileCommands::LabelFileCommands(LabelSession& session, const ProgramDirectory& directory,
+                                     const LanguageTable& table, DesignerView view)
+    : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
+
+void LabelFileCommands::newLabel() {
+    if (!mayLeaveLabel()) return;
+    LabelDocument chosen = session_.document();
+    if (!NewLabelDialog::choose(chosen, directory_, table_, view_.window)) return;
+    view_.forgetPlaces();
+    session_.startNewLabel(std::move(chosen));
+    view_.redraw();
+}
+
+void LabelFileCommands::openChosen() {
+    if (!mayLeaveLabel()) return;
+    if (const std::optional<QString> path = LabelChooser::choose(directory_, table_, view_.window)) open(*path);
+}
+
+bool LabelFileCommands::open(const QString& path) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Read beside the label on screen, so that a damaged file cannot leave half a label to be saved.
+    LabelDocument read;
+    const std::optional<ErrorInfo> error = readLabelFile(path, read, LabelReaderMode::Designer);
+    QApplication::restoreOverrideCursor();
+    if (error) {
+        reportError(table_.message(msg::cannotReadFile).arg(path, error->message()));
+        return false;
+    }
+    // A label drawn on another screen is fitted to this one as it opens.
+    const CanvasLayout canvas = canvasLayout(view_.area->metrics(), read, view_.zoom());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    rescaleToScreen(read, canvas.picture.size() / canvas.zoom, screen ? screen->geometry().size() : QSize(1024, 768));
+    view_.forgetPlaces();
+    session_.openLabel(std::move(read), path);
+    view_.redraw();
+    // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
+    const LabelDocument& opened = session_.document();
+    QStringList undrawable;
+    for (int i = 1; i <= opened.nObj; ++i) {
+        if (!hasDrawableGeometry(opened.elements[i])) undrawable << QString::number(i);
+    }
+    if (!undrawable.isEmpty()) {
+        QMessageBox::warning(view_.window, view_.window->windowTitle(),
+                             table_.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+bool LabelFileCommands::saveTo(const QString& path) {
+    LabelDocument asShown = *view_.shown;
+    setReferenceSize(asShown, view_.layout->picture.size().toSize(), view_.layout->zoom);
+    if (const std::optional<ErrorInfo> error = session_.save(path, std::move(asShown))) {
+        reportError(table_.message(msg::cannotWriteFile).arg(path, error->message()));
+        return false;
+    }
+    view_.captionChanged();
+    return true;
+}
+
+void LabelFileCommands::save() {
+    if (namesADirectory(session_.file())) {
+        saveTo(session_.file());
+        return;
+    }
+    saveAs();
+}
+
+void LabelFileCommands::saveAs() {
+    if (const std::optional<QString> target = chooseSaveTarget()) saveTo(*target);
+}
+
+std::optional<QString> LabelFileCommands::chooseSaveTarget() {
+    const QString& file = session_.file();
+    const QString suggested = namesADirectory(file) ? file : directory_.label() + u'/' + file;
+    QFileDialog dialog(view_.window, table_.message(msg::saveAsTitle), suggested, table_.message(msg::labelFileFilter));
+    dialog.setObjectName(QStringLiteral("dlgSalva"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("lbl"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return withLabelExtension(dialog.selectedFiles().first());
+}
+
+bool LabelFileCommands::mayLeaveLabel() {
+    if (!session_.isModified()) return true;
+    QMessageBox question(QMessageBox::Question, table_.message(msg::saveCurrentLabelTitle),
+                         table_.message(msg::saveCurrentLabel),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, view_.window);
+    switch (question.exec()) {
+        case QMessageBox::No:
+            return true;
+        case QMessageBox::Yes: {
+            const std::optional<QString> target =
+                namesADirectory(session_.file()) ? std::optional<QString>(session_.file()) : chooseSaveTarget();
+            // A label that could not be saved is not given up.
+            return target && saveTo(*target);
+        }
+        default:
+            return false;
+    }
+}
+
+void LabelFileCommands::reportError(const QString& message) {
+    QMessageBox::critical(view_.window, view_.window->windowTitle(), message);
+}

@@ -1,0 +1,69 @@
+#include "print_commands.h"
+
+#include <QMessageBox>
+
+#include "margins_dialog.h"
+#include "preview_launch.h"
+#include "print_start_dialog.h"
+#include "printing/page_composition.h"
+#include "printing/run_shortfall.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+PrintCommands::PrintCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
+                             DesignerView view)
+    : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
+
+PrintCommands::~PrintCommands() = default;
+
+void PrintCommands::handOff(PrintMode mode) {
+    if (!PrintStartDialog::choose(*view_.shown, start_, table_, view_.window)) return;
+    view_.redraw();
+    const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);
+    if (!printsWhatWasAsked(job)) return;
+    run(job, view_.window);
+}
+
+bool PrintCommands::printsWhatWasAsked(const PrintJob& job) {
+    // The book's records are the print program's to read; a counter or a progression is known here.
+    const LabelDocument& shown = *view_.shown;
+    const PageComposition composition = PageComposition::compose(shown, job, nullptr, [] {});
+    const QString shortfall = runShortfallMessage(table_, shown, composition);
+    if (shortfall.isEmpty()) return true;
+    QMessageBox question(QMessageBox::Question, view_.window->windowTitle(),
+                         shortfall + u'\n' + table_.message(msg::printAnyway), QMessageBox::Ok | QMessageBox::Cancel,
+                         view_.window);
+    question.setObjectName(QStringLiteral("msgEtichetteRichieste"));
+    return question.exec() == QMessageBox::Ok;
+}
+
+void PrintCommands::showMargins() {
+    PrintOffsets offsets = session_.document().printOffsets;
+    MarginsDialog* shown = nullptr;
+    MarginsDialog dialog(
+        offsets, directory_.settingsFile(), MarginsDialog::Host::Designer, table_,
+        [this, &shown, &offsets] { run(registrationSheetJob(start_, offsets), shown); }, view_.window);
+    shown = &dialog;
+    dialog.exec();
+    // The dialog keeps what it saved, loaded or printed with even when cancelled.
+    if (offsets != session_.document().printOffsets) {
+        session_.edit(QStringLiteral("Margini"), [offsets](LabelDocument& d) { d.printOffsets = offsets; });
+    }
+}
+
+void PrintCommands::run(const PrintJob& job, QWidget* caller) {
+    if (program_) return;
+    if (const std::optional<ErrorInfo> error = writeHandOff(*view_.shown, *view_.layout, job, directory_)) {
+        // The print program would print what an earlier run left there.
+        QMessageBox::critical(view_.window, view_.window->windowTitle(),
+                              table_.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
+        return;
+    }
+    auto program = std::make_unique<PrintProgramRun>(directory_, session_.file(), caller, table_);
+    if (!program->start()) return;
+    connect(program.get(), &PrintProgramRun::ended, this, [this] {
+        program_.release()->deleteLater();
+        view_.commandsChanged();
+    });
+    program_ = std::move(program);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+#include "canvas/label_session.h"
+#include "canvas/print_hand_off.h"
+#include "designer_view.h"
+#include "settings/program_directory.h"
+
+class LanguageTable;
+class PrintProgramRun;
+
+// The designer's print commands: "Stampa" and "Anteprima" (the start window,
+// then the print program on this label) and the printer offsets with their
+// registration sheet. While the print program runs the window is hidden and
+// no other hand-off starts.
+class PrintCommands : public QObject {
+    Q_OBJECT
+public:
+    PrintCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
+                  DesignerView view);
+    ~PrintCommands() override;
+
+    void handOff(PrintMode mode);
+    // "Margini": the offsets dialog; offsets it changed are one step.
+    void showMargins();
+    bool running() const { return program_ != nullptr; }
+
+private:
+    // When a counter or a progression gives fewer labels than the job asks for,
+    // the person is told and may go on; false to go back.
+    bool printsWhatWasAsked(const PrintJob& job);
+    // Writes the hand-off files for job and runs the print program while caller waits hidden.
+    void run(const PrintJob& job, QWidget* caller);
+
+    LabelSession& session_;
+    ProgramDirectory directory_;
+    const LanguageTable& table_;
+    DesignerView view_;
+    PrintStart start_;
+    std::unique_ptr<PrintProgramRun> program_;
+};
