@@ -100,13 +100,13 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
             if (i < 1) return;
             const QSizeF frame = elementBox(document_.elements[i]).size();
             edit(QStringLiteral("Allinea"),
-                 [&, i, kind](LabelDocument& d) { alignElement(d, i, kind, view_.scale(), frame); });
+                 [&, i, kind](LabelDocument& d) { alignElement(d, i, kind, view_.scale().unitsPerMm, frame); });
         });
     }
     fitPicture_ = item(elementMenu_, "Menu_CentraNelCD", "Ada&tta immagine all'etichetta");
     connect(fitPicture_, &QAction::triggered, this, [this] {
         const int i = selection_.index();
-        edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale()); });
+        edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale().unitsPerMm); });
     });
     elementMenu_->addSeparator();
     bringToFront_ = item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano");
@@ -158,12 +158,11 @@ QRectF CanvasEditor::pixelsOf(const QRectF& twips) const {
 }
 
 int CanvasEditor::elementAt(QPointF twips) const {
-    const double zoom = view_.zoom();
+    const CanvasScale scale = view_.scale();
     for (int i = document_.nObj; i >= 1; --i) {
         const LabelElement& e = document_.elements[i];
-        const QRectF frame = selection_.marked() && selection_.index() == i
-                                 ? selectionFrame(e, zoom)
-                                 : QRectF(elementBox(e).topLeft() * zoom, elementBox(e).size() * zoom);
+        const QRectF frame =
+            selection_.marked() && selection_.index() == i ? selectionFrame(e, scale) : scale.toPicture(elementBox(e));
         if (frame.contains(twips)) return i;
     }
     return 0;
@@ -202,7 +201,7 @@ void CanvasEditor::showMarks() {
     const int i = selection_.index();
     if (i < 1 || i > document_.nObj) return;
     const LabelElement& e = document_.elements[i];
-    showMarks(selectionFrame(e, view_.zoom()));
+    showMarks(selectionFrame(e, view_.scale()));
 }
 
 void CanvasEditor::showMarks(const QRectF& frame) {
@@ -226,7 +225,7 @@ bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (!selection_.marked() || i < 1 || i > document_.nObj) return false;
     const LabelElement& e = document_.elements[i];
     const QRectF frame =
-        selection_.state() == CanvasSelection::State::KeyEditing ? gestureFrame_ : selectionFrame(e, view_.zoom());
+        selection_.state() == CanvasSelection::State::KeyEditing ? gestureFrame_ : selectionFrame(e, view_.scale());
     const QSizeF page(pixelsToTwipsX(picture_->width(), *picture_), pixelsToTwipsY(picture_->height(), *picture_));
     const std::optional<QRectF> keyed = keyedFrame(frame, key, modifiers, page);
     if (!keyed) return false;
@@ -241,10 +240,10 @@ void CanvasEditor::keyReleased(int key) {
     const int i = selection_.index();
     if (selection_.keyReleased()) {
         const QRectF frame = gestureFrame_;
-        const double zoom = view_.zoom();
+        const CanvasScale scale = view_.scale();
         history_.edit(
             QStringLiteral("Tastiera"),
-            [i, frame, zoom](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, zoom); },
+            [i, frame, scale](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, scale); },
             DocumentHistory::Joining::KeyedMove);
         return;
     }
@@ -259,7 +258,7 @@ void CanvasEditor::hideMarks() {
 void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global) {
     if (button == Qt::LeftButton) {
         if (const int k = handleAt(pixels); k >= 0 && selection_.pressOnHandle(k, true)) {
-            gestureFrame_ = selectionFrame(document_.elements[selection_.index()], view_.zoom());
+            gestureFrame_ = selectionFrame(document_.elements[selection_.index()], view_.scale());
             hideMarks();
             overlay_->setGeometry(pixelsOf(gestureFrame_).toAlignedRect());
             overlay_->show();
@@ -268,9 +267,9 @@ void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint
     }
     const QPointF at = twipsOf(pixels);
     const int i = elementAt(at);
-    const double zoom = view_.zoom();
+    const CanvasScale scale = view_.scale();
     if (button == Qt::RightButton) {
-        menuAt_ = at / zoom;
+        menuAt_ = scale.toCanvas(at);
         emit placePointed(menuAt_);
     }
     if (i == 0) {
@@ -288,8 +287,8 @@ void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint
         showElementMenu(global);
         return;
     }
-    const QRectF frame = selectionFrame(document_.elements[i], zoom);
-    if (selection_.leftPressOnElement(i, document_.elements[i].identity, (at - frame.topLeft()) / zoom)) {
+    const QRectF frame = selectionFrame(document_.elements[i], scale);
+    if (selection_.leftPressOnElement(i, document_.elements[i].identity, scale.toCanvas(at - frame.topLeft()))) {
         pressedAt_ = at;
         gestureFrame_ = frame;
         hideMarks();
@@ -323,14 +322,14 @@ void CanvasEditor::releaseOnPicture(QPointF pixels) {
         showMarks();
         return;
     }
-    const double zoom = view_.zoom();
+    const CanvasScale scale = view_.scale();
     if (moving) {
-        const QPointF drop = twipsOf(pixels) / zoom;
+        const QPointF drop = scale.toCanvas(twipsOf(pixels));
         edit(QStringLiteral("Sposta"), [i, drop, grab](LabelDocument& d) { dropElement(d.elements[i], drop, grab); });
     } else {
         const QRectF frame = gestureFrame_.normalized();
         edit(QStringLiteral("Ridimensiona"),
-             [i, frame, zoom](LabelDocument& d) { resizeElement(d.elements[i], frame, zoom); });
+             [i, frame, scale](LabelDocument& d) { resizeElement(d.elements[i], frame, scale); });
     }
 }
 
@@ -397,7 +396,7 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         if (const int i = elementAt(twips)) {
             emit editRequested(i);
         } else {
-            emit textRequested(twips / view_.zoom());
+            emit textRequested(view_.scale().toCanvas(twips));
         }
     } else if (type == QEvent::MouseButtonPress) {
         pressOnPicture(at, mouse->button(), mouse->globalPosition().toPoint());

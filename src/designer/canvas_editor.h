@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "canvas/canvas_scale.h"
 #include "canvas/document_history.h"
 #include "canvas/selection.h"
 
@@ -25,8 +26,7 @@ class CanvasEditor : public QObject {
     Q_OBJECT
 public:
     struct View {
-        std::function<double()> zoom;
-        std::function<double()> scale;  // canvas units per millimetre
+        std::function<CanvasScale()> scale;
         std::function<void()> redraw;
         std::function<bool()> elementCopied;  // the element clipboard holds an element
         std::function<bool()> pictureCopied;  // the system clipboard holds a picture

@@ -24,7 +24,7 @@ ElementCommands::ElementCommands(LabelSession& session, const ProgramDirectory& 
     : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
 
 LabelElement& ElementCommands::insertionRecord(ElementKind kind) {
-    return session_.insertionRecords().of(kind, view_.layout->scale);
+    return session_.insertionRecords().of(kind, view_.layout->scale.unitsPerMm);
 }
 
 LabelElement ElementCommands::newElement(ElementKind kind) {
@@ -109,7 +109,7 @@ void ElementCommands::insert(ElementKind kind) {
     if (!dialog) return;
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
-    if (!dialog->run(record, {table_, view_.window, view_.layout->scale})) return;
+    if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm})) return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
     switch (dialog->placement) {
@@ -153,7 +153,7 @@ void ElementCommands::edit(int index) {
     if (before.elementKind() == ElementKind::Image) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
-        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale});
+        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

@@ -55,7 +55,8 @@ bool LabelFileCommands::open(const QString& path) {
     // A label drawn on another screen is fitted to this one as it opens.
     const CanvasLayout canvas = canvasLayout(view_.area->metrics(), read, view_.zoom());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    rescaleToScreen(read, canvas.picture.size() / canvas.zoom, screen ? screen->geometry().size() : QSize(1024, 768));
+    rescaleToScreen(read, canvas.scale.toCanvas(canvas.picture.size()),
+                    screen ? screen->geometry().size() : QSize(1024, 768));
     view_.forgetPlaces();
     session_.openLabel(std::move(read), path);
     view_.redraw();
@@ -74,7 +75,7 @@ bool LabelFileCommands::open(const QString& path) {
 
 bool LabelFileCommands::saveTo(const QString& path) {
     LabelDocument asShown = *view_.shown;
-    setReferenceSize(asShown, view_.layout->picture.size().toSize(), view_.layout->zoom);
+    setReferenceSize(asShown, view_.layout->picture.size().toSize(), view_.layout->scale.zoom);
     if (const std::optional<ErrorInfo> error = session_.save(path, std::move(asShown))) {
         reportError(table_.message(msg::cannotWriteFile).arg(path, error->message()));
         return false;

@@ -55,7 +55,7 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     area_->showBars(false, false);
     editor_ = new CanvasEditor(
         area_->picture(), area_, session_.history(), shown_, language_.table,
-        {[this] { return zoom_.factor(); }, [this] { return layout_.scale; }, [this] { redraw(); },
+        {[this] { return layout_.scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
         this);
 
@@ -356,7 +356,7 @@ bool MainWindow::handingOff() const {
 }
 
 QPointF MainWindow::newElementPlace() {
-    return insertionPlace(session_.document(), layout_.scale, std::exchange(pointedAt_, std::nullopt));
+    return insertionPlace(session_.document(), layout_.scale.unitsPerMm, std::exchange(pointedAt_, std::nullopt));
 }
 
 void MainWindow::showHelp() {

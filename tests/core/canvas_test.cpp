@@ -76,7 +76,7 @@ TEST(CanvasLayout, FitsTheSheetAndTellsThePrintJob) {
     };
     for (const Case& c : cases) {
         const CanvasLayout layout = canvasLayout(c.window, c.document, c.zoom);
-        EXPECT_NEAR(layout.scale, c.scale, 1e-9) << c.name;
+        EXPECT_NEAR(layout.scale.unitsPerMm, c.scale, 1e-9) << c.name;
         EXPECT_NEAR(layout.picture.width(), c.picture.width(), 1e-6) << c.name;
         EXPECT_NEAR(layout.picture.height(), c.picture.height(), 1e-6) << c.name;
         PrintJob job;
@@ -112,7 +112,7 @@ TEST(CanvasPage, GridOutlineAndLabelColour) {
     // Grid lines every 200 twips outside the label; the label's fill covers them.
     EXPECT_EQ(at(gridded, 6000, 4000 + 7), QColor(224, 224, 224));
     EXPECT_EQ(at(plain, 6000, 4000 + 7), QColor(Qt::white));
-    const double k = layout.scale;
+    const double k = layout.scale.unitsPerMm;
     EXPECT_EQ(at(gridded, 50 * k, 25 * k), QColor(255, 255, 0));
     EXPECT_EQ(at(plain, 50 * k, 25 * k), QColor(255, 255, 0));
     // Only the first label is outlined.
@@ -125,7 +125,7 @@ TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
     LabelDocument document = a4Sheet3x8();
     document.format = SheetFormatBuilder(120, 120).grid(2, 1).margins(45, 20).shape(QStringLiteral("3"));
     const CanvasLayout layout = canvasLayout(window12000(), document, 1.0);
-    const double k = layout.scale;
+    const double k = layout.scale.unitsPerMm;
     // A black picture over the whole label.
     LabelElement picture = imageElement(solidPicture(8, 8, Qt::black));
     picture.left = static_cast<float>(45 * k);

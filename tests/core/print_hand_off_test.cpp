@@ -40,8 +40,7 @@ TEST(PrintHandOff, WritesTheLabelAndTheJobWithoutTouchingTheDocument) {
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le")));
     const LabelDocument before = document;
     CanvasLayout layout;
-    layout.scale = 50;
-    layout.zoom = 1.4;
+    layout.scale = {50, 1.4};
     layout.picture = QRectF(0, 0, 14700, 20790);
     PrintStart start;
     start.position = 4;

@@ -7,6 +7,11 @@ namespace {
 
 using State = CanvasSelection::State;
 
+// The selection works in picture twips and canvas units: the fit does not enter it.
+CanvasScale atZoom(double zoom) {
+    return {1, zoom};
+}
+
 LabelElement line(qint32 rotation) {
     LabelElement e;
     e.kind = QStringLiteral("FGR");
@@ -124,8 +129,8 @@ TEST(CanvasSelection, HandlesSitOnTheOutlineOfKindsThatCanBeResized) {
         EXPECT_FALSE(handlesUsable(e)) << kind;
     }
     // A line's frame has no catch margin while it is selected.
-    EXPECT_EQ(selectionFrame(line(0), 2), QRectF(2000, 4000, 6000, 60));
-    EXPECT_EQ(selectionFrame(line(900), 1), QRectF(1000, 2000, 30, 3000));
+    EXPECT_EQ(selectionFrame(line(0), atZoom(2)), QRectF(2000, 4000, 6000, 60));
+    EXPECT_EQ(selectionFrame(line(900), atZoom(1)), QRectF(1000, 2000, 30, 3000));
 }
 
 TEST(CanvasSelection, DropsMoveByWhatThePointerMoved) {
@@ -161,25 +166,25 @@ TEST(CanvasSelection, ResizesByHandleAndKind) {
 
     // A horizontal line at zoom 2: handle 5 changes neither place nor length, handle 3 its length.
     LabelElement e = line(0);
-    const QRectF selected = selectionFrame(e, 2);
+    const QRectF selected = selectionFrame(e, atZoom(2));
     LabelElement lower = e;
-    resizeElement(lower, resizedByHandle(selected, 5, QPointF(0, selected.bottom() + 100)).normalized(), 2);
+    resizeElement(lower, resizedByHandle(selected, 5, QPointF(0, selected.bottom() + 100)).normalized(), atZoom(2));
     EXPECT_EQ(lower.base, e.base);
     EXPECT_EQ(lower.left, e.left);
     EXPECT_EQ(lower.top, e.top);
     EXPECT_EQ(lower.height, 80);
     EXPECT_EQ(lower.extentHeight, 0);
     LabelElement longer = e;
-    resizeElement(longer, resizedByHandle(selected, 3, QPointF(selected.right() + 1000, 0)).normalized(), 2);
+    resizeElement(longer, resizedByHandle(selected, 3, QPointF(selected.right() + 1000, 0)).normalized(), atZoom(2));
     EXPECT_EQ(longer.base, 3500);
 
     // Pictures and rectangles take the frame.
     LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
-    resizeElement(picture, QRectF(300, 600, 900, 1200), 1.5);
+    resizeElement(picture, QRectF(300, 600, 900, 1200), atZoom(1.5));
     EXPECT_EQ(QRectF(picture.left, picture.top, picture.width, picture.height), QRectF(200, 400, 600, 800));
     LabelElement box = line(0);
     box.mode = static_cast<qint16>(FigureKind::Rectangle);
-    resizeElement(box, QRectF(300, 600, 900, 1200), 1.5);
+    resizeElement(box, QRectF(300, 600, 900, 1200), atZoom(1.5));
     EXPECT_EQ(QSizeF(box.base, box.extentHeight), QSizeF(600, 800));
 }
 
@@ -215,11 +220,11 @@ TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
 
     // The element follows at the key's release: at zoom 1.4 one step is 30 / 1.4 canvas units.
     LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
-    const QRectF frame = selectionFrame(picture, 1.4);
-    applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page), 1.4);
+    const QRectF frame = selectionFrame(picture, atZoom(1.4));
+    applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page), atZoom(1.4));
     EXPECT_NEAR(picture.left, 200 + 30 / 1.4, 0.01);
     LabelElement horizontal = line(0);
-    applyKeyedFrame(horizontal, selectionFrame(horizontal, 1.0).translated(0, 30), 1.0);
+    applyKeyedFrame(horizontal, selectionFrame(horizontal, atZoom(1.0)).translated(0, 30), atZoom(1.0));
     EXPECT_NEAR(horizontal.top, 2000 + 30 + 20, 0.01);
 
     CanvasSelection s;

@@ -207,7 +207,7 @@ QWidget* pagePicture(MainWindow& window) {
 }
 
 QPoint centreOf(MainWindow& window, int index) {
-    const QRectF frame = selectionFrame(window.shownDocument().elements[index], window.zoomFactor());
+    const QRectF frame = selectionFrame(window.shownDocument().elements[index], window.canvas().scale);
     return (frame.center() / 15).toPoint();
 }
 
@@ -216,7 +216,7 @@ QPoint centreOf(MainWindow& window, int index) {
 QPointF labelPlace(MainWindow& window, int taken = 0) {
     const LabelDocument& document = window.document();
     const QRectF slot = labelSlot(document.header, document.format, 0, 0);
-    return (slot.topLeft() + QPointF(2, 2 + 3 * taken)) * window.canvas().scale;
+    return (slot.topLeft() + QPointF(2, 2 + 3 * taken)) * window.canvas().scale.unitsPerMm;
 }
 
 bool near(QPointF a, QPointF b) {
@@ -273,7 +273,7 @@ private slots:
         auto* area = d.window->findChild<QScrollBar*>(QStringLiteral("VScroll"))->parentWidget();
         const double usable =
             (area->width() - area->findChild<QScrollBar*>(QStringLiteral("VScroll"))->sizeHint().width()) * 15.0 - 1200;
-        QCOMPARE(d.window->canvas().scale, usable / 210);
+        QCOMPARE(d.window->canvas().scale.unitsPerMm, usable / 210);
         QCOMPARE(d.window->pagePicture().deviceIndependentSize().width(), double(qRound(usable / 15)));
         // Commands that need a book stay off without one; "Salva con nome" needs an element.
         QVERIFY(!d.button("Rubrica")->isEnabled());
@@ -290,7 +290,7 @@ private slots:
         d.window->resize((12000 + 1200) / 15 + bar->sizeHint().width(), 768);
         QTRY_COMPARE(bar->parentWidget()->width(), (12000 + 1200) / 15 + bar->sizeHint().width());
         d.button("Zoom+")->trigger();
-        QCOMPARE(qRound(d.window->canvas().scale * 100), 5714);
+        QCOMPARE(qRound(d.window->canvas().scale.unitsPerMm * 100), 5714);
         QCOMPARE(d.window->canvas().picture.size(), QSizeF(16800, 23760));
         QCOMPARE(d.window->pagePicture().deviceIndependentSize(), QSizeF(1120, 1584));
     }
@@ -717,7 +717,7 @@ private slots:
 
         confirmDialog<FigureDialog>([](FigureDialog* dialog) { setBox(dialog, "txtBase", QStringLiteral("12.5")); });
         modify(1);
-        QCOMPARE(shown.elements[1].base, float(12.5 * d.window->canvas().scale));
+        QCOMPARE(shown.elements[1].base, float(12.5 * d.window->canvas().scale.unitsPerMm));
         confirmDialog<BarcodeDialog>(
             [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("cd34")); });
         modify(2);
@@ -800,7 +800,7 @@ private slots:
         d.insertBarcodeFigureAndCounter();
         QCOMPARE(d.window->document().nObj, qint16(4));
         // Apart on the first 70 x 37 mm label, in millimetres.
-        const double k = d.window->canvas().scale;
+        const double k = d.window->canvas().scale.unitsPerMm;
         const QPointF places[] = {{5, 5}, {32, 3}, {5, 16}, {5, 28}};
         d.window->history().edit(QStringLiteral("Sposta"), [&](LabelDocument& document) {
             for (int i = 1; i <= 4; ++i) {
@@ -1254,7 +1254,7 @@ private slots:
         QCOMPARE(figure.kind, QStringLiteral("FGR"));
         QVERIFY(near(QPointF(figure.left, figure.top), labelPlace(*d.window, 1)));
         QCOMPARE(figure.figureKind(), FigureKind::FilledRectangle);
-        QCOMPARE(figure.base, float(10 * d.window->canvas().scale));
+        QCOMPARE(figure.base, float(10 * d.window->canvas().scale.unitsPerMm));
         QCOMPARE(figure.startValue, QStringLiteral("0"));
         const LabelElement& counter = document.elements[3];
         QCOMPARE(counter.kind, QStringLiteral("CNT"));

@@ -9,11 +9,10 @@ CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& doc
     const SheetFormat& f = document.format;
     layout.sheetMm = sheetSize(document.header, f, PageSizeRule::Sheet);
     layout.stripMm = tractorStrip(document.header);
-    layout.zoom = zoom;
     const FittedPage fitted = fitPage(metrics, layout.sheetMm, zoom);
-    layout.scale = fitted.scale;
+    layout.scale = {fitted.scale, zoom};
     layout.picture = fitted.picture;
-    const double k = layout.twipsPerMm();
+    const double k = layout.scale.twipsPerMm();
     layout.labelRightExtent = std::nearbyint((double(f.leftMargin) + layout.stripMm + f.labelWidth) * k);
     layout.labelBottomExtent = std::nearbyint((double(f.topMargin) + f.labelHeight) * k);
     layout.horizontalBar = layout.labelRightExtent > metrics.window.width() - metrics.verticalBarWidth;
@@ -24,8 +23,9 @@ CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& doc
 }
 
 void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout) {
-    job.originX = static_cast<float>(document.format.leftMargin * layout.scale);
-    job.originY = static_cast<float>(document.format.topMargin * layout.scale);
-    job.canvasWidth = static_cast<float>(layout.picture.width() / layout.zoom);
-    job.canvasHeight = static_cast<float>(layout.picture.height() / layout.zoom);
+    job.originX = static_cast<float>(layout.scale.canvasUnits(document.format.leftMargin));
+    job.originY = static_cast<float>(layout.scale.canvasUnits(document.format.topMargin));
+    const QSizeF canvas = layout.scale.toCanvas(layout.picture.size());
+    job.canvasWidth = static_cast<float>(canvas.width());
+    job.canvasHeight = static_cast<float>(canvas.height());
 }

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "canvas/canvas_scale.h"
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_fit.h"
@@ -13,18 +14,14 @@
 struct CanvasLayout {
     QSizeF sheetMm;      // the sheet the canvas shows, tractor strips included
     double stripMm = 0;  // 8 on continuous forms
-    double scale = 0;    // the fit scale: canvas units per millimetre of paper
-    double zoom = 1;
-    QRectF picture;  // before the 120-twip shift and scrolling
+    CanvasScale scale;   // the fit and the zoom
+    QRectF picture;      // before the 120-twip shift and scrolling
     // The right and bottom edge of the first label, at the zoom, whole twips.
     double labelRightExtent = 0;
     double labelBottomExtent = 0;
     // The bars follow the first label, not the whole sheet.
     bool horizontalBar = false;
     bool verticalBar = false;
-
-    // Millimetres of paper to twips of the page picture.
-    double twipsPerMm() const { return scale * zoom; }
 };
 
 // The canvas for the window at the zoom: a portrait sheet fills the window's

@@ -29,8 +29,8 @@ struct LabelEllipse {
 };
 
 LabelEllipse labelEllipse(const SheetFormat& f, const CanvasLayout& layout, LabelShape shape) {
-    const double k = layout.scale;
-    const double z = layout.zoom;
+    const double k = layout.scale.unitsPerMm;
+    const double z = layout.scale.zoom;
     LabelEllipse e;
     e.centre = QPointF(whole((double(f.leftMargin) + layout.stripMm + f.labelWidth / 2.0) * k) * z,
                        whole((double(f.topMargin) + f.labelHeight / 2.0) * k) * z);
@@ -55,7 +55,7 @@ void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, co
     const QColor fill = colorFromRgbValue(document.labelBackColor);
     const LabelShape shape = labelShapeOf(f);
     const QRectF slot = labelSlot(document.header, f, 0, 0);
-    const double k = layout.twipsPerMm();
+    const double k = layout.scale.twipsPerMm();
     const QRectF box(QPointF(whole(slot.left() * k), whole(slot.top() * k)),
                      QPointF(whole(slot.right() * k), whole(slot.bottom() * k)));
     QPainter& painter = surface.painter();
@@ -107,7 +107,7 @@ void drawPageBorder(DrawingSurface& surface, const QSizeF& picture) {
 
 void drawTractorHoles(DrawingSurface& surface, const CanvasLayout& layout) {
     const TractorHoles holes = tractorHoles(layout.sheetMm.width(), TractorHoleRule::Page);
-    const double k = layout.twipsPerMm();
+    const double k = layout.scale.twipsPerMm();
     QPainter& painter = surface.painter();
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.setBrush(Qt::white);
@@ -137,13 +137,13 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
     const QSizeF picture = layout.picture.size();
     surface.fillRectangle(QRectF(QPointF(), picture), Qt::white);
-    if (view.grid) drawGrid(surface, picture, layout.zoom);
+    if (view.grid) drawGrid(surface, picture, layout.scale.zoom);
     drawLabelOutline(surface, document, layout);
     surface.reset();
     drawPageBorder(surface, picture);
     if (isContinuousForm(document.header)) drawTractorHoles(surface, layout);
     surface.reset();
-    const ElementPlacement placement = ElementPlacement::canvas(layout.zoom);
+    const ElementPlacement placement = ElementPlacement::canvas(layout.scale.zoom);
     for (int i = 1; i <= document.nObj; ++i) {
         drawElement(surface, barcode, document.elements[i], placement, {});
         restoreCentreHole(surface, document, layout);

@@ -51,7 +51,7 @@ std::optional<ErrorInfo> writeHandOff(const LabelDocument& document, const Canva
     QDir().mkpath(directory.temp());
     LabelDocument copy = document;
     if (job.mode() == PrintMode::RegistrationSheet) copy.clearElements();
-    setReferenceSize(copy, layout.picture.size().toSize(), layout.zoom);
+    setReferenceSize(copy, layout.picture.size().toSize(), layout.scale.zoom);
     if (std::optional<ErrorInfo> error = writeLabelFile(copy, directory.handOffLabel())) return error;
     return writePrintJob(job, directory.handOffJob());
 }

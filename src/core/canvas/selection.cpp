@@ -11,13 +11,14 @@ namespace {
 // (a resize), or half its old stored box into the frame (the keys).
 enum class LineAcross { Kept, FromFrame };
 
-void takeFrame(LabelElement& e, const QRectF& frame, double zoom, LineAcross across) {
-    const float oldWidth = e.width;
-    const float oldHeight = e.height;
-    e.width = static_cast<float>(frame.width() / zoom);
-    e.height = static_cast<float>(frame.height() / zoom);
-    const auto left = static_cast<float>(frame.left() / zoom);
-    const auto top = static_cast<float>(frame.top() / zoom);
+void takeFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale, LineAcross across) {
+    // A line's old stored box, half of it into the frame.
+    const QPointF acrossFromFrame = scale.toCanvas(frame.topLeft() + QPointF(e.width / 2, e.height / 2));
+    const QRectF units = scale.toCanvas(frame);
+    e.width = static_cast<float>(units.width());
+    e.height = static_cast<float>(units.height());
+    const auto left = static_cast<float>(units.left());
+    const auto top = static_cast<float>(units.top());
     if (e.elementKind() != ElementKind::Figure) {
         e.left = left;
         e.top = top;
@@ -37,11 +38,11 @@ void takeFrame(LabelElement& e, const QRectF& frame, double zoom, LineAcross acr
             if (e.isVertical()) {
                 e.base = e.height;
                 e.top = top;
-                if (across == LineAcross::FromFrame) e.left = static_cast<float>((frame.left() + oldWidth / 2) / zoom);
+                if (across == LineAcross::FromFrame) e.left = static_cast<float>(acrossFromFrame.x());
             } else {
                 e.base = e.width;
                 e.left = left;
-                if (across == LineAcross::FromFrame) e.top = static_cast<float>((frame.top() + oldHeight / 2) / zoom);
+                if (across == LineAcross::FromFrame) e.top = static_cast<float>(acrossFromFrame.y());
             }
             e.extentWidth = std::max(e.extentWidth, 1.0f);
             e.extentHeight = 0;
@@ -126,13 +127,13 @@ bool handlesUsable(const LabelElement& element) {
     return kindTraits(element).resizable;
 }
 
-QRectF selectionFrame(const LabelElement& e, double zoom) {
+QRectF selectionFrame(const LabelElement& e, const CanvasScale& scale) {
     QRectF box = elementBox(e);
     if (e.elementKind() == ElementKind::Figure && e.figureKind() == FigureKind::Line) {
         box = e.isVertical() ? QRectF(e.left, e.top, e.extentWidth, e.base)
                              : QRectF(e.left, e.top, e.base, e.extentWidth);
     }
-    return QRectF(box.topLeft() * zoom, box.size() * zoom);
+    return scale.toPicture(box);
 }
 
 std::array<QPointF, 8> handleCorners(const QRectF& f, QSizeF handle, QSizeF halfPixel) {
@@ -181,8 +182,8 @@ void dropElement(LabelElement& e, QPointF pointer, QPointF grab) {
     }
 }
 
-void resizeElement(LabelElement& e, const QRectF& frame, double zoom) {
-    takeFrame(e, frame, zoom, LineAcross::Kept);
+void resizeElement(LabelElement& e, const QRectF& frame, const CanvasScale& scale) {
+    takeFrame(e, frame, scale, LineAcross::Kept);
 }
 
 std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page) {
@@ -240,6 +241,6 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
     return QRectF(l, t, w, h);
 }
 
-void applyKeyedFrame(LabelElement& e, const QRectF& frame, double zoom) {
-    takeFrame(e, frame, zoom, LineAcross::FromFrame);
+void applyKeyedFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale) {
+    takeFrame(e, frame, scale, LineAcross::FromFrame);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "canvas/canvas_scale.h"
 #include "document/label_document.h"
 
 // Selecting, moving and resizing one element on the canvas. Frames and
@@ -71,7 +72,7 @@ bool handlesUsable(const LabelElement& element);
 
 // The frame of the selected element at the zoom: its box, but a line without
 // its catch margin.
-QRectF selectionFrame(const LabelElement& element, double zoom);
+QRectF selectionFrame(const LabelElement& element, const CanvasScale& scale);
 
 // The top-left corners of handles 0 to 7 (clockwise from the top-left
 // corner), each centred on the frame's outline half a pixel inside.
@@ -88,11 +89,11 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
 
 // The element takes a frame the keys moved or resized, at the zoom; a line
 // keeps its stored box's middle on the frame.
-void applyKeyedFrame(LabelElement& element, const QRectF& frame, double zoom);
+void applyKeyedFrame(LabelElement& element, const QRectF& frame, const CanvasScale& scale);
 
 // A drop at pointer (canvas units) of an element taken at grab; a line moves
 // by half its stored box as well.
 void dropElement(LabelElement& element, QPointF pointer, QPointF grab);
 
 // The element takes a resized frame (twips of the picture, in order) at the zoom.
-void resizeElement(LabelElement& element, const QRectF& frame, double zoom);
+void resizeElement(LabelElement& element, const QRectF& frame, const CanvasScale& scale);
