@@ -19,7 +19,6 @@ struct DesignerView {
     QWidget* picture;            // the page picture, whose font a new shape keeps
     const LabelDocument* shown;  // the label as the canvas shows it, texts measured
     const CanvasLayout* layout;  // where the canvas last drew the label, and at which zoom
-    std::function<double()> zoom;
     // Where a new element goes; takes the place last pointed at.
     std::function<QPointF()> newElementPlace;
     std::function<void()> clearSelection;

@@ -114,5 +114,7 @@ QGridLayout* appearanceGrid(const FontChoice* font, const ColourChoice& colour, 
     grid->addWidget(named(new QLabel(QStringLiteral("Rotazione"), rotation->parentWidget()), "lblRotazione"), 3, 0);
     grid->addWidget(rotation, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
+    // A frame taller than its controls keeps them together at its top.
+    grid->setRowStretch(4, 1);
     return grid;
 }

@@ -53,7 +53,7 @@ bool LabelFileCommands::open(const QString& path) {
         return false;
     }
     // A label drawn on another screen is fitted to this one as it opens.
-    const CanvasLayout canvas = canvasLayout(view_.area->metrics(), read, view_.zoom());
+    const CanvasLayout canvas = canvasLayout(view_.area->metrics(), read, view_.layout->scale.zoom);
     const QScreen* screen = QGuiApplication::primaryScreen();
     rescaleToScreen(read, canvas.scale.toCanvas(canvas.picture.size()),
                     screen ? screen->geometry().size() : QSize(1024, 768));

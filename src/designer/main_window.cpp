@@ -45,6 +45,24 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     buildMenus();
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    buildCanvas();
+    buildCommands();
+    connectCanvas();
+    QUndoStack& steps = session_.history().stack();
+    connect(&steps, &QUndoStack::canUndoChanged, this, &MainWindow::enableCommands);
+    connect(&steps, &QUndoStack::canRedoChanged, this, &MainWindow::enableCommands);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableCommands);
+    enableCommands();
+    applyLanguage(this, language_.table);
+}
+
+// The session's history outlives the window's own members: it tells nothing more once they go.
+MainWindow::~MainWindow() {
+    session_.history().stack().disconnect(this);
+    session_.history().disconnect(this);
+}
+
+void MainWindow::buildCanvas() {
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Lb_Ombra"), this);
     area_->corner()->setEnabled(false);
     setCentralWidget(area_);
@@ -58,18 +76,17 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         {[this] { return layout_.scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
         this);
-
-    connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
-        pointedAt_ = at;
-        run(Command::InsertText);
+    connect(&session_.history(), &DocumentHistory::changed, this, [this] {
+        if (labelLoaded_) redraw();
     });
-    connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
+}
+
+void MainWindow::buildCommands() {
     const DesignerView view{this,
                             area_,
                             area_->picture(),
                             &shown_,
                             &layout_,
-                            [this] { return zoom_.factor(); },
                             [this] { return newElementPlace(); },
                             [this] { editor_->clearSelection(); },
                             [this] {
@@ -83,6 +100,15 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     elements_ = std::make_unique<ElementCommands>(session_, directory_, language_.table, view);
     books_ = std::make_unique<BookCommands>(session_, directory_, language_.table, view);
     printing_ = std::make_unique<PrintCommands>(session_, directory_, language_.table, view);
+}
+
+// What the canvas editor asks for: an element command, at the place it points to.
+void MainWindow::connectCanvas() {
+    connect(editor_, &CanvasEditor::textRequested, this, [this](QPointF at) {
+        pointedAt_ = at;
+        run(Command::InsertText);
+    });
+    connect(editor_, &CanvasEditor::placePointed, this, [this](QPointF at) { pointedAt_ = at; });
     connect(editor_, &CanvasEditor::editRequested, this, [this](int index) { elements_->edit(index); });
     connect(editor_, &CanvasEditor::copyRequested, this, [this](int index) {
         elements_->copy(index);
@@ -98,22 +124,6 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
         elements_->pastePicture(at);
     });
     connect(editor_, &CanvasEditor::menuOpening, this, &MainWindow::enableCommands);
-    connect(&session_.history(), &DocumentHistory::changed, this, [this] {
-        if (labelLoaded_) redraw();
-    });
-    QUndoStack& steps = session_.history().stack();
-    connect(&steps, &QUndoStack::canUndoChanged, this, &MainWindow::enableCommands);
-    connect(&steps, &QUndoStack::canRedoChanged, this, &MainWindow::enableCommands);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableCommands);
-
-    enableCommands();
-    applyLanguage(this, language_.table);
-}
-
-// The session's history outlives the window's own members: it tells nothing more once they go.
-MainWindow::~MainWindow() {
-    session_.history().stack().disconnect(this);
-    session_.history().disconnect(this);
 }
 
 void MainWindow::buildMenus() {

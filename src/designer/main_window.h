@@ -82,6 +82,10 @@ protected:
 
 private:
     void openPendingLabel();
+    void buildCanvas();
+    // The classes that carry out the file, element, book and print commands.
+    void buildCommands();
+    void connectCanvas();
     void buildMenus();
     void buildToolBar();
     // Every command's menu item and button enabled by its rule, the checkable ones checked by the label and view.
