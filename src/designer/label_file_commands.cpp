@@ -14,6 +14,7 @@
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/window_caption.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ void LabelFileCommands::newLabel() {
     if (!NewLabelDialog::choose(chosen, directory_, table_, view_.window)) return;
     view_.forgetPlaces();
     session_.startNewLabel(std::move(chosen));
+    view_.redraw();
+}
+
+void LabelFileCommands::closeLabel() {
+    if (!mayLeaveLabel()) return;
+    view_.forgetPlaces();
+    session_.closeLabel();
     view_.redraw();
 }
 
@@ -110,8 +118,7 @@ std::optional<QString> LabelFileCommands::chooseSaveTarget() {
 
 bool LabelFileCommands::mayLeaveLabel() {
     if (!session_.isModified()) return true;
-    QMessageBox question(QMessageBox::Question, table_.message(msg::saveCurrentLabelTitle),
-                         table_.message(msg::saveCurrentLabel),
+    QMessageBox question(QMessageBox::Question, programCaption(table_), table_.message(msg::saveCurrentLabel),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, view_.window);
     switch (question.exec()) {
         case QMessageBox::No:

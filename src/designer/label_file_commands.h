@@ -25,6 +25,8 @@ public:
     bool open(const QString& path);
     void save();
     void saveAs();
+    // After the question for a modified label, no label: the designer as at start.
+    void closeLabel();
     // Writes the label as shown to path; a failure is reported and the label stays modified.
     bool saveTo(const QString& path);
     // "Vuoi salvare l'etichetta corrente ?" when the label is modified: true

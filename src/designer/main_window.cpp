@@ -67,18 +67,14 @@ void MainWindow::buildCanvas() {
     area_->corner()->setEnabled(false);
     setCentralWidget(area_);
     connect(area_, &PageArea::scrolled, this, &MainWindow::applyScroll);
-    connect(area_, &PageArea::resized, this, [this] {
-        if (labelLoaded_) redraw();
-    });
+    connect(area_, &PageArea::resized, this, &MainWindow::redraw);
     area_->showBars(false, false);
     editor_ = new CanvasEditor(
         area_->picture(), area_, session_.history(), shown_, language_.table,
         {[this] { return layout_.scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
         this);
-    connect(&session_.history(), &DocumentHistory::changed, this, [this] {
-        if (labelLoaded_) redraw();
-    });
+    connect(&session_.history(), &DocumentHistory::changed, this, &MainWindow::redraw);
 }
 
 void MainWindow::buildCommands() {
@@ -174,7 +170,7 @@ void MainWindow::buildToolBar() {
 void MainWindow::enableCommands() {
     const LabelDocument& document = session_.document();
     CommandState state;
-    state.labelLoaded = labelLoaded_;
+    state.labelLoaded = session_.hasLabel();
     state.hasElements = document.nObj >= 1;
     state.bookBound = !document.bookLink.bookName.trimmed().isEmpty();
     state.canUndo = session_.history().stack().canUndo();
@@ -183,7 +179,7 @@ void MainWindow::enableCommands() {
     state.pictureCopied = pictureOnClipboard();
     state.canZoomIn = zoom_.canZoomIn();
     state.canZoomOut = zoom_.canZoomOut();
-    for (QMenu* menu : labelMenus_) menu->menuAction()->setEnabled(labelLoaded_);
+    for (QMenu* menu : labelMenus_) menu->menuAction()->setEnabled(state.labelLoaded);
     for (const CommandEntry& entry : designerCommands()) {
         const bool enabled = ::isEnabled(entry.enabling, state);
         for (QAction* action : {menuItems_.value(entry.command), buttons_.value(entry.command)}) {
@@ -191,7 +187,7 @@ void MainWindow::enableCommands() {
         }
     }
     // The filter follows the label's book, also through undo and redo; the grid the view.
-    setChecked(Command::Filter, labelLoaded_ && state.bookBound && isSet(document.bookLink.filterActive));
+    setChecked(Command::Filter, state.labelLoaded && state.bookBound && isSet(document.bookLink.filterActive));
     setChecked(Command::Grid, gridVisible_);
 }
 
@@ -230,6 +226,9 @@ bool MainWindow::run(Command command) {
             break;
         case Command::SaveAs:
             files_->saveAs();
+            break;
+        case Command::CloseLabel:
+            files_->closeLabel();
             break;
         case Command::Close:
             close();
@@ -314,14 +313,19 @@ bool MainWindow::run(Command command) {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(labelWindowCaption(language_.table, session_.file(), session_.document().format));
+    setWindowTitle(session_.hasLabel()
+                       ? labelWindowCaption(language_.table, session_.file(), session_.document().format)
+                       : programCaption(language_.table));
 }
 
 void MainWindow::redraw() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    labelLoaded_ = true;
     updateCaption();
     enableCommands();
+    if (!session_.hasLabel()) {
+        area_->clear();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());

@@ -55,8 +55,9 @@ public:
     bool openLabel(const QString& path);
     // Writes the label as shown to path; a failure is reported and the label stays modified.
     bool saveLabel(const QString& path);
-    // The "Ridisegna" of the canvas: measures the texts, then draws the page.
-    // It never changes the label: the measures are the view's.
+    // The "Ridisegna" of the canvas: measures the texts, then draws the page;
+    // an empty canvas without a label. It never changes the label: the
+    // measures are the view's.
     void redraw();
 
     const LabelDocument& document() const { return session_.document(); }
@@ -110,7 +111,6 @@ private:
     std::optional<QPointF> pointedAt_;
     ZoomLevel zoom_;
     bool gridVisible_ = false;
-    bool labelLoaded_ = false;
     CanvasLayout layout_;
     QImage page_;
     BarcodeComponent barcode_;

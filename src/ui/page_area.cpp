@@ -58,6 +58,13 @@ void PageArea::showPicture(const QImage& picture) {
     picture_->show();
 }
 
+void PageArea::clear() {
+    picture_->clear();
+    picture_->hide();
+    shadow_->hide();
+    showBars(false, false);
+}
+
 void PageArea::showBars(bool horizontal, bool vertical) {
     horizontal_->setVisible(horizontal);
     vertical_->setVisible(vertical);

@@ -32,6 +32,8 @@ public:
 
     // Shows the picture at its logical size.
     void showPicture(const QImage& picture);
+    // Neither picture nor shadow nor bars: nothing to show.
+    void clear();
     // A hidden bar goes back to 0; the corner button shows with either bar.
     void showBars(bool horizontal, bool vertical);
     // Places the picture at home (twips in the area) less each bar's share of

@@ -98,9 +98,8 @@ TEST(LanguageTable, CodePageFollowsTheCharSetEntry) {
 TEST(LanguageTable, MessagesFallBackToTheirBuiltInItalianText) {
     const LanguageTable table = tableOf("MSG014=Save the label?\n");
     EXPECT_EQ(table.message(msg::saveCurrentLabel), QStringLiteral("Save the label?"));
-    EXPECT_EQ(table.message(msg::saveCurrentLabelTitle), QStringLiteral("Save the label?"));
     EXPECT_EQ(table.message(msg::wrongBookStructure), QStringLiteral("La struttura del database non è corretta"));
-    EXPECT_EQ(LanguageTable().message(msg::saveCurrentLabelTitle), QStringLiteral("Conferma salvataggio etichetta"));
+    EXPECT_EQ(LanguageTable().message(msg::saveCurrentLabel), QStringLiteral("Vuoi salvare l'etichetta corrente ?"));
     EXPECT_EQ(LanguageTable().message(msg::bookCannotBeOpenedFullStop),
               QStringLiteral("Impossibile connettersi al database."));
 }

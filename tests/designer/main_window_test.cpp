@@ -1409,6 +1409,45 @@ private slots:
         QVERIFY(QFile::exists(d.directory.settingsFile()));
     }
 
+    // "Close label" leaves the designer as at start; the program stays. The
+    // question names the program in its title and asks in its text.
+    void closingTheLabelKeepsTheProgram() {
+        Designer d;
+        QCOMPARE(d.window->windowTitle(), QStringLiteral("Vorendo"));
+        d.newLabel();
+        QVERIFY(d.window->windowTitle().contains(QStringLiteral("Label1.lbl")));
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        auto* closeLabel = d.window->findChild<QAction*>(QStringLiteral("Menu_File_ChiudiEtichetta"));
+        QVERIFY(closeLabel && closeLabel->isEnabled());
+        QCOMPARE(closeLabel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+        QString title;
+        QString question;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            question = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        closeLabel->trigger();
+        QCOMPARE(title, QStringLiteral("Vorendo"));
+        QVERIFY(question.endsWith(u'?'));
+        QCOMPARE(d.window->document().nObj, qint16(1));
+
+        answer(QMessageBox::No);
+        closeLabel->trigger();
+        QVERIFY(d.window->isVisible());
+        QCOMPARE(d.window->windowTitle(), QStringLiteral("Vorendo"));
+        QCOMPARE(d.window->document().nObj, qint16(0));
+        QVERIFY(!d.window->history().stack().canUndo());
+        QVERIFY(!closeLabel->isEnabled());
+        QVERIFY(!d.button("Salva")->isEnabled());
+        QVERIFY(!d.window->findChild<QLabel*>(QStringLiteral("Pic_Sfondo"))->isVisible());
+        // A new label is made as at start.
+        d.newLabel();
+        QVERIFY(d.button("Salva")->isEnabled());
+    }
+
     // Drawing measures the texts for the view only: redrawing, zooming and
     // resizing leave the label's bytes and its steps as they were, and a save
     // still writes the texts as the canvas measured them.

@@ -50,6 +50,15 @@ const std::vector<CommandEntry>& designerCommands() {
          keys(QKeySequence::Save), E::LabelLoaded},
         {C::SaveAs, "SalvaConNome", "Menu_File_SalvaConNome", "Salva con no&me", "", "", D::Letter,
          keys(QKeySequence::SaveAs), E::HasElements},
+        {C::CloseLabel,
+         "ChiudiEtichetta",
+         "Menu_File_ChiudiEtichetta",
+         "Chiudi e&tichetta",
+         "",
+         "",
+         D::Letter,
+         {QKeySequence(Qt::CTRL | Qt::Key_W)},
+         E::LabelLoaded},
         {C::Close, "Esci", "Menu_File_Esci", "&Chiudi", "", "", D::Letter, keys(QKeySequence::Quit), E::Always},
         {C::Undo, "Annulla", "Menu_Modifica_Annulla", "&Annulla", "Annulla", "edit-undo", D::Letter,
          keys(QKeySequence::Undo), E::CanUndo},
@@ -212,7 +221,7 @@ std::optional<Command> commandOfKey(const QString& key) {
 const std::vector<CommandMenu>& designerMenus() {
     using C = Command;
     static const std::vector<CommandMenu> menus{
-        {"Menu_File", "&File", false, {C::New, C::Open, C::Save, C::SaveAs, std::nullopt, C::Close}},
+        {"Menu_File", "&File", false, {C::New, C::Open, C::Save, C::SaveAs, C::CloseLabel, std::nullopt, C::Close}},
         {"Menu_Inserisci",
          "&Inserisci",
          true,

@@ -2,7 +2,7 @@
 
 #include "document/label_file.h"
 
-LabelSession::LabelSession(const PrintOffsets& startOffsets) : history_(document_) {
+LabelSession::LabelSession(const PrintOffsets& startOffsets) : history_(document_), startOffsets_(startOffsets) {
     document_.printOffsets = startOffsets;
 }
 
@@ -20,6 +20,7 @@ void LabelSession::startNewLabel(LabelDocument chosen) {
     ++newLabelCount_;
     file_ = QStringLiteral("Label%1.lbl").arg(newLabelCount_);
     bookFile_.clear();
+    hasLabel_ = true;
     history_.restart();
 }
 
@@ -29,6 +30,17 @@ void LabelSession::openLabel(LabelDocument read, const QString& path) {
     insertionRecords_.clear();
     file_ = path;
     bookFile_ = document_.bookLink.bookName.trimmed();
+    hasLabel_ = true;
+    history_.restart();
+}
+
+void LabelSession::closeLabel() {
+    document_ = LabelDocument{};
+    document_.printOffsets = startOffsets_;
+    insertionRecords_.clear();
+    file_.clear();
+    bookFile_.clear();
+    hasLabel_ = false;
     history_.restart();
 }
 

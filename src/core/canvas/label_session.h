@@ -33,6 +33,10 @@ public:
     void startNewLabel(LabelDocument chosen);
     // A label read from path; the elements its file keeps as deleted are dropped.
     void openLabel(LabelDocument read, const QString& path);
+    // No label, as at start: what a new label starts from goes back to the defaults.
+    void closeLabel();
+    // A label is open: made new or opened, and not closed since.
+    bool hasLabel() const { return hasLabel_; }
     // Writes `asShown`, the document as the canvas measured it, into path;
     // the label then counts as saved there. The document itself is untouched.
     std::optional<ErrorInfo> save(const QString& path, LabelDocument asShown);
@@ -55,6 +59,8 @@ private:
     LabelDocument document_;
     DocumentHistory history_;
     QString file_;
+    bool hasLabel_ = false;
+    PrintOffsets startOffsets_;
     int newLabelCount_ = 0;
     InsertionRecords insertionRecords_;
     std::optional<LabelElement> copiedElement_;

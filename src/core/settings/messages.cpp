@@ -18,7 +18,6 @@ const QVector<MessageText>& allMessages() {
         msg::enterEan8Digits,
         msg::enterEan13Digits,
         msg::saveCurrentLabel,
-        msg::saveCurrentLabelTitle,
         msg::enterBaseWidth,
         msg::enterHeight,
         msg::enterStartAndEnd,

@@ -33,7 +33,6 @@ inline constexpr MessageText enterEan8Digits{"MSG012", "Immettere un codice di *
 inline constexpr MessageText enterEan13Digits{"MSG013", "Immettere un codice di ** cifre"};
 // One key for the save prompt and its title.
 inline constexpr MessageText saveCurrentLabel{"MSG014", "Vuoi salvare l'etichetta corrente ?"};
-inline constexpr MessageText saveCurrentLabelTitle{"MSG014", "Conferma salvataggio etichetta"};
 inline constexpr MessageText enterBaseWidth{"MSG016", "Immettere la larghezza della base"};
 inline constexpr MessageText enterHeight{"MSG017", "Immettere l'altezza"};
 inline constexpr MessageText enterStartAndEnd{"MSG018", "Immettere il valore di inizio e di fine"};
@@ -95,7 +94,7 @@ inline constexpr MessageText fieldsLeftOut{"MSG055", "%1 campi oltre il decimo, 
 // %1 the file, %2 the reason.
 inline constexpr MessageText cannotWriteFile{"MSG056", "Impossibile scrivere %1: %2"};
 // File dialog filters: the patterns in brackets stay as they are in every language.
-inline constexpr MessageText labelFileFilter{"MSG057", "File label (*.lbl *.LBL)"};
+inline constexpr MessageText labelFileFilter{"MSG057", "Etichette (*.lbl *.LBL)"};
 inline constexpr MessageText pictureFileFilter{"MSG058", "File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif)"};
 inline constexpr MessageText bookFileFilter{"MSG059", "File database (*.csv *.dbf *.mdb *.CSV *.DBF *.MDB)"};
 inline constexpr MessageText browseTitle{"MSG060", "Sfoglia ..."};

@@ -4,3 +4,7 @@ QString labelWindowCaption(const LanguageTable& table, const QString& commandLin
     return table.text(QStringLiteral("frmMain"), QString()) + QStringLiteral(" - [ ") + commandLineText +
            QStringLiteral(" ] - [ ") + format.formatName.trimmed() + QStringLiteral(" ]");
 }
+
+QString programCaption(const LanguageTable& table) {
+    return table.text(QStringLiteral("frmMain"), QStringLiteral("Vorendo"));
+}

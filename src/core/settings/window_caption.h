@@ -7,3 +7,5 @@
 // the table has none), then " - [ ", the label name the designer passed on
 // the command line, " ] - [ ", the sheet format's name, " ]".
 QString labelWindowCaption(const LanguageTable& table, const QString& commandLineText, const SheetFormat& format);
+// The designer's caption while no label is open: the program's name alone.
+QString programCaption(const LanguageTable& table);
