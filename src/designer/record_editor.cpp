@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -276,9 +278,11 @@ void RecordEditor::reportImportError(const QString& message) {
 }
 
 void RecordEditor::importRecords() {
-    const QString source = QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle),
-                                                        directory_.database(), table_.message(msg::bookFileFilter));
+    const QString source =
+        QFileDialog::getOpenFileName(this, table_.message(msg::importBookTitle),
+                                     importFolder(directory_.settingsFile()), table_.message(msg::bookFileFilter));
     if (source.isEmpty()) return;
+    saveImportFolder(QFileInfo(source).absolutePath(), directory_.settingsFile());
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {
         reportImportError(table_.message(msg::invalidFileType));

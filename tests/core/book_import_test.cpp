@@ -35,10 +35,12 @@ void writeDbase(const QString& path, const QStringList& columns, const QList<QSt
 }  // namespace
 
 TEST(BookImport, KindByTheFileEnding) {
-    EXPECT_EQ(importKindOf(QStringLiteral("clienti.csv")), ImportKind::Text);
-    EXPECT_EQ(importKindOf(QStringLiteral("/x/CLIENTI.Dbf")), ImportKind::Dbase);
-    EXPECT_EQ(importKindOf(QStringLiteral("vecchia.MDB")), ImportKind::Access);
-    EXPECT_FALSE(importKindOf(QStringLiteral("list.txt")));
+    const std::pair<const char*, std::optional<ImportKind>> cases[] = {
+        {"clienti.csv", ImportKind::Text},   {"list.TXT", ImportKind::Text},      {"/x/CLIENTI.Dbf", ImportKind::Dbase},
+        {"vecchia.MDB", ImportKind::Access}, {"nuova.accdb", ImportKind::Access}, {"clientimdb", std::nullopt},
+        {"foto.png", std::nullopt},          {"/x.csv/rubrica", std::nullopt},
+    };
+    for (const auto& [path, kind] : cases) EXPECT_EQ(importKindOf(QString::fromLatin1(path)), kind) << path;
 }
 
 // Every line a record, values as split; stopped midway, what was imported stays.
@@ -77,7 +79,8 @@ TEST(BookImport, TextLinesBecomeRecordsAndAStopKeepsThem) {
 TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     BookFixture fixture;
     const QString source = fixture.dir.filePath(QStringLiteral("export.csv"));
-    ASSERT_TRUE(writeFile(source, "Ragione sociale;Citt\xC3\xA0\nSociet\xC3\xA0 Niccol\xC3\xB2;Ancona\nRossi;Forl\xC3\xAC\n"));
+    ASSERT_TRUE(
+        writeFile(source, "Ragione sociale;Citt\xC3\xA0\nSociet\xC3\xA0 Niccol\xC3\xB2;Ancona\nRossi;Forl\xC3\xAC\n"));
     BookImport import;
     ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, FirstLine::ColumnNames));
     EXPECT_EQ(import.total(), 2);
@@ -124,7 +127,8 @@ TEST(BookImport, TextsThatWouldBreakTheBookAreRefusedByLine) {
 
     // The longest value that prints goes in; twelve fields keep ten.
     const QString wide = fixture.dir.filePath(QStringLiteral("wide.csv"));
-    ASSERT_TRUE(writeFile(wide, QByteArray(64 * 1024, 'x') + "\n1;2;3;4;5;6;7;8;9;10;11;12\n1;2;3;4;5;6;7;8;9;10;11;\n"));
+    ASSERT_TRUE(
+        writeFile(wide, QByteArray(64 * 1024, 'x') + "\n1;2;3;4;5;6;7;8;9;10;11;12\n1;2;3;4;5;6;7;8;9;10;11;\n"));
     BookImport import;
     ASSERT_FALSE(import.start(ImportKind::Text, wide, fixture.bookPath));
     EXPECT_EQ(import.fieldsLeftOut(), 3);

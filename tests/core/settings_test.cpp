@@ -49,11 +49,9 @@ TEST_F(Settings, FirstStartSpeaksTheDesktopsLanguageWhenItsFileIsShipped) {
         const char* current;
     };
     const Case cases[] = {
-        {"", {"de-DE", "en-GB"}, "DE"},
-        {"", {"es-ES"}, "SP"},
+        {"", {"de-DE", "en-GB"}, "DE"}, {"", {"es-ES"}, "SP"},
         {"", {"it-IT", "fr-FR"}, "EN"},  // no file for either: the default
-        {"", {"pt-BR", "en-US"}, "EN"},
-        {"", {"C"}, "EN"},
+        {"", {"pt-BR", "en-US"}, "EN"}, {"", {"C"}, "EN"},
         {"FR", {"de-DE"}, "FR"},  // a chosen language is kept, even without its file
         {"EN", {"de-DE"}, "EN"},
     };
@@ -99,4 +97,15 @@ TEST_F(Settings, FontTableKeysHaveTwoDigits) {
     EXPECT_EQ(readSetting("FONTS", "BCFN01", "-", path), QStringLiteral("Arial"));
     EXPECT_EQ(readSetting("FONTS", "BCFN05", "-", path), QString());
     EXPECT_EQ(readSetting("FONTS", "BCFN10", "-", path), QStringLiteral("Courier New"));
+}
+
+// The import opens at home, then where the last import came from, while that folder exists.
+TEST_F(Settings, TheImportFolderIsHomeThenTheLastOneThatStillExists) {
+    EXPECT_EQ(importFolder(path), QDir::homePath());
+    const QString folder = dir.filePath(QStringLiteral("Esportazioni è"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    saveImportFolder(folder, path);
+    EXPECT_EQ(importFolder(path), folder);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(importFolder(path), QDir::homePath());
 }

@@ -229,7 +229,7 @@ private slots:
         file.write("Rossi;Mario;Via Roma 1\n");
         for (int i = 2; i <= 2500; ++i) file.write("R" + QByteArray::number(i) + "\n");
         file.close();
-        const QString other = books.root.filePath(QStringLiteral("list.txt"));
+        const QString other = books.root.filePath(QStringLiteral("list.xls"));
         QVERIFY(QFile::copy(text, other));
         const QString access = books.root.filePath(QStringLiteral("nwind.mdb"));
         QVERIFY(QFile::copy(QStringLiteral(VORENDO_FIXTURES "/access/nwind.mdb"), access));
@@ -240,12 +240,15 @@ private slots:
         RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
         QVERIFY(editor.load());
         editor.show();
-        const auto importFile = [&editor](const QString& path) {
-            chooseFile(path);
+        QString offered;
+        const auto importFile = [&editor, &offered](const QString& path) {
+            chooseFile(path, &offered);
             QVERIFY(importInto(editor));
         };
         whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) { click(check, "cmdConferma"); });
         importFile(text);
+        // The first import starts at home, the next ones where the last came from.
+        QCOMPARE(QFileInfo(offered).absolutePath(), QDir::homePath());
         auto* progress = editor.findChild<QProgressBar*>(QStringLiteral("pbImporta"));
         QCOMPARE(progress->maximum(), 2500);
         QCOMPARE(progress->value(), 2500);
@@ -261,6 +264,7 @@ private slots:
             readMessage(refused);
             importFile(path);
             QCOMPARE(refused, QString::fromUtf8(message));
+            QCOMPARE(QFileInfo(offered).absolutePath(), QFileInfo(text).absolutePath());
         }
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2500);
     }

@@ -75,7 +75,7 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(directory.database() + QStringLiteral("/Cartella.mdb")));
     const QString text = file("clienti.csv", "Rossi\n");
-    const QString other = file("clienti.txt", "Rossi\n");
+    const QString other = file("clienti.xls", "Rossi\n");
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -91,7 +91,7 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"new", "../fuori"}, 2, "not a book name"},
         {{"new", "  "}, 2, "not a book name"},
         {{"count", "Nessuno"}, 1, "no such address book"},
-        {{"import", "Clienti", other}, 1, "not a .csv, .dbf or .mdb file"},
+        {{"import", "Clienti", other}, 1, "not a .csv, .txt, .dbf, .mdb or .accdb file"},
         {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
         {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
         {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")}, 1,

@@ -15,10 +15,10 @@ constexpr int kBookColumns = 10;
 }  // namespace
 
 std::optional<ImportKind> importKindOf(const QString& path) {
-    const QString ending = path.right(3).toUpper();
-    if (ending == QStringLiteral("CSV")) return ImportKind::Text;
+    const QString ending = QFileInfo(path).suffix().toUpper();
+    if (ending == QStringLiteral("CSV") || ending == QStringLiteral("TXT")) return ImportKind::Text;
     if (ending == QStringLiteral("DBF")) return ImportKind::Dbase;
-    if (ending == QStringLiteral("MDB")) return ImportKind::Access;
+    if (ending == QStringLiteral("MDB") || ending == QStringLiteral("ACCDB")) return ImportKind::Access;
     return std::nullopt;
 }
 
@@ -51,7 +51,8 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                 return ImportRefusal{Reason::Unreachable, sourcePath, 0, unreadable.value_or(systemError(EIO))};
             }
             // Refused before anything is written: the book would take them, and no run could print them.
-            if (survey->firstTooLongLine) return ImportRefusal{Reason::ValueTooLong, sourcePath, survey->firstTooLongLine};
+            if (survey->firstTooLongLine)
+                return ImportRefusal{Reason::ValueTooLong, sourcePath, survey->firstTooLongLine};
             if (survey->firstNulLine) return ImportRefusal{Reason::NulByte, sourcePath, survey->firstNulLine};
             total_ = survey->lines;
             fieldsLeftOut_ = survey->fieldsBeyondTheTenth;

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "document/text_routines.h"
@@ -10,6 +12,7 @@ namespace {
 
 const QString kOffsetSection = QStringLiteral("Offset");
 const QString kLanguageSection = QStringLiteral("Language");
+const QString kImportSection = QStringLiteral("Import");
 
 // Language codes are ISO 639 letters in capitals, except Spanish's "SP".
 QString languageCodeOf(const QString& desktopLanguage) {
@@ -50,6 +53,15 @@ void saveFontTable(const FontTable& fonts, const QString& settingsFile) {
         const QString key = QStringLiteral("BCFN%1").arg(i + 1, 2, 10, QChar(u'0'));
         writeSetting(QStringLiteral("FONTS"), key, fonts[i], settingsFile);
     }
+}
+
+QString importFolder(const QString& settingsFile) {
+    const QString folder = readSetting(kImportSection, QStringLiteral("Folder"), QString(), settingsFile);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void saveImportFolder(const QString& folder, const QString& settingsFile) {
+    writeSetting(kImportSection, QStringLiteral("Folder"), folder, settingsFile);
 }
 
 LanguageCodes readLanguageCodes(const QString& settingsFile) {

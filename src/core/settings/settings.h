@@ -20,6 +20,11 @@ void saveOffsets(const PrintOffsets& offsets, const QString& settingsFile);
 using FontTable = std::array<QString, 10>;
 void saveFontTable(const FontTable& fonts, const QString& settingsFile);
 
+// Where the book import's file dialog opens: the folder last imported from,
+// while it exists; the person's home folder before that.
+QString importFolder(const QString& settingsFile);
+void saveImportFolder(const QString& folder, const QString& settingsFile);
+
 struct LanguageCodes {
     QString defaultCode;
     QString currentCode;

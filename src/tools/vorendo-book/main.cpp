@@ -24,7 +24,7 @@ const char kUsage[] =
     "  vorendo-book [--program-dir DIR] new NAME\n"
     "      a new address book DATABASE/NAME.mdb from the book template\n"
     "  vorendo-book [--program-dir DIR] import [--first-line-names] BOOK FILE\n"
-    "      append the records of a .csv, .dbf or .mdb file to the book\n"
+    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book\n"
     "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
     "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
     "  vorendo-book [--program-dir DIR] count BOOK\n"
@@ -75,7 +75,7 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
 
 int importRecords(const QString& book, const QString& source, FirstLine firstLine) {
     const std::optional<ImportKind> kind = importKindOf(source);
-    if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .dbf or .mdb file"));
+    if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .dbf, .mdb or .accdb file"));
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine)) {
         switch (refusal->reason) {
