@@ -64,6 +64,7 @@ struct PreviewCommandEntry {
     PreviewCommand command;
     const char* key;
     const char* toolTip;
+    const char* themeIcon;  // empty: the style's icon alone
     QStyle::StandardPixmap icon;
     QList<QKeySequence> shortcuts;
 };
@@ -71,18 +72,36 @@ struct PreviewCommandEntry {
 // Made at first use: the platform's standard keys are known once the application runs.
 const std::vector<PreviewCommandEntry>& previewCommands() {
     static const std::vector<PreviewCommandEntry> commands{
-        {PreviewCommand::Margins, "Margini", "Margini", QStyle::SP_FileDialogDetailedView, {}},
-        {PreviewCommand::Print, "Stampa", "Stampa", QStyle::SP_DialogSaveButton, {QKeySequence(QKeySequence::Print)}},
-        {PreviewCommand::FirstPage, "Primo", "Primo", QStyle::SP_MediaSkipBackward, {}},
-        {PreviewCommand::PreviousPage, "Precedente", "Precedente", QStyle::SP_MediaSeekBackward, {}},
-        {PreviewCommand::NextPage, "Successivo", "Successivo", QStyle::SP_MediaSeekForward, {}},
-        {PreviewCommand::LastPage, "Ultimo", "Ultimo", QStyle::SP_MediaSkipForward, {}},
+        {PreviewCommand::Margins, "Margini", "Margini", "", QStyle::SP_FileDialogDetailedView, {}},
+        {PreviewCommand::Print,
+         "Stampa",
+         "Stampa",
+         "",
+         QStyle::SP_DialogSaveButton,
+         {QKeySequence(QKeySequence::Print)}},
+        {PreviewCommand::FirstPage, "Primo", "Primo", "", QStyle::SP_MediaSkipBackward, {}},
+        {PreviewCommand::PreviousPage, "Precedente", "Precedente", "", QStyle::SP_MediaSeekBackward, {}},
+        {PreviewCommand::NextPage, "Successivo", "Successivo", "", QStyle::SP_MediaSeekForward, {}},
+        {PreviewCommand::LastPage, "Ultimo", "Ultimo", "", QStyle::SP_MediaSkipForward, {}},
         {PreviewCommand::ZoomIn,
          "Zoom+",
          "Zoom +",
+         "",
          QStyle::SP_ArrowUp,
          {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {PreviewCommand::ZoomOut, "Zoom-", "Zoom -", QStyle::SP_ArrowDown, {QKeySequence(QKeySequence::ZoomOut)}},
+        {PreviewCommand::ZoomOut, "Zoom-", "Zoom -", "", QStyle::SP_ArrowDown, {QKeySequence(QKeySequence::ZoomOut)}},
+        {PreviewCommand::WholePage,
+         "PaginaIntera",
+         "Pagina intera",
+         "zoom-fit-best",
+         QStyle::SP_TitleBarNormalButton,
+         {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {PreviewCommand::PageWidth,
+         "LarghezzaPagina",
+         "Larghezza pagina",
+         "zoom-fit-width",
+         QStyle::SP_TitleBarMaxButton,
+         {}},
     };
     return commands;
 }
@@ -101,7 +120,9 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     toolBar_->setMovable(false);
     for (const PreviewCommandEntry& entry : previewCommands()) {
         const QString tip = QString::fromLatin1(entry.toolTip);
-        QAction* action = toolBar_->addAction(style()->standardIcon(entry.icon), tip);
+        const QIcon styleIcon = style()->standardIcon(entry.icon);
+        const QIcon icon = *entry.themeIcon ? QIcon::fromTheme(QLatin1String(entry.themeIcon), styleIcon) : styleIcon;
+        QAction* action = toolBar_->addAction(icon, tip);
         action->setToolTip(tip);
         action->setProperty(kToolBarButtonKey, QString::fromLatin1(entry.key));
         connect(action, &QAction::triggered, this, [this, command = entry.command] { run(command); });
@@ -337,6 +358,16 @@ void PreviewWindow::run(PreviewCommand command) {
             zoom_.zoomOut();
             drawPreviewPage(currentPage_);
             break;
+        case PreviewCommand::WholePage:
+            zoom_.fit(
+                wholePageZoom(area_->metrics(), sheetSize(document_.header, document_.format, PageSizeRule::Sheet)));
+            drawPreviewPage(currentPage_);
+            break;
+        case PreviewCommand::PageWidth:
+            zoom_.fit(
+                pageWidthZoom(area_->metrics(), sheetSize(document_.header, document_.format, PageSizeRule::Sheet)));
+            drawPreviewPage(currentPage_);
+            break;
         case PreviewCommand::Print:
             print();
             break;
@@ -427,12 +458,13 @@ bool PreviewWindow::print() {
         return false;
     }
     std::unique_ptr<PdfFile> pdf;
+    QString pdfPath;
     std::unique_ptr<QPrinter> printer;
     QPagedPaintDevice* device = nullptr;
     if (chosenPrinter_ == PrinterDialog::pdfTarget()) {
-        const QString file = askForPdfFile(this);
-        if (file.isEmpty()) return false;
-        pdf = std::make_unique<PdfFile>(file, document_);
+        pdfPath = askForPdfFile(this);
+        if (pdfPath.isEmpty()) return false;
+        pdf = std::make_unique<PdfFile>(pdfPath, document_);
         if (!pdf->isOpen()) {
             showError(pdf->errorString());
             return false;
@@ -470,6 +502,9 @@ bool PreviewWindow::print() {
     if (pdf && !pdf->commit()) {
         showError(pdf->errorString());
         return false;
+    }
+    if (pdf && printed) {
+        statusBar()->showMessage(table_.message(msg::pdfWritten).arg(run.pagesDrawn()).arg(pdfPath));
     }
     return printed;
 }

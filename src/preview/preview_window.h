@@ -24,7 +24,18 @@ class QPainter;
 class QToolBar;
 
 // The preview window's tool bar commands.
-enum class PreviewCommand { Margins, Print, FirstPage, PreviousPage, NextPage, LastPage, ZoomIn, ZoomOut };
+enum class PreviewCommand {
+    Margins,
+    Print,
+    FirstPage,
+    PreviousPage,
+    NextPage,
+    LastPage,
+    ZoomIn,
+    ZoomOut,
+    WholePage,
+    PageWidth
+};
 
 // The preview window: one page of the run at a time, as it will print, on a
 // grey background with a shadow; paging, zoom, scrolling, the margins dialog
@@ -44,7 +55,8 @@ public:
 
     void run(PreviewCommand command);
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
-    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-"; false, with a
+    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-", "PaginaIntera",
+    // "LarghezzaPagina"; false, with a
     // warning, for a key no command has.
     bool command(const QString& key);
     // Asks for a page number and shows that page (Ctrl+G).

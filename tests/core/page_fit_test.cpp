@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "printing/page_fit.h"
 
 TEST(ZoomLevel, StepsAndLimits) {
@@ -18,6 +21,49 @@ TEST(ZoomLevel, StepsAndLimits) {
     out.zoomOut();
     EXPECT_DOUBLE_EQ(out.factor(), 0.6);
     EXPECT_FALSE(out.canZoomOut());
+}
+
+// From a factor fitted to the window, zooming goes on to the nearest level on each side.
+TEST(ZoomLevel, GoesOnFromAFittedFactor) {
+    const struct {
+        double fitted;
+        std::optional<double> in;
+        std::optional<double> out;
+    } cases[] = {
+        {0.43, 0.6, std::nullopt}, {0.6, 1.0, std::nullopt}, {1.2, 1.4, 1.0},
+        {1.8, std::nullopt, 1.4},  {2.5, std::nullopt, 1.8},
+    };
+    for (const auto& c : cases) {
+        ZoomLevel zoom;
+        zoom.fit(c.fitted);
+        EXPECT_EQ(zoom.canZoomIn(), c.in.has_value()) << c.fitted;
+        EXPECT_EQ(zoom.canZoomOut(), c.out.has_value()) << c.fitted;
+        ZoomLevel in = zoom;
+        in.zoomIn();
+        EXPECT_DOUBLE_EQ(in.factor(), c.in.value_or(c.fitted)) << c.fitted;
+        ZoomLevel out = zoom;
+        out.zoomOut();
+        EXPECT_DOUBLE_EQ(out.factor(), c.out.value_or(c.fitted)) << c.fitted;
+    }
+}
+
+TEST(PreviewLayout, WholePageAndPageWidthFitTheWindow) {
+    WindowMetrics metrics;
+    metrics.window = QSizeF(24000, 13000);
+    metrics.horizontalBarHeight = 255;
+    metrics.verticalBarWidth = 255;
+    for (const QSizeF page : {QSizeF(210, 297), QSizeF(297, 210), QSizeF(100, 1000)}) {
+        const FittedPage whole = fitPage(metrics, page, wholePageZoom(metrics, page));
+        EXPECT_FALSE(whole.horizontalBar || whole.verticalBar);
+        EXPECT_TRUE(QRectF(QPointF(), metrics.window).contains(whole.picture));
+        EXPECT_NEAR(std::max(whole.picture.width() + 480 - metrics.window.width(),
+                             whole.picture.height() + 480 - metrics.window.height()),
+                    0, 1e-6);
+        const FittedPage wide = fitPage(metrics, page, pageWidthZoom(metrics, page));
+        EXPECT_NEAR(wide.picture.width(), metrics.window.width() - 255 - 480, 1e-6);
+    }
+    // A window with no room gives no zoom, which leaves the zoom as it was.
+    EXPECT_LE(wholePageZoom(WindowMetrics{}, QSizeF(210, 297)), 0);
 }
 
 TEST(PreviewLayout, FitScaleCentringAndBars) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -29,6 +31,7 @@
 #include "document/label_file.h"
 #include "margins_dialog.h"
 #include "modal_dialog.h"
+#include "page_area.h"
 #include "preview_window.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"
@@ -286,6 +289,42 @@ private slots:
         button(window, "Stampa")->trigger();
         QDir::setCurrent(oldDirectory);
         QCOMPARE(pageCount(run.root.filePath(QStringLiteral("fromwindow.pdf"))), 5);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Scritte 5 pagine in ") + QFileInfo(run.root.filePath("fromwindow.pdf")).filePath());
+    }
+
+    // On a screen too small for a page at the lowest zoom, "Whole page" (Ctrl+0)
+    // shows all of it; "Page width" fills the width; zooming goes on from either.
+    void wholePageAndPageWidth() {
+        Run run;
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        QVERIFY(exposed(window, QSize(1600, 1000)));
+        auto* area = window.findChild<PageArea*>();
+        auto* picture = control<QLabel>(&window, "Pic_Sfondo");
+        const auto fitsWhole = [&] {
+            return QRect(QPoint(), area->size()).contains(picture->geometry()) &&
+                   !window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible();
+        };
+        for (int i = 0; i < 3; ++i) button(window, "Zoom-")->trigger();
+        QVERIFY(!fitsWhole());
+
+        QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(window.zoomFactor() < 0.6);
+        QVERIFY(fitsWhole());
+        // The page is as tall as the area lets it be: a border of a few pixels.
+        QVERIFY(area->height() - picture->height() < 40);
+        QVERIFY(!button(window, "Zoom-")->isEnabled());
+        button(window, "Zoom+")->trigger();
+        QCOMPARE(window.zoomFactor(), 0.6);
+
+        button(window, "LarghezzaPagina")->trigger();
+        QVERIFY(window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
+        const int free =
+            area->width() - window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->width() - picture->width();
+        QVERIFY2(free >= 0 && free < 40, qPrintable(QString::number(free)));
+        const double width = window.zoomFactor();
+        button(window, "Zoom+")->trigger();
+        QVERIFY(window.zoomFactor() > width);
     }
 
     void aBookThatCannotBeReadAsksWhetherToPrintWithoutIt() {

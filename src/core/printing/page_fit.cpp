@@ -1,5 +1,31 @@
 #include "printing/page_fit.h"
 
+#include <algorithm>
+
+namespace {
+
+// Levels are compared with room for a fitted factor that lands next to one.
+constexpr double kSameLevel = 1e-6;
+
+// Twips left free around a page fitted whole into the window.
+constexpr double kFitBorder = 240;
+
+}  // namespace
+
+std::optional<double> ZoomLevel::levelAbove() const {
+    for (double level : kLevels) {
+        if (level > factor_ + kSameLevel) return level;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ZoomLevel::levelBelow() const {
+    for (auto level = std::rbegin(kLevels); level != std::rend(kLevels); ++level) {
+        if (*level < factor_ - kSameLevel) return *level;
+    }
+    return std::nullopt;
+}
+
 FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom) {
     FittedPage layout;
     double width = 0;
@@ -23,4 +49,18 @@ FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom) {
     layout.horizontalBar = width > m.window.width() - m.verticalBarWidth;
     layout.verticalBar = height > m.window.height() - (m.toolBarHeight + m.statusBarHeight + m.horizontalBarHeight);
     return layout;
+}
+
+double wholePageZoom(const WindowMetrics& m, QSizeF pageMm) {
+    const QSizeF atOne = fitPage(m, pageMm, 1.0).picture.size();
+    if (atOne.width() <= 0 || atOne.height() <= 0) return 0;
+    const double width = m.window.width() - 2 * kFitBorder;
+    const double height = m.window.height() - m.toolBarHeight - m.statusBarHeight - 2 * kFitBorder;
+    return std::min(width / atOne.width(), height / atOne.height());
+}
+
+double pageWidthZoom(const WindowMetrics& m, QSizeF pageMm) {
+    const double atOne = fitPage(m, pageMm, 1.0).picture.width();
+    if (atOne <= 0) return 0;
+    return (m.window.width() - m.verticalBarWidth - 2 * kFitBorder) / atOne;
 }

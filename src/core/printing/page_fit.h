@@ -3,26 +3,34 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <iterator>
+#include <optional>
+
 // Fitting a page picture into a window: the designer's canvas and the preview
 // window share the rule and the zoom.
 
-// The zoom: levels 6 to 18 in steps of 4 from 10, the factor
-// being the level ÷ 10 (0.6, 1.0, 1.4, 1.8).
+// The zoom: the levels 0.6, 1.0, 1.4 and 1.8, or a factor fitted to the
+// window (the preview's whole page and page width), from which zooming in
+// and out goes on to the nearest level on that side.
 class ZoomLevel {
 public:
-    static constexpr int kLowest = 6;
-    static constexpr int kHighest = 18;
-    static constexpr int kStep = 4;
+    static constexpr double kLevels[] = {0.6, 1.0, 1.4, 1.8};
 
-    int level() const { return level_; }
-    double factor() const { return level_ / 10.0; }
-    bool canZoomIn() const { return level_ < kHighest; }
-    bool canZoomOut() const { return level_ > kLowest; }
-    void zoomIn() { level_ = std::min(level_ + kStep, kHighest); }
-    void zoomOut() { level_ = std::max(level_ - kStep, kLowest); }
+    double factor() const { return factor_; }
+    bool canZoomIn() const { return levelAbove().has_value(); }
+    bool canZoomOut() const { return levelBelow().has_value(); }
+    void zoomIn() { factor_ = levelAbove().value_or(factor_); }
+    void zoomOut() { factor_ = levelBelow().value_or(factor_); }
+    // A factor of the window's own; one at or beyond 0 keeps the factor there was.
+    void fit(double factor) {
+        if (factor > 0) factor_ = factor;
+    }
 
 private:
-    int level_ = 10;
+    std::optional<double> levelAbove() const;
+    std::optional<double> levelBelow() const;
+
+    double factor_ = 1.0;
 };
 
 // The window's parts that the page picture is fitted between, in twips.
@@ -46,3 +54,8 @@ struct FittedPage {
 // Portrait pages fill the width, landscape ones the height, less a 1200-twip
 // border; the zoom multiplies; a picture smaller than the window is centred.
 FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom);
+
+// The zooms at which the whole page, or its width, fits the window with a
+// small border; the page's width leaves room for the vertical bar.
+double wholePageZoom(const WindowMetrics& metrics, QSizeF pageMm);
+double pageWidthZoom(const WindowMetrics& metrics, QSizeF pageMm);

@@ -84,6 +84,7 @@ void PrintRun::drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice&
 }
 
 bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies) {
+    pagesDrawn_ = 0;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     bool first = true;
@@ -96,17 +97,20 @@ bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies
             if (!first) device.newPage();
             first = false;
             report(renderer_.drawPage(painter, PageTarget::printer(device, document_.printOffsets), page, progress_));
+            ++pagesDrawn_;
         }
     }
     return painter.end() && !first;
 }
 
 bool PrintRun::printRegistrationSheet(QPagedPaintDevice& device, int copies) {
+    pagesDrawn_ = 0;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     for (int copy = 0; copy < qMax(copies, 1); ++copy) {
         if (copy > 0) device.newPage();
         drawRegistrationSheet(painter, device);
+        ++pagesDrawn_;
     }
     return painter.end();
 }

@@ -51,6 +51,8 @@ public:
     bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
     // Every slot's outline with the offsets applied, copies times.
     bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
+    // The pages the last print drew, copies included.
+    qint64 pagesDrawn() const { return pagesDrawn_; }
     // An element could not be drawn on some label of the run (each said once).
     bool elementsNotDrawn() const { return !reported_.isEmpty(); }
 
@@ -63,6 +65,7 @@ private:
     Report report_;
     PageRenderer::Progress progress_;
     std::function<bool()> stop_;
+    qint64 pagesDrawn_ = 0;
     // The elements' failures said so far: every label repeats them.
     QSet<QString> reported_;
     PageComposition composition_;

@@ -68,6 +68,7 @@ const QVector<MessageText>& allMessages() {
         msg::runTooLarge,
         msg::pdfFileTarget,
         msg::elementNotDrawn,
+        msg::pdfWritten,
     };
     return messages;
 }

@@ -108,6 +108,8 @@ inline constexpr MessageText runTooLarge{"MSG064", "La stampa ha %1 etichette; u
 inline constexpr MessageText pdfFileTarget{"MSG065", "File PDF"};
 // %1 the element's number, %2 why.
 inline constexpr MessageText elementNotDrawn{"MSG066", "Elemento %1 non disegnato: %2"};
+// The preview's status bar after a PDF file: the pages written and the file.
+inline constexpr MessageText pdfWritten{"MSG067", "Scritte %1 pagine in %2"};
 
 }  // namespace msg
 
