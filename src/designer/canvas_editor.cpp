@@ -1,5 +1,6 @@
 #include "canvas_editor.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFrame>
 #include <QMenu>
@@ -288,15 +289,19 @@ void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint
         return;
     }
     const QRectF frame = selectionFrame(document_.elements[i], scale);
-    if (selection_.leftPressOnElement(i, document_.elements[i].identity, scale.toCanvas(at - frame.topLeft()))) {
-        pressedAt_ = at;
-        gestureFrame_ = frame;
-        hideMarks();
-        overlay_->setGeometry(pixelsOf(frame).toAlignedRect());
-        overlay_->show();
-        return;
-    }
+    selection_.leftPressOnElement(i, document_.elements[i].identity, scale.toCanvas(at - frame.topLeft()));
+    pressedAt_ = at;
+    pressedPixels_ = pixels;
+    gestureFrame_ = frame;
     showMarks();
+}
+
+void CanvasEditor::startMoving(QPointF pixels) {
+    const bool beyond = (pixels - pressedPixels_).manhattanLength() >= QApplication::startDragDistance();
+    if (!selection_.pointerMoved(beyond)) return;
+    hideMarks();
+    overlay_->setGeometry(pixelsOf(gestureFrame_).toAlignedRect());
+    overlay_->show();
 }
 
 void CanvasEditor::moveOverlay(QPointF pixels) {
@@ -388,8 +393,8 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const QPointF at = mouse->position();
-    const bool gesture =
-        selection_.state() == CanvasSelection::State::Moving || selection_.state() == CanvasSelection::State::Resizing;
+    const CanvasSelection::State state = selection_.state();
+    const bool gesture = state == CanvasSelection::State::Moving || state == CanvasSelection::State::Resizing;
     if (type == QEvent::MouseButtonDblClick) {
         // The press before it has made the element the target.
         const QPointF twips = twipsOf(at);
@@ -400,6 +405,9 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (type == QEvent::MouseButtonPress) {
         pressOnPicture(at, mouse->button(), mouse->globalPosition().toPoint());
+    } else if (type == QEvent::MouseMove && state == CanvasSelection::State::Pressed) {
+        startMoving(at);
+        if (selection_.state() == CanvasSelection::State::Moving) moveOverlay(at);
     } else if (type == QEvent::MouseMove && gesture) {
         moveOverlay(at);
     } else if (type == QEvent::MouseMove) {
@@ -409,7 +417,7 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
         } else {
             picture_->unsetCursor();
         }
-    } else if (type == QEvent::MouseButtonRelease && gesture) {
+    } else if (type == QEvent::MouseButtonRelease && (gesture || state == CanvasSelection::State::Pressed)) {
         releaseOnPicture(at);
     }
     return type != QEvent::MouseMove;

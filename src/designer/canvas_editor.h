@@ -73,6 +73,8 @@ private:
     QPointF twipsOf(QPointF pixels) const;
     QRectF pixelsOf(const QRectF& twips) const;
     void pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global);
+    // A held element starts moving once the pointer has gone the drag distance from the press.
+    void startMoving(QPointF pixels);
     void moveOverlay(QPointF pixels);
     void releaseOnPicture(QPointF pixels);
     void showMarks();
@@ -89,7 +91,8 @@ private:
     const LanguageTable& table_;
     View view_;
     CanvasSelection selection_;
-    QPointF pressedAt_;    // twips of the picture
+    QPointF pressedAt_;  // twips of the picture
+    QPointF pressedPixels_;
     QPointF menuAt_;       // canvas units: where the last context menu was opened
     QRectF gestureFrame_;  // twips of the picture
     QFrame* border_;

@@ -30,21 +30,32 @@ LabelElement line(qint32 rotation) {
 
 TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     CanvasSelection s;
-    EXPECT_FALSE(s.leftPressOnElement(1, 1, {}));
+    // A press selects and holds; let go where it was, it just selects.
+    s.leftPressOnElement(1, 1, {});
+    EXPECT_EQ(s.state(), State::Pressed);
+    EXPECT_TRUE(s.marked());
+    EXPECT_FALSE(s.pointerMoved(false));
+    EXPECT_FALSE(s.release(true));
     EXPECT_EQ(s.state(), State::Selected);
-    // Another element takes the selection in one press.
-    EXPECT_FALSE(s.leftPressOnElement(2, 2, {}));
+    EXPECT_EQ(s.index(), 1);
+    // An element not selected is dragged in the same press, from its grab point,
+    // once the pointer goes beyond the drag distance.
+    s.leftPressOnElement(2, 2, QPointF(10, 20));
     EXPECT_EQ(s.index(), 2);
-    // A second press on the selected element starts a move from its grab point.
-    EXPECT_TRUE(s.leftPressOnElement(2, 2, QPointF(10, 20)));
+    EXPECT_TRUE(s.pointerMoved(true));
     EXPECT_EQ(s.state(), State::Moving);
+    EXPECT_FALSE(s.pointerMoved(true));
     EXPECT_EQ(s.grab(), QPointF(10, 20));
     // Released over the grey background: no drop, still marked.
     EXPECT_FALSE(s.release(false));
     EXPECT_EQ(s.state(), State::Selected);
     s.leftPressOnElement(2, 2, {});
+    s.pointerMoved(true);
     EXPECT_TRUE(s.release(true));
     EXPECT_EQ(s.index(), 0);
+    // Moving the pointer does nothing to an element that is not held.
+    EXPECT_FALSE(s.pointerMoved(true));
+    EXPECT_EQ(s.state(), State::Idle);
 
     // The background unmarks but keeps the target; a redraw marks it again.
     s.leftPressOnElement(3, 3, {});
@@ -91,11 +102,13 @@ TEST(CanvasSelection, FollowsItsElementWhenTheTableChanges) {
 
     CanvasSelection s;
     s.leftPressOnElement(1, withoutFigure.elements[1].identity, {});
+    s.release(true);
     s.follow(withFigure);  // the figure's deletion undone
     EXPECT_EQ(s.index(), 2);
     EXPECT_EQ(s.state(), State::Selected);
-    // A press on the element where it now stands starts a move, as on the selected one.
-    EXPECT_TRUE(s.leftPressOnElement(2, withFigure.elements[2].identity, {}));
+    // A press on the element where it now stands holds it.
+    s.leftPressOnElement(2, withFigure.elements[2].identity, {});
+    EXPECT_EQ(s.state(), State::Pressed);
     s.release(false);
 
     s.leftPressOnElement(1, withFigure.elements[1].identity, {});
@@ -229,6 +242,7 @@ TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
 
     CanvasSelection s;
     s.leftPressOnElement(1, 1, {});
+    s.release(true);
     s.keyEdited();
     EXPECT_EQ(s.state(), State::KeyEditing);
     EXPECT_TRUE(s.keyReleased());

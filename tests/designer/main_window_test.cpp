@@ -563,14 +563,21 @@ private slots:
         const QRect border = selectionBorder(*d.window)->geometry();
         QVERIFY(border.contains(centreOf(*d.window, 2)));
 
-        // The box dragged 20 pixels (300 twips) right at zoom 1.4: 300 / 1.4 canvas units.
+        // A click on the selected element, without motion, moves nothing.
         const QByteArray before = d.savedBytes("before.lbl");
-        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
+        QVERIFY(!d.window->history().stack().canUndo());
+
+        // The box not selected, pressed and dragged in one gesture 20 pixels
+        // (300 twips) right at zoom 1.4: 300 / 1.4 canvas units.
         const float left = d.window->document().elements[1].left;
         const QPoint from = centreOf(*d.window, 1);
         QTest::mousePress(picture, Qt::LeftButton, {}, from);
-        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Moving);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Pressed);
+        QCOMPARE(d.window->editor().selection().index(), 1);
         QTest::mouseMove(picture, from + QPoint(10, 0));
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Moving);
         QTest::mouseMove(picture, from + QPoint(20, 0));
         QTest::mouseRelease(picture, Qt::LeftButton, {}, from + QPoint(20, 0));
         QVERIFY(qAbs(d.window->document().elements[1].left - left - 300 / 1.4) < 0.01);

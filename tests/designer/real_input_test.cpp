@@ -62,8 +62,7 @@ protected:
             }
         }
         prepareWorkingDirectories(directory);
-        server.start(QStringLiteral("Xvfb"),
-                     {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
         // Xvfb names its display on the descriptor once it takes connections.
         QByteArray number;
         for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
@@ -108,8 +107,7 @@ protected:
         const QRect onScreen = boxOnScreen();
         ASSERT_FALSE(onScreen.isEmpty()) << "the red box is not on screen";
         pixelsPerUnit = onScreen.width() / box["base"].toDouble();
-        origin = QPointF(onScreen.topLeft()) -
-                 QPointF(box["left"].toDouble(), box["top"].toDouble()) * pixelsPerUnit;
+        origin = QPointF(onScreen.topLeft()) - QPointF(box["left"].toDouble(), box["top"].toDouble()) * pixelsPerUnit;
         unitsPerMm = box["base"].toDouble() / 20;
     }
 
@@ -228,6 +226,25 @@ TEST_F(RealInput, AHandleDraggedResizesTheElement) {
     EXPECT_NEAR(after["top"].toDouble(), before["top"].toDouble(), 1 / pixelsPerUnit);
     // No frame of the gesture is left on screen: the box is drawn at its new size.
     EXPECT_NEAR(boxOnScreen().width(), box.width() + 60, 3);
+}
+
+// One press takes an element that was not selected and drags it; a click
+// without motion only selects.
+TEST_F(RealInput, AnElementIsDraggedInOnePress) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    const QRect box = boxOnScreen();
+    drag(QPointF(box.center()), QPointF(box.center()) + QPointF(40, 20));
+    const QJsonArray moved = save();
+    ASSERT_EQ(moved.size(), 1);
+    const QPointF shift = cornerOf(moved[0]) - cornerOf(saved[0]);
+    EXPECT_NEAR(shift.x(), 40 / pixelsPerUnit, 2 / pixelsPerUnit);
+    EXPECT_NEAR(shift.y(), 20 / pixelsPerUnit, 2 / pixelsPerUnit);
+    EXPECT_EQ(boxOnScreen().topLeft(), box.topLeft() + QPoint(40, 20));
+
+    click(QPointF(boxOnScreen().center()));
+    EXPECT_EQ(cornerOf(save()[0]), cornerOf(moved[0]));
 }
 
 // A deletion undone brings its element back under the selection of another:

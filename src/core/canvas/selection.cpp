@@ -54,16 +54,17 @@ void takeFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale, L
 
 }  // namespace
 
-bool CanvasSelection::leftPressOnElement(int i, ElementIdentity identity, QPointF grab) {
-    if (state_ == State::Selected && identity_ == identity) {
-        state_ = State::Moving;
-        grab_ = grab;
-        return true;
-    }
-    state_ = State::Selected;
+void CanvasSelection::leftPressOnElement(int i, ElementIdentity identity, QPointF grab) {
+    state_ = State::Pressed;
     index_ = i;
     identity_ = identity;
-    return false;
+    grab_ = grab;
+}
+
+bool CanvasSelection::pointerMoved(bool beyondDragDistance) {
+    if (state_ != State::Pressed || !beyondDragDistance) return false;
+    state_ = State::Moving;
+    return true;
 }
 
 void CanvasSelection::rightPressOnElement(int i, ElementIdentity identity) {
@@ -97,6 +98,9 @@ bool CanvasSelection::pressOnHandle(int handle, bool usable) {
 
 bool CanvasSelection::release(bool overPage) {
     switch (state_) {
+        case State::Pressed:
+            state_ = State::Selected;
+            return false;
         case State::Moving:
             // A release over the grey background is no drop: the element stays marked.
             state_ = overPage ? State::Idle : State::Selected;

@@ -16,6 +16,7 @@
 // The selection and its gestures, one state at a time:
 //   Idle       nothing selected
 //   Selected   element index marked with its frame and handles
+//   Pressed    element index marked and held by the pointer, not yet moved
 //   Unmarked   element index still the target of keys and commands, not marked
 //   MenuTarget element index the target of its context menu, not marked
 //   Moving     element index being dragged from its grab point
@@ -23,19 +24,25 @@
 //   KeyEditing element index's frame moved by keys, the element updated at the key's release
 class CanvasSelection {
 public:
-    enum class State { Idle, Selected, Unmarked, MenuTarget, Moving, Resizing, KeyEditing };
+    enum class State { Idle, Selected, Pressed, Unmarked, MenuTarget, Moving, Resizing, KeyEditing };
 
     State state() const { return state_; }
     // The element commands act on: 0 when none.
     int index() const { return state_ == State::Idle ? 0 : index_; }
-    bool marked() const { return state_ == State::Selected || state_ == State::Moving || state_ == State::KeyEditing; }
+    bool marked() const {
+        return state_ == State::Selected || state_ == State::Pressed || state_ == State::Moving ||
+               state_ == State::KeyEditing;
+    }
     int handle() const { return handle_; }
     // Where the pointer took the element, canvas units inside it.
     QPointF grab() const { return grab_; }
 
-    // A left press on element i: the first selects it, a press on the selected
-    // element starts moving it from grab. True when a move starts.
-    bool leftPressOnElement(int i, ElementIdentity identity, QPointF grab);
+    // A left press on element i selects it and holds it at grab, selected
+    // before or not: the pointer moving on drags it in the same gesture.
+    void leftPressOnElement(int i, ElementIdentity identity, QPointF grab);
+    // The pointer moved while it holds an element; true when this starts the
+    // move, as it goes beyond the drag distance.
+    bool pointerMoved(bool beyondDragDistance);
     // A right press on element i makes it the target of its menu.
     void rightPressOnElement(int i, ElementIdentity identity);
     // A left press on the page outside every element clears the selection
@@ -45,7 +52,8 @@ public:
     void pressOnBackground();
     // A press on a handle of the marked element starts a resize if its handles are usable.
     bool pressOnHandle(int handle, bool usable);
-    // The end of a move or resize; true when the element must be updated.
+    // The end of a press, move or resize; true when the element must be
+    // updated. A press let go where it was just selects.
     bool release(bool overPage);
     // A key press that moved or resized the marked element's frame.
     void keyEdited();
