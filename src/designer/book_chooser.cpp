@@ -18,9 +18,14 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 
-BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, const LanguageTable& table,
-                         std::function<void()> editBook, QWidget* parent)
-    : QDialog(parent), directory_(directory), bookFile_(bookFile), table_(table), editBook_(std::move(editBook)) {
+BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, const QString& boundBook,
+                         const LanguageTable& table, std::function<void()> editBook, QWidget* parent)
+    : QDialog(parent),
+      directory_(directory),
+      bookFile_(bookFile),
+      boundBook_(boundBook.trimmed()),
+      table_(table),
+      editBook_(std::move(editBook)) {
     setObjectName(QStringLiteral("frmScelta"));
     setWindowTitle(QStringLiteral("Gestione Rubriche"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -71,6 +76,14 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
 void BookChooser::fill() {
     list_->clear();
     list_->addItems(bookNamesIn(directory_.database()));
+    if (boundBook_.size() > 4) {
+        for (QListWidgetItem* bound : list_->findItems(boundBook_.chopped(4), Qt::MatchFixedString)) {
+            QFont font = bound->font();
+            font.setBold(true);
+            bound->setFont(font);
+            bound->setIcon(QIcon::fromTheme(QStringLiteral("emblem-default")));
+        }
+    }
     const QString current = bookFile_.trimmed();
     if (current.size() > 4) {
         const QList<QListWidgetItem*> found = list_->findItems(current.chopped(4), Qt::MatchFixedString);

@@ -20,9 +20,10 @@ class BookChooser : public QDialog {
     Q_OBJECT
 public:
     // bookFile is the designer's current book ("NAME.mdb"), changed here;
-    // editBook opens the record editor on it.
-    BookChooser(const ProgramDirectory& directory, QString& bookFile, const LanguageTable& table,
-                std::function<void()> editBook, QWidget* parent = nullptr);
+    // editBook opens the record editor on it. The book bound to the label
+    // (boundBook, "NAME.mdb"; empty for none) stands out in the list.
+    BookChooser(const ProgramDirectory& directory, QString& bookFile, const QString& boundBook,
+                const LanguageTable& table, std::function<void()> editBook, QWidget* parent = nullptr);
 
 private:
     void fill();
@@ -32,6 +33,7 @@ private:
 
     ProgramDirectory directory_;
     QString& bookFile_;
+    QString boundBook_;
     const LanguageTable& table_;
     std::function<void()> editBook_;
     QRadioButton* openOption_;

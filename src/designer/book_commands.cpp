@@ -16,7 +16,8 @@ BookCommands::BookCommands(LabelSession& session, const ProgramDirectory& direct
 void BookCommands::chooseBook() {
     QString book = session_.bookFile();
     BookChooser chooser(
-        directory_, book, table_, [this, &book] { editRecords(book); }, view_.window);
+        directory_, book, session_.document().bookLink.bookName, table_, [this, &book] { editRecords(book); },
+        view_.window);
     const bool chosen = chooser.exec() == QDialog::Accepted;
     session_.setBookFile(book);
     if (!chosen) return;

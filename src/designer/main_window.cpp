@@ -18,6 +18,7 @@
 
 #include "about_dialog.h"
 #include "book_commands.h"
+#include "books/book_summary.h"
 #include "canvas/canvas_page.h"
 #include "canvas_editor.h"
 #include "document/units.h"
@@ -45,6 +46,10 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     buildMenus();
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    boundBook_ = new QLabel(this);
+    boundBook_->setObjectName(QStringLiteral("lblRubrica"));
+    boundBook_->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(boundBook_);
     buildCanvas();
     buildCommands();
     connectCanvas();
@@ -272,7 +277,10 @@ bool MainWindow::run(Command command) {
             books_->toggleFilter();
             break;
         case Command::Books:
+            // Its records may have changed in the record editor, bound or not.
+            countedSelection_.reset();
             books_->chooseBook();
+            showBoundBook();
             break;
         case Command::ZoomIn:
             zoom_.zoomIn();
@@ -296,7 +304,11 @@ bool MainWindow::run(Command command) {
             redraw();
             break;
         case Command::Language:
-            if (runLanguageCommand(language_, this)) updateCaption();
+            if (runLanguageCommand(language_, this)) {
+                updateCaption();
+                countedSelection_.reset();
+                showBoundBook();
+            }
             break;
         case Command::Contents:
             showHelp();
@@ -321,6 +333,7 @@ void MainWindow::updateCaption() {
 void MainWindow::redraw() {
     updateCaption();
     enableCommands();
+    showBoundBook();
     if (!session_.hasLabel()) {
         area_->clear();
         return;
@@ -348,6 +361,14 @@ void MainWindow::redraw() {
     applyScroll();
     editor_->redrawn();
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showBoundBook() {
+    const AddressBookSelection selection =
+        session_.hasLabel() ? addressBookSelectionOf(session_.document().bookLink, directory_) : AddressBookSelection{};
+    if (countedSelection_ == selection) return;
+    countedSelection_ = selection;
+    boundBook_->setText(bookSummaryText(language_.table, selection));
 }
 
 void MainWindow::applyScroll() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "books/address_book_selection.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
@@ -24,6 +25,7 @@ class LabelFileCommands;
 class PageArea;
 class PrintCommands;
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -93,6 +95,9 @@ private:
     void enableCommands();
     void setChecked(Command command, bool checked);
     void updateCaption();
+    // The bound book, its filter and its records in the status bar; counted
+    // again only when the label's book or selection changed.
+    void showBoundBook();
     void applyScroll();
 
     void showHelp();
@@ -124,6 +129,9 @@ private:
     QMap<Command, QAction*> buttons_;
     // The menus usable only with a label.
     QList<QMenu*> labelMenus_;
+    QLabel* boundBook_;
+    // The selection the status bar last counted.
+    std::optional<AddressBookSelection> countedSelection_;
     PageArea* area_;
     CanvasEditor* editor_;
 };

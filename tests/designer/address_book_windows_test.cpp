@@ -99,7 +99,7 @@ private slots:
         Books books;
         QString bookFile;
         int edited = 0;
-        BookChooser chooser(books.directory, bookFile, noTexts, [&edited] { ++edited; });
+        BookChooser chooser(books.directory, bookFile, QString(), noTexts, [&edited] { ++edited; });
         chooser.show();
         QVERIFY(control<QRadioButton>(&chooser, "optNuovo")->isChecked());
         QVERIFY(!control<QPushButton>(&chooser, "cmdElimina")->isEnabled());
@@ -151,10 +151,13 @@ private slots:
         books.book(QStringLiteral("Clienti.mdb"), {});
         books.book(QStringLiteral("Fornitori.mdb"), {});
         QString bookFile = QStringLiteral("Fornitori.mdb");
-        BookChooser chooser(books.directory, bookFile, noTexts, [] {});
+        BookChooser chooser(books.directory, bookFile, QStringLiteral("Clienti.mdb   "), noTexts, [] {});
         chooser.show();
         auto* list = control<QListWidget>(&chooser, "lstRubriche");
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Fornitori"));
+        // The label's book stands out; the one last chosen is selected.
+        QVERIFY(list->findItems(QStringLiteral("Clienti"), Qt::MatchExactly).first()->font().bold());
+        QVERIFY(!list->currentItem()->font().bold());
         QString asked;
         readMessage(asked);
         list->setFocus();

@@ -29,6 +29,7 @@
 #include "barcode_dialog.h"
 #include "book_chooser.h"
 #include "books/address_book.h"
+#include "books/book_appender.h"
 #include "canvas/selection.h"
 #include "canvas_editor.h"
 #include "controls.h"
@@ -1208,6 +1209,44 @@ private slots:
         QVERIFY(d.window->document().bookLink.bookName.isEmpty());
         QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
         QVERIFY(!d.button("Filtro")->isEnabled());
+    }
+
+    // The status bar names the bound book, its filter and how many records the
+    // selection holds of the book's, grouped by the locale, through undo too.
+    void theBoundBookIsInTheStatusBar() {
+        Designer d;
+        d.newLabel();
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRubrica"));
+        QVERIFY(status->text().isEmpty());
+        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
+        QVERIFY(!createBookTemplate(book));
+        {
+            BookConnection connection;
+            QVERIFY(connection.open(book));
+            BookAppender appender(connection);
+            for (int i = 0; i < 1500; ++i) appender.append({i < 500 ? QStringLiteral("A") : QStringLiteral("B")});
+            appender.finish();
+        }
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        const QLocale locale;
+        const QString dash = QStringLiteral(" \u2014 ");
+        QCOMPARE(status->text(),
+                 QStringLiteral("Clienti.mdb") + dash + QStringLiteral("Filtro spento") + dash +
+                     QStringLiteral("%1 di %2 record").arg(locale.toString(1500), locale.toString(1500)));
+        d.window->history().edit(QStringLiteral("Filtro"), [](LabelDocument& document) {
+            document.bookLink.filterActive = storedFlag(true);
+            document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 = 'A'");
+        });
+        QCOMPARE(status->text(),
+                 QStringLiteral("Clienti.mdb") + dash + QStringLiteral("Filtro attivo") + dash +
+                     QStringLiteral("%1 di %2 record").arg(locale.toString(500), locale.toString(1500)));
+        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(status->text().contains(QStringLiteral("Filtro spento")));
+        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(status->text().isEmpty());
     }
 
     // Each kind's dialog starts from its own last insertion: after a barcode, whose

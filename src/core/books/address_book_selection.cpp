@@ -1,5 +1,7 @@
 #include "books/address_book_selection.h"
 
+#include "books/book_statements.h"
+
 AddressBookSelection addressBookSelectionOf(const AddressBookLink& link, const ProgramDirectory& directory) {
     AddressBookSelection selection;
     const QString bookFile = link.bookName.trimmed();
@@ -8,7 +10,6 @@ AddressBookSelection addressBookSelectionOf(const AddressBookLink& link, const P
     selection.bookFile = bookFile;
     selection.filterActive = isSet(link.filterActive);
     // The stored statement is blank-padded to its fixed width.
-    selection.selectionText =
-        selection.filterActive ? link.selectionSql.trimmed() : QStringLiteral("SELECT * FROM rubrica");
+    selection.selectionText = selection.filterActive ? link.selectionSql.trimmed() : sql::selectAll();
     return selection;
 }

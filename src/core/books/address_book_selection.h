@@ -14,6 +14,7 @@ struct AddressBookSelection {
     QString selectionText;
 
     bool hasBook() const { return !bookFile.isEmpty(); }
+    bool operator==(const AddressBookSelection&) const = default;
 };
 
 // A blank bookName gives an empty selection; an inactive filter selects every

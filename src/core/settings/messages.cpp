@@ -69,6 +69,9 @@ const QVector<MessageText>& allMessages() {
         msg::pdfFileTarget,
         msg::elementNotDrawn,
         msg::pdfWritten,
+        msg::recordsOfBook,
+        msg::filterOn,
+        msg::filterOff,
     };
     return messages;
 }

@@ -110,6 +110,10 @@ inline constexpr MessageText pdfFileTarget{"MSG065", "File PDF"};
 inline constexpr MessageText elementNotDrawn{"MSG066", "Elemento %1 non disegnato: %2"};
 // The preview's status bar after a PDF file: the pages written and the file.
 inline constexpr MessageText pdfWritten{"MSG067", "Scritte %1 pagine in %2"};
+// The designer's status bar on the bound book: its records, and its filter.
+inline constexpr MessageText recordsOfBook{"MSG068", "%1 di %2 record"};
+inline constexpr MessageText filterOn{"MSG069", "Filtro attivo"};
+inline constexpr MessageText filterOff{"MSG070", "Filtro spento"};
 
 }  // namespace msg
 

@@ -37,7 +37,8 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts_, 10.0));
     windows_.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts_));
     windows_.push_back(std::make_unique<LabelChooser>(directory, noTexts_));
-    windows_.push_back(std::make_unique<BookChooser>(directory, bookFile_, noTexts_, std::function<void()>()));
+    windows_.push_back(
+        std::make_unique<BookChooser>(directory, bookFile_, QString(), noTexts_, std::function<void()>()));
     windows_.push_back(std::make_unique<RecordEditor>(directory, QString(), record_, noTexts_));
     windows_.push_back(std::make_unique<FilterDialog>(QString(), document_, noTexts_));
     windows_.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts_));

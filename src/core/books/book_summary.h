@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+#include "settings/language_table.h"
+
+#include "books/address_book_selection.h"
+#include "books/print_selection.h"
+
+// What the designer's status bar says of the book bound to a label: how many
+// records its selection holds of how many the book holds. Both are counted
+// through the print selection, with its bounds, as a run would read them.
+struct BookSummary {
+    qint64 selected = 0;
+    qint64 total = 0;
+};
+
+// None for a selection without a book, and when the book or its selection
+// cannot be read; failure then says why.
+std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection,
+                                         std::optional<SelectionFailure>* failure = nullptr);
+
+// "Clienti.mdb — Filter on — 12 of 1,250 records", the numbers grouped as the
+// locale groups them; the book's failure in place of the numbers when it
+// cannot be read; empty without a book.
+QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& selection);
