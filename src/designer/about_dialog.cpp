@@ -7,6 +7,7 @@
 
 #include "language_application.h"
 #include "named_control.h"
+#include "window_placement.h"
 
 QString releaseText() {
     return QStringLiteral("Release %1.%2")
@@ -38,4 +39,5 @@ AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(
     layout->addSpacing(12);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     applyLanguage(this, table);
+    sizeToControls(this);
 }

@@ -166,7 +166,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(look, 2, 0);
     grid->addWidget(sampleFrame, 2, 1);
     grid->addLayout(confirmRow(), 3, 0, 1, 2);
-    translate();
+    finish();
 
     for (int i = 0; i < type_->count(); ++i) {
         if (kSymbologies[i].symbology == symbology_) type_->setCurrentIndex(i);

@@ -63,7 +63,7 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(styles, 0, 1);
     grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden), 1, 0, 1, 2);
     grid->addLayout(confirmRow(), 2, 0, 1, 2);
-    translate();
+    finish();
 }
 
 void CounterDialog::accept() {

@@ -11,6 +11,7 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
+#include "window_placement.h"
 
 ElementDialog::ElementDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), record_(element) {
@@ -44,8 +45,9 @@ QHBoxLayout* ElementDialog::confirmRow() {
     return buttons.row;
 }
 
-void ElementDialog::translate() {
+void ElementDialog::finish() {
     applyLanguage(this, table_);
+    sizeToControls(this);
 }
 
 void ElementDialog::refuse(const MessageText& message, QWidget* focus, const QString& digits) {

@@ -38,8 +38,9 @@ protected:
     void storeLook();
     // "Conferma" (checking the input through accept) and "Annulla".
     QHBoxLayout* confirmRow();
-    // The language on every control: the last step of a dialog's constructor.
-    void translate();
+    // The last step of a dialog's constructor: the language on every control,
+    // and the window the size its controls need.
+    void finish();
 
     // An input the dialog cannot take: a beep, the message under the
     // "wrong data" title, and the focus back to the control to correct.

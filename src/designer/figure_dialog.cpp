@@ -104,7 +104,7 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
     layout->addWidget(kindFrame);
     layout->addLayout(sizes);
     layout->addLayout(confirmRow());
-    translate();
+    finish();
 
     direction_->setEnabled(false);
     if (const FigureKind kind = record_.figureKind(); kind != FigureKind::None) {

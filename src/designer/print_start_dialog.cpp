@@ -14,6 +14,7 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "sheet_preview_view.h"
+#include "window_placement.h"
 
 PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& start, const LanguageTable& table,
                                    QWidget* parent)
@@ -58,6 +59,7 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     applyLanguage(this, table);
+    sizeToControls(this);
 
     // Laid out in the view's final size, so drawn only once it has one.
     sheet_->showSheet(document.header, document.format);

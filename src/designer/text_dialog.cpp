@@ -47,7 +47,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed));
     layout->addLayout(confirmRow());
     setMinimumWidth(440);
-    translate();
+    finish();
 }
 
 void TextDialog::accept() {

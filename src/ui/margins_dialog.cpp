@@ -13,6 +13,7 @@
 #include "entry_box.h"
 #include "language_application.h"
 #include "settings/settings.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
     layout->addLayout(buttons);
 
     applyLanguage(this, table);
+    sizeToControls(this);
     showOffsets(offsets_);
 }
 

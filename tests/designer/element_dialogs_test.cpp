@@ -399,6 +399,24 @@ private slots:
         QVERIFY(!mixing(barcode));
         QVERIFY(mixing(text));
     }
+
+    // The forms are the size their controls need, which the window manager then
+    // offers no handle to change; the look frame holds the controls it shows.
+    void dialogsAreSizedToTheirControls() {
+        CounterDialog counter(LabelElement{}, noTexts);
+        BarcodeDialog barcode(LabelElement{}, noTexts);
+        TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
+        FigureDialog figure(LabelElement{}, noTexts, 56.7);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&counter, &barcode, &text, &figure}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+            QCOMPARE(dialog->size(), dialog->sizeHint());
+        }
+        // A barcode has no font: its look shows the colour and the rotation only.
+        QVERIFY(!barcode.findChild<QPushButton*>(QStringLiteral("cmdCarattere")));
+        QVERIFY(control<QComboBox>(&barcode, "cmbRotazione")->isVisible());
+    }
 };
 
 QTEST_MAIN(TestElementDialogs)
