@@ -49,6 +49,19 @@ add_custom_command(OUTPUT ${changelog_gz}
 add_custom_target(package_changelog ALL DEPENDS ${changelog_gz})
 install(FILES ${CMAKE_SOURCE_DIR}/data/package/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorendo)
 
+# A manual page for every command the package puts on the path, compressed as Debian wants them.
+set(manual_pages)
+foreach(command IN ITEMS vorendo vorendo-preview vorendo-lbl vorendo-lib vorendo-book)
+  set(page_gz ${CMAKE_BINARY_DIR}/man/${command}.1.gz)
+  add_custom_command(OUTPUT ${page_gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/man/${command}.1 > ${page_gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${command}.1)
+  list(APPEND manual_pages ${page_gz})
+endforeach()
+add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_PACKAGE_NAME vorendo)
 set(CPACK_PACKAGE_VENDOR "The Vorendo developers")
 set(CPACK_PACKAGE_CONTACT "The Vorendo developers <maintainers@users.noreply.c-seed-3a90f4d6.example>")
@@ -68,4 +81,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins are loaded, not linked, so the dependency computation cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+# vorendo-lib import-glabels reads the sheet templates of that package.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "glabels-data")
 include(CPack)

@@ -2,7 +2,8 @@
 # Builds the Debian package, unpacks it into a temporary root (nothing is
 # installed system-wide), makes the installed program directory read-only and,
 # as a user who is not root, prints the shipped sample and opens it in the
-# designer from the unpacked tree. Lintian must report no errors.
+# designer from the unpacked tree. Lintian must report no errors and no
+# command without its manual page.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -19,9 +20,15 @@ dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "no dependencie
 lintian --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
 ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+! grep -q 'no-manual-page' "$work/lintian.log" || fail "a command has no manual page"
+dpkg-deb --field "$deb" Suggests | grep -q glabels-data || fail "the package does not suggest glabels-data"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+for command in vorendo vorendo-preview vorendo-lbl vorendo-lib vorendo-book; do
+  [ -e "$root/usr/bin/$command" ] || fail "no $command on the path"
+  zcat "$root/usr/share/man/man1/$command.1.gz" | grep -q '^\.TH' || fail "no manual page for $command"
+done
 program=$root/usr/lib/vorendo
 chmod -R a-w "$program"
 home=$work/home
