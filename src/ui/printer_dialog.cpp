@@ -21,6 +21,7 @@
 #include "printing/printing.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     applyLanguage(this, table);
+    sizeToControls(this);
     // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
     for (const QString& printer : QPrinterInfo::availablePrinterNames()) printerBox_->addItem(printer, printer);
     printerBox_->addItem(table.message(msg::pdfFileTarget), pdfTarget());
