@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "books/address_book_selection.h"
+#include "books/book_summary.h"
+#include "settings/messages.h"
 
 TEST(AddressBookSelection, FromTheLabelsLink) {
     struct Case {
@@ -33,4 +37,19 @@ TEST(AddressBookSelection, FromTheLabelsLink) {
         EXPECT_EQ(selection.filterActive, c.active) << c.bookName;
         EXPECT_EQ(selection.selectionText, QString::fromLatin1(c.selectionText)) << c.bookName;
     }
+}
+
+// The status bar's words: nothing without a book; a book that cannot be read
+// is said to be so in place of its numbers.
+TEST(BookSummary, ABookThatCannotBeReadIsSaidInPlaceOfItsNumbers) {
+    QTemporaryDir root;
+    const ProgramDirectory directory(root.path());
+    const LanguageTable italian;
+    AddressBookLink link;
+    EXPECT_TRUE(bookSummaryText(italian, addressBookSelectionOf(link, directory)).isEmpty());
+    link.bookName = QStringLiteral("Manca.mdb");
+    link.filterActive = -1;
+    EXPECT_EQ(
+        bookSummaryText(italian, addressBookSelectionOf(link, directory)),
+        QStringLiteral("Manca.mdb \u2014 Filtro attivo \u2014 ") + italian.message(msg::bookCannotBeOpenedFullStop));
 }

@@ -8,32 +8,28 @@
 
 namespace {
 
-std::optional<qint64> countOf(const AddressBookSelection& selection, std::optional<SelectionFailure>* failure) {
+std::optional<qint64> countOf(const AddressBookSelection& selection) {
     BookRunRecords records(selection);
-    const std::optional<qint64> count = records.count();
-    if (!count && failure) *failure = records.failure();
-    return count;
+    return records.count();
 }
 
 }  // namespace
 
-std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection,
-                                         std::optional<SelectionFailure>* failure) {
+std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection) {
     if (!selection.hasBook()) return std::nullopt;
     AddressBookSelection all = selection;
     all.filterActive = false;
     all.selectionText = sql::selectAll();
-    const std::optional<qint64> total = countOf(all, failure);
+    const std::optional<qint64> total = countOf(all);
     if (!total) return std::nullopt;
-    const std::optional<qint64> selected = selection.filterActive ? countOf(selection, failure) : total;
+    const std::optional<qint64> selected = selection.filterActive ? countOf(selection) : total;
     if (!selected) return std::nullopt;
     return BookSummary{*selected, *total};
 }
 
 QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& selection) {
     if (!selection.hasBook()) return QString();
-    std::optional<SelectionFailure> failure;
-    const std::optional<BookSummary> summary = summarizeBook(selection, &failure);
+    const std::optional<BookSummary> summary = summarizeBook(selection);
     const QLocale locale;
     const QString records =
         summary

@@ -4,10 +4,8 @@
 
 #include <optional>
 
-#include "settings/language_table.h"
-
 #include "books/address_book_selection.h"
-#include "books/print_selection.h"
+#include "settings/language_table.h"
 
 // What the designer's status bar says of the book bound to a label: how many
 // records its selection holds of how many the book holds. Both are counted
@@ -17,12 +15,10 @@ struct BookSummary {
     qint64 total = 0;
 };
 
-// None for a selection without a book, and when the book or its selection
-// cannot be read; failure then says why.
-std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection,
-                                         std::optional<SelectionFailure>* failure = nullptr);
+// None for a selection without a book, and when the book or its selection cannot be read.
+std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection);
 
 // "Clienti.mdb — Filter on — 12 of 1,250 records", the numbers grouped as the
-// locale groups them; the book's failure in place of the numbers when it
-// cannot be read; empty without a book.
+// locale groups them; that the book cannot be opened in place of the numbers
+// when it cannot be read; empty without a book.
 QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& selection);
