@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "barcode_dialog.h"
+#include "books/book_summary.h"
 #include "canvas/canvas_page.h"
 #include "canvas/picture_element.h"
 #include "counter_dialog.h"
@@ -59,6 +60,8 @@ struct DialogContext {
     const LanguageTable& table;
     QWidget* parent;
     double unitsPerMm;
+    // The bound book's columns as the field chooser offers them.
+    std::function<QStringList()> columnChoices;
 };
 
 // One row per kind that a dialog makes and changes: insertion and editing go through the same dialog.
@@ -74,11 +77,12 @@ const KindDialog* kindDialog(ElementKind kind) {
     static const KindDialog dialogs[] = {
         {ElementKind::Text, "Testo", Placement::MeasuredText, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText);
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText, QStringList());
          }},
         {ElementKind::BookField, "Rubrica", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField);
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField,
+                                                 c.columnChoices());
          }},
         {ElementKind::Counter, "Contatore", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) { return runElementDialog<CounterDialog>(r, c.table, c.parent); }},
@@ -100,6 +104,10 @@ constexpr float kNewBarcodeSide = 2000;
 
 }  // namespace
 
+std::function<QStringList()> ElementCommands::columnChoices() const {
+    return [this] { return boundColumnChoices(addressBookSelectionOf(session_.document().bookLink, directory_)); };
+}
+
 void ElementCommands::insert(ElementKind kind) {
     if (kind == ElementKind::Image) {
         insertPicture();
@@ -109,7 +117,7 @@ void ElementCommands::insert(ElementKind kind) {
     if (!dialog) return;
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
-    if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm})) return;
+    if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm, columnChoices()})) return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
     switch (dialog->placement) {
@@ -153,7 +161,7 @@ void ElementCommands::edit(int index) {
     if (before.elementKind() == ElementKind::Image) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
-        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm});
+        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm, columnChoices()});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

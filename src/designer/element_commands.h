@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "canvas/label_session.h"
@@ -47,6 +49,8 @@ private:
     // A text kind's box at place, measured.
     void placeText(LabelElement& element, QPointF place) const;
     void append(const QString& undoText, const LabelElement& element);
+    // The bound book's columns as the field chooser offers them, read when it opens.
+    std::function<QStringList()> columnChoices() const;
 
     LabelSession& session_;
     ProgramDirectory directory_;

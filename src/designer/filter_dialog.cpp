@@ -19,6 +19,7 @@
 #include "book_rows_model.h"
 #include "books/address_book.h"
 #include "books/book_statements.h"
+#include "books/column_captions.h"
 #include "books/column_values.h"
 #include "language_application.h"
 #include "named_control.h"
@@ -60,8 +61,6 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     rowGrid->addWidget(named(new QLabel(QStringLiteral("A valore"), rows), "lblAValore"), 0, 2);
     auto* sorting = named(new QGroupBox(QStringLiteral(" Ordinamento "), this), "fmeOrdinamento");
     auto* sortColumn = new QVBoxLayout(sorting);
-    QStringList sortKeys{QString()};
-    for (int i = 1; i <= 10; ++i) sortKeys << fieldColumnName(i);
     for (int i = 0; i < 10; ++i) {
         ticks_[i] = member(new QCheckBox(fieldColumnName(i + 1), rows), "chkField", i + 1);
         auto* from = member(new ValueBox(rows), "cmbValueDA", i + 1);
@@ -93,10 +92,14 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
         rowGrid->addWidget(from_[i], i + 1, 1);
         rowGrid->addWidget(to_[i], i + 1, 2);
         sorts_[i] = member(new QComboBox(sorting), "cmbOrdinamento", i + 1);
-        sorts_[i]->addItems(sortKeys);
-        connect(sorts_[i], &QComboBox::currentTextChanged, this, [this, i](const QString& key) {
+        // Each key by its column's caption; the label stores the column's name.
+        sorts_[i]->addItem(QString(), QString());
+        for (int column = 1; column <= 10; ++column) {
+            sorts_[i]->addItem(fieldColumnName(column), fieldColumnName(column));
+        }
+        connect(sorts_[i], &QComboBox::currentIndexChanged, this, [this, i] {
             if (filling_) return;
-            orders_[i].fieldName = key;
+            orders_[i].fieldName = sorts_[i]->currentData().toString();
             orders_[i].lineEnd = kLineEnd;
             refresh();
         });
@@ -144,6 +147,7 @@ bool FilterDialog::load() {
     const std::variant<ColumnBounds, ErrorInfo> read = columnBounds(bookPath_);
     const ColumnBounds* bounds = std::get_if<ColumnBounds>(&read);
     if (bounds) {
+        showCaptions(readColumnCaptions(bookPath_));
         for (int i = 0; i < 10; ++i) {
             // One list serves both bounds of the column; it is read when first opened.
             auto* values = new QStringListModel(this);
@@ -155,7 +159,7 @@ bool FilterDialog::load() {
             to_[i]->setEditText(ticked ? filters_[i].toValue : range ? range->second : QString());
             // Stored bounds keep their blank padding; their text is what shows.
             for (QComboBox* bound : {from_[i], to_[i]}) bound->lineEdit()->setCursorPosition(0);
-            const int sort = sorts_[i]->findText(orders_[i].fieldName.trimmed());
+            const int sort = sorts_[i]->findData(orders_[i].fieldName.trimmed());
             sorts_[i]->setCurrentIndex(qMax(0, sort));
         }
         BookConnection book;
@@ -192,13 +196,21 @@ void FilterDialog::listValues(int i) {
     QApplication::restoreOverrideCursor();
 }
 
+void FilterDialog::showCaptions(const ColumnCaptions& captions) {
+    for (int i = 0; i < 10; ++i) {
+        ticks_[i]->setText(literalCaption(columnLabel(captions, i + 1)));
+        for (int column = 1; column <= 10; ++column) sorts_[i]->setItemText(column, columnLabel(captions, column));
+    }
+    records_->setColumnCaptions(captions);
+}
+
 int FilterDialog::exec() {
     return load() ? QDialog::exec() : QDialog::Rejected;
 }
 
 void FilterDialog::storeRow(int i) {
     FieldFilter& filter = filters_[i];
-    filter.fieldName = ticks_[i]->text();
+    filter.fieldName = fieldColumnName(i + 1);
     filter.enabled = ticks_[i]->isChecked() ? 1 : 0;
     filter.fromValue = from_[i]->currentText();
     filter.toValue = to_[i]->currentText();
@@ -228,7 +240,7 @@ void FilterDialog::accept() {
     }
     for (int i = 0; i < 10; ++i) {
         storeRow(i);
-        orders_[i].fieldName = sorts_[i]->currentText();
+        orders_[i].fieldName = sorts_[i]->currentData().toString();
         orders_[i].lineEnd = kLineEnd;
     }
     QDialog::accept();

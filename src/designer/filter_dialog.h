@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "books/column_captions.h"
 #include "document/error_info.h"
 #include "document/label_document.h"
 
@@ -32,6 +33,7 @@ public:
     const QString& statement() const { return statement_; }
 
 private:
+    void showCaptions(const ColumnCaptions& captions);
     void storeRow(int i);
     // Reads the distinct values of column i (from 0) into its boxes' list, once.
     void listValues(int i);

@@ -75,7 +75,7 @@ void MainWindow::buildCanvas() {
     connect(area_, &PageArea::resized, this, &MainWindow::redraw);
     area_->showBars(false, false);
     editor_ = new CanvasEditor(
-        area_->picture(), area_, session_.history(), shown_, language_.table,
+        area_->picture(), area_, session_.history(), drawn_, language_.table,
         {[this] { return layout_.scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
         this);
@@ -277,10 +277,10 @@ bool MainWindow::run(Command command) {
             books_->toggleFilter();
             break;
         case Command::Books:
-            // Its records may have changed in the record editor, bound or not.
+            // Its records and captions may have changed in the record editor, bound or not.
             countedSelection_.reset();
             books_->chooseBook();
-            showBoundBook();
+            redraw();
             break;
         case Command::ZoomIn:
             zoom_.zoomIn();
@@ -343,6 +343,11 @@ void MainWindow::redraw() {
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
     measureCanvasElements(shown_, *area_, zoom_.factor());
+    drawn_ = shown_;
+    if (boundCaptions_ != ColumnCaptions{}) {
+        nameFieldsByCaption(drawn_, boundCaptions_);
+        measureCanvasElements(drawn_, *area_, zoom_.factor());
+    }
     const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
                        qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));
     // Drawn at the screen's own pixel density, shown at its logical size.
@@ -354,7 +359,7 @@ void MainWindow::redraw() {
     page_.setDotsPerMeterY(qRound(area_->logicalDpiY() / 0.0254));
     {
         QPainter painter(&page_);
-        drawCanvasPage(painter, shown_, layout_, CanvasView{gridVisible_}, barcode_);
+        drawCanvasPage(painter, drawn_, layout_, CanvasView{gridVisible_}, barcode_);
     }
     area_->showPicture(page_);
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
@@ -369,6 +374,8 @@ void MainWindow::showBoundBook() {
     if (countedSelection_ == selection) return;
     countedSelection_ = selection;
     boundBook_->setText(bookSummaryText(language_.table, selection));
+    boundCaptions_ = selection.hasBook() ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
+                                         : ColumnCaptions{};
 }
 
 void MainWindow::applyScroll() {

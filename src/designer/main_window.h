@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "books/address_book_selection.h"
+#include "books/column_captions.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
@@ -65,6 +66,9 @@ public:
     const LabelDocument& document() const { return session_.document(); }
     // The label as the canvas shows it: the texts measured at its zoom, as label files keep them.
     const LabelDocument& shownDocument() const { return shown_; }
+    // The label as the canvas draws it and finds its elements: book fields
+    // named by the bound book's captions, measured so.
+    const LabelDocument& drawnDocument() const { return drawn_; }
     DocumentHistory& history() { return session_.history(); }
     const QString& currentLabelFile() const { return session_.file(); }
     const CanvasLayout& canvas() const { return layout_; }
@@ -110,6 +114,9 @@ private:
     LabelSession session_;
     // Measured at every redraw from the session's document.
     LabelDocument shown_;
+    LabelDocument drawn_;
+    // The bound book's captions, read with its summary.
+    ColumnCaptions boundCaptions_;
     QString pendingLabel_;
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.

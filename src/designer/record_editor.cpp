@@ -25,7 +25,9 @@
 #include "books/address_book.h"
 #include "books/book_import.h"
 #include "books/book_statements.h"
+#include "books/column_captions.h"
 #include "books/semicolon_text_source.h"
+#include "column_captions_dialog.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
 #include "import_preview_dialog.h"
@@ -63,12 +65,14 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     auto* add = named(new QPushButton(QStringLiteral("&Nuovo"), grid), "cmdNuovo");
     change_ = named(new QPushButton(QStringLiteral("&Modifica"), grid), "cmdModifica");
     delete_ = named(new QPushButton(QStringLiteral("E&limina"), grid), "cmdElimina");
+    auto* columns = named(new QPushButton(QStringLiteral("Nomi &colonne..."), grid), "cmdColonne");
     auto* close = named(new QPushButton(QStringLiteral("&Esci"), grid), "cmdEsci");
     close->setDefault(true);
     auto* gridButtons = new QHBoxLayout;
+    gridButtons->addWidget(columns);
     gridButtons->addStretch();
     for (QPushButton* button : {importing, add, change_, delete_, close}) gridButtons->addWidget(button);
-    listControls_ = {list_, importing, add, change_, delete_, close};
+    listControls_ = {list_, columns, importing, add, change_, delete_, close};
     importPanel_ = named(new QWidget(grid), "picImporta");
     auto* importCaption =
         named(new QLabel(QStringLiteral("Importazione dati in corso... Attendere"), importPanel_), "lblImporta");
@@ -96,6 +100,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     connect(add, &QPushButton::clicked, this, [this] { showDataPage(Mode::New); });
     connect(change_, &QPushButton::clicked, this, [this] { showDataPage(Mode::Change); });
     connect(delete_, &QPushButton::clicked, this, &RecordEditor::deleteRecord);
+    connect(columns, &QPushButton::clicked, this, &RecordEditor::nameColumns);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* data = named(new QWidget(pages_), "pctDati");
@@ -112,6 +117,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
         fieldGrid->addWidget(caption, i - 1, 0);
         fieldGrid->addWidget(field, i - 1, 1);
         fields_[i - 1] = field;
+        fieldCaptions_[i - 1] = caption;
     }
     auto* ok = named(new QPushButton(QStringLiteral("&Ok"), data), "cmdOk");
     auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), data), "cmdAnnulla");
@@ -160,6 +166,9 @@ void RecordEditor::reload() {
         return;
     }
     loaded_ = true;
+    const ColumnCaptions captions = readColumnCaptions(bookPath());
+    records_->setColumnCaptions(captions);
+    for (int i = 0; i < 10; ++i) fieldCaptions_[i]->setText(literalCaption(columnLabel(captions, i + 1)));
     list_->setColumnHidden(kIdColumn, true);
     enableRecordButtons(false);
     const qint64 count = records_->rows();
@@ -269,6 +278,22 @@ void RecordEditor::deleteRecord() {
     }
     book.close();
     currentId_ = -1;
+    reload();
+}
+
+void RecordEditor::nameColumns() {
+    BookConnection book;
+    if (!book.open(bookPath())) {
+        reportUnreachable(book.openError());
+        return;
+    }
+    ColumnCaptionsDialog dialog(readColumnCaptions(book), table_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const std::optional<ErrorInfo> error = writeColumnCaptions(book, dialog.captions())) {
+        QMessageBox::critical(this, windowTitle(), error->message());
+        return;
+    }
+    book.close();
     reload();
 }
 

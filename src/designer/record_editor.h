@@ -20,8 +20,8 @@ class QStackedWidget;
 class QTableView;
 
 // "Rubrica": the records of one address book, listed in identity order, added,
-// changed and deleted on a data page of ten fields. Every change is written
-// to the book at once.
+// changed and deleted on a data page of ten fields, its columns shown by the
+// book's captions. Every change is written to the book at once.
 class RecordEditor : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +49,8 @@ private:
     void confirmRecord();
     void cancelRecord();
     void deleteRecord();
+    // "Nomi colonne": the captions the book's columns are shown by, written at once.
+    void nameColumns();
     // "Importa": appends the records of a text, dBase or Access file, with a
     // progress bar that can stop it.
     void importRecords();
@@ -71,6 +73,7 @@ private:
     QPushButton* change_;
     QPushButton* delete_;
     std::array<QLineEdit*, 10> fields_{};
+    std::array<QLabel*, 10> fieldCaptions_{};
     // The list and its buttons, which an import keeps from input.
     QList<QWidget*> listControls_;
     QWidget* importPanel_;

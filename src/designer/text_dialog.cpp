@@ -10,7 +10,8 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 
-TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, Content content, QWidget* parent)
+TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
+                       const QStringList& columnChoices, QWidget* parent)
     : ElementDialog(element, table, parent), content_(content) {
     const bool field = content == Content::BookField;
     setObjectName(field ? QStringLiteral("frmCampo") : QStringLiteral("frmTesto"));
@@ -28,9 +29,12 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     if (field) {
         named(contentFrame, "fmeCampo")->setTitle(QStringLiteral("Campo"));
         field_ = named(new QComboBox(contentFrame), "cmbCampo");
-        // The entries are the book's column names, which printing looks the value up by.
+        // Each entry holds the column name the label stores, which printing looks the value up by.
         const QString column = table.text(QStringLiteral("cmbCampo"), QStringLiteral("Campo"));
-        for (int n = 1; n <= 10; ++n) field_->addItem(column + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        for (int n = 1; n <= 10; ++n) {
+            const QString name = column + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            field_->addItem(columnChoices.value(n - 1, name), name);
+        }
         field_->setCurrentIndex(record_.bookColumn().value_or(-1));
         contentLayout->addWidget(field_);
     } else {
@@ -60,7 +64,7 @@ void TextDialog::accept() {
         record_.text = text;
     } else {
         if (field_->currentIndex() >= 0) {
-            record_.text = field_->currentText();
+            record_.text = field_->currentData().toString();
             record_.setBookColumn(field_->currentIndex());
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "element_dialog.h"
 
 class QComboBox;
@@ -12,7 +14,10 @@ class TextDialog : public ElementDialog {
 public:
     enum class Content { FixedText, BookField };
 
-    TextDialog(const LabelElement& element, const LanguageTable& table, Content content, QWidget* parent = nullptr);
+    // A field's columns are offered as columnChoices words them (the book's
+    // captions with a sample value), by their names without them.
+    TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
+               const QStringList& columnChoices = {}, QWidget* parent = nullptr);
 
 private:
     void accept() override;

@@ -23,6 +23,11 @@ QString BookRowsModel::text(qint64 row, int column) const {
     return value.isValid() && !value.isNull() ? shown_(value.toString()) : QString();
 }
 
+void BookRowsModel::setColumnCaptions(const ColumnCaptions& captions) {
+    captions_ = captions;
+    emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
+}
+
 int BookRowsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     return static_cast<int>(std::min<qint64>(pages_.rowCount(), std::numeric_limits<int>::max()));
@@ -41,5 +46,9 @@ QVariant BookRowsModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return pages_.columnNames().value(section);
+    const QString name = pages_.columnNames().value(section);
+    for (int column = 1; column <= 10; ++column) {
+        if (name.compare(fieldColumnName(column), Qt::CaseInsensitive) == 0) return columnLabel(captions_, column);
+    }
+    return name;
 }

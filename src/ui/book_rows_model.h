@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "books/book_row_pages.h"
+#include "books/column_captions.h"
 
 // The rows of a statement as a list shows them, each page read when it is
 // scrolled into view; values shown as text, NULL as empty.
@@ -19,6 +20,8 @@ public:
     // Reads the statement's count and columns; the error when it fails (the model is then empty).
     std::optional<ErrorInfo> load(const QString& bookPath, const QString& statement);
     void clear();
+    // The book's columns head the list by their captions.
+    void setColumnCaptions(const ColumnCaptions& captions);
     qint64 rows() const { return pages_.rowCount(); }
     QString text(qint64 row, int column) const;
 
@@ -29,5 +32,6 @@ public:
 
 private:
     Shown shown_;
+    ColumnCaptions captions_;
     mutable BookRowPages pages_;
 };

@@ -8,3 +8,9 @@ T* named(T* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
+
+// A text from outside (a book's column caption) as a button's or label's
+// caption: its "&" shows as itself instead of marking an access key.
+inline QString literalCaption(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

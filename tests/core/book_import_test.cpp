@@ -10,6 +10,7 @@
 #include "access_fixture.h"
 #include "book_fixture.h"
 #include "books/book_import.h"
+#include "books/column_captions.h"
 #include "file_fixture.h"
 
 namespace {
@@ -94,6 +95,20 @@ TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_EQ(rows.rows[0], (QVector<QVariant>{"Società Niccolò", "Ancona"}));
     EXPECT_EQ(rows.rows[1], (QVector<QVariant>{"Rossi", "Forlì"}));
+
+    // The names become the columns' captions; a later text that leaves one unnamed keeps it.
+    EXPECT_EQ(readColumnCaptions(book)[0], QStringLiteral("Ragione sociale"));
+    EXPECT_EQ(readColumnCaptions(book)[1], QStringLiteral("Città"));
+    book.close();
+    ASSERT_TRUE(writeFile(source, ";Comune;CAP\nVerdi;Jesi;60035\n"));
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, FirstLine::ColumnNames));
+    while (import.step()) {
+    }
+    EXPECT_EQ(import.finish(), 1);
+    const ColumnCaptions captions = readColumnCaptions(fixture.bookPath);
+    EXPECT_EQ(captions[0], QStringLiteral("Ragione sociale"));
+    EXPECT_EQ(captions[1], QStringLiteral("Comune"));
+    EXPECT_EQ(captions[2], QStringLiteral("CAP"));
 }
 
 // Values no print run could read, or a NUL byte, refuse the whole text with the line

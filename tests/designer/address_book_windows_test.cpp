@@ -18,6 +18,7 @@
 #include "book_chooser.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "column_captions_dialog.h"
 #include "controls.h"
 #include "filter_dialog.h"
 #include "import_preview_dialog.h"
@@ -454,6 +455,60 @@ private slots:
         auto* bound = control<QComboBox>(&stored, "cmbValueDA", 1);
         QCOMPARE(bound->currentText(), QStringLiteral("N0100").leftJustified(100));
         QCOMPARE(bound->lineEdit()->cursorPosition(), 0);
+    }
+
+    // A header line names the columns; the editor shows and edits the names, the filter
+    // shows them in its rows, list and order boxes while the label keeps the column names.
+    void columnsByTheirCaptions() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {{"Verdi", "Jesi", "60035"}});
+        const QString text = books.root.filePath(QStringLiteral("export.csv"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ragione sociale;Citt\xC3\xA0\nRossi;Ancona\n");
+        file.close();
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        auto* list = control<QTableView>(&editor, "lstRubrica");
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Campo02"));
+        whenModal<ImportPreviewDialog>([](ImportPreviewDialog* check) {
+            control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
+            click(check, "cmdConferma");
+        });
+        chooseFile(text);
+        QVERIFY(importInto(editor));
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Città"));
+        QCOMPARE(control<QLabel>(&editor, "lblLabel", 1)->text(), QStringLiteral("Ragione sociale"));
+
+        QStringList offered;
+        whenModal<ColumnCaptionsDialog>([&offered](ColumnCaptionsDialog* names) {
+            for (int i = 1; i <= 3; ++i) offered << control<QLineEdit>(names, "txtNome", i)->text();
+            control<QLineEdit>(names, "txtNome", 3)->setText(QStringLiteral(" R&D "));
+            click(names, "cmdConferma");
+        });
+        click(&editor, "cmdColonne");
+        QCOMPARE(offered, (QStringList{"Ragione sociale", "Città", ""}));
+        QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("R&D"));
+        // A caption's "&" is shown, not taken for an access key.
+        QCOMPARE(control<QLabel>(&editor, "lblLabel", 3)->text(), QStringLiteral("R&&D"));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), 2);
+
+        LabelDocument document;
+        FilterDialog dialog(books.path(QStringLiteral("Clienti.mdb")), document, noTexts);
+        QVERIFY(dialog.load());
+        QCOMPARE(control<QCheckBox>(&dialog, "chkField", 2)->text(), QStringLiteral("Città"));
+        QCOMPARE(control<QCheckBox>(&dialog, "chkField", 4)->text(), QStringLiteral("Campo04"));
+        QCOMPARE(control<QTableView>(&dialog, "lstFiltro")->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Città"));
+        control<QComboBox>(&dialog, "cmbOrdinamento", 1)->setCurrentText(QStringLiteral("Città"));
+        control<QCheckBox>(&dialog, "chkField", 2)->click();
+        QVERIFY(dialog.statement().contains(QStringLiteral("WHERE Campo02 >= 'Ancona'")));
+        QVERIFY(dialog.statement().endsWith(QStringLiteral(" ORDER BY Campo02")));
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(dialog.orders()[0].fieldName, QStringLiteral("Campo02"));
+        QCOMPARE(dialog.filters()[1].fieldName, QStringLiteral("Campo02"));
     }
 
     // An empty book leaves change and delete disabled; a book that cannot be opened is

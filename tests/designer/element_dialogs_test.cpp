@@ -64,6 +64,16 @@ private slots:
         third.mode = 2;
         TextDialog again(third, noTexts, TextDialog::Content::BookField);
         QCOMPARE(control<QComboBox>(&again, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
+
+        // Offered by the book's captions, the field still stores the column's name.
+        QStringList choices;
+        for (int n = 1; n <= 10; ++n) choices << QStringLiteral("Colonna %1").arg(n);
+        choices[2] = QStringLiteral("Città \u2014 Ancona");
+        TextDialog captioned(third, noTexts, TextDialog::Content::BookField, choices);
+        QCOMPARE(control<QComboBox>(&captioned, "cmbCampo")->currentText(), QStringLiteral("Città \u2014 Ancona"));
+        QCOMPARE(confirm(captioned), QString());
+        QCOMPARE(captioned.record().text, QStringLiteral("Campo03"));
+        QCOMPARE(captioned.record().mode, qint16(2));
     }
 
     // A face this system lacks is shown by the one that stands in for it, named under the sample.

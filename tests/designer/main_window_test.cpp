@@ -30,6 +30,8 @@
 #include "book_chooser.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/book_statements.h"
+#include "books/column_captions.h"
 #include "canvas/selection.h"
 #include "canvas_editor.h"
 #include "controls.h"
@@ -1247,6 +1249,63 @@ private slots:
         QVERIFY(status->text().contains(QStringLiteral("Filtro spento")));
         d.window->command(QStringLiteral("Annulla"));
         QVERIFY(status->text().isEmpty());
+    }
+
+    // With captions in the bound book the field chooser offers "Città — Ancona" and the
+    // canvas names the field so, while the label stores the column's name and the
+    // extents it always had.
+    void fieldsGoByTheBooksCaptions() {
+        Designer d;
+        d.newLabel();
+        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
+        QVERIFY(!createBookTemplate(book));
+        BookConnection connection;
+        QVERIFY(connection.open(book));
+        QVERIFY(!connection.execute(sql::insertRecord({"Rossi", "Ancona"})));
+        connection.close();
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        QStringList offered;
+        confirmDialog<TextDialog>([&offered](TextDialog* dialog) {
+            auto* field = control<QComboBox>(dialog, "cmbCampo");
+            for (int i = 0; i < 3; ++i) offered << field->itemText(i);
+            field->setCurrentIndex(1);
+        });
+        d.item("Menu_Inserisci_Rubrica")->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Campo01 \u2014 Rossi"), QStringLiteral("Campo02 \u2014 Ancona"),
+                                       QStringLiteral("Campo03")}));
+        const QString plain = d.directory.label() + QStringLiteral("/plain.lbl");
+        QVERIFY(d.window->saveLabel(plain));
+        QCOMPARE(d.window->drawnDocument().elements[1].text, QStringLiteral("Campo02"));
+
+        QVERIFY(connection.open(book));
+        ColumnCaptions captions;
+        captions[1] = QStringLiteral("Città");
+        QVERIFY(!writeColumnCaptions(connection, captions));
+        connection.close();
+        // The captions are read again when the book is bound again.
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        offered.clear();
+        whenModal<TextDialog>([&offered](TextDialog* dialog) {
+            offered << control<QComboBox>(dialog, "cmbCampo")->itemText(1);
+            dialog->reject();
+        });
+        d.item("Menu_Inserisci_Rubrica")->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("Città \u2014 Ancona")});
+        const LabelElement& drawn = d.window->drawnDocument().elements[1];
+        QCOMPARE(drawn.text, QStringLiteral("Città"));
+        QVERIFY(drawn.extentWidth != d.window->shownDocument().elements[1].extentWidth);
+        const QString captioned = d.directory.label() + QStringLiteral("/captioned.lbl");
+        QVERIFY(d.window->saveLabel(captioned));
+        QFile before(plain);
+        QFile after(captioned);
+        QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before.readAll());
     }
 
     // Each kind's dialog starts from its own last insertion: after a barcode, whose

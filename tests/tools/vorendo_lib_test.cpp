@@ -12,7 +12,7 @@
 
 #include "document/file_bytes.h"
 #include "file_fixture.h"
-#include "glabels_templates.h"
+#include "printing/glabels_templates.h"
 #include "library_source.h"
 #include "printing/sheet_geometry.h"
 #include "tool_run.h"

@@ -57,7 +57,7 @@ QSet<QString> sameEverywhere() {
     QSet<QString> keys{"frmLingua.lblLingua", "frmAbout.lblTitle", "frmAbout.lblVersion", "frmSplash.lblProductName",
                        "frmSplash.lblVersion", "frmCodiceBarre.lblCD",
                        // the record editor's captions are the book's column names
-                       "frmRubrica.lblLabel", "frmFiltro.chkField",
+                       "frmRubrica.lblLabel", "frmFiltro.chkField", "frmNomiColonne.lblColonna",
                        // the name of an encoding
                        "frmAnteprimaImporta.lblNomeCodifica"};
     // The font sample and the name of the face that shows it.

@@ -5,6 +5,7 @@
 #include "books/access_source.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/column_captions.h"
 #include "books/dbase_source.h"
 #include "books/semicolon_text_source.h"
 
@@ -28,6 +29,8 @@ struct BookImport::Run {
     AccessSource access;
     BookConnection book;
     std::unique_ptr<BookAppender> appender;
+    // A text's first line of column names, kept as the book's captions when the import ends.
+    std::optional<QList<QByteArray>> columnNames;
     // Reads the next source row into the appender; false at the end.
     std::function<bool(std::optional<ErrorInfo>&)> next;
 };
@@ -59,7 +62,10 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             linesWithFieldsLeftOut_ = survey->linesBeyondTenFields;
             if (firstLine == FirstLine::ColumnNames) {
                 QList<QByteArray> names;
-                if (run.text.next(names)) --total_;
+                if (run.text.next(names)) {
+                    --total_;
+                    run.columnNames = names;
+                }
             }
             run.next = [&run](std::optional<ErrorInfo>& error) {
                 QList<QByteArray> fields;
@@ -129,9 +135,20 @@ qint64 BookImport::done() const {
     return run_ && run_->appender ? run_->appender->appended() : 0;
 }
 
+std::optional<ErrorInfo> BookImport::keepColumnNames(const QList<QByteArray>& names) {
+    ColumnCaptions captions = readColumnCaptions(run_->book);
+    // A column the line leaves unnamed keeps the caption it had.
+    for (int i = 0; i < qMin<qsizetype>(names.size(), kBookColumns); ++i) {
+        const QString name = QString::fromUtf8(names[i]).trimmed();
+        if (!name.isEmpty()) captions[i] = name;
+    }
+    return writeColumnCaptions(run_->book, captions);
+}
+
 qint64 BookImport::finish() {
     if (!run_ || !run_->appender) return 0;
     if (!error_) error_ = run_->appender->finish();
+    if (!error_ && run_->columnNames) error_ = keepColumnNames(*run_->columnNames);
     const qint64 kept = run_->appender->committed();
     run_.reset();
     return kept;

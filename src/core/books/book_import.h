@@ -57,10 +57,13 @@ public:
     qint64 linesWithFieldsLeftOut() const { return linesWithFieldsLeftOut_; }
     const std::optional<ErrorInfo>& error() const { return error_; }
     // Commits the rows imported so far and ends; after a failure only the
-    // rows of the last full block stay. The records the book kept.
+    // rows of the last full block stay. The records the book kept. A text's
+    // first line of column names becomes the book's captions of those columns.
     qint64 finish();
 
 private:
+    std::optional<ErrorInfo> keepColumnNames(const QList<QByteArray>& names);
+
     struct Run;
     std::unique_ptr<Run> run_;
     qint64 total_ = 0;

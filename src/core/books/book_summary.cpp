@@ -4,6 +4,7 @@
 
 #include "books/book_records.h"
 #include "books/book_statements.h"
+#include "rendering/element_renderer.h"
 #include "settings/messages.h"
 
 namespace {
@@ -38,4 +39,21 @@ QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& 
     const QString separator = QStringLiteral(" \u2014 ");
     return selection.bookFile + separator + table.message(selection.filterActive ? msg::filterOn : msg::filterOff) +
            separator + records;
+}
+
+std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& selection) {
+    if (!selection.hasBook()) return std::nullopt;
+    BookRunRecords records(selection);
+    if (!records.open(1) || !records.next()) return std::nullopt;
+    RecordFields fields;
+    for (int i = 0; i < 10; ++i) {
+        fields[i] = bookFieldText(records.value(fieldColumnName(i + 1))).value_or(QString());
+    }
+    return fields;
+}
+
+QStringList boundColumnChoices(const AddressBookSelection& selection) {
+    if (!selection.hasBook()) return {};
+    const ColumnCaptions captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
+    return columnChoices(captions, firstSelectedRecord(selection));
 }

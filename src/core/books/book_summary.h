@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "books/address_book_selection.h"
+#include "books/book_statements.h"
+#include "books/column_captions.h"
 #include "settings/language_table.h"
 
 // What the designer's status bar says of the book bound to a label: how many
@@ -22,3 +24,11 @@ std::optional<BookSummary> summarizeBook(const AddressBookSelection& selection);
 // locale groups them; that the book cannot be opened in place of the numbers
 // when it cannot be read; empty without a book.
 QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& selection);
+
+// The first record of the selection, each value as a label prints it; none
+// without a book, for an empty selection, and when it cannot be read.
+std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& selection);
+
+// The field chooser's entries for the bound book: its captions with the first
+// selected record's values; none without a book.
+QStringList boundColumnChoices(const AddressBookSelection& selection);

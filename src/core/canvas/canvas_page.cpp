@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "document/element_kinds.h"
 #include "document/rgb_value.h"
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
@@ -130,6 +131,15 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
     const ElementPlacement placement = ElementPlacement::canvas(zoom);
     for (int i = 1; i <= document.nObj; ++i) measureElement(surface, document.elements[i], placement, {});
+}
+
+void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions) {
+    for (int i = 1; i <= document.nObj; ++i) {
+        LabelElement& e = document.elements[i];
+        if (e.elementKind() != ElementKind::BookField) continue;
+        const std::optional<int> column = e.bookColumn();
+        if (column && !captions[*column].isEmpty()) e.text = captions[*column];
+    }
 }
 
 void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,

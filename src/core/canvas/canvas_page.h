@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "books/column_captions.h"
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
 #include "rendering/barcode_component.h"
@@ -17,6 +18,11 @@ struct CanvasView {
 // zoom on a surface like device, stored into the element with a rotation of 0
 // as 3600. Runs before the page is drawn; hit frames and saved labels use it.
 void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom);
+
+// The label as the canvas names its book fields to a person: each field of a
+// column with a caption shows the caption in place of the column's name. For
+// drawing and boxes only; labels keep the column names.
+void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions);
 
 // The page picture, its top-left corner at the painter's origin: white paper,
 // the grid, the first label's outline filled with the label colour, the page

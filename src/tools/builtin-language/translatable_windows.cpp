@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "barcode_dialog.h"
 #include "book_chooser.h"
+#include "column_captions_dialog.h"
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "filter_dialog.h"
@@ -42,6 +43,7 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<RecordEditor>(directory, QString(), record_, noTexts_));
     windows_.push_back(std::make_unique<FilterDialog>(QString(), document_, noTexts_));
     windows_.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts_));
+    windows_.push_back(std::make_unique<ColumnCaptionsDialog>(ColumnCaptions{}, noTexts_));
     windows_.push_back(std::make_unique<WaitWindow>());
     windows_.push_back(std::make_unique<PrintStartDialog>(document_, start_, noTexts_));
 }

@@ -10,8 +10,8 @@
 
 #include "document/document_json.h"
 #include "document/file_bytes.h"
-#include "glabels_templates.h"
 #include "library_source.h"
+#include "printing/glabels_templates.h"
 
 namespace {
 
@@ -67,10 +67,7 @@ int importGlabels(const QStringList& inputs, const QString& outDirectory) {
     for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
-            for (const QString& name :
-                 QDir(input).entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name)) {
-                files << QDir(input).filePath(name);
-            }
+            files << glabelsTemplateFiles(input);
         } else {
             files << input;
         }

@@ -26,6 +26,9 @@ struct GlabelsImport {
     QStringList failedFiles;
 };
 
+// The *-templates.xml files of a directory, by name.
+QStringList glabelsTemplateFiles(const QString& directory);
+
 // paperSizesFile is gLabels' paper-sizes.xml, which names the page sizes.
 GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile);
 

@@ -1,5 +1,6 @@
-#include "glabels_templates.h"
+#include "printing/glabels_templates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -199,6 +200,15 @@ std::optional<double> glabelsLengthMm(const QString& text) {
     if (unit == QLatin1String("in")) return value * 25.4;
     if (unit == QLatin1String("pc")) return value * 25.4 / 6;
     return value * 25.4 / 72;
+}
+
+QStringList glabelsTemplateFiles(const QString& directory) {
+    QStringList files;
+    const QDir folder(directory);
+    for (const QString& name : folder.entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name)) {
+        files << folder.filePath(name);
+    }
+    return files;
 }
 
 GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile) {

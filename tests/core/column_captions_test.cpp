@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "book_fixture.h"
+#include "books/book_statements.h"
+#include "books/book_summary.h"
+#include "books/column_captions.h"
+
+TEST(ColumnCaptions, StoredBesideTheRecordsWithoutTouchingThem) {
+    BookFixture fixture;
+    // A book made before captions existed has none: every column goes by its name.
+    EXPECT_EQ(readColumnCaptions(fixture.bookPath), ColumnCaptions{});
+    EXPECT_EQ(readColumnCaptions(fixture.dir.filePath(QStringLiteral("missing.mdb"))), ColumnCaptions{});
+
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", "Ancona"})));
+    ColumnCaptions captions;
+    captions[0] = QStringLiteral("  Ragione sociale ");
+    // What an imported file names a column is a caption, never part of a statement.
+    captions[2] = QStringLiteral("x'); DROP TABLE rubrica; --");
+    captions[9] = QString(300, u'z');
+    ASSERT_FALSE(writeColumnCaptions(book, captions));
+    ColumnCaptions read = readColumnCaptions(book);
+    EXPECT_EQ(read[0], QStringLiteral("Ragione sociale"));
+    EXPECT_EQ(read[1], QString());
+    EXPECT_EQ(read[2], captions[2]);
+    EXPECT_EQ(read[9], QString(kMostCaptionLength, u'z'));
+
+    // Written again, the captions replace the earlier ones whole.
+    ColumnCaptions again;
+    again[1] = QStringLiteral("Città");
+    ASSERT_FALSE(writeColumnCaptions(book, again));
+    EXPECT_EQ(readColumnCaptions(book), again);
+    QueryResult records;
+    ASSERT_FALSE(book.query(sql::selectAll(), records));
+    EXPECT_EQ(records.columnNames.size(), 11);
+    ASSERT_EQ(records.rowCount(), 1);
+    EXPECT_EQ(records.rows[0].mid(0, 2), (QVector<QVariant>{"Rossi", "Ancona"}));
+
+    // A read-only book cannot take captions: the failure is reported and nothing changes.
+    book.close();
+    ASSERT_TRUE(book.open(fixture.bookPath, BookAccess::ReadOnly));
+    EXPECT_TRUE(writeColumnCaptions(book, ColumnCaptions{}));
+    EXPECT_EQ(readColumnCaptions(book), again);
+}
+
+TEST(ColumnCaptions, HowAColumnIsNamedToAPerson) {
+    ColumnCaptions captions;
+    captions[2] = QStringLiteral("Città");
+    RecordFields record;
+    record[0] = QStringLiteral("Rossi");
+    record[2] = QStringLiteral("Ancona");
+    record[3] = QStringLiteral("Via   della\tRepubblica Italiana, angolo Corso Garibaldi 120");
+    struct Case {
+        int column;
+        std::optional<RecordFields> record;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3, std::nullopt, "Città"},
+        {3, record, "Città \u2014 Ancona"},
+        {1, record, "Campo01 \u2014 Rossi"},
+        {2, record, "Campo02"},  // an empty value adds nothing
+        {4, record, "Campo04 \u2014 Via della Repubblica Italiana, angolo C\u2026"},
+        {10, std::nullopt, "Campo10"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(columnChoice(captions, c.column, c.record), QString::fromUtf8(c.shown)) << c.column;
+    }
+}
+
+TEST(ColumnCaptions, TheFirstSelectedRecordIsTheOneARunPrintsFirst) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* name : {"Verdi", "Bianchi", "Rossi"})
+        ASSERT_FALSE(book.execute(sql::insertRecord({name, "l'Aquila"})));
+    book.close();
+    AddressBookSelection selection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), true,
+                                   QStringLiteral("SELECT * FROM rubrica ORDER BY Campo01")};
+    const std::optional<RecordFields> first = firstSelectedRecord(selection);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)[0], QStringLiteral("Bianchi"));
+    EXPECT_EQ((*first)[1], QStringLiteral("l'Aquila"));
+    selection.selectionText = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 = 'Neri'");
+    EXPECT_FALSE(firstSelectedRecord(selection));
+    selection.bookFile = QStringLiteral("missing.mdb");
+    EXPECT_FALSE(firstSelectedRecord(selection));
+    EXPECT_FALSE(firstSelectedRecord(AddressBookSelection{}));
+}
