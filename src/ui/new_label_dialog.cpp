@@ -7,23 +7,32 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "document/text_routines.h"
+#include "printing/format_search.h"
+#include "printing/glabels_library_cache.h"
 #include "document/units.h"
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "sheet_preview_view.h"
+#include "window_placement.h"
 
 namespace {
 
-// The dialog and its sheet box, as laid out in twips.
-constexpr QSize kDialogTwips(9915, 7425);
+// The sheet box, as laid out in twips.
 constexpr QSize kSheetBoxTwips(4725, 5235);
+
+// Where a list entry's format is; a library's heading has neither.
+constexpr int kLibraryRole = Qt::UserRole;
+constexpr int kFormatRole = Qt::UserRole + 1;
 
 QSize inPixels(QSize twips, const QWidget& widget) {
     return QSize(qRound(twips.width() / twipsPerPixelX(widget)), qRound(twips.height() / twipsPerPixelY(widget)));
@@ -48,9 +57,23 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     (new QVBoxLayout(libraryFrame))->addWidget(libraryBox_);
 
     auto* labelsFrame = frame("fmeEtichette", "Etichette", this);
+    auto* searchCaption = named(new QLabel(QStringLiteral("Ce&rca:"), labelsFrame), "lblCerca");
+    search_ = named(new QLineEdit(labelsFrame), "txtCerca");
+    search_->setClearButtonEnabled(true);
+    searchCaption->setBuddy(search_);
     labelList_ = named(new QListWidget(labelsFrame), "lstEtichette");
     labelList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    (new QVBoxLayout(labelsFrame))->addWidget(labelList_);
+    // Both columns of an entry in view, the size column whole.
+    const QFontMetrics fixed(labelList_->font());
+    labelList_->setMinimumWidth(fixed.horizontalAdvance(QString(62, u'0')) + 2 * labelList_->frameWidth() +
+                                labelList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    labelList_->setMinimumHeight(fixed.lineSpacing() * 16);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchCaption);
+    searchRow->addWidget(search_, 1);
+    auto* labels = new QVBoxLayout(labelsFrame);
+    labels->addLayout(searchRow);
+    labels->addWidget(labelList_);
 
     auto* previewFrame = frame("fmeAnteprima", "Anteprima", this);
     sheetView_ = named(new SheetPreviewView(previewFrame), "pctPage");
@@ -81,13 +104,16 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     buttons->addWidget(confirmButton_);
     buttons->addWidget(cancelButton);
     left->addLayout(buttons);
+    auto* right = new QVBoxLayout;
+    right->addWidget(previewFrame);
+    right->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(previewFrame);
-    setFixedSize(inPixels(kDialogTwips, *this));
+    layout->addLayout(right);
 
     connect(libraryBox_, &QComboBox::currentIndexChanged, this, &NewLabelDialog::libraryChanged);
-    connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::loadLibrary);
+    connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::showFormats);
+    connect(search_, &QLineEdit::textChanged, this, &NewLabelDialog::showFormats);
     connect(labelList_, &QListWidget::currentRowChanged, this, &NewLabelDialog::formatSelected);
     connect(confirmButton_, &QPushButton::clicked, this, &NewLabelDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,30 +121,88 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     QDir().mkpath(directory.label());
     applyLanguage(this, table_);
     libraries_ = listSheetLibraries(directory.library());
+    const QVector<LibraryFile> converted = cachedGlabelsLibraries(installedGlabelsTemplates(), directory.library());
+    for (int i = 0; i < libraries_.size() + converted.size(); ++i) {
+        if (i == libraries_.size()) libraryBox_->insertSeparator(i);
+        libraryBox_->addItem((i < libraries_.size() ? libraries_[i] : converted[i - libraries_.size()]).name, i);
+    }
+    libraries_ += converted;
+    loaded_.resize(libraries_.size());
     confirmButton_->setEnabled(!libraries_.isEmpty());
-    for (const LibraryFile& library : libraries_) libraryBox_->addItem(library.name);
+    // Typing searches at once: a product's code is what people have in hand.
+    search_->setFocus();
+    sizeToControls(this);
 }
 
 // The load waits for the timer, so that the selection change is handled and
 // the dialog painted before the file is read.
 void NewLabelDialog::libraryChanged(int index) {
-    if (index < 0) return;
-    libraryPath_ = libraries_[index].path;
+    const QVariant library = libraryBox_->itemData(index);
+    if (!library.isValid()) return;
+    libraryIndex_ = library.toInt();
+    // A library chosen while searching is one the person wants to see whole.
+    if (!search_->text().isEmpty()) {
+        const QSignalBlocker quiet(search_);
+        search_->clear();
+    }
     labelTimer_->start();
 }
 
-void NewLabelDialog::loadLibrary() {
-    library_ = loadSheetLibrary(libraryPath_);
+const SheetLibrary& NewLabelDialog::libraryAt(int index) {
+    if (!loaded_[index]) loaded_[index] = loadSheetLibrary(libraries_[index].path);
+    return *loaded_[index];
+}
+
+void NewLabelDialog::addFormat(int library, int format) {
+    auto* item = new QListWidgetItem(formatListText(libraryAt(library).formats[format]), labelList_);
+    item->setData(kLibraryRole, library);
+    item->setData(kFormatRole, format);
+}
+
+void NewLabelDialog::showFormats() {
     sheetView_->clearLabels();
     labelList_->clear();
-    for (const SheetFormat& format : library_.formats) labelList_->addItem(formatListText(format));
+    if (search_->text().trimmed().isEmpty()) {
+        if (libraryIndex_ >= 0) {
+            for (int f = 0; f < libraryAt(libraryIndex_).formats.size(); ++f) addFormat(libraryIndex_, f);
+        }
+    } else {
+        QVector<NamedLibrary> searched;
+        for (int i = 0; i < libraries_.size(); ++i) searched.append({libraries_[i].name, libraryAt(i)});
+        int heading = -1;
+        for (const FormatHit& hit : findFormats(searched, search_->text())) {
+            if (hit.library != heading) {
+                heading = hit.library;
+                auto* name = new QListWidgetItem(libraries_[hit.library].name, labelList_);
+                name->setFlags(Qt::ItemIsEnabled);
+                QFont bold = labelList_->font();
+                bold.setBold(true);
+                name->setFont(bold);
+            }
+            addFormat(hit.library, hit.format);
+        }
+    }
     labelList_->setEnabled(true);
-    if (labelList_->count() > 0) labelList_->setCurrentRow(0);
+    for (int row = 0; row < labelList_->count(); ++row) {
+        if (labelList_->item(row)->data(kFormatRole).isValid()) {
+            labelList_->setCurrentRow(row);
+            break;
+        }
+    }
 }
 
 void NewLabelDialog::formatSelected(int row) {
-    if (row < 0 || row >= library_.formats.size()) return;
-    const SheetFormat& format = library_.formats[row];
+    const QListWidgetItem* item = labelList_->item(row);
+    if (!item || !item->data(kFormatRole).isValid()) return;
+    const int library = item->data(kLibraryRole).toInt();
+    library_ = libraryAt(library);
+    if (!search_->text().isEmpty()) {
+        // The library box names where the format found is.
+        const QSignalBlocker quiet(libraryBox_);
+        libraryBox_->setCurrentIndex(libraryBox_->findData(library));
+        libraryIndex_ = library;
+    }
+    const SheetFormat& format = library_.formats[item->data(kFormatRole).toInt()];
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
                          numberText(format.labelsPerSheet));
@@ -126,10 +210,11 @@ void NewLabelDialog::formatSelected(int row) {
 }
 
 void NewLabelDialog::confirm() {
-    const int row = labelList_->currentRow();
-    if (row < 0 || row >= library_.formats.size()) return;
+    const QListWidgetItem* item = labelList_->currentItem();
+    if (!item || !item->data(kFormatRole).isValid()) return;
+    library_ = libraryAt(item->data(kLibraryRole).toInt());
+    library_.formats = {library_.formats[item->data(kFormatRole).toInt()]};
     confirmed_ = true;
-    library_.formats = {library_.formats[row]};
     accept();
 }
 

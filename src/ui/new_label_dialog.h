@@ -3,19 +3,25 @@
 #include <QDialog>
 #include <QVector>
 
+#include <optional>
+
 #include "printing/sheet_library.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
 class SheetPreviewView;
 
 // The format chooser of a new label: a library, one of its formats, and the
-// scaled drawing of the sheet.
+// scaled drawing of the sheet. The shipped libraries come first, then those
+// converted from gLabels' templates where they are installed. A search finds
+// formats by name (a product's code), size or library across every library,
+// grouped under their libraries' names.
 class NewLabelDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,17 +41,23 @@ public:
 
 private:
     void libraryChanged(int index);
-    void loadLibrary();
+    // The library's formats, or the search's across every library.
+    void showFormats();
+    void addFormat(int library, int format);
     void formatSelected(int row);
     void confirm();
+    // Read when first shown or searched.
+    const SheetLibrary& libraryAt(int index);
 
     const LanguageTable& table_;
     QVector<LibraryFile> libraries_;
-    QString libraryPath_;
+    QVector<std::optional<SheetLibrary>> loaded_;
+    int libraryIndex_ = -1;
     SheetLibrary library_ = clearedSheetLibrary();
     bool confirmed_ = false;
 
     QComboBox* libraryBox_;
+    QLineEdit* search_;
     QListWidget* labelList_;
     SheetPreviewView* sheetView_;
     QLabel* sizeLabel_;

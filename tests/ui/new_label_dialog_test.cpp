@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -78,7 +79,82 @@ QImage rendered(const SheetPreviewLayout& layout) {
 class TestNewLabelDialog : public QObject {
     Q_OBJECT
 
+    // The system data directories the dialog looks for gLabels' templates in.
+    QTemporaryDir dataDirectories_;
+
+    QString installTemplates() const {
+        const QString templates = dataDirectories_.filePath(QStringLiteral("libglabels-3.0/templates"));
+        QDir().mkpath(templates);
+        QFile paper(templates + QStringLiteral("/paper-sizes.xml"));
+        paper.open(QIODevice::WriteOnly);
+        paper.write("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+                    "</Glabels-paper-sizes>");
+        QFile avery(templates + QStringLiteral("/avery-iso-templates.xml"));
+        avery.open(QIODevice::WriteOnly);
+        avery.write("<Glabels-templates>");
+        for (const char* part : {"L7160", "L7163"}) {
+            avery.write(QByteArray("<Template brand=\"Avery\" part=\"") + part +
+                        "\" size=\"A4\"><Label-rectangle id=\"0\" width=\"63.5mm\" height=\"38.1mm\">"
+                        "<Layout nx=\"3\" ny=\"7\" x0=\"7.2mm\" y0=\"15.1mm\" dx=\"66mm\" dy=\"38.1mm\"/>"
+                        "</Label-rectangle></Template>\n");
+        }
+        avery.write("</Glabels-templates>");
+        return templates;
+    }
+
 private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirectories_.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataDirectories_.filePath(QStringLiteral("home"))));
+    }
+
+    // With gLabels' templates installed their products follow the shipped libraries;
+    // a search finds them by product code, size or library, grouped under the library,
+    // and one chosen stores as a shipped format does.
+    void formatsAreSearchedAcrossLibrariesWithGlabelsProducts() {
+        const QString templates = installTemplates();
+        Fixture fixture;
+        LabelDocument document;
+        QStringList libraries;
+        QStringList found;
+        QStringList both;
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+            [&](NewLabelDialog* dialog) {
+                auto* box = control<QComboBox>(dialog, "cmbLibreria");
+                libraries = itemsOf(box);
+                auto* list = control<QListWidget>(dialog, "lstEtichette");
+                const auto entries = [list] {
+                    QStringList shown;
+                    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text().trimmed();
+                    return shown;
+                };
+                QTest::keyClicks(control<QLineEdit>(dialog, "txtCerca"), QStringLiteral("3x8"));
+                both = entries();
+                QCOMPARE(list->currentRow(), 1);
+                control<QLineEdit>(dialog, "txtCerca")->clear();
+                QTest::keyClicks(control<QLineEdit>(dialog, "txtCerca"), QStringLiteral("l7160"));
+                found = entries();
+                QCOMPARE(list->currentRow(), 1);
+                QVERIFY(!(list->item(0)->flags() & Qt::ItemIsSelectable));
+                QCOMPARE(box->currentText(), QStringLiteral("Avery A4"));
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
+        QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
+        QCOMPARE(libraries, (QStringList{"A", "a", "b", "", "Avery A4"}));
+        QCOMPARE(both, (QStringList{"A", QStringLiteral("A 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm"), "b",
+                                    QStringLiteral("b 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm")}));
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found[0], QStringLiteral("Avery A4"));
+        QVERIFY(found[1].startsWith(QStringLiteral("Avery L7160")));
+        const SheetLibrary avery =
+            loadSheetLibrary(fixture.directory.library() + QStringLiteral("/gLabels/Avery A4.lib"));
+        QCOMPARE(headerBytes(document.header), headerBytes(avery.header));
+        QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("Avery L7160"));
+        QCOMPARE(document.format.columns, 3.0f);
+        QVERIFY(QDir(templates).removeRecursively());
+    }
+
     void librariesAreListedInOrdinalOrderAndTheFirstIsShown() {
         Fixture fixture;
         NewLabelDialog dialog(fixture.directory, fixture.table);
@@ -88,6 +164,9 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(list->item(0)->text(),
                  QStringLiteral("A 3x8").leftJustified(30) + QStringLiteral("70 x 37 mm").leftJustified(30));
+        // The size column is in view whole.
+        dialog.show();
+        QVERIFY(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(list->item(0)->text().trimmed()));
         QCOMPARE(control<QLabel>(&dialog, "lblDimensioni")->text(), QStringLiteral("Dimensioni : 70 x 37 mm"));
         QCOMPARE(control<QLabel>(&dialog, "lblNumero")->text(), QStringLiteral("Numero : 24"));
         QCOMPARE(control<SheetPreviewView>(&dialog, "pctPage")->layout().labels.size(), 24);
