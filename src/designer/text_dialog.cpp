@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "books/book_statements.h"
 #include "entry_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -35,7 +36,9 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
             const QString name = column + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
             field_->addItem(columnChoices.value(n - 1, name), name);
         }
-        field_->setCurrentIndex(record_.bookColumn().value_or(-1));
+        // A run prints the column the stored name gives; an older file's number may disagree with it.
+        const std::optional<int> named = fieldColumnNumber(record_.text);
+        field_->setCurrentIndex(named ? *named - 1 : record_.bookColumn().value_or(-1));
         contentLayout->addWidget(field_);
     } else {
         named(contentFrame, "fmeTesto")->setTitle(QStringLiteral("Testo"));

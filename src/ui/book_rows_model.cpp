@@ -47,8 +47,6 @@ QVariant BookRowsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const QString name = pages_.columnNames().value(section);
-    for (int column = 1; column <= 10; ++column) {
-        if (name.compare(fieldColumnName(column), Qt::CaseInsensitive) == 0) return columnLabel(captions_, column);
-    }
-    return name;
+    const std::optional<int> column = fieldColumnNumber(name);
+    return column ? columnLabel(captions_, *column) : name;
 }

@@ -9,18 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "document/text_routines.h"
-#include "printing/format_search.h"
-#include "printing/glabels_library_cache.h"
 #include "document/units.h"
 #include "language_application.h"
 #include "named_control.h"
+#include "printing/format_search.h"
+#include "printing/glabels_library_cache.h"
 #include "settings/language_table.h"
 #include "sheet_preview_view.h"
 #include "window_placement.h"

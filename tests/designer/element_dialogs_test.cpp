@@ -65,6 +65,17 @@ private slots:
         TextDialog again(third, noTexts, TextDialog::Content::BookField);
         QCOMPARE(control<QComboBox>(&again, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
 
+        // The name is what a run prints by: a label whose number says otherwise (the
+        // shipped sample's fields all hold 0) opens on the named column and keeps it.
+        LabelElement street;
+        street.text = QStringLiteral("Campo03 ");
+        street.mode = 0;
+        TextDialog named(street, noTexts, TextDialog::Content::BookField);
+        QCOMPARE(control<QComboBox>(&named, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
+        QCOMPARE(confirm(named), QString());
+        QCOMPARE(named.record().text, QStringLiteral("Campo03"));
+        QCOMPARE(named.record().mode, qint16(2));
+
         // Offered by the book's captions, the field still stores the column's name.
         QStringList choices;
         for (int n = 1; n <= 10; ++n) choices << QStringLiteral("Colonna %1").arg(n);

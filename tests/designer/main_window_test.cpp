@@ -1300,6 +1300,15 @@ private slots:
         const LabelElement& drawn = d.window->drawnDocument().elements[1];
         QCOMPARE(drawn.text, QStringLiteral("Città"));
         QVERIFY(drawn.extentWidth != d.window->shownDocument().elements[1].extentWidth);
+        // The canvas names a field by the column a run prints it from, its stored name.
+        d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
+            LabelElement other = document.elements[1];
+            other.text = QStringLiteral("campo02");
+            other.mode = 0;
+            document.appendElement(other);
+        });
+        QCOMPARE(d.window->drawnDocument().elements[2].text, QStringLiteral("Città"));
+        d.window->command(QStringLiteral("Annulla"));
         const QString captioned = d.directory.label() + QStringLiteral("/captioned.lbl");
         QVERIFY(d.window->saveLabel(captioned));
         QFile before(plain);

@@ -87,8 +87,9 @@ class TestNewLabelDialog : public QObject {
         QDir().mkpath(templates);
         QFile paper(templates + QStringLiteral("/paper-sizes.xml"));
         paper.open(QIODevice::WriteOnly);
-        paper.write("<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
-                    "</Glabels-paper-sizes>");
+        paper.write(
+            "<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+            "</Glabels-paper-sizes>");
         QFile avery(templates + QStringLiteral("/avery-iso-templates.xml"));
         avery.open(QIODevice::WriteOnly);
         avery.write("<Glabels-templates>");

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 #include "document/label_document.h"
 
@@ -40,3 +41,6 @@ QString countAll();
 
 // "Campo01" to "Campo10".
 QString fieldColumnName(int column);
+// The column (1 to 10) a book field's stored name is, as a run looks it up:
+// trimmed, without regard to case; none for any other name.
+std::optional<int> fieldColumnNumber(const QString& name);

@@ -137,8 +137,9 @@ void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
         if (e.elementKind() != ElementKind::BookField) continue;
-        const std::optional<int> column = e.bookColumn();
-        if (column && !captions[*column].isEmpty()) e.text = captions[*column];
+        // By the name a run prints the field by.
+        const std::optional<int> column = fieldColumnNumber(e.text);
+        if (column && !captions[*column - 1].isEmpty()) e.text = captions[*column - 1];
     }
 }
 
