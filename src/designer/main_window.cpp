@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -28,6 +29,8 @@
 #include "language_application.h"
 #include "page_area.h"
 #include "print_commands.h"
+#include "settings/messages.h"
+#include "settings/settings.h"
 #include "settings/window_caption.h"
 #include "toolbar_icons.h"
 
@@ -50,6 +53,11 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     boundBook_->setObjectName(QStringLiteral("lblRubrica"));
     boundBook_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(boundBook_);
+    shownRecord_ = new QLabel(this);
+    shownRecord_->setObjectName(QStringLiteral("lblRecord"));
+    shownRecord_->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addWidget(shownRecord_, 1);
+    recordsShown_ = recordsShown(directory_.settingsFile());
     buildCanvas();
     buildCommands();
     connectCanvas();
@@ -170,6 +178,11 @@ void MainWindow::buildToolBar() {
         });
         buttons_[*item] = button;
     }
+    // The navigator names the label shown between its buttons.
+    recordNumber_ = new QLabel(toolBar_);
+    recordNumber_->setObjectName(QStringLiteral("lblNumeroRecord"));
+    recordNumber_->setContentsMargins(6, 0, 6, 0);
+    toolBar_->insertWidget(buttons_.value(Command::NextRecord), recordNumber_);
 }
 
 void MainWindow::enableCommands() {
@@ -184,6 +197,9 @@ void MainWindow::enableCommands() {
     state.pictureCopied = pictureOnClipboard();
     state.canZoomIn = zoom_.canZoomIn();
     state.canZoomOut = zoom_.canZoomOut();
+    const bool showing = showsRunLabel();
+    state.earlierRecord = showing && shownLabel_.current() > 1;
+    state.laterRecord = showing && shownLabel_.current() < shownLabel_.labels();
     for (QMenu* menu : labelMenus_) menu->menuAction()->setEnabled(state.labelLoaded);
     for (const CommandEntry& entry : designerCommands()) {
         const bool enabled = ::isEnabled(entry.enabling, state);
@@ -194,6 +210,7 @@ void MainWindow::enableCommands() {
     // The filter follows the label's book, also through undo and redo; the grid the view.
     setChecked(Command::Filter, state.labelLoaded && state.bookBound && isSet(document.bookLink.filterActive));
     setChecked(Command::Grid, gridVisible_);
+    setChecked(Command::ShowRecords, state.labelLoaded && state.bookBound && recordsShown_);
 }
 
 void MainWindow::setChecked(Command command, bool checked) {
@@ -290,6 +307,23 @@ bool MainWindow::run(Command command) {
             zoom_.zoomOut();
             redraw();
             break;
+        case Command::ShowRecords:
+            recordsShown_ = !recordsShown_;
+            saveRecordsShown(recordsShown_, directory_.settingsFile());
+            redraw();
+            break;
+        case Command::FirstRecord:
+            showRunLabel(1);
+            break;
+        case Command::PreviousRecord:
+            showRunLabel(shownLabel_.current() - 1);
+            break;
+        case Command::NextRecord:
+            showRunLabel(shownLabel_.current() + 1);
+            break;
+        case Command::LastRecord:
+            showRunLabel(shownLabel_.labels());
+            break;
         case Command::Preview:
             printing_->handOff(PrintMode::Preview);
             break;
@@ -330,11 +364,21 @@ void MainWindow::updateCaption() {
                        : programCaption(language_.table));
 }
 
+bool MainWindow::showsRunLabel() const {
+    return recordsShown_ && session_.hasLabel() && countedSelection_ && countedSelection_->hasBook();
+}
+
+void MainWindow::showRunLabel(qint64 label) {
+    shownLabel_.show(label);
+    redraw();
+}
+
 void MainWindow::redraw() {
     updateCaption();
-    enableCommands();
     showBoundBook();
     if (!session_.hasLabel()) {
+        enableCommands();
+        showRecordNames();
         area_->clear();
         return;
     }
@@ -343,8 +387,19 @@ void MainWindow::redraw() {
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
     measureCanvasElements(shown_, *area_, zoom_.factor());
+    CanvasView view{gridVisible_, {}};
+    if (showsRunLabel()) {
+        shownLabel_.follow(session_.document(), *countedSelection_, layout_,
+                           language_.table.message(msg::counterOfEnd));
+        view.values = shownLabel_.values();
+    }
+    enableCommands();
+    showRecordNames();
+    // What the canvas draws and finds elements by; the label and its saves keep the stored texts.
     drawn_ = shown_;
-    if (boundCaptions_ != ColumnCaptions{}) {
+    if (!view.values.isEmpty()) {
+        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values);
+    } else if (boundCaptions_ != ColumnCaptions{}) {
         nameFieldsByCaption(drawn_, boundCaptions_);
         measureCanvasElements(drawn_, *area_, zoom_.factor());
     }
@@ -359,7 +414,7 @@ void MainWindow::redraw() {
     page_.setDotsPerMeterY(qRound(area_->logicalDpiY() / 0.0254));
     {
         QPainter painter(&page_);
-        drawCanvasPage(painter, drawn_, layout_, CanvasView{gridVisible_}, barcode_);
+        drawCanvasPage(painter, drawn_, layout_, view, barcode_);
     }
     area_->showPicture(page_);
     area_->showBars(layout_.horizontalBar, layout_.verticalBar);
@@ -376,6 +431,17 @@ void MainWindow::showBoundBook() {
     boundBook_->setText(bookSummaryText(language_.table, selection));
     boundCaptions_ = selection.hasBook() ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
                                          : ColumnCaptions{};
+}
+
+void MainWindow::showRecordNames() {
+    const bool showing = showsRunLabel() && shownLabel_.current() > 0;
+    const QString number =
+        showing ? language_.table.message(msg::shownRecord)
+                      .arg(QLocale().toString(shownLabel_.current()), QLocale().toString(shownLabel_.labels()))
+                : QString();
+    recordNumber_->setText(number);
+    const QString record = showing ? shownLabel_.recordText() : QString();
+    shownRecord_->setText(record.isEmpty() ? number : number + QStringLiteral(" \u2014 ") + record);
 }
 
 void MainWindow::applyScroll() {

@@ -13,6 +13,7 @@
 #include "canvas/canvas_layout.h"
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
+#include "canvas/shown_run_label.h"
 #include "document/label_document.h"
 #include "language_command.h"
 #include "printing/page_fit.h"
@@ -102,6 +103,11 @@ private:
     // The bound book, its filter and its records in the status bar; counted
     // again only when the label's book or selection changed.
     void showBoundBook();
+    // With "Show records", the canvas shows a label of the run with its record.
+    bool showsRunLabel() const;
+    void showRunLabel(qint64 label);
+    // The navigator's "Record n of m" and the status bar's record.
+    void showRecordNames();
     void applyScroll();
 
     void showHelp();
@@ -117,6 +123,8 @@ private:
     LabelDocument drawn_;
     // The bound book's captions, read with its summary.
     ColumnCaptions boundCaptions_;
+    bool recordsShown_ = false;
+    ShownRunLabel shownLabel_;
     QString pendingLabel_;
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.
@@ -137,6 +145,8 @@ private:
     // The menus usable only with a label.
     QList<QMenu*> labelMenus_;
     QLabel* boundBook_;
+    QLabel* shownRecord_;
+    QLabel* recordNumber_;
     // The selection the status bar last counted.
     std::optional<AddressBookSelection> countedSelection_;
     PageArea* area_;

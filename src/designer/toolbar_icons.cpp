@@ -54,6 +54,16 @@ void drawBookField(QPainter& p) {
     drawBoxedText(p, QRect(4, 12, 40, 24), false, 15, QStringLiteral("[ab]"));
 }
 
+// A label showing a record: a card with a name and two lines of address.
+void drawRecords(QPainter& p) {
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRect(4, 9, 40, 30), 4, 4);
+    p.fillRect(QRect(9, 15, 22, 5), kAccent);
+    p.fillRect(QRect(9, 24, 30, 3), kInk);
+    p.fillRect(QRect(9, 31, 18, 3), kInk);
+}
+
 void drawGrid(QPainter& p) {
     p.setPen(QPen(kInk, 2));
     for (int i = 0; i <= 4; ++i) {
@@ -125,6 +135,8 @@ QIcon commandIcon(const CommandEntry& entry) {
             return drawn(drawFilter);
         case DrawnIcon::PastePicture:
             return drawn(drawPastePicture);
+        case DrawnIcon::Records:
+            return drawn(drawRecords);
         case DrawnIcon::Letter:
             break;
     }

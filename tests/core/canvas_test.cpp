@@ -44,7 +44,7 @@ QImage canvasPicture(const LabelDocument& document, const CanvasLayout& layout, 
     picture.fill(Qt::gray);
     QPainter painter(&picture);
     BarcodeComponent barcode;
-    drawCanvasPage(painter, document, layout, CanvasView{grid}, barcode);
+    drawCanvasPage(painter, document, layout, CanvasView{grid, {}}, barcode);
     return picture;
 }
 
@@ -476,6 +476,7 @@ TEST(DesignerCommands, EnablingRules) {
     CommandState everything = loaded;
     everything.hasElements = everything.bookBound = everything.canUndo = everything.canRedo = true;
     everything.elementCopied = everything.pictureCopied = everything.canZoomIn = everything.canZoomOut = true;
+    everything.earlierRecord = everything.laterRecord = true;
     // Without a label only the commands that make or open one, and the language and help, run.
     CommandState copiedWithoutLabel = everything;
     copiedWithoutLabel.labelLoaded = false;
@@ -489,4 +490,11 @@ TEST(DesignerCommands, EnablingRules) {
     EXPECT_FALSE(isEnabled(Enabling::BookBound, loaded));
     EXPECT_FALSE(isEnabled(Enabling::HasElements, loaded));
     EXPECT_FALSE(isEnabled(Enabling::CanUndo, loaded));
+    // The record navigator moves only with a book, and only where there is a record to go to.
+    CommandState firstOfMany = loaded;
+    firstOfMany.laterRecord = true;
+    EXPECT_FALSE(isEnabled(Enabling::LaterRecord, firstOfMany));
+    firstOfMany.bookBound = true;
+    EXPECT_TRUE(isEnabled(Enabling::LaterRecord, firstOfMany));
+    EXPECT_FALSE(isEnabled(Enabling::EarlierRecord, firstOfMany));
 }

@@ -4,6 +4,7 @@
 
 #include "printing/page_composition.h"
 #include "printing/progression.h"
+#include "printing/run_label_values.h"
 #include "printing/run_shortfall.h"
 #include "printing/sheet_geometry.h"
 #include "settings/window_caption.h"
@@ -175,7 +176,7 @@ TEST(Progression, OutlinesShowWhatABarcodePrints) {
         // Characters count 0-9 then A-Z, and stop before the end value.
         {code39("001", "040", 0), {"AB001", "AB002"}, "AB03Z", 143},
         {code39("1", "3", 1), {"AB1", "AB2"}, "AB3", 3},
-        {code39("7", "7", 1), {}, "", std::nullopt},  // one value: no progression
+        {code39("7", "7", 1), {}, "", std::nullopt},             // one value: no progression
         {code39("A", "", 0), {"ABA", "ABB"}, "", std::nullopt},  // an end before the start limits nothing
     };
     for (const Case& c : cases) {
@@ -355,11 +356,20 @@ TEST(PageComposition, ARunShorterThanAskedIsTold) {
         QString told;
     };
     const Case cases[] = {
-        {"characters stop before their end value", {counter("1", "40", 1), tags}, 20, true,
+        {"characters stop before their end value",
+         {counter("1", "40", 1), tags},
+         20,
+         true,
          "Saranno stampate 14 etichette delle 20 richieste: i valori da 01 finiscono a 0E (valore finale 0F)"},
-        {"a counter ends within two sheets", {counter("1", "30", 1)}, 2, false,
+        {"a counter ends within two sheets",
+         {counter("1", "30", 1)},
+         2,
+         false,
          "Saranno stampate 30 etichette delle 48 richieste: i valori da 1 finiscono a 30 (valore finale 30)"},
-        {"a number read from letters gives one label", {code39("ABA001", "ABA040", 1)}, 40, true,
+        {"a number read from letters gives one label",
+         {code39("ABA001", "ABA040", 1)},
+         40,
+         true,
          "Saranno stampate 1 etichette delle 40 richieste: i valori da ABA001 finiscono a ABA001 "
          "(valore finale ABA040)"},
         {"enough labels", {counter("1", "40", 1)}, 40, true, ""},
@@ -413,4 +423,25 @@ TEST(PreviewCaption, LanguageTextLabelNameAndFormat) {
               QStringLiteral("Vorendo Preview - [ C:/Etichette/Prova.lbl ] - [ A4 3x8 ]"));
     EXPECT_EQ(labelWindowCaption(LanguageTable(), QStringLiteral("Label1.lbl"), format),
               QStringLiteral(" - [ Label1.lbl ] - [ A4 3x8 ]"));
+}
+
+// One label of the run as the page loop would draw it: a 3 × 8 sheet from its
+// first slot, label 30 is the sixth of page 2, its record and counter value the 30th.
+TEST(RunLabelValues, ALabelHasTheValuesItsPageGivesIt) {
+    LabelDocument document = sheet3x8();
+    document.appendElement(field("Campo01"));
+    document.appendElement(counter("10", "9999", 5));
+    FakeRecords records(40);
+    RunLabelValues run(document, job(1, 1, 1, 0, false), &records, QStringLiteral("%1 di %2"));
+    ASSERT_EQ(run.labels(), 40);
+    const std::pair<qint64, const char*> cases[] = {{1, "R1"}, {24, "R24"}, {25, "R25"}, {30, "R30"}, {40, "R40"}};
+    for (const auto& [label, record] : cases) {
+        const QVector<ElementValues> values = run.valuesOf(label);
+        ASSERT_EQ(values.size(), 3) << label;
+        EXPECT_EQ(values[1].fieldText, QString::fromLatin1(record)) << label;
+        EXPECT_EQ(values[2].currentValue, QString::number(10 + 5 * (label - 1))) << label;
+        EXPECT_EQ(values[2].counterOfEnd, QStringLiteral("%1 di %2"));
+    }
+    EXPECT_TRUE(run.valuesOf(0).isEmpty());
+    EXPECT_TRUE(run.valuesOf(41).isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -1315,6 +1316,71 @@ private slots:
         QFile after(captioned);
         QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before.readAll());
+    }
+
+    // "Show records" shows the shipped sample's labels as the run prints them, one at a
+    // time, named in the tool bar and the status bar; the label keeps its stored texts,
+    // the choice is remembered, and without a book there is nothing to show.
+    void theCanvasShowsTheRunsRecords() {
+        Designer d;
+        for (const char* file : {"/LABEL/Esempio.lbl", "/DATABASE/Esempio.mdb"}) {
+            QVERIFY(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR) + QLatin1String(file),
+                                d.directory.path() + QLatin1String(file)));
+        }
+        QVERIFY(d.window->openLabel(d.directory.label() + QStringLiteral("/Esempio.lbl")));
+        const QByteArray stored = d.savedBytes("stored.lbl");
+        BookConnection book;
+        QVERIFY(book.open(d.directory.database() + QStringLiteral("/Esempio.mdb"), BookAccess::ReadOnly));
+        QueryResult expected;
+        QVERIFY(!book.query(d.window->document().bookLink.selectionSql.trimmed(), expected));
+        book.close();
+        const auto recordOf = [&expected](int row) {
+            const QVector<QVariant>& r = expected.rows[row];
+            return r[0].toString() + QStringLiteral(", ") + r[2].toString() + QStringLiteral(", ") + r[1].toString();
+        };
+        const QString count = QLocale().toString(expected.rowCount());
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        auto* number = d.window->findChild<QLabel*>(QStringLiteral("lblNumeroRecord"));
+        QVERIFY(status->text().isEmpty());
+        QVERIFY(d.item("Menu_Visualizza_Record")->isEnabled());
+        QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
+        const float placeholderWidth = d.window->drawnDocument().elements[2].extentWidth;
+
+        d.button("MostraRecord")->trigger();
+        QVERIFY(d.button("MostraRecord")->isChecked());
+        QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
+        QCOMPARE(status->text(), QStringLiteral("Record 1 di ") + count + QStringLiteral(" \u2014 ") + recordOf(0));
+        // The boxes follow the values shown: the name is measured, not "Campo01".
+        QVERIFY(d.window->drawnDocument().elements[2].extentWidth != placeholderWidth);
+        QVERIFY(!d.item("Menu_Visualizza_PrimoRecord")->isEnabled());
+        QTest::keyClick(d.window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(status->text(), QStringLiteral("Record 2 di ") + count + QStringLiteral(" \u2014 ") + recordOf(1));
+        QVERIFY(d.item("Menu_Visualizza_PrimoRecord")->isEnabled());
+        d.item("Menu_Visualizza_UltimoRecord")->trigger();
+        QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
+        QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
+        // An edit keeps the label shown; nothing of the record goes into the label.
+        d.window->history().edit(QStringLiteral("Sposta"),
+                                 [](LabelDocument& document) { document.elements[3].left += 100; });
+        QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
+        d.window->command(QStringLiteral("Annulla"));
+        QCOMPARE(d.savedBytes("shown.lbl"), stored);
+        QTest::keyClick(d.window.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
+
+        // Remembered: the next designer starts with records shown.
+        MainWindow next(d.directory, d.language);
+        QVERIFY(next.openLabel(d.directory.label() + QStringLiteral("/Esempio.lbl")));
+        QVERIFY(
+            next.findChild<QLabel*>(QStringLiteral("lblRecord"))->text().startsWith(QStringLiteral("Record 1 di ")));
+
+        // Without a book the command rests and the canvas shows the stored texts.
+        d.window->history().edit(QStringLiteral("Rubrica"),
+                                 [](LabelDocument& document) { document.bookLink.bookName.clear(); });
+        QVERIFY(!d.item("Menu_Visualizza_Record")->isEnabled());
+        QVERIFY(!d.button("MostraRecord")->isChecked());
+        QVERIFY(status->text().isEmpty());
+        QCOMPARE(d.window->drawnDocument().elements[2].extentWidth, placeholderWidth);
     }
 
     // Each kind's dialog starts from its own last insertion: after a barcode, whose

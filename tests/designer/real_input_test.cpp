@@ -16,6 +16,8 @@
 #include <QThread>
 
 #include "a4_run.h"
+#include "books/address_book.h"
+#include "books/book_appender.h"
 #include "document/label_file.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
@@ -299,4 +301,53 @@ TEST_F(RealInput, NewElementsLandInsideTheLabel) {
     EXPECT_EQ(elements[3]["kind"].toString(), QStringLiteral("FGR"));
     EXPECT_NEAR(cornerOf(elements[3]).x(), labelCorner.x() + 2 * mm, 0.1 * mm);
     EXPECT_NEAR(cornerOf(elements[3]).y(), labelCorner.y() + 5 * mm, 0.1 * mm);
+}
+
+// Ctrl+R shows the label with the first record of its book, Ctrl+PgDn the next:
+// the field's ink on screen is as wide as the name shown; the label keeps the column's name.
+TEST_F(RealInput, TheKeysShowTheRecordsOnTheCanvas) {
+    const QString book = directory.database() + QStringLiteral("/Prova.mdb");
+    ASSERT_FALSE(createBookTemplate(book));
+    {
+        BookConnection connection;
+        ASSERT_TRUE(connection.open(book));
+        BookAppender appender(connection);
+        for (const char* name : {"WWWWWWWW", "i"}) ASSERT_FALSE(appender.append({QString::fromLatin1(name)}));
+        ASSERT_FALSE(appender.finish());
+    }
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
+    name.kind = QStringLiteral("RUB");
+    document.appendElement(name);
+    document.bookLink.bookName = QStringLiteral("Prova.mdb");
+    open(document);
+    // The dark columns of the field's line, inside the label's outline.
+    const auto inkWidth = [this] {
+        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
+        const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
+        int left = to.x();
+        int right = from.x();
+        for (int y = from.y(); y <= to.y(); ++y) {
+            for (int px = from.x(); px <= to.x(); ++px) {
+                if (qGray(image.pixel(px, y)) < 128) {
+                    left = qMin(left, px);
+                    right = qMax(right, px);
+                }
+            }
+        }
+        return right - left;
+    };
+    const int placeholder = inkWidth();
+    ASSERT_GT(placeholder, 0);
+    press("ctrl+r");
+    const int wide = inkWidth();
+    press("ctrl+Next");
+    const int narrow = inkWidth();
+    EXPECT_GT(wide, placeholder * 3 / 2);
+    EXPECT_LT(narrow, placeholder / 3);
+    const QJsonArray elements = save();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements[1]["text"].toString(), QStringLiteral("Campo01"));
 }

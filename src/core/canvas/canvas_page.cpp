@@ -123,14 +123,27 @@ void drawTractorHoles(DrawingSurface& surface, const CanvasLayout& layout) {
 
 }  // namespace
 
-void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom) {
+namespace {
+
+ElementPlacement canvasPlacement(double zoom, const QVector<ElementValues>& values) {
+    ElementPlacement placement = ElementPlacement::canvas(zoom);
+    placement.showsValues = !values.isEmpty();
+    return placement;
+}
+
+}  // namespace
+
+void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
+                           const QVector<ElementValues>& values) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     scratch.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
     scratch.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
     QPainter painter(&scratch);
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
-    const ElementPlacement placement = ElementPlacement::canvas(zoom);
-    for (int i = 1; i <= document.nObj; ++i) measureElement(surface, document.elements[i], placement, {});
+    const ElementPlacement placement = canvasPlacement(zoom, values);
+    for (int i = 1; i <= document.nObj; ++i) {
+        measureElement(surface, document.elements[i], placement, values.value(i));
+    }
 }
 
 void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions) {
@@ -154,9 +167,9 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
     drawPageBorder(surface, picture);
     if (isContinuousForm(document.header)) drawTractorHoles(surface, layout);
     surface.reset();
-    const ElementPlacement placement = ElementPlacement::canvas(layout.scale.zoom);
+    const ElementPlacement placement = canvasPlacement(layout.scale.zoom, view.values);
     for (int i = 1; i <= document.nObj; ++i) {
-        drawElement(surface, barcode, document.elements[i], placement, {});
+        drawElement(surface, barcode, document.elements[i], placement, view.values.value(i));
         restoreCentreHole(surface, document, layout);
         surface.reset();
     }

@@ -6,18 +6,24 @@
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
 #include "rendering/barcode_component.h"
+#include "rendering/element_renderer.h"
 
 class QPaintDevice;
 
 // What the canvas shows besides the document.
 struct CanvasView {
     bool grid = false;
+    // A label of the run shown: each element's values, by its index; empty: the stored texts.
+    QVector<ElementValues> values;
 };
 
 // The measuring step of a redraw: every text kind's extent at the layout's
 // zoom on a surface like device, stored into the element with a rotation of 0
 // as 3600. Runs before the page is drawn; hit frames and saved labels use it.
-void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom);
+// With values (a label of the run, by element index) the texts measured are
+// the values the canvas then shows.
+void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
+                           const QVector<ElementValues>& values = {});
 
 // The label as the canvas names its book fields to a person: each field of a
 // column with a caption shows the caption in place of the column's name. For

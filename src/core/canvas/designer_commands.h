@@ -32,6 +32,11 @@ enum class Command {
     Books,
     ZoomIn,
     ZoomOut,
+    ShowRecords,
+    FirstRecord,
+    PreviousRecord,
+    NextRecord,
+    LastRecord,
     Preview,
     Print,
     Margins,
@@ -53,10 +58,12 @@ enum class Enabling {
     PictureCopied,  // the system clipboard holds a picture
     CanZoomIn,
     CanZoomOut,
+    EarlierRecord,  // records shown, and one before the record shown
+    LaterRecord,    // records shown, and one after the record shown
 };
 
 // The icons the designer draws itself, for commands the icon theme has none for.
-enum class DrawnIcon { Letter, Barcode, Figure, Counter, BookField, Grid, Filter, PastePicture };
+enum class DrawnIcon { Letter, Barcode, Figure, Counter, BookField, Grid, Filter, PastePicture, Records };
 
 struct CommandEntry {
     Command command;
@@ -84,6 +91,8 @@ struct CommandState {
     bool pictureCopied = false;
     bool canZoomIn = false;
     bool canZoomOut = false;
+    bool earlierRecord = false;
+    bool laterRecord = false;
 };
 bool isEnabled(Enabling enabling, const CommandState& state);
 

@@ -14,9 +14,13 @@ double whole(double value) {
     return std::nearbyint(value);
 }
 
-// The canvas shows what is stored: the column name of a book field, the "#123#" of a counter.
+// The canvas shows what is stored, the column name of a book field, the "#123#" of a counter, unless it shows values.
+bool showsStoredText(const ElementPlacement& placement) {
+    return placement.target == ElementPlacement::Target::Canvas && !placement.showsValues;
+}
+
 QString textOf(const LabelElement& element, const ElementValues& values, const ElementPlacement& placement) {
-    if (placement.target == ElementPlacement::Target::Canvas) return element.text;
+    if (showsStoredText(placement)) return element.text;
     switch (element.elementKind()) {
         case ElementKind::Text:
             return element.text;
@@ -32,8 +36,7 @@ QString textOf(const LabelElement& element, const ElementValues& values, const E
 
 // A book field without a record has no text to draw or measure.
 bool hasText(const LabelElement& e, const ElementValues& values, const ElementPlacement& placement) {
-    return placement.target == ElementPlacement::Target::Canvas || e.elementKind() != ElementKind::BookField ||
-           values.fieldText.has_value();
+    return showsStoredText(placement) || e.elementKind() != ElementKind::BookField || values.fieldText.has_value();
 }
 
 void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {

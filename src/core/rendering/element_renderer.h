@@ -23,6 +23,8 @@ struct ElementPlacement {
     // The preview's label picture: X first loses the tractor strip and is
     // turned into a whole number.
     double stripShift = 0;
+    // The canvas showing a label of the run draws the values, as the preview does.
+    bool showsValues = false;
 
     // The designer's page picture at its zoom.
     static ElementPlacement canvas(double zoom);
@@ -68,7 +70,8 @@ QString barcodeText(const LabelElement& element, const QString& currentValue);
 bool hasDrawableGeometry(const LabelElement& element);
 
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
-// The canvas draws every text kind's stored text and ignores the values.
+// The canvas draws every text kind's stored text and ignores the values,
+// unless it shows them.
 // Drawing never changes the element. Returns why an element was not drawn:
 // its geometry, or the barcode component's complaint about its code.
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,

@@ -72,6 +72,7 @@ const QVector<MessageText>& allMessages() {
         msg::recordsOfBook,
         msg::filterOn,
         msg::filterOff,
+        msg::shownRecord,
     };
     return messages;
 }

@@ -114,6 +114,8 @@ inline constexpr MessageText pdfWritten{"MSG067", "Scritte %1 pagine in %2"};
 inline constexpr MessageText recordsOfBook{"MSG068", "%1 di %2 record"};
 inline constexpr MessageText filterOn{"MSG069", "Filtro attivo"};
 inline constexpr MessageText filterOff{"MSG070", "Filtro spento"};
+// The label of the run the canvas shows: %1 its number, %2 the labels of the run.
+inline constexpr MessageText shownRecord{"MSG071", "Record %1 di %2"};
 
 }  // namespace msg
 

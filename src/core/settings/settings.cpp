@@ -64,6 +64,16 @@ void saveImportFolder(const QString& folder, const QString& settingsFile) {
     writeSetting(kImportSection, QStringLiteral("Folder"), folder, settingsFile);
 }
 
+bool recordsShown(const QString& settingsFile) {
+    return readSetting(QStringLiteral("View"), QStringLiteral("Records"), QStringLiteral("0"), settingsFile) ==
+           QStringLiteral("1");
+}
+
+void saveRecordsShown(bool shown, const QString& settingsFile) {
+    writeSetting(QStringLiteral("View"), QStringLiteral("Records"), shown ? QStringLiteral("1") : QStringLiteral("0"),
+                 settingsFile);
+}
+
 LanguageCodes readLanguageCodes(const QString& settingsFile) {
     LanguageCodes codes;
     codes.defaultCode = readSetting(kLanguageSection, QStringLiteral("Default"), QStringLiteral("EN"), settingsFile);
