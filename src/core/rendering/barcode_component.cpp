@@ -92,6 +92,11 @@ QString BarcodeComponent::checkDigit() {
     return text.right(1);
 }
 
+bool BarcodeComponent::encodes() {
+    Encoded encoded;
+    return encode(encoded);
+}
+
 bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     Encoded encoded;
     if (!encode(encoded)) return false;

@@ -30,6 +30,8 @@ public:
     // with the reason in error(). Nothing is drawn then.
     bool draw(QPainter& painter, const QRect& pixels);
     const QString& error() const { return error_; }
+    // Whether the text can be encoded, without drawing; the reason in error() when not.
+    bool encodes();
     // Why the last code could not be drawn, for windows that word it in the
     // program's language; the barcode library's own reasons are its text.
     enum class Problem { None, OutOfMemory, DigitCount, NoCode, Library };

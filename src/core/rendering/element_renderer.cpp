@@ -21,17 +21,7 @@ bool showsStoredText(const ElementPlacement& placement) {
 
 QString textOf(const LabelElement& element, const ElementValues& values, const ElementPlacement& placement) {
     if (showsStoredText(placement)) return element.text;
-    switch (element.elementKind()) {
-        case ElementKind::Text:
-            return element.text;
-        case ElementKind::BookField:
-            return values.fieldText.value_or(QString());
-        case ElementKind::Counter:
-            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth,
-                               values.counterOfEnd);
-        default:
-            return QString();
-    }
+    return printedText(element, values).value_or(QString());
 }
 
 // A book field without a record has no text to draw or measure.
@@ -171,6 +161,20 @@ QPointF ElementPlacement::map(QPointF p) const {
 
 QSizeF ElementPlacement::mapSize(QSizeF size) const {
     return QSizeF(size.width() * fx, size.height() * fy);
+}
+
+std::optional<QString> printedText(const LabelElement& element, const ElementValues& values) {
+    switch (element.elementKind()) {
+        case ElementKind::Text:
+            return element.text;
+        case ElementKind::BookField:
+            return values.fieldText;
+        case ElementKind::Counter:
+            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth,
+                               values.counterOfEnd);
+        default:
+            return std::nullopt;
+    }
 }
 
 std::optional<QString> bookFieldText(const std::optional<QVariant>& value) {

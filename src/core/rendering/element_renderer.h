@@ -54,6 +54,10 @@ struct ElementValues {
     QString counterOfEnd;
 };
 
+// The text a text kind prints with its values: a fixed text, a book field's
+// value (none without a record), a counter's value in its form; none for other kinds.
+std::optional<QString> printedText(const LabelElement& element, const ElementValues& values);
+
 // The text a RUB element prints for a column value of the current record:
 // none without a record, empty for NULL, stored "§" read back as apostrophes.
 std::optional<QString> bookFieldText(const std::optional<QVariant>& value);

@@ -73,6 +73,11 @@ const QVector<MessageText>& allMessages() {
         msg::filterOn,
         msg::filterOff,
         msg::shownRecord,
+        msg::pastLeftEdge,
+        msg::pastRightEdge,
+        msg::pastTopEdge,
+        msg::pastBottomEdge,
+        msg::barcodeNotDrawable,
     };
     return messages;
 }

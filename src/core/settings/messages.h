@@ -116,6 +116,13 @@ inline constexpr MessageText filterOn{"MSG069", "Filtro attivo"};
 inline constexpr MessageText filterOff{"MSG070", "Filtro spento"};
 // The label of the run the canvas shows: %1 its number, %2 the labels of the run.
 inline constexpr MessageText shownRecord{"MSG071", "Record %1 di %2"};
+// The check of a run: %1 the label's record, %2 the element and its text, %3 millimetres.
+inline constexpr MessageText pastLeftEdge{"MSG072", "Record %1, %2: %3 mm oltre il bordo sinistro"};
+inline constexpr MessageText pastRightEdge{"MSG073", "Record %1, %2: %3 mm oltre il bordo destro"};
+inline constexpr MessageText pastTopEdge{"MSG074", "Record %1, %2: %3 mm oltre il bordo superiore"};
+inline constexpr MessageText pastBottomEdge{"MSG075", "Record %1, %2: %3 mm oltre il bordo inferiore"};
+// %1 the label's record, %2 the code, %3 why it cannot be drawn.
+inline constexpr MessageText barcodeNotDrawable{"MSG076", "Record %1, codice a barre %2: %3"};
 
 }  // namespace msg
 

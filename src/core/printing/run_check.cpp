@@ -1,0 +1,173 @@
+#include "printing/run_check.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLocale>
+#include <QTransform>
+
+#include <memory>
+
+#include "document/element_kinds.h"
+#include "printing/sheet_geometry.h"
+#include "rendering/barcode_component.h"
+#include "rendering/element_font.h"
+#include "settings/messages.h"
+
+namespace {
+
+// The canvas measures texts on the screen's pixels, 96 to the inch: 15 canvas units to a pixel at zoom 1.
+constexpr double kCanvasUnitsPerPixel = 15;
+constexpr int kScreenDotsPerMeter = 3780;
+// Less than this past an edge is within what a printer places.
+constexpr double kToleranceMm = 0.05;
+
+// Where a text of size (unturned) lands on paper: turned about the corner the
+// printer starts it at, from the element's stored place and box.
+QRectF printedBox(const LabelElement& e, QSizeF size) {
+    const double l = e.left;
+    const double t = e.top;
+    const double w = size.width();
+    const double h = size.height();
+    switch (e.rotation) {
+        case 900:
+            return QRectF(l, t + e.height - w, h, w);
+        case 1800:
+            return QRectF(l + e.width - w, t + e.height - h, w, h);
+        case 2700:
+            return QRectF(l + e.width - h, t, h, w);
+        case 0:
+        case 3600:
+            return QRectF(l, t, w, h);
+        default:
+            break;
+    }
+    QTransform turn;
+    turn.translate(l, t);
+    turn.rotate(-(e.rotation % 3600) / 10.0);
+    turn.translate(-l, -t);
+    return turn.mapRect(QRectF(l, t, w, h));
+}
+
+class Checker {
+public:
+    Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
+        : document_(document), result_(result), scratch_(1, 1, QImage::Format_RGB32) {
+        scratch_.setDotsPerMeterX(kScreenDotsPerMeter);
+        scratch_.setDotsPerMeterY(kScreenDotsPerMeter);
+        const QSizeF sheet = sheetSize(document.header, document.format, PageSizeRule::Sheet);
+        unitsPerMm_ = sheet.width() > 0 ? job.canvasWidth / sheet.width() : 0;
+        label_ = QRectF(job.originX, job.originY, document.format.labelWidth * unitsPerMm_,
+                        document.format.labelHeight * unitsPerMm_);
+        metrics_.resize(document.nObj + 1);
+    }
+
+    void check(qint64 label, int i, const ElementValues& values) {
+        const LabelElement& e = document_.elements[i];
+        if (unitsPerMm_ <= 0 || !hasDrawableGeometry(e)) return;
+        const ElementKind kind = e.elementKind();
+        // What every label prints alike is said once.
+        const bool same = kind == ElementKind::Text || (kind == ElementKind::Barcode && !e.progresses());
+        if (same && label > 1) return;
+        if (kind == ElementKind::Barcode) {
+            checkBarcode(label, i, barcodeText(e, values.currentValue));
+        } else if (kindTraits(e).text) {
+            if (const std::optional<QString> text = printedText(e, values)) checkText(label, i, *text);
+        }
+    }
+
+private:
+    void checkText(qint64 label, int i, const QString& text) {
+        const LabelElement& e = document_.elements[i];
+        if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
+        const QFontMetricsF& metrics = *metrics_[i];
+        const QSizeF size(metrics.horizontalAdvance(text) * kCanvasUnitsPerPixel,
+                          metrics.height() * kCanvasUnitsPerPixel);
+        const QRectF box = printedBox(e, size);
+        const std::pair<RunProblem::Edge, double> past[] = {
+            {RunProblem::Edge::Right, box.right() - label_.right()},
+            {RunProblem::Edge::Left, label_.left() - box.left()},
+            {RunProblem::Edge::Bottom, box.bottom() - label_.bottom()},
+            {RunProblem::Edge::Top, label_.top() - box.top()},
+        };
+        const auto worst = std::max_element(std::begin(past), std::end(past),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        const double mm = worst->second / unitsPerMm_;
+        if (mm <= kToleranceMm) return;
+        RunProblem problem;
+        problem.label = label;
+        problem.element = i;
+        problem.column = e.elementKind() == ElementKind::BookField ? e.text.trimmed() : QString();
+        problem.value = text;
+        problem.edge = worst->first;
+        problem.pastMm = mm;
+        add(std::move(problem));
+    }
+
+    void checkBarcode(qint64 label, int i, const QString& code) {
+        const LabelElement& e = document_.elements[i];
+        barcode_.setSymbology(e.symbology());
+        barcode_.setCheckDigit(e.computesCheckDigit());
+        barcode_.setText(code);
+        if (barcode_.encodes()) return;
+        RunProblem problem;
+        problem.kind = RunProblem::Kind::Barcode;
+        problem.label = label;
+        problem.element = i;
+        problem.value = code;
+        problem.reason = barcode_.error();
+        add(std::move(problem));
+    }
+
+    void add(RunProblem problem) {
+        ++result_.problemCount;
+        if (result_.problems.size() < RunCheck::kMostListed) result_.problems.append(std::move(problem));
+    }
+
+    const LabelDocument& document_;
+    RunCheck& result_;
+    QImage scratch_;
+    double unitsPerMm_ = 0;
+    QRectF label_;
+    std::vector<std::unique_ptr<QFontMetricsF>> metrics_;
+    BarcodeComponent barcode_;
+};
+
+}  // namespace
+
+RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
+                  const QString& counterOfEnd) {
+    RunCheck result;
+    bool failed = false;
+    const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
+    result.labels = composition.toPrint();
+    Checker checker(document, job, result);
+    qint64 label = 0;
+    for (qint64 page = 1; page <= composition.pages() && !failed; ++page) {
+        PageLoop loop(composition, document, page, records, &failed, [&failed] { failed = true; });
+        LabelSlot slot;
+        while (loop.nextSlot(slot) && !failed) {
+            ++label;
+            for (int i = 1; i <= document.nObj; ++i) {
+                ElementValues values = loop.valuesFor(i);
+                values.counterOfEnd = counterOfEnd;
+                checker.check(label, i, values);
+                loop.afterElement(i);
+            }
+        }
+    }
+    result.bookFailed = failed;
+    return result;
+}
+
+QString runProblemText(const LanguageTable& table, const RunProblem& problem) {
+    const QLocale locale;
+    const QString quoted = u'\'' + problem.value + u'\'';
+    if (problem.kind == RunProblem::Kind::Barcode) {
+        return table.message(msg::barcodeNotDrawable).arg(locale.toString(problem.label), quoted, problem.reason);
+    }
+    const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
+    const QString what = problem.column.isEmpty() ? quoted : problem.column + u' ' + quoted;
+    return table.message(*edges[static_cast<int>(problem.edge)])
+        .arg(locale.toString(problem.label), what, locale.toString(problem.pastMm, 'f', 1));
+}

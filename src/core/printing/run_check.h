@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "printing/page_composition.h"
+#include "settings/language_table.h"
+
+// What does not fit on one label of a run.
+struct RunProblem {
+    enum class Kind { PastEdge, Barcode };
+    enum class Edge { Left, Right, Top, Bottom };
+    Kind kind = Kind::PastEdge;
+    qint64 label = 0;  // of the run, from 1; the record it prints when the label has a book
+    int element = 0;
+    QString column;  // a book field's column name; empty for the other kinds
+    QString value;   // the text or code as the label prints it
+    Edge edge = Edge::Right;
+    double pastMm = 0;  // how far the text runs past that edge
+    QString reason;     // why the code cannot be drawn
+};
+
+struct RunCheck {
+    qint64 labels = 0;
+    // The first kMostListed problems, label by label; problemCount counts all of them.
+    QVector<RunProblem> problems;
+    qint64 problemCount = 0;
+    bool bookFailed = false;
+
+    static constexpr int kMostListed = 10000;
+};
+
+// A pass over every label of a run, as it would print them: the texts, book
+// fields and counters whose text runs past the label's edges, and the
+// barcodes whose code cannot be drawn. A fixed text or code is the same on
+// every label and is said once, for the first. Texts are measured as the
+// designer's canvas measures them.
+RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd);
+
+// "Record 17, Campo02 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the table's language.
+QString runProblemText(const LanguageTable& table, const RunProblem& problem);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "a4_run.h"
+#include "book_fixture.h"
+#include "books/book_records.h"
+#include "books/book_statements.h"
+#include "printing/run_check.h"
+
+namespace {
+
+LabelElement at(const char* kind, const char* text, double leftMm, double topMm) {
+    LabelElement e;
+    e.kind = QString::fromLatin1(kind);
+    e.text = QString::fromLatin1(text);
+    e.fontName = QStringLiteral("Liberation Sans");
+    e.fontSize = 10;
+    e.left = static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm);
+    e.top = static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm);
+    return e;
+}
+
+}  // namespace
+
+// A street field 40 mm into a 70 mm label: the long streets run past the right
+// edge on their labels, the short ones fit; a fixed text past the left edge and a
+// code the symbology cannot take are said once.
+TEST(RunCheck, FindsWhatRunsPastTheLabelLabelByLabel) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* street : {"Roma", "Corso Vittorio Emanuele 5", "Ancona", "Via della Repubblica Italiana 120"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", street})));
+    }
+    book.close();
+    LabelDocument document = a4Sheet3x8();
+    document.appendElement(at("RUB", "Campo02", 40, 10));
+    document.appendElement(at("TXT", "Spett.le", -5, 2));
+    LabelElement ean = at("BRC", "ABC", 5, 20);
+    ean.width = ean.height = 1000;
+    ean.setSymbology(BarcodeSymbology::Ean13);
+    document.appendElement(ean);
+    BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                                QStringLiteral("SELECT * FROM rubrica")});
+    const RunCheck check = checkRun(document, jobFrom(document), &records, QStringLiteral("%1 di %2"));
+    EXPECT_EQ(check.labels, 4);
+    EXPECT_FALSE(check.bookFailed);
+    ASSERT_EQ(check.problems.size(), 4);
+    EXPECT_EQ(check.problemCount, 4);
+
+    const RunProblem& left = check.problems[0];
+    EXPECT_EQ(left.label, 1);
+    EXPECT_EQ(left.edge, RunProblem::Edge::Left);
+    EXPECT_NEAR(left.pastMm, 5, 0.01);
+    EXPECT_EQ(check.problems[1].kind, RunProblem::Kind::Barcode);
+    EXPECT_EQ(check.problems[1].label, 1);
+    EXPECT_FALSE(check.problems[1].reason.isEmpty());
+    for (int i : {2, 3}) {
+        const RunProblem& street = check.problems[i];
+        EXPECT_EQ(street.label, i == 2 ? 2 : 4);
+        EXPECT_EQ(street.column, QStringLiteral("Campo02"));
+        EXPECT_EQ(street.edge, RunProblem::Edge::Right);
+        EXPECT_GT(street.pastMm, 5);
+        EXPECT_LT(street.pastMm, 40);
+    }
+    const LanguageTable italian;
+    const QRegularExpression line(
+        QStringLiteral("^Record 2, Campo02 'Corso Vittorio Emanuele 5': \\d+,\\d mm oltre il bordo destro$"));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_TRUE(line.match(runProblemText(italian, check.problems[2])).hasMatch())
+        << runProblemText(italian, check.problems[2]).toStdString();
+    QLocale::setDefault(QLocale::c());
+
+    // A book that cannot be read ends the pass and says so.
+    BookRunRecords missing(AddressBookSelection{fixture.dir.path(), QStringLiteral("Altro.mdb"), false,
+                                                QStringLiteral("SELECT * FROM rubrica")});
+    EXPECT_TRUE(checkRun(document, jobFrom(document), &missing, QString()).bookFailed);
+}
