@@ -11,6 +11,7 @@
 #include "application_icon.h"
 #include "book_question.h"
 #include "document/file_bytes.h"
+#include "headless_check.h"
 #include "headless_print.h"
 #include "preview_window.h"
 #include "qt_translations.h"
@@ -25,7 +26,8 @@ namespace {
 const char kUsageLines[] =
     "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
-    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n";
+    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n"
+    "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR]\n";
 
 const char kUsageDetails[] =
     "\n"
@@ -34,6 +36,9 @@ const char kUsageDetails[] =
     "\n"
     "  --pdf OUT.pdf      print into a PDF file, without any window\n"
     "  --printer NAME     print on an installed printer, without any window\n"
+    "  --check            check every label of the run without printing: each text,\n"
+    "                     field or counter past the label's edges and each barcode\n"
+    "                     that cannot be drawn is a line on standard output\n"
     "  --label FILE.lbl   the label to print (default: the hand-off label); without\n"
     "                     --job it prints every record of its address book, or one\n"
     "                     sheet, from the first slot\n"
@@ -53,9 +58,10 @@ const char kUsageDetails[] =
     "window, 0 prints through the printer dialog, 2 prints the registration\n"
     "sheet. With them, messages go to standard error.\n"
     "\n"
-    "Exit status: 0 printed; 1 a label, job or address book that cannot be\n"
-    "read; 2 a command line it cannot take; 3 the output cannot be written or\n"
-    "nothing was printed.\n";
+    "Exit status: 0 printed (with --check: every label fits); 1 a label, job or\n"
+    "address book that cannot be read; 2 a command line it cannot take; 3 the\n"
+    "output cannot be written or nothing was printed; 4 an element could not be\n"
+    "drawn (with --check: something does not fit).\n";
 
 }  // namespace
 
@@ -69,7 +75,7 @@ int main(int argc, char* argv[]) {
     QStringList given;
     for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
     const ProgramArguments arguments =
-        parseProgramArguments(given, {"pdf", "printer", "label", "job", "pages", "copies"});
+        parseProgramArguments(given, {"pdf", "printer", "label", "job", "pages", "copies"}, {"check"});
     const auto refuse = [&](const QString& problem) {
         report(problem);
         err << kUsageLines << "Try 'VorendoPreview --help' for more.\n";
@@ -88,9 +94,18 @@ int main(int argc, char* argv[]) {
     HeadlessOptions options;
     options.pdf = arguments.options.value("pdf");
     options.printer = arguments.options.value("printer");
-    const bool headless = !options.pdf.isEmpty() || !options.printer.isEmpty();
+    const bool checking = arguments.flags.contains(QStringLiteral("check"));
+    const bool headless = checking || !options.pdf.isEmpty() || !options.printer.isEmpty();
     if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
         return refuse(QStringLiteral("give --pdf or --printer, not both"));
+    }
+    if (checking) {
+        for (const char* option : {"pdf", "printer", "pages", "copies"}) {
+            if (arguments.options.contains(QLatin1String(option))) {
+                return refuse(
+                    QStringLiteral("--check prints nothing: --%1 has no use with it").arg(QLatin1String(option)));
+            }
+        }
     }
     // Without windows nothing takes a caption; with them, the designer passes one.
     if (arguments.positional.size() > (headless ? 0 : 1)) {
@@ -155,6 +170,10 @@ int main(int argc, char* argv[]) {
         if (unreadable) {
             report(*unreadable);
             return kUnreadableInput;
+        }
+        if (checking) {
+            QTextStream out(stdout);
+            return checkHeadless(input.document, input.job, directory, table, out, report);
         }
         return printHeadless(input.document, input.job, directory, options, table, report);
     }

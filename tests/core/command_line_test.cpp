@@ -48,6 +48,14 @@ TEST(CommandLine, ProgramsOwnOptionsTakeAValue) {
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--copies="}, options).error.isEmpty());
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--program-dir", ""}, options).error.isEmpty());
     EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--pages", "1"}, options).error.isEmpty());
+
+    // A flag takes no value: what follows it is the next argument.
+    const ProgramArguments checked =
+        parseProgramArguments({"VorendoPreview", "--check", "Prova.lbl", "--pdf", "out.pdf"}, options, {"check"});
+    EXPECT_TRUE(checked.error.isEmpty());
+    EXPECT_EQ(checked.flags, QStringList{"check"});
+    EXPECT_EQ(checked.positional, QStringList{"Prova.lbl"});
+    EXPECT_FALSE(parseProgramArguments({"VorendoPreview", "--check"}, options).error.isEmpty());
 }
 
 TEST(CommandLine, DesignerLabel) {

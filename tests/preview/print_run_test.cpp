@@ -524,3 +524,50 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
     ASSERT_FALSE(written.isEmpty()) << "cups-pdf wrote nothing into " << out.path().toStdString();
     EXPECT_EQ(pdfPages(written), 2);
 }
+
+// "--check" lists exactly the labels whose street runs past the label's right
+// edge, in the program's words, with status 4; a run that fits says nothing.
+TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
+    const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
+    QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        BookAppender appender(book);
+        for (const char* street :
+             {"Via Roma 1", "Corso Vittorio Emanuele 5", "Via Po 3", "Piazza della Repubblica 12"}) {
+            ASSERT_FALSE(appender.append({QStringLiteral("Rossi"), QString::fromLatin1(street)}));
+        }
+        ASSERT_FALSE(appender.finish());
+    }
+    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    LabelElement street = valueElement("RUB");
+    street.text = QStringLiteral("Campo02");
+    street.left = 45 * kRealSizeCanvasUnitsPerMm;
+    document.appendElement(street);
+    labelPath = directory.handOffLabel();
+    ASSERT_FALSE(writeLabelFile(document, labelPath));
+    const auto check = [this] {
+        return runTool(QStringLiteral(VORENDO_PREVIEW),
+                       {"--program-dir", directory.path(), "--check", "--label", labelPath});
+    };
+    const ToolRun listed = check();
+    EXPECT_EQ(listed.exitCode, 4) << listed.err.toStdString();
+    const QStringList lines = QString::fromUtf8(listed.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << listed.out.toStdString();
+    const QRegularExpression line(
+        QStringLiteral("^Record (\\d), Campo02 '(.*)': \\d+[.,]\\d mm oltre il bordo destro$"));
+    const QRegularExpressionMatch second = line.match(lines[0]);
+    const QRegularExpressionMatch fourth = line.match(lines[1]);
+    ASSERT_TRUE(second.hasMatch() && fourth.hasMatch()) << listed.out.toStdString();
+    EXPECT_EQ(second.captured(1), QStringLiteral("2"));
+    EXPECT_EQ(second.captured(2), QStringLiteral("Corso Vittorio Emanuele 5"));
+    EXPECT_EQ(fourth.captured(1), QStringLiteral("4"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("out.pdf"))));
+
+    document.elements[1].left = 5 * kRealSizeCanvasUnitsPerMm;
+    ASSERT_FALSE(writeLabelFile(document, labelPath));
+    const ToolRun fits = check();
+    EXPECT_EQ(fits.exitCode, 0) << fits.err.toStdString();
+    EXPECT_TRUE(fits.out.isEmpty()) << fits.out.toStdString();
+}

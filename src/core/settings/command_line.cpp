@@ -6,7 +6,8 @@ const QString kProgramDirOption = QStringLiteral("--program-dir");
 
 }  // namespace
 
-ProgramArguments parseProgramArguments(const QStringList& arguments, const QStringList& valueOptions) {
+ProgramArguments parseProgramArguments(const QStringList& arguments, const QStringList& valueOptions,
+                                       const QStringList& flagOptions) {
     ProgramArguments parsed;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -25,6 +26,10 @@ ProgramArguments parseProgramArguments(const QStringList& arguments, const QStri
         }
         if (argument == QStringLiteral("--version")) {
             parsed.versionRequested = true;
+            continue;
+        }
+        if (flagOptions.contains(argument.mid(2))) {
+            parsed.flags << argument.mid(2);
             continue;
         }
         const qsizetype equals = argument.indexOf(u'=');
