@@ -28,4 +28,6 @@ struct DesignerView {
     std::function<void()> captionChanged;
     // A command may be usable or not after this.
     std::function<void()> commandsChanged;
+    // Label n of the run shown on the canvas with its record.
+    std::function<void(qint64)> showRunLabel;
 };

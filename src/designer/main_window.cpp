@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <utility>
+
 #include "about_dialog.h"
 #include "book_commands.h"
 #include "books/book_summary.h"
@@ -104,7 +106,15 @@ void MainWindow::buildCommands() {
                             },
                             [this] { redraw(); },
                             [this] { updateCaption(); },
-                            [this] { enableCommands(); }};
+                            [this] { enableCommands(); },
+                            [this](qint64 label) {
+                                // A label chosen from the check is seen with its record.
+                                if (!recordsShown_) {
+                                    recordsShown_ = true;
+                                    saveRecordsShown(true, directory_.settingsFile());
+                                }
+                                showRunLabel(label);
+                            }};
     files_ = std::make_unique<LabelFileCommands>(session_, directory_, language_.table, view);
     elements_ = std::make_unique<ElementCommands>(session_, directory_, language_.table, view);
     books_ = std::make_unique<BookCommands>(session_, directory_, language_.table, view);
@@ -324,6 +334,9 @@ bool MainWindow::run(Command command) {
         case Command::LastRecord:
             showRunLabel(shownLabel_.labels());
             break;
+        case Command::CheckLabels:
+            printing_->reviewLabels();
+            break;
         case Command::Preview:
             printing_->handOff(PrintMode::Preview);
             break;
@@ -369,7 +382,7 @@ bool MainWindow::showsRunLabel() const {
 }
 
 void MainWindow::showRunLabel(qint64 label) {
-    shownLabel_.show(label);
+    requestedLabel_ = label;
     redraw();
 }
 
@@ -391,7 +404,10 @@ void MainWindow::redraw() {
     if (showsRunLabel()) {
         shownLabel_.follow(session_.document(), *countedSelection_, layout_,
                            language_.table.message(msg::counterOfEnd));
+        if (requestedLabel_) shownLabel_.show(*std::exchange(requestedLabel_, std::nullopt));
         view.values = shownLabel_.values();
+    } else {
+        requestedLabel_.reset();
     }
     enableCommands();
     showRecordNames();

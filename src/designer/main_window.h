@@ -125,6 +125,8 @@ private:
     ColumnCaptions boundCaptions_;
     bool recordsShown_ = false;
     ShownRunLabel shownLabel_;
+    // The label to show once the run is read.
+    std::optional<qint64> requestedLabel_;
     QString pendingLabel_;
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.

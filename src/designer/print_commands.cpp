@@ -1,12 +1,16 @@
 #include "print_commands.h"
 
+#include <QApplication>
 #include <QMessageBox>
+
+#include "canvas/label_check.h"
 
 #include "margins_dialog.h"
 #include "preview_launch.h"
 #include "print_start_dialog.h"
 #include "printing/page_composition.h"
 #include "printing/run_shortfall.h"
+#include "run_check_dialog.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -20,8 +24,35 @@ void PrintCommands::handOff(PrintMode mode) {
     if (!PrintStartDialog::choose(*view_.shown, start_, table_, view_.window)) return;
     view_.redraw();
     const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);
-    if (!printsWhatWasAsked(job)) return;
+    if (!printsWhatWasAsked(job) || !fitsOrGoesOn(job)) return;
     run(job, view_.window);
+}
+
+RunCheck PrintCommands::check(const PrintJob& job) const {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RunCheck found = checkLabels(*view_.shown, job, directory_, table_.message(msg::counterOfEnd));
+    QApplication::restoreOverrideCursor();
+    return found;
+}
+
+bool PrintCommands::fitsOrGoesOn(const PrintJob& job) {
+    // A book that cannot be read is the print program's to report.
+    const RunCheck found = check(job);
+    if (found.problemCount == 0) return true;
+    RunCheckDialog dialog(table_, RunCheckDialog::Purpose::BeforePrinting, view_.window);
+    dialog.showCheck(found);
+    connect(&dialog, &RunCheckDialog::labelChosen, this, [this](qint64 label) { view_.showRunLabel(label); });
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintCommands::reviewLabels() {
+    if (review_) review_->close();
+    auto* dialog = new RunCheckDialog(table_, RunCheckDialog::Purpose::Review, view_.window);
+    dialog->showCheck(check(wholeRunJob(*view_.shown, *view_.layout)));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &RunCheckDialog::labelChosen, this, [this](qint64 label) { view_.showRunLabel(label); });
+    review_ = dialog;
+    dialog->show();
 }
 
 bool PrintCommands::printsWhatWasAsked(const PrintJob& job) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
 #include "canvas/label_session.h"
 #include "canvas/print_hand_off.h"
 #include "designer_view.h"
+#include "printing/run_check.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
@@ -14,8 +17,9 @@ class PrintProgramRun;
 
 // The designer's print commands: "Stampa" and "Anteprima" (the start window,
 // then the print program on this label) and the printer offsets with their
-// registration sheet. While the print program runs the window is hidden and
-// no other hand-off starts.
+// registration sheet, and the check of the labels of a run, before every
+// hand-off and on its own. While the print program runs the window is hidden
+// and no other hand-off starts.
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
@@ -26,12 +30,18 @@ public:
     void handOff(PrintMode mode);
     // "Margini": the offsets dialog; offsets it changed are one step.
     void showMargins();
+    // "Controlla etichette": the check of the whole run in a window that stays
+    // beside the canvas; choosing a line shows its label.
+    void reviewLabels();
     bool running() const { return program_ != nullptr; }
 
 private:
     // When a counter or a progression gives fewer labels than the job asks for,
     // the person is told and may go on; false to go back.
     bool printsWhatWasAsked(const PrintJob& job);
+    // When something of the run does not fit, the person sees what and may go on; false to go back.
+    bool fitsOrGoesOn(const PrintJob& job);
+    RunCheck check(const PrintJob& job) const;
     // Writes the hand-off files for job and runs the print program while caller waits hidden.
     void run(const PrintJob& job, QWidget* caller);
 
@@ -41,4 +51,5 @@ private:
     DesignerView view_;
     PrintStart start_;
     std::unique_ptr<PrintProgramRun> program_;
+    QPointer<QDialog> review_;
 };

@@ -112,7 +112,7 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         if (!keys.contains(key)) keys << key;
     }
     // MSG000 to MSG070 but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 75);
+    EXPECT_EQ(keys.size(), 77);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

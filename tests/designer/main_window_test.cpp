@@ -53,6 +53,7 @@
 #include "printing/sheet_geometry.h"
 #include "printing/sheet_library.h"
 #include "rendering/element_box.h"
+#include "run_check_dialog.h"
 #include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
 #include "text_dialog.h"
@@ -1381,6 +1382,60 @@ private slots:
         QVERIFY(!d.button("MostraRecord")->isChecked());
         QVERIFY(status->text().isEmpty());
         QCOMPARE(d.window->drawnDocument().elements[2].extentWidth, placeholderWidth);
+    }
+
+    // A street field near the label's right edge: "Check labels" lists the records whose
+    // street does not fit and a line chosen shows its label; before a print the same list
+    // asks, and going back hands nothing off.
+    void theCheckListsWhatDoesNotFitAndShowsIt() {
+        Designer d;
+        d.newLabel();
+        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
+        QVERIFY(!createBookTemplate(book));
+        {
+            BookConnection connection;
+            QVERIFY(connection.open(book));
+            for (const char* street :
+                 {"Via Po 3", "Corso Vittorio Emanuele 5", "Via Roma 1", "Piazza della Repubblica 12"}) {
+                QVERIFY(!connection.execute(sql::insertRecord({"Rossi", street})));
+            }
+        }
+        const double mm = d.window->canvas().scale.unitsPerMm;
+        d.window->history().edit(QStringLiteral("Rubrica"), [mm](LabelDocument& document) {
+            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            LabelElement street = textElement(QStringLiteral("RUB"), QStringLiteral("Campo02"));
+            street.rotation = 0;
+            street.fontSize = 10;
+            street.left = static_cast<float>(45 * mm);
+            street.top = static_cast<float>(10 * mm);
+            document.appendElement(street);
+        });
+        d.item("Menu_Visualizza_Controlla")->trigger();
+        auto* review = d.window->findChild<RunCheckDialog*>();
+        QVERIFY(review && review->isVisible());
+        auto* lines = control<QListWidget>(review, "lstProblemi");
+        QCOMPARE(lines->count(), 2);
+        QVERIFY(lines->item(0)->text().startsWith(QStringLiteral("Record 2, Campo02 'Corso Vittorio Emanuele 5': ")));
+        QVERIFY(lines->item(1)->text().startsWith(QStringLiteral("Record 4, Campo02 'Piazza della Repubblica 12': ")));
+        QCOMPARE(control<QLabel>(review, "lblEsito")->text(), QStringLiteral("Etichette controllate: 4. Problemi: 2"));
+        lines->setCurrentRow(1);
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        QCOMPARE(status->text(), QStringLiteral("Record 4 di 4 \u2014 Piazza della Repubblica 12"));
+        QVERIFY(d.button("MostraRecord")->isChecked());
+        review->close();
+
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        int listed = 0;
+        whenModal<RunCheckDialog>([&listed](RunCheckDialog* dialog) {
+            listed = control<QListWidget>(dialog, "lstProblemi")->count();
+            QVERIFY(control<QPushButton>(dialog, "cmdProsegui")->isVisible());
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+        });
+        d.button("Anteprima")->trigger();
+        QCOMPARE(listed, 2);
+        QVERIFY(!QFile::exists(d.directory.handOffJob()));
     }
 
     // Each kind's dialog starts from its own last insertion: after a barcode, whose

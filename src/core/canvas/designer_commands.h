@@ -37,6 +37,7 @@ enum class Command {
     PreviousRecord,
     NextRecord,
     LastRecord,
+    CheckLabels,
     Preview,
     Print,
     Margins,

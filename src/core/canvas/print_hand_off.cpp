@@ -34,6 +34,12 @@ PrintJob labelPrintJob(PrintMode mode, const PrintStart& start, const LabelDocum
     return job;
 }
 
+PrintJob wholeRunJob(const LabelDocument& document, const CanvasLayout& layout) {
+    PrintStart start;
+    placeStart(start, qMax(1, qRound(document.format.columns)));
+    return labelPrintJob(PrintMode::Preview, start, document, layout);
+}
+
 PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offsets) {
     PrintJob job;
     job.setMode(PrintMode::RegistrationSheet);

@@ -30,6 +30,10 @@ std::optional<qint16> typedPrintCount(const QString& text);
 PrintJob labelPrintJob(PrintMode mode, const PrintStart& start, const LabelDocument& document,
                        const CanvasLayout& layout);
 
+// The run of every selected record from the sheet's first slot, as the
+// canvas shows its labels one at a time and "Check labels" goes over them.
+PrintJob wholeRunJob(const LabelDocument& document, const CanvasLayout& layout);
+
 // The registration sheet: the offsets and the start values, no canvas and no colour.
 PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offsets);
 

@@ -33,12 +33,9 @@ void ShownRunLabel::follow(const LabelDocument& document, const AddressBookSelec
     if (run_ && key == runKey_) return;
     runKey_ = key;
     document_ = document;
-    PrintStart start;
-    placeStart(start, qMax(1, qRound(document.format.columns)));
     run_.reset();
     records_ = std::make_unique<BookRunRecords>(selection);
-    run_ = std::make_unique<RunLabelValues>(document_, labelPrintJob(PrintMode::Preview, start, document_, layout),
-                                            records_.get(), counterOfEnd);
+    run_ = std::make_unique<RunLabelValues>(document_, wholeRunJob(document_, layout), records_.get(), counterOfEnd);
     show(current_ == 0 ? 1 : current_);
 }
 

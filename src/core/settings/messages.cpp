@@ -78,6 +78,8 @@ const QVector<MessageText>& allMessages() {
         msg::pastTopEdge,
         msg::pastBottomEdge,
         msg::barcodeNotDrawable,
+        msg::labelsChecked,
+        msg::everyLabelFits,
     };
     return messages;
 }

@@ -123,6 +123,9 @@ inline constexpr MessageText pastTopEdge{"MSG074", "Record %1, %2: %3 mm oltre i
 inline constexpr MessageText pastBottomEdge{"MSG075", "Record %1, %2: %3 mm oltre il bordo inferiore"};
 // %1 the label's record, %2 the code, %3 why it cannot be drawn.
 inline constexpr MessageText barcodeNotDrawable{"MSG076", "Record %1, codice a barre %2: %3"};
+// The check's window: %1 the labels checked, %2 the problems found.
+inline constexpr MessageText labelsChecked{"MSG077", "Etichette controllate: %1. Problemi: %2"};
+inline constexpr MessageText everyLabelFits{"MSG078", "Etichette controllate: %1. Ogni etichetta è a posto."};
 
 }  // namespace msg
 

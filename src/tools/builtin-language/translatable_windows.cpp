@@ -17,6 +17,7 @@
 #include "print_start_dialog.h"
 #include "printer_dialog.h"
 #include "record_editor.h"
+#include "run_check_dialog.h"
 #include "splash_window.h"
 #include "text_dialog.h"
 #include "wait_window.h"
@@ -44,6 +45,7 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<FilterDialog>(QString(), document_, noTexts_));
     windows_.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts_));
     windows_.push_back(std::make_unique<ColumnCaptionsDialog>(ColumnCaptions{}, noTexts_));
+    windows_.push_back(std::make_unique<RunCheckDialog>(noTexts_, RunCheckDialog::Purpose::Review));
     windows_.push_back(std::make_unique<WaitWindow>());
     windows_.push_back(std::make_unique<PrintStartDialog>(document_, start_, noTexts_));
 }

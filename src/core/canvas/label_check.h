@@ -1,0 +1,12 @@
+#pragma once
+
+#include "document/label_document.h"
+#include "document/print_job.h"
+#include "printing/run_check.h"
+#include "settings/program_directory.h"
+
+// The check of a label's run with the records of its bound book in DATABASE,
+// as the print program would read them; counterOfEnd is the "1 of 100" form
+// of the program's language.
+RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
+                     const QString& counterOfEnd);

@@ -1,0 +1,63 @@
+#include "run_check_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "language_application.h"
+#include "named_control.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
+
+RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWidget* parent)
+    : QDialog(parent), table_(table) {
+    setObjectName(QStringLiteral("frmControllo"));
+    setWindowTitle(QStringLiteral("Controllo etichette"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    outcome_ = named(new QLabel(this), "lblEsito");
+    outcome_->setWordWrap(true);
+    problems_ = named(new QListWidget(this), "lstProblemi");
+    problems_->setUniformItemSizes(true);
+    problems_->setMinimumSize(640, 260);
+    connect(problems_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < labels_.size()) emit labelChosen(labels_[row]);
+    });
+
+    auto* close = named(new QPushButton(QStringLiteral("&Chiudi"), this), "cmdChiudi");
+    auto* goOn = named(new QPushButton(QStringLiteral("&Stampa comunque"), this), "cmdProsegui");
+    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    const bool asking = purpose == Purpose::BeforePrinting;
+    close->setVisible(!asking);
+    goOn->setVisible(asking);
+    cancel->setVisible(asking);
+    (asking ? cancel : close)->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(goOn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {close, goOn, cancel}) buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outcome_);
+    layout->addWidget(problems_, 1);
+    layout->addLayout(buttons);
+    applyLanguage(this, table);
+}
+
+void RunCheckDialog::showCheck(const RunCheck& check) {
+    const QLocale locale;
+    const QString labels = locale.toString(check.labels);
+    outcome_->setText(check.problemCount == 0
+                          ? table_.message(msg::everyLabelFits).arg(labels)
+                          : table_.message(msg::labelsChecked).arg(labels, locale.toString(check.problemCount)));
+    problems_->clear();
+    labels_.clear();
+    for (const RunProblem& problem : check.problems) {
+        problems_->addItem(runProblemText(table_, problem));
+        labels_.append(problem.label);
+    }
+}

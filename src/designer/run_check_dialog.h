@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include "printing/run_check.h"
+
+class LanguageTable;
+class QLabel;
+class QListWidget;
+
+// "Controllo etichette": what does not fit on the labels of a run, a line
+// each; choosing a line asks for its label to be shown on the canvas. Before
+// a print it asks whether to print anyway.
+class RunCheckDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Purpose { Review, BeforePrinting };
+
+    RunCheckDialog(const LanguageTable& table, Purpose purpose, QWidget* parent = nullptr);
+    // The outcome and its lines.
+    void showCheck(const RunCheck& check);
+
+signals:
+    void labelChosen(qint64 label);
+
+private:
+    const LanguageTable& table_;
+    QVector<qint64> labels_;  // of the list's lines
+    QLabel* outcome_;
+    QListWidget* problems_;
+};
