@@ -111,6 +111,9 @@ for n in 10000 100000; do
   eval "peak$n=$peak wall$n=$wall"
 done
 echo "  peak memory 100,000 / 10,000 labels: $(ratio "$peak100000" "$peak10000")"
+/usr/bin/time -f %e -o "$work/t" "$build/program/VorendoPreview" --program-dir "$work/run100000" --check \
+  --label "$work/run100000/LABEL/Bench.lbl" >/dev/null 2>&1 || true
+echo "  the check of the 100,000-label run (--check, whole command): $(cat "$work/t") s, target 2 s"
 
 if [ -n "${GLABELS_BENCH:-}" ] && command -v glabels-3-batch >/dev/null; then
   cp -r "$GLABELS_BENCH" "$work/glabels"
