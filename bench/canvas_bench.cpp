@@ -1,5 +1,6 @@
 // The designer's canvas: the redraw of a label of 500 mixed elements at zoom
-// 1.0 and 1.8 (measuring and drawing, as every change does), beside the
+// 1.0 and 1.8 (measuring and drawing, as every change does), and with a
+// record shown, beside the
 // preview's drawing of a page with the same label; dragging an element of that
 // label (a pointer move to the repainted overlay, and the drop); and the designer's start,
 // without its 2.5-second splash, from an empty program directory with 1,700
@@ -78,6 +79,25 @@ void redraws(QTextStream& out) {
         out << "  canvas redraw, 500 elements, zoom " << zoom << ": " << ms << " ms (median of " << kRuns
             << "; target 16 ms)" << Qt::endl;
     }
+    // With a record shown the window measures twice, the stored texts that saves keep and the values it
+    // draws, then draws the values.
+    QVector<ElementValues> values(document.nObj + 1);
+    for (int i = 1; i <= document.nObj; ++i) {
+        values[i].fieldText = QStringLiteral("Via della Repubblica Italiana %1").arg(i);
+        values[i].currentValue = QString::number(1000 + i);
+    }
+    const CanvasLayout shownLayout = canvasLayout(window, document, 1.0);
+    QImage shownPage = picture(shownLayout.picture.size());
+    const double shownMs = medianMilliseconds([&] {
+        LabelDocument stored = document;
+        measureCanvasElements(stored, shownPage, 1.0);
+        LabelDocument drawn = stored;
+        measureCanvasElements(drawn, shownPage, 1.0, values);
+        QPainter painter(&shownPage);
+        drawCanvasPage(painter, drawn, shownLayout, CanvasView{false, values}, barcode);
+    });
+    out << "  canvas redraw with a record shown, 500 elements, zoom 1: " << shownMs << " ms (median of " << kRuns
+        << "; target 16 ms)" << Qt::endl;
     PrintJob job;
     job.startPosition = job.startRow = job.startColumn = 1;
     job.printCount = 1;

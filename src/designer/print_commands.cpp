@@ -52,6 +52,11 @@ void PrintCommands::reviewLabels() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RunCheckDialog::labelChosen, this, [this](qint64 label) { view_.showRunLabel(label); });
     review_ = dialog;
+    // In the window's bottom right corner, clear of the first label it lists.
+    dialog->adjustSize();
+    const QRect window = view_.window->frameGeometry();
+    dialog->move(window.right() - dialog->frameGeometry().width() - 24,
+                 window.bottom() - dialog->frameGeometry().height() - 48);
     dialog->show();
 }
 

@@ -22,8 +22,10 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
     problems_ = named(new QListWidget(this), "lstProblemi");
     problems_->setUniformItemSizes(true);
     problems_->setMinimumSize(640, 260);
-    connect(problems_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < labels_.size()) emit labelChosen(labels_[row]);
+    // A line the person selects, not the one the list takes as current when it gets the focus.
+    connect(problems_, &QListWidget::itemSelectionChanged, this, [this] {
+        const int row = problems_->currentRow();
+        if (row >= 0 && row < labels_.size() && problems_->item(row)->isSelected()) emit labelChosen(labels_[row]);
     });
 
     auto* close = named(new QPushButton(QStringLiteral("&Chiudi"), this), "cmdChiudi");

@@ -142,7 +142,9 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
     const ElementPlacement placement = canvasPlacement(zoom, values);
     for (int i = 1; i <= document.nObj; ++i) {
-        measureElement(surface, document.elements[i], placement, values.value(i));
+        LabelElement& e = document.elements[i];
+        const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter;
+        if (values.isEmpty() || valued) measureElement(surface, e, placement, values.value(i));
     }
 }
 

@@ -20,8 +20,9 @@ struct CanvasView {
 // The measuring step of a redraw: every text kind's extent at the layout's
 // zoom on a surface like device, stored into the element with a rotation of 0
 // as 3600. Runs before the page is drawn; hit frames and saved labels use it.
-// With values (a label of the run, by element index) the texts measured are
-// the values the canvas then shows.
+// With values (a label of the run, by element index) the document is one
+// already measured: only the book fields and counters, whose texts the values
+// give, are measured again with the values the canvas then shows.
 void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
                            const QVector<ElementValues>& values = {});
 
