@@ -1,5 +1,6 @@
 #include "counter_dialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,7 +63,8 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(values, 0, 0);
     grid->addWidget(styles, 0, 1);
     grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden), 1, 0, 1, 2);
-    grid->addLayout(confirmRow(), 2, 0, 1, 2);
+    grid->addWidget(shrinkChoice(), 2, 0, 1, 2);
+    grid->addLayout(confirmRow(), 3, 0, 1, 2);
     finish();
 }
 

@@ -1,6 +1,7 @@
 #include "element_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,10 +33,17 @@ ColourChoice* ElementDialog::colourChoice(ColourChoice::Mixing mixing, QWidget* 
     return colour_;
 }
 
+QCheckBox* ElementDialog::shrinkChoice() {
+    shrink_ = named(new QCheckBox(QStringLiteral("&Riduci per stare nell'etichetta"), this), "chkRiduci");
+    shrink_->setChecked(record_.shrinksToFit());
+    return shrink_;
+}
+
 void ElementDialog::storeLook() {
     if (font_) font_->store(record_);
     if (colour_) record_.color = colour_->rgbValue();
     if (rotation_) record_.rotation = chosenRotation(rotation_);
+    if (shrink_) record_.setShrinksToFit(shrink_->isChecked());
 }
 
 QHBoxLayout* ElementDialog::confirmRow() {

@@ -7,6 +7,7 @@
 #include "settings/messages.h"
 
 class LanguageTable;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -34,7 +35,9 @@ protected:
     QGroupBox* lookFrame(Look look, ColourChoice::Mixing mixing);
     // The colour alone, for a kind that places it among its own fields.
     ColourChoice* colourChoice(ColourChoice::Mixing mixing, QWidget* parent);
-    // Whatever of font, colour and rotation the dialog shows, into the working record.
+    // "Riduci per stare nell'etichetta", for the kinds whose text may shrink to fit.
+    QCheckBox* shrinkChoice();
+    // Whatever of font, colour, rotation and shrinking the dialog shows, into the working record.
     void storeLook();
     // "Conferma" (checking the input through accept) and "Annulla".
     QHBoxLayout* confirmRow();
@@ -52,6 +55,7 @@ protected:
     FontChoice* font_ = nullptr;
     ColourChoice* colour_ = nullptr;
     QComboBox* rotation_ = nullptr;
+    QCheckBox* shrink_ = nullptr;
 
 private:
     bool confirmed_ = false;

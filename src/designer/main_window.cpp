@@ -399,7 +399,8 @@ void MainWindow::redraw() {
 
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
-    measureCanvasElements(shown_, *area_, zoom_.factor());
+    const double labelRight = firstLabelRight(shown_, layout_);
+    measureCanvasElements(shown_, *area_, zoom_.factor(), {}, labelRight);
     CanvasView view{gridVisible_, {}};
     if (showsRunLabel()) {
         shownLabel_.follow(session_.document(), *countedSelection_, layout_,
@@ -414,10 +415,10 @@ void MainWindow::redraw() {
     // What the canvas draws and finds elements by; the label and its saves keep the stored texts.
     drawn_ = shown_;
     if (!view.values.isEmpty()) {
-        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values);
+        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values, labelRight);
     } else if (boundCaptions_ != ColumnCaptions{}) {
         nameFieldsByCaption(drawn_, boundCaptions_);
-        measureCanvasElements(drawn_, *area_, zoom_.factor());
+        measureCanvasElements(drawn_, *area_, zoom_.factor(), {}, labelRight);
     }
     const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
                        qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));

@@ -1,5 +1,6 @@
 #include "text_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(contentFrame);
     layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed));
+    layout->addWidget(shrinkChoice());
     layout->addLayout(confirmRow());
     setMinimumWidth(440);
     finish();

@@ -324,3 +324,39 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
         }
     }
 }
+
+// A text marked to shrink takes the room to the label's right edge, down to half its
+// size; unmarked, turned or without a known edge it keeps its size. The mark lives in
+// base as -1: clearing it leaves an older file's other value alone.
+TEST(ElementRenderer, ShrinkingToFitTheLabel) {
+    LabelElement text;
+    text.kind = QStringLiteral("RUB");
+    text.left = 1000;
+    text.setShrinksToFit(true);
+    struct Case {
+        double width;
+        double labelRight;
+        qint32 rotation;
+        double factor;
+    };
+    const Case cases[] = {
+        {500, 2000, 0, 1},
+        {1000, 2000, 0, 1},
+        {2000, 2000, 0, 0.5},
+        {1600, 2000, 3600, 0.625},
+        {4000, 2000, 0, 0.5},
+        {2000, 2000, 900, 1},
+        {2000, std::numeric_limits<double>::infinity(), 0, 1},
+    };
+    for (const Case& c : cases) {
+        text.rotation = c.rotation;
+        EXPECT_DOUBLE_EQ(shrinkFactor(text, c.width, c.labelRight), c.factor) << c.width << " " << c.rotation;
+    }
+    text.setShrinksToFit(false);
+    EXPECT_EQ(text.base, 0.0f);
+    EXPECT_DOUBLE_EQ(shrinkFactor(text, 4000, 2000), 1);
+    text.base = 12.5f;
+    EXPECT_FALSE(text.shrinksToFit());
+    text.setShrinksToFit(false);
+    EXPECT_EQ(text.base, 12.5f);
+}

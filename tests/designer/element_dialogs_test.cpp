@@ -82,9 +82,15 @@ private slots:
         choices[2] = QStringLiteral("Città \u2014 Ancona");
         TextDialog captioned(third, noTexts, TextDialog::Content::BookField, choices);
         QCOMPARE(control<QComboBox>(&captioned, "cmbCampo")->currentText(), QStringLiteral("Città \u2014 Ancona"));
+        // "Riduci per stare nell'etichetta" marks the field, and shows the mark again.
+        QVERIFY(!control<QCheckBox>(&captioned, "chkRiduci")->isChecked());
+        control<QCheckBox>(&captioned, "chkRiduci")->setChecked(true);
         QCOMPARE(confirm(captioned), QString());
         QCOMPARE(captioned.record().text, QStringLiteral("Campo03"));
         QCOMPARE(captioned.record().mode, qint16(2));
+        QVERIFY(captioned.record().shrinksToFit());
+        TextDialog marked(captioned.record(), noTexts, TextDialog::Content::BookField);
+        QVERIFY(control<QCheckBox>(&marked, "chkRiduci")->isChecked());
     }
 
     // A face this system lacks is shown by the one that stands in for it, named under the sample.

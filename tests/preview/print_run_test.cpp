@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
+
 #include "a4_run.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
@@ -526,7 +528,8 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right
-// edge, in the program's words, with status 4; a run that fits says nothing.
+// edge, in the program's words, with status 4; marked to shrink, those streets
+// print inside their labels; a run that fits says nothing.
 TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
     const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
     QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
@@ -565,6 +568,43 @@ TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
     EXPECT_EQ(fourth.captured(1), QStringLiteral("4"));
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("out.pdf"))));
 
+    // Marked to shrink, the same streets print inside their labels and the check is clean.
+    document.elements[1].setShrinksToFit(true);
+    ASSERT_FALSE(writeLabelFile(document, labelPath));
+    const ToolRun shrunk = check();
+    EXPECT_EQ(shrunk.exitCode, 0) << shrunk.out.toStdString();
+    EXPECT_TRUE(shrunk.out.isEmpty()) << shrunk.out.toStdString();
+    job.printCount = 1;
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    // Each street's last word ends inside its label's column (70 mm wide, from the sheet's edge).
+    const ToolRun boxes = runTool(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)<"));
+    int ends = 0;
+    for (auto it = word.globalMatch(QString::fromUtf8(boxes.out)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3) != QStringLiteral("5") && m.captured(3) != QStringLiteral("12")) continue;
+        const double pointsPerMm = 72 / 25.4;
+        const double columnRight = (std::floor(m.captured(1).toDouble() / (70 * pointsPerMm)) + 1) * 70 * pointsPerMm;
+        EXPECT_LE(m.captured(2).toDouble(), columnRight + 0.5) << m.captured(3).toStdString();
+        ++ends;
+    }
+    EXPECT_EQ(ends, 2);
+
+    // Twice too long, the street is cut at half its size: the check still says so.
+    QFile::remove(pdf);
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        ASSERT_FALSE(book.execute(QStringLiteral(
+            "UPDATE rubrica SET Campo02 = 'Lungotevere dei Mellini e Passeggiata di Ripetta 100' WHERE ID = 3")));
+    }
+    const ToolRun cut = check();
+    EXPECT_EQ(cut.exitCode, 4);
+    EXPECT_TRUE(QString::fromUtf8(cut.out).startsWith(QStringLiteral("Record 3, Campo02 'Lungotevere")))
+        << cut.out.toStdString();
+
+    // From the label's left, every street fits, the long one shrunk.
     document.elements[1].left = 5 * kRealSizeCanvasUnitsPerMm;
     ASSERT_FALSE(writeLabelFile(document, labelPath));
     const ToolRun fits = check();

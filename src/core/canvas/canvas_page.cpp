@@ -125,22 +125,27 @@ void drawTractorHoles(DrawingSurface& surface, const CanvasLayout& layout) {
 
 namespace {
 
-ElementPlacement canvasPlacement(double zoom, const QVector<ElementValues>& values) {
+ElementPlacement canvasPlacement(double zoom, const QVector<ElementValues>& values, double labelRight) {
     ElementPlacement placement = ElementPlacement::canvas(zoom);
     placement.showsValues = !values.isEmpty();
+    placement.labelRight = labelRight;
     return placement;
 }
 
 }  // namespace
 
+double firstLabelRight(const LabelDocument& document, const CanvasLayout& layout) {
+    return layout.scale.canvasUnits(layout.stripMm + document.format.leftMargin + document.format.labelWidth);
+}
+
 void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
-                           const QVector<ElementValues>& values) {
+                           const QVector<ElementValues>& values, double labelRight) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     scratch.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
     scratch.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
     QPainter painter(&scratch);
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
-    const ElementPlacement placement = canvasPlacement(zoom, values);
+    const ElementPlacement placement = canvasPlacement(zoom, values, labelRight);
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
         const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter;
@@ -169,7 +174,8 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
     drawPageBorder(surface, picture);
     if (isContinuousForm(document.header)) drawTractorHoles(surface, layout);
     surface.reset();
-    const ElementPlacement placement = canvasPlacement(layout.scale.zoom, view.values);
+    const ElementPlacement placement =
+        canvasPlacement(layout.scale.zoom, view.values, firstLabelRight(document, layout));
     for (int i = 1; i <= document.nObj; ++i) {
         drawElement(surface, barcode, document.elements[i], placement, view.values.value(i));
         restoreCentreHole(surface, document, layout);

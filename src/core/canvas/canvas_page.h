@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 #include "books/column_captions.h"
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
@@ -23,8 +25,13 @@ struct CanvasView {
 // With values (a label of the run, by element index) the document is one
 // already measured: only the book fields and counters, whose texts the values
 // give, are measured again with the values the canvas then shows.
+// labelRight: the first label's right edge, canvas units, which shrinking texts keep within.
 void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
-                           const QVector<ElementValues>& values = {});
+                           const QVector<ElementValues>& values = {},
+                           double labelRight = std::numeric_limits<double>::infinity());
+
+// The first label's right edge on the canvas, canvas units.
+double firstLabelRight(const LabelDocument& document, const CanvasLayout& layout);
 
 // The label as the canvas names its book fields to a person: each field of a
 // column with a caption shows the caption in place of the column's name. For

@@ -93,6 +93,14 @@ void LabelElement::setCounterStyle(CounterStyle style) {
     if (counterStyle() != style) mode = static_cast<qint16>(style);
 }
 
+void LabelElement::setShrinksToFit(bool shrinks) {
+    if (shrinks) {
+        base = kShrinksToFit;
+    } else if (shrinksToFit()) {
+        base = 0;
+    }
+}
+
 std::optional<int> LabelElement::bookColumn() const {
     if (mode >= 0 && mode < 10) return mode;
     return std::nullopt;

@@ -185,6 +185,12 @@ struct LabelElement {
     bool isVertical() const { return rotation == 900; }
     CounterStyle counterStyle() const;
     void setCounterStyle(CounterStyle style);
+    // A text, book field or counter too wide for the room to its label's right
+    // edge is drawn smaller, down to half its size. Kept in base, which those
+    // kinds leave unused, as -1; an older file's other value reads as not set.
+    bool shrinksToFit() const { return base == kShrinksToFit; }
+    void setShrinksToFit(bool shrinks);
+    static constexpr float kShrinksToFit = -1.0f;
     // A book field's column, 0 for Campo01 to 9 for Campo10; none for any other stored number.
     std::optional<int> bookColumn() const;
     void setBookColumn(int column) { mode = static_cast<qint16>(column); }

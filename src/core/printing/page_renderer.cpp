@@ -70,6 +70,14 @@ QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job) {
                   job.canvasHeight > 0 ? job.canvasHeight : document.referenceHeight);
 }
 
+QRectF firstLabelOnCanvas(const LabelDocument& document, const PrintJob& job) {
+    const QSizeF sheet = sheetSize(document.header, document.format, PageSizeRule::Sheet);
+    const double unitsPerMm = sheet.width() > 0 ? runCanvasSize(document, job).width() / sheet.width() : 0;
+    const double strip = isContinuousForm(document.header) ? tractorStrip(document.header) : 0;
+    return QRectF(job.originX + strip * unitsPerMm, job.originY, document.format.labelWidth * unitsPerMm,
+                  document.format.labelHeight * unitsPerMm);
+}
+
 PageTarget PageTarget::preview(double twipsPerMm) {
     PageTarget target;
     target.kind = Kind::Preview;
@@ -102,7 +110,10 @@ ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF sl
     if (target.kind == PageTarget::Kind::Preview) {
         // The label picture maps canvas units at the picture's scale, from the label's own corner.
         const double canvasPerMm = canvas.width() / sheetSize(header, f, PageSizeRule::Sheet).width();
-        return ElementPlacement::preview(canvasPerMm, target.twipsPerMm / canvasPerMm, f, tractorStrip(header));
+        ElementPlacement placement =
+            ElementPlacement::preview(canvasPerMm, target.twipsPerMm / canvasPerMm, f, tractorStrip(header));
+        placement.labelRight = firstLabelOnCanvas(document_, job_).right();
+        return placement;
     }
     // Elements are scaled from the canvas the designer drew them on. On continuous
     // forms that canvas held both margins and both tractor strips while the printed
@@ -113,7 +124,9 @@ ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF sl
     const double ky = drawnSheet.height() * target.twipsPerMm / canvas.height();
     const QPointF origin(job_.originX + (continuous ? tractorStrip(header) * canvas.width() / drawnSheet.width() : 0),
                          job_.originY);
-    return ElementPlacement::printer(kx, ky, origin, slotCorner);
+    ElementPlacement placement = ElementPlacement::printer(kx, ky, origin, slotCorner);
+    placement.labelRight = firstLabelOnCanvas(document_, job_).right();
+    return placement;
 }
 
 void PageRenderer::drawTractorHoles(QPainter& painter, const PageTarget& target) const {

@@ -42,6 +42,11 @@ int pictureSide(double pixels, int most);
 // drawn on: the job's, else the size the label saved.
 QSizeF runCanvasSize(const LabelDocument& document, const PrintJob& job);
 
+// The first label on the canvas the designer placed its elements on, canvas
+// units: its corner (after the tractor strip on continuous forms) and its size
+// at that canvas's scale.
+QRectF firstLabelOnCanvas(const LabelDocument& document, const PrintJob& job);
+
 // Where a page goes.
 struct PageTarget {
     enum class Kind {

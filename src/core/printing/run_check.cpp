@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/element_kinds.h"
+#include "printing/page_renderer.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_font.h"
@@ -55,10 +56,8 @@ public:
         : document_(document), result_(result), scratch_(1, 1, QImage::Format_RGB32) {
         scratch_.setDotsPerMeterX(kScreenDotsPerMeter);
         scratch_.setDotsPerMeterY(kScreenDotsPerMeter);
-        const QSizeF sheet = sheetSize(document.header, document.format, PageSizeRule::Sheet);
-        unitsPerMm_ = sheet.width() > 0 ? job.canvasWidth / sheet.width() : 0;
-        label_ = QRectF(job.originX, job.originY, document.format.labelWidth * unitsPerMm_,
-                        document.format.labelHeight * unitsPerMm_);
+        label_ = firstLabelOnCanvas(document, job);
+        unitsPerMm_ = document.format.labelWidth > 0 ? label_.width() / document.format.labelWidth : 0;
         metrics_.resize(document.nObj + 1);
     }
 
@@ -81,8 +80,10 @@ private:
         const LabelElement& e = document_.elements[i];
         if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
         const QFontMetricsF& metrics = *metrics_[i];
-        const QSizeF size(metrics.horizontalAdvance(text) * kCanvasUnitsPerPixel,
-                          metrics.height() * kCanvasUnitsPerPixel);
+        const double width = metrics.horizontalAdvance(text) * kCanvasUnitsPerPixel;
+        // A shrinking text runs past the edge only when half its size does.
+        const double factor = shrinkFactor(e, width, label_.right());
+        const QSizeF size(factor <= 0.5 ? width * 0.5 : width * factor, metrics.height() * kCanvasUnitsPerPixel);
         const QRectF box = printedBox(e, size);
         const std::pair<RunProblem::Edge, double> past[] = {
             {RunProblem::Edge::Right, box.right() - label_.right()},

@@ -1,5 +1,6 @@
 #include "rendering/element_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/element_kinds.h"
@@ -29,17 +30,32 @@ bool hasText(const LabelElement& e, const ElementValues& values, const ElementPl
     return showsStoredText(placement) || e.elementKind() != ElementKind::BookField || values.fieldText.has_value();
 }
 
-void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
+void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement, double scale = 1) {
     QFont font = elementFont(e);
-    font.setPointSizeF(qMax(0.1, e.fontSize * placement.factor()));
+    font.setPointSizeF(qMax(0.1, e.fontSize * placement.factor() * scale));
     surface.setFont(font);
     surface.setInk(colorFromRgbValue(e.color));
+}
+
+// The text's font, made smaller where it shrinks to fit; the factor taken.
+double setFittedTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement,
+                         const QString& text) {
+    setTextFont(surface, e, placement);
+    if (!e.shrinksToFit()) return 1;
+    const double factor = shrinkFactor(e, surface.measureText(text).width() / placement.fx, placement.labelRight);
+    if (factor < 1) setTextFont(surface, e, placement, factor);
+    return factor;
 }
 
 void drawTextElement(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement,
                      const ElementValues& values) {
     if (!hasText(e, values, placement)) return;
-    setTextFont(surface, e, placement);
+    const QString text = textOf(e, values, placement);
+    if (setFittedTextFont(surface, e, placement, text) <= 0.5) {
+        // Cut at the label's edge: at half its size it still does not fit.
+        const double right = surface.toPixels(placement.map(QPointF(placement.labelRight, 0))).x();
+        surface.painter().setClipRect(QRectF(QPointF(-1e7, -1e7), QPointF(right, 1e7)), Qt::IntersectClip);
+    }
     QPointF corner(e.left, e.top);
     if (placement.onPaper()) {
         switch (e.rotation) {
@@ -57,7 +73,7 @@ void drawTextElement(DrawingSurface& surface, const LabelElement& e, const Eleme
         }
     }
     const QPointF at = placement.map(corner);
-    drawRotatedText(surface, e.rotation, textOf(e, values, placement), at.x(), at.y());
+    drawRotatedText(surface, e.rotation, text, at.x(), at.y());
 }
 
 void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
@@ -163,6 +179,13 @@ QSizeF ElementPlacement::mapSize(QSizeF size) const {
     return QSizeF(size.width() * fx, size.height() * fy);
 }
 
+double shrinkFactor(const LabelElement& e, double width, double labelRight) {
+    if (!e.shrinksToFit() || e.rotation % 3600 != 0 || !std::isfinite(labelRight) || width <= 0) return 1;
+    const double room = labelRight - e.left;
+    if (width <= room) return 1;
+    return std::max(0.5, room / width);
+}
+
 std::optional<QString> printedText(const LabelElement& element, const ElementValues& values) {
     switch (element.elementKind()) {
         case ElementKind::Text:
@@ -245,8 +268,9 @@ void measureElement(DrawingSurface& surface, LabelElement& element, const Elemen
     }
     if (element.rotation == 0) element.rotation = 3600;
     if (surface.kind() != DrawingSurface::Kind::Picture) return;
-    setTextFont(surface, element, placement);
-    const QSizeF extent = rotatedTextExtent(surface, element.rotation, textOf(element, values, placement));
+    const QString text = textOf(element, values, placement);
+    setFittedTextFont(surface, element, placement, text);
+    const QSizeF extent = rotatedTextExtent(surface, element.rotation, text);
     surface.reset();
     element.extentWidth = static_cast<float>(extent.width() / placement.fx);
     element.extentHeight = static_cast<float>(extent.height() / placement.fy);

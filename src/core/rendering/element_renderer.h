@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <limits>
 #include <optional>
 
 #include "document/label_document.h"
@@ -25,6 +26,9 @@ struct ElementPlacement {
     double stripShift = 0;
     // The canvas showing a label of the run draws the values, as the preview does.
     bool showsValues = false;
+    // The right edge of the label its elements are on, canvas units: a
+    // shrinking text keeps within it. None is known: infinite.
+    double labelRight = std::numeric_limits<double>::infinity();
 
     // The designer's page picture at its zoom.
     static ElementPlacement canvas(double zoom);
@@ -68,6 +72,11 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 // The text a barcode encodes: a progressive Code 3 of 9 (start and end values
 // differ) gets the current value after its fixed text.
 QString barcodeText(const LabelElement& element, const QString& currentValue);
+
+// A text that shrinks to fit, unturned, too wide for the room from its left to
+// the label's right edge (canvas units): the factor of its size that fits, from
+// 1 down to 0.5. At 0.5 a text still too wide is cut at the edge.
+double shrinkFactor(const LabelElement& element, double width, double labelRight);
 
 // Stored files may hold any float: an element is drawn only when every
 // length and size it is drawn by is a number within reach of a page.
