@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <limits>
+
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -132,4 +135,92 @@ TEST_F(VorendoLbl, DumpJobShowsThePrintJob) {
     EXPECT_EQ(dumped["startPosition"].toInt(), 4);
     EXPECT_EQ(dumped["originX"].toDouble(), 0.1);
     EXPECT_EQ(dumped["backgroundColorText"].toString(), QStringLiteral("0016777215"));
+}
+
+// What dump prints builds the label again: the bytes copy writes, for every label of
+// the readers' corpus, the sample with its picture, and a damaged one whose numbers are
+// no numbers.
+TEST_F(VorendoLbl, BuildMakesTheLabelThatDumpDescribes) {
+    LabelDocument damaged = sampleDocument();
+    damaged.elements[1].base = std::numeric_limits<float>::quiet_NaN();
+    damaged.elements[2].left = -std::numeric_limits<float>::infinity();
+    damaged.printOffsets.topOffset = std::numeric_limits<double>::infinity();
+    ASSERT_FALSE(writeLabelFile(damaged, path("damaged.lbl")));
+    QStringList labels{writeSample(), path("damaged.lbl")};
+    const QDir corpus(QStringLiteral(VORENDO_LABEL_CORPUS));
+    for (const QString& name : corpus.entryList({QStringLiteral("*.lbl")}, QDir::Files))
+        labels << corpus.filePath(name);
+    int built = 0;
+    for (const QString& label : labels) {
+        const ToolRun dump = vorendoLbl({"dump", label});
+        if (dump.exitCode != 0) continue;  // a corpus file the reader refuses
+        ASSERT_TRUE(writeFile(path("label.json"), dump.out));
+        const ToolRun build = vorendoLbl({"build", path("label.json"), path("built.lbl")});
+        ASSERT_EQ(build.exitCode, 0) << label.toStdString() << ": " << build.err.toStdString();
+        ASSERT_EQ(vorendoLbl({"copy", label, path("copied.lbl")}).exitCode, 0);
+        EXPECT_EQ(fileBytes(path("built.lbl")), fileBytes(path("copied.lbl"))) << label.toStdString();
+        ++built;
+    }
+    EXPECT_GE(built, 6);
+    // Our own label comes back byte for byte.
+    ASSERT_TRUE(writeFile(path("sample.json"), vorendoLbl({"dump", path("sample.lbl")}).out));
+    ASSERT_EQ(vorendoLbl({"build", path("sample.json"), path("rebuilt.lbl")}).exitCode, 0);
+    EXPECT_EQ(fileBytes(path("rebuilt.lbl")), fileBytes(path("sample.lbl")));
+
+    // A picture may be named by its file, beside the JSON.
+    QJsonObject label = QJsonDocument::fromJson(vorendoLbl({"dump", path("sample.lbl")}).out).object();
+    QJsonArray elements = label["elements"].toArray();
+    ASSERT_TRUE(solidPicture(12, 7, Qt::red).save(path("logo.png")));
+    QJsonObject picture = elements[3].toObject();
+    picture["picture"] = QJsonObject{{"path", "logo.png"}};
+    elements[3] = picture;
+    label["elements"] = elements;
+    ASSERT_TRUE(writeFile(path("named.json"), QJsonDocument(label).toJson()));
+    ASSERT_EQ(vorendoLbl({"build", path("named.json"), path("named.lbl")}).exitCode, 0);
+    LabelDocument named;
+    ASSERT_FALSE(readLabelFile(path("named.lbl"), named, LabelReaderMode::Designer));
+    EXPECT_EQ(named.elements[4].picture.size(), QSize(12, 7));
+}
+
+// A field that cannot be taken is named by its path, and nothing is written.
+TEST_F(VorendoLbl, BuildRefusesWhatItCannotTakeByThePathOfTheField) {
+    const QJsonObject label = QJsonDocument::fromJson(vorendoLbl({"dump", writeSample()}).out).object();
+    const auto withElement = [&label](const char* key, const QJsonValue& value) {
+        QJsonObject changed = label;
+        QJsonArray elements = changed["elements"].toArray();
+        QJsonObject element = elements[3].toObject();
+        if (value.isUndefined()) {
+            element.remove(QString::fromLatin1(key));
+        } else {
+            element[QString::fromLatin1(key)] = value;
+        }
+        elements[3] = element;
+        changed["elements"] = elements;
+        return QJsonDocument(changed).toJson();
+    };
+    QJsonObject wrongCount = label;
+    wrongCount["nObj"] = 3;
+    QJsonObject shortFilters = label;
+    shortFilters["filters"] = QJsonArray{};
+    const std::pair<QByteArray, const char*> cases[] = {
+        {withElement("fontSize", QStringLiteral("big")), "elements[3].fontSize: not a number"},
+        {withElement("mode", 40000), "elements[3].mode: out of range"},
+        {withElement("rotation", 12.5), "elements[3].rotation: not a whole number"},
+        {withElement("text", 5), "elements[3].text: not a text"},
+        {withElement("color", QJsonValue::Undefined), "elements[3].color: missing"},
+        {withElement("picture", QJsonObject{{"bmp", "QU5E"}}), "elements[3].picture: not a picture"},
+        {withElement("picture", QJsonObject{{"path", "missing.png"}}), "elements[3].picture: cannot read"},
+        {withElement("height", 1e39), "elements[3].height: out of range"},
+        {QJsonDocument(wrongCount).toJson(), "nObj: not the elements' count"},
+        {QJsonDocument(shortFilters).toJson(), "filters: not 10 entries"},
+        {"[1, 2]", "not a JSON object"},
+        {"{\"header\": ", "not a JSON object (unterminated object"},
+    };
+    for (const auto& [json, said] : cases) {
+        ASSERT_TRUE(writeFile(path("wrong.json"), json));
+        const ToolRun run = vorendoLbl({"build", path("wrong.json"), path("wrong.lbl")});
+        EXPECT_EQ(run.exitCode, 1) << said;
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(said))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("wrong.lbl"))) << said;
+    }
 }

@@ -5,28 +5,42 @@
 
 #include <cmath>
 
+#include "document/label_file.h"
 #include "document/text_routines.h"
 
 namespace {
 
+// JSON has no number for these; a damaged file may hold them.
+QJsonValue nonFinite(double value) {
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+}
+
 // The shortest decimal that reads back as the same single, so 0.1 shows as 0.1.
 QJsonValue single(float value) {
-    if (!std::isfinite(value)) return QJsonValue::Null;
+    if (!std::isfinite(value)) return nonFinite(value);
     return numberText(value).toDouble();
 }
 
-QJsonObject offsetsJson(const PrintOffsets& offsets) {
-    return {{"topOffset", offsets.topOffset},
-            {"leftOffset", offsets.leftOffset},
-            {"horizontalOffset", offsets.horizontalOffset},
-            {"verticalOffset", offsets.verticalOffset}};
+QJsonValue real(double value) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    return value;
 }
 
+QJsonObject offsetsJson(const PrintOffsets& offsets) {
+    return {{"topOffset", real(offsets.topOffset)},
+            {"leftOffset", real(offsets.leftOffset)},
+            {"horizontalOffset", real(offsets.horizontalOffset)},
+            {"verticalOffset", real(offsets.verticalOffset)}};
+}
+
+// Its size and pixel format to read, and the stored bitmap itself, which gives the picture back.
 QJsonValue pictureJson(const QImage& picture) {
     if (picture.isNull()) return QJsonValue::Null;
     return QJsonObject{{"width", picture.width()},
                        {"height", picture.height()},
-                       {"format", QMetaEnum::fromType<QImage::Format>().valueToKey(picture.format())}};
+                       {"format", QMetaEnum::fromType<QImage::Format>().valueToKey(picture.format())},
+                       {"bmp", QString::fromLatin1(storedPictureBytes(picture).toBase64())}};
 }
 
 QJsonObject elementJson(const LabelElement& e) {

@@ -78,8 +78,9 @@ void padToSingleSize(QByteArray& bitmap) {
     qToLittleEndian(static_cast<quint32>(bitmap.size()), bitmap.data() + 2);
 }
 
-// An empty picture is stored as no bytes, so that imageSize still counts what was written.
-QByteArray bitmapBytes(const QImage& picture) {
+}  // namespace
+
+QByteArray storedPictureBytes(const QImage& picture) {
     QByteArray bytes;
     if (picture.isNull()) return bytes;
     QBuffer buffer(&bytes);
@@ -91,6 +92,8 @@ QByteArray bitmapBytes(const QImage& picture) {
     padToSingleSize(bytes);
     return bytes;
 }
+
+namespace {
 
 bool readPicture(BinaryReader& reader, LabelElement& element) {
     const double size = std::nearbyint(static_cast<double>(element.imageSize));
@@ -153,7 +156,7 @@ QByteArray labelFileBytes(LabelDocument& document) {
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() != ElementKind::Image) continue;
-        pictures.append(bitmapBytes(element.picture));
+        pictures.append(storedPictureBytes(element.picture));
         element.imageSize = static_cast<float>(pictures.last().size());
     }
     document.header.signature = QString(kSignatureMark) + u'B';

@@ -32,6 +32,11 @@ enum class LabelReaderMode {
 // referenceHeight as the document holds them (see setReferenceSize).
 std::optional<ErrorInfo> writeLabelFile(LabelDocument& document, const QString& path);
 
+// An IMG element's picture as the file stores it: a complete BMP file padded
+// to a size a single holds exactly; no bytes for an empty picture, so that
+// imageSize still counts what was written.
+QByteArray storedPictureBytes(const QImage& picture);
+
 // The bytes writeLabelFile writes.
 QByteArray labelFileBytes(LabelDocument& document);
 

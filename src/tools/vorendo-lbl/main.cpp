@@ -1,11 +1,14 @@
 // vorendo-lbl: label files and print jobs for users and scripts.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
 
 #include <csignal>
 
+#include "document/document_from_json.h"
 #include "document/document_json.h"
+#include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
 
@@ -15,6 +18,8 @@ const char kUsage[] =
     "Usage:\n"
     "  vorendo-lbl dump FILE.lbl       print the whole label as JSON\n"
     "  vorendo-lbl copy IN.lbl OUT.lbl read a label and write it again\n"
+    "  vorendo-lbl build FILE.json OUT.lbl\n"
+    "                                  write the label that JSON as dump prints describes\n"
     "  vorendo-lbl dump-job FILE.PRM   print a print job as JSON\n";
 
 int fail(const QString& path, const ErrorInfo& error) {
@@ -24,6 +29,29 @@ int fail(const QString& path, const ErrorInfo& error) {
 
 void printJson(const QJsonObject& object) {
     QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// The label a dump describes; a field that cannot be taken is named by its path.
+int build(const QString& jsonPath, const QString& out) {
+    QByteArray bytes;
+    if (auto error = readFileBytes(jsonPath, bytes)) return fail(jsonPath, *error);
+    QJsonParseError parsed;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parsed);
+    if (parsed.error != QJsonParseError::NoError || !json.isObject()) {
+        QTextStream(stderr) << jsonPath << ": not a JSON object"
+                            << (parsed.error != QJsonParseError::NoError
+                                    ? QStringLiteral(" (%1 at byte %2)").arg(parsed.errorString()).arg(parsed.offset)
+                                    : QString())
+                            << "\n";
+        return 1;
+    }
+    LabelDocument document;
+    if (auto problem = labelDocumentFromJson(json.object(), QFileInfo(jsonPath).absolutePath(), document)) {
+        QTextStream(stderr) << jsonPath << ": " << *problem << "\n";
+        return 1;
+    }
+    if (auto error = writeLabelFile(document, out)) return fail(out, *error);
+    return 0;
 }
 
 }  // namespace
@@ -48,6 +76,7 @@ int main(int argc, char* argv[]) {
         if (auto error = writeLabelFile(document, args[2])) return fail(args[2], *error);
         return 0;
     }
+    if (command == QStringLiteral("build") && args.size() == 3) return build(args[1], args[2]);
     if (command == QStringLiteral("dump-job") && args.size() == 2) {
         PrintJob job;
         if (auto error = readPrintJob(args[1], job)) return fail(args[1], *error);
