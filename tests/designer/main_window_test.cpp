@@ -146,6 +146,16 @@ struct Designer {
         }
     }
 
+    // DATABASE/Clienti.mdb from a new template, holding a record for each name and second field.
+    QString book(const QList<std::pair<const char*, const char*>>& records) const {
+        const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
+        createBookTemplate(path);
+        BookConnection connection;
+        connection.open(path);
+        for (const auto& [first, second] : records) connection.execute(sql::insertRecord({first, second}));
+        return path;
+    }
+
     QByteArray savedBytes(const char* name) {
         const QString path = root.filePath(QLatin1String(name));
         window->saveLabel(path);
@@ -1259,12 +1269,8 @@ private slots:
     void fieldsGoByTheBooksCaptions() {
         Designer d;
         d.newLabel();
-        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
-        QVERIFY(!createBookTemplate(book));
+        const QString book = d.book({{"Rossi", "Ancona"}});
         BookConnection connection;
-        QVERIFY(connection.open(book));
-        QVERIFY(!connection.execute(sql::insertRecord({"Rossi", "Ancona"})));
-        connection.close();
         whenModal<BookChooser>([](BookChooser* chooser) {
             QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
         });
@@ -1390,16 +1396,10 @@ private slots:
     void theCheckListsWhatDoesNotFitAndShowsIt() {
         Designer d;
         d.newLabel();
-        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
-        QVERIFY(!createBookTemplate(book));
-        {
-            BookConnection connection;
-            QVERIFY(connection.open(book));
-            for (const char* street :
-                 {"Via Po 3", "Corso Vittorio Emanuele 5", "Via Roma 1", "Piazza della Repubblica 12"}) {
-                QVERIFY(!connection.execute(sql::insertRecord({"Rossi", street})));
-            }
-        }
+        d.book({{"Rossi", "Via Po 3"},
+                {"Rossi", "Corso Vittorio Emanuele 5"},
+                {"Rossi", "Via Roma 1"},
+                {"Rossi", "Piazza della Repubblica 12"}});
         const double mm = d.window->canvas().scale.unitsPerMm;
         d.window->history().edit(QStringLiteral("Rubrica"), [mm](LabelDocument& document) {
             document.bookLink.bookName = QStringLiteral("Clienti.mdb");
