@@ -8,11 +8,12 @@
 #include "settings/messages.h"
 #include "settings/program_directory.h"
 
-PrintProgramRun::PrintProgramRun(const ProgramDirectory& directory, const QString& caption, QWidget* caller,
-                                 const LanguageTable& table)
+PrintProgramRun::PrintProgramRun(const ProgramDirectory& directory, const QStringList& options, const QString& caption,
+                                 QWidget* caller, const LanguageTable& table)
     : caller_(caller), table_(table) {
     program_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/VorendoPreview"));
-    program_.setArguments({QStringLiteral("--program-dir"), directory.path(), caption});
+    program_.setArguments(QStringList{QStringLiteral("--program-dir"), directory.path()} + options +
+                          QStringList{caption});
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     connect(&program_, &QProcess::finished, this, &PrintProgramRun::finish);
 }

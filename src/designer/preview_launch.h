@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class LanguageTable;
 class ProgramDirectory;
@@ -16,8 +17,9 @@ class QWidget;
 class PrintProgramRun : public QObject {
     Q_OBJECT
 public:
-    PrintProgramRun(const ProgramDirectory& directory, const QString& caption, QWidget* caller,
-                    const LanguageTable& table);
+    // options go on its command line before the caption.
+    PrintProgramRun(const ProgramDirectory& directory, const QStringList& options, const QString& caption,
+                    QWidget* caller, const LanguageTable& table);
 
     // False, reported, when the program cannot start; the caller stays then.
     bool start();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "books/book_summary.h"
 #include "canvas/label_check.h"
 
 #include "margins_dialog.h"
@@ -21,16 +22,17 @@ PrintCommands::PrintCommands(LabelSession& session, const ProgramDirectory& dire
 PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::handOff(PrintMode mode) {
-    if (!PrintStartDialog::choose(*view_.shown, start_, table_, view_.window)) return;
+    const QStringList columns = boundColumnChoices(addressBookSelectionOf(session_.document().bookLink, directory_));
+    if (!PrintStartDialog::choose(*view_.shown, start_, columns, table_, view_.window)) return;
     view_.redraw();
     const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);
     if (!printsWhatWasAsked(job) || !fitsOrGoesOn(job)) return;
-    run(job, view_.window);
+    run(job, labelsPerRecordArguments(start_.perRecord), view_.window);
 }
 
 RunCheck PrintCommands::check(const PrintJob& job) const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunCheck found = checkLabels(*view_.shown, job, directory_, table_.message(msg::counterOfEnd));
+    RunCheck found = checkLabels(*view_.shown, job, start_.perRecord, directory_, table_.message(msg::counterOfEnd));
     QApplication::restoreOverrideCursor();
     return found;
 }
@@ -78,7 +80,7 @@ void PrintCommands::showMargins() {
     MarginsDialog* shown = nullptr;
     MarginsDialog dialog(
         offsets, directory_.settingsFile(), MarginsDialog::Host::Designer, table_,
-        [this, &shown, &offsets] { run(registrationSheetJob(start_, offsets), shown); }, view_.window);
+        [this, &shown, &offsets] { run(registrationSheetJob(start_, offsets), {}, shown); }, view_.window);
     shown = &dialog;
     dialog.exec();
     // The dialog keeps what it saved, loaded or printed with even when cancelled.
@@ -87,7 +89,7 @@ void PrintCommands::showMargins() {
     }
 }
 
-void PrintCommands::run(const PrintJob& job, QWidget* caller) {
+void PrintCommands::run(const PrintJob& job, const QStringList& options, QWidget* caller) {
     if (program_) return;
     if (const std::optional<ErrorInfo> error = writeHandOff(*view_.shown, *view_.layout, job, directory_)) {
         // The print program would print what an earlier run left there.
@@ -95,7 +97,7 @@ void PrintCommands::run(const PrintJob& job, QWidget* caller) {
                               table_.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
         return;
     }
-    auto program = std::make_unique<PrintProgramRun>(directory_, session_.file(), caller, table_);
+    auto program = std::make_unique<PrintProgramRun>(directory_, options, session_.file(), caller, table_);
     if (!program->start()) return;
     connect(program.get(), &PrintProgramRun::ended, this, [this] {
         program_.release()->deleteLater();

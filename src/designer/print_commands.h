@@ -42,8 +42,8 @@ private:
     // When something of the run does not fit, the person sees what and may go on; false to go back.
     bool fitsOrGoesOn(const PrintJob& job);
     RunCheck check(const PrintJob& job) const;
-    // Writes the hand-off files for job and runs the print program while caller waits hidden.
-    void run(const PrintJob& job, QWidget* caller);
+    // Writes the hand-off files for job and runs the print program, given options, while caller waits hidden.
+    void run(const PrintJob& job, const QStringList& options, QWidget* caller);
 
     LabelSession& session_;
     ProgramDirectory directory_;

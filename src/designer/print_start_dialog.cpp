@@ -1,14 +1,18 @@
 #include "print_start_dialog.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "books/book_statements.h"
 #include "confirm_buttons.h"
 #include "entry_box.h"
 #include "language_application.h"
@@ -48,11 +52,31 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     settingsColumn->addWidget(count_);
     settingsColumn->addStretch();
 
+    auto* perRecord = named(new QGroupBox(QStringLiteral("Etichette per record"), this), "fmePerRecord");
+    perRecordNumber_ = named(new QRadioButton(QStringLiteral("Numero"), perRecord), "optNumeroPerRecord");
+    perRecordCount_ = named(new QSpinBox(perRecord), "spnNumeroPerRecord");
+    perRecordCount_->setRange(1, LabelsPerRecord::kMost);
+    perRecordColumn_ = named(new QRadioButton(QStringLiteral("Colonna"), perRecord), "optColonnaPerRecord");
+    perRecordColumns_ = named(new QComboBox(perRecord), "cboColonnaPerRecord");
+    perRecordColumns_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    perRecordColumns_->setMinimumContentsLength(12);
+    auto* perRecordGrid = new QGridLayout(perRecord);
+    perRecordGrid->addWidget(perRecordNumber_, 0, 0);
+    perRecordGrid->addWidget(perRecordCount_, 0, 1);
+    perRecordGrid->addWidget(perRecordColumn_, 1, 0);
+    perRecordGrid->addWidget(perRecordColumns_, 1, 1);
+    connect(perRecordCount_, &QSpinBox::valueChanged, perRecordNumber_, [this] { perRecordNumber_->setChecked(true); });
+    connect(perRecordColumns_, &QComboBox::activated, perRecordColumn_, [this] { perRecordColumn_->setChecked(true); });
+    perRecordCount_->setValue(start_.perRecord.count);
+    perRecordNumber_->setChecked(true);
+    offerColumns({});
+
     const ConfirmButtons buttons = confirmButtons(this);
     connect(buttons.confirm, &QPushButton::clicked, this, &PrintStartDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &PrintStartDialog::reject);
     auto* side = new QVBoxLayout;
     side->addWidget(settings, 1);
+    side->addWidget(perRecord);
     side->addLayout(buttons.row);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(previewFrame);
@@ -66,9 +90,25 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     sheet_->markLabel(0);
 }
 
-bool PrintStartDialog::choose(const LabelDocument& document, PrintStart& start, const LanguageTable& table,
-                              QWidget* parent) {
+void PrintStartDialog::offerColumns(const QStringList& columns) {
+    perRecordColumns_->clear();
+    perRecordColumns_->addItems(columns);
+    const bool offered = !columns.isEmpty();
+    perRecordColumn_->setEnabled(offered);
+    perRecordColumns_->setEnabled(offered);
+    const std::optional<int> kept = fieldColumnNumber(start_.perRecord.column);
+    if (offered && kept) {
+        perRecordColumns_->setCurrentIndex(*kept - 1);
+        perRecordColumn_->setChecked(true);
+    } else {
+        perRecordNumber_->setChecked(true);
+    }
+}
+
+bool PrintStartDialog::choose(const LabelDocument& document, PrintStart& start, const QStringList& columns,
+                              const LanguageTable& table, QWidget* parent) {
     PrintStartDialog dialog(document, start, table, parent);
+    dialog.offerColumns(columns);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -83,6 +123,9 @@ void PrintStartDialog::accept() {
     placeStart(start_, columns_);
     start_.countIsLabels = labels_->isChecked() ? -1 : 0;
     start_.printCount = typedPrintCount(count_->text()).value_or(0);
+    start_.perRecord = perRecordColumn_->isChecked()
+                           ? LabelsPerRecord{1, fieldColumnName(perRecordColumns_->currentIndex() + 1)}
+                           : LabelsPerRecord{perRecordCount_->value(), QString()};
     QDialog::accept();
 }
 

@@ -6,11 +6,14 @@
 
 class LanguageTable;
 class QLineEdit;
+class QComboBox;
 class QRadioButton;
+class QSpinBox;
 class SheetPreviewView;
 
 // "Selezione Partenza ...": the first free slot of a used sheet, chosen on its
-// drawing, and how many sheets or labels to print.
+// drawing, how many sheets or labels to print, and how many labels each
+// record prints: a number, or one of the book's columns.
 class PrintStartDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +22,12 @@ public:
     PrintStartDialog(const LabelDocument& document, PrintStart& start, const LanguageTable& table,
                      QWidget* parent = nullptr);
 
-    static bool choose(const LabelDocument& document, PrintStart& start, const LanguageTable& table, QWidget* parent);
+    // The book's columns that may give each record's labels, Campo01 to Campo10
+    // as the person knows them; without them only a number is offered.
+    void offerColumns(const QStringList& columns);
+
+    static bool choose(const LabelDocument& document, PrintStart& start, const QStringList& columns,
+                       const LanguageTable& table, QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,4 +41,8 @@ private:
     SheetPreviewView* sheet_;
     QRadioButton* labels_;
     QLineEdit* count_;
+    QRadioButton* perRecordNumber_;
+    QSpinBox* perRecordCount_;
+    QRadioButton* perRecordColumn_;
+    QComboBox* perRecordColumns_;
 };

@@ -60,6 +60,6 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
     labels_.clear();
     for (const RunProblem& problem : check.problems) {
         problems_->addItem(runProblemText(table_, problem));
-        labels_.append(problem.label);
+        labels_.append(problem.record);
     }
 }

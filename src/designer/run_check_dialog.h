@@ -25,7 +25,8 @@ signals:
 
 private:
     const LanguageTable& table_;
-    QVector<qint64> labels_;  // of the list's lines
+    // The record of each line: the label the designer shows it on.
+    QVector<qint64> labels_;
     QLabel* outcome_;
     QListWidget* problems_;
 };

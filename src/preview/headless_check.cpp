@@ -1,27 +1,25 @@
 #include "headless_check.h"
 
-#include <memory>
-
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
 #include "printing/run_check.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
-ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-                         const LanguageTable& table, QTextStream& out,
+ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
+                         const ProgramDirectory& directory, const LanguageTable& table, QTextStream& out,
                          const std::function<void(const QString&)>& report) {
     if (auto problem = unreadableBook(document, directory, table)) {
         report(*problem);
         return kUnreadableInput;
     }
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
-    std::unique_ptr<BookRunRecords> records;
-    if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
-    const RunCheck check = checkRun(document, job, records.get(), table.message(msg::counterOfEnd));
+    RunBook book(selection, perRecord);
+    const RunCheck check = checkRun(document, job, book.records(), table.message(msg::counterOfEnd));
     if (check.bookFailed) {
-        report(records && records->failure() ? bookFailureMessage(*records->failure(), selection, table)
-                                             : table.message(msg::bookCannotBeOpenedFullStop));
+        const std::optional<SelectionFailure> failure = book.failure();
+        report(failure ? bookFailureMessage(*failure, selection, table)
+                       : table.message(msg::bookCannotBeOpenedFullStop));
         return kUnreadableInput;
     }
     for (const RunProblem& problem : check.problems) out << runProblemText(table, problem) << '\n';

@@ -132,23 +132,22 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         return kUnreadableInput;
     }
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
-    std::unique_ptr<BookRunRecords> records;
-    if (selection.hasBook()) records = std::make_unique<BookRunRecords>(selection);
+    RunBook book(selection, options.perRecord);
 
     bool bookFailureReported = false;
-    PrintRun run(document, job, records.get(), [&](const DrawingFailure& failure) {
+    PrintRun run(document, job, book.records(), [&](const DrawingFailure& failure) {
         if (failure.kind != DrawingFailure::Kind::BookUnavailable) {
             report(failure.message());
-        } else if (!records || !records->failure()) {
+        } else if (!book.failure()) {
             report(table.message(msg::bookCannotBeOpenedFullStop));
         } else if (!std::exchange(bookFailureReported, true)) {
             // Every page would fail the same way: once is enough.
-            report(bookFailureMessage(*records->failure(), selection, table));
+            report(bookFailureMessage(*book.failure(), selection, table));
         }
     });
     run.setCounterOfEnd(table.message(msg::counterOfEnd));
     // Labels without their records would pass for a run that printed.
-    if (records && records->failed()) return kUnreadableInput;
+    if (book.failed()) return kUnreadableInput;
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};
     if (options.pages && job.mode() != PrintMode::RegistrationSheet) {
@@ -200,7 +199,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     const bool printed = job.mode() == PrintMode::RegistrationSheet
                              ? run.printRegistrationSheet(*device, options.copies)
                              : run.printPages(*device, range, options.copies);
-    if (records && records->failed()) return kUnreadableInput;
+    if (book.failed()) return kUnreadableInput;
     if (pdf && !pdf->commit()) {
         report(pdf->errorString());
         return kPrintingFailed;

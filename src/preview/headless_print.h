@@ -12,6 +12,7 @@ class QSaveFile;
 
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "printing/labels_per_record.h"
 #include "printing/printing.h"
 #include "run_input.h"
 #include "settings/program_directory.h"
@@ -26,6 +27,7 @@ struct HeadlessOptions {
     std::optional<PageRange> pages;  // none: every page
     int copies = 1;
     QString documentName;  // the printer's name of the job
+    LabelsPerRecord perRecord;
 };
 
 // A job for a label printed on its own: every record (or one sheet) from the

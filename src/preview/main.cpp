@@ -24,10 +24,11 @@
 namespace {
 
 const char kUsageLines[] =
-    "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR] [CAPTION]\n"
+    "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
-    "                      [--pages A-B] [--copies N] [--program-dir DIR]\n"
-    "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [--program-dir DIR]\n";
+    "                      [RECORD OPTION] [--pages A-B] [--copies N] [--program-dir DIR]\n"
+    "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR]\n"
+    "RECORD OPTION: --labels-per-record N | --labels-per-record-from CampoNN\n";
 
 const char kUsageDetails[] =
     "\n"
@@ -45,6 +46,14 @@ const char kUsageDetails[] =
     "  --job FILE.PRM     the print job (default: the hand-off job); without\n"
     "                     --label it prints the .LBL of the same name beside it\n"
     "                     when there is one\n"
+    "  --labels-per-record N\n"
+    "                     print N labels of every record of the address book,\n"
+    "                     1 to 999 (default: 1); counters advance on every label\n"
+    "  --labels-per-record-from CampoNN\n"
+    "                     print as many labels of each record as its column\n"
+    "                     CampoNN (Campo01 to Campo10) says, 0 to 999; 0 skips\n"
+    "                     the record, any other value prints it once (--check\n"
+    "                     lists those records)\n"
     "  --pages A-B        the pages to print (default: all)\n"
     "  --copies N         copies of each page, printed together, 1 to 999\n"
     "                     (default: 1)\n"
@@ -74,8 +83,9 @@ int main(int argc, char* argv[]) {
     // The command line is settled before any window system is needed.
     QStringList given;
     for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
-    const ProgramArguments arguments =
-        parseProgramArguments(given, {"pdf", "printer", "label", "job", "pages", "copies"}, {"check"});
+    const ProgramArguments arguments = parseProgramArguments(
+        given, {"pdf", "printer", "label", "job", "pages", "copies", "labels-per-record", "labels-per-record-from"},
+        {"check"});
     const auto refuse = [&](const QString& problem) {
         report(problem);
         err << kUsageLines << "Try 'VorendoPreview --help' for more.\n";
@@ -130,6 +140,28 @@ int main(int argc, char* argv[]) {
                           .arg(kMostCopies)
                           .arg(arguments.options.value("copies")));
     }
+    if (arguments.options.contains("labels-per-record") && arguments.options.contains("labels-per-record-from")) {
+        return refuse(QStringLiteral("give --labels-per-record or --labels-per-record-from, not both"));
+    }
+    if (arguments.options.contains("labels-per-record")) {
+        const QString given = arguments.options.value("labels-per-record");
+        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordCount(given);
+        if (!perRecord) {
+            return refuse(QStringLiteral("--labels-per-record takes a whole number from 1 to %1, not %2")
+                              .arg(LabelsPerRecord::kMost)
+                              .arg(given));
+        }
+        options.perRecord = *perRecord;
+    }
+    if (arguments.options.contains("labels-per-record-from")) {
+        const QString given = arguments.options.value("labels-per-record-from");
+        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(given);
+        if (!perRecord) {
+            return refuse(QStringLiteral("--labels-per-record-from takes a column from Campo01 to Campo10, not ") +
+                          given);
+        }
+        options.perRecord = *perRecord;
+    }
     if (!options.pdf.isEmpty()) {
         if (auto problem = checkWritableTarget(options.pdf)) {
             report(QStringLiteral("Cannot write ") + options.pdf + QStringLiteral(": ") + problem->description);
@@ -173,7 +205,7 @@ int main(int argc, char* argv[]) {
         }
         if (checking) {
             QTextStream out(stdout);
-            return checkHeadless(input.document, input.job, directory, table, out, report);
+            return checkHeadless(input.document, input.job, options.perRecord, directory, table, out, report);
         }
         return printHeadless(input.document, input.job, directory, options, table, report);
     }
@@ -193,6 +225,7 @@ int main(int argc, char* argv[]) {
     // The hand-off from the designer: preview, print or the registration sheet, with windows.
     PreviewWindow preview(input.document, input.job, directory, table);
     preview.setDocumentName(options.documentName);
+    preview.setLabelsPerRecord(options.perRecord);
     switch (input.job.mode()) {
         case PrintMode::Preview:
             preview.setWindowTitle(title);

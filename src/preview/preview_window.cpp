@@ -113,7 +113,7 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     : QMainWindow(parent), document_(document), job_(job), directory_(directory), table_(table) {
     setObjectName(QStringLiteral("frmPreview"));
     selection_ = addressBookSelectionOf(document.bookLink, directory);
-    if (selection_.hasBook()) records_ = std::make_unique<BookRunRecords>(selection_);
+    book_ = std::make_unique<RunBook>(selection_, LabelsPerRecord{});
 
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
@@ -179,8 +179,9 @@ void PreviewWindow::showError(const QString& text) {
 }
 
 void PreviewWindow::reportBookFailure() {
-    showError(records_ && records_->failure() ? bookFailureMessage(*records_->failure(), selection_, table_)
-                                              : table_.message(msg::bookCannotBeOpenedFullStop));
+    const std::optional<SelectionFailure> failure = book_->failure();
+    showError(failure ? bookFailureMessage(*failure, selection_, table_)
+                      : table_.message(msg::bookCannotBeOpenedFullStop));
 }
 
 void PreviewWindow::report(const DrawingFailures& failures) {
@@ -204,10 +205,14 @@ void PreviewWindow::report(const DrawingFailures& failures) {
     }
 }
 
+void PreviewWindow::setLabelsPerRecord(const LabelsPerRecord& perRecord) {
+    if (!composition_) book_ = std::make_unique<RunBook>(selection_, perRecord);
+}
+
 void PreviewWindow::composeOnce() {
     if (composition_) return;
-    composition_ = PageComposition::compose(document_, job_, records_.get(), [this] { reportBookFailure(); });
-    renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, records_.get());
+    composition_ = PageComposition::compose(document_, job_, book_->records(), [this] { reportBookFailure(); });
+    renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, book_->records());
     renderer_->setCounterOfEnd(table_.message(msg::counterOfEnd));
     if (composition_->endsBeforeTheRecords()) {
         noteLabel_->setText(
@@ -476,7 +481,7 @@ bool PreviewWindow::print() {
         device = printer.get();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintRun run(document_, job_, records_.get(), *composition_,
+    PrintRun run(document_, job_, book_->records(), *composition_,
                  [this](const DrawingFailure& failure) { report({failure}); });
     run.setCounterOfEnd(table_.message(msg::counterOfEnd));
     run.setProgress([this](qint64 drawn, qint64 onPage) {
@@ -498,7 +503,7 @@ bool PreviewWindow::print() {
     // A cancelled PDF is dropped with its temporary file: the previous one stays.
     if (cancelled) return false;
     // The failure has been shown; labels without their records are no print.
-    if (!registration && records_ && records_->failed()) return false;
+    if (!registration && book_->failed()) return false;
     if (pdf && !pdf->commit()) {
         showError(pdf->errorString());
         return false;

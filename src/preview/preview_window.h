@@ -52,6 +52,8 @@ public:
 
     // The name the printer's queue shows for the jobs printed here.
     void setDocumentName(const QString& name) { documentName_ = name; }
+    // How many labels each record prints (one by default); heeded until the first page is composed.
+    void setLabelsPerRecord(const LabelsPerRecord& perRecord);
 
     void run(PreviewCommand command);
     // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
@@ -97,7 +99,7 @@ private:
     ProgramDirectory directory_;
     const LanguageTable& table_;
     AddressBookSelection selection_;
-    std::unique_ptr<BookRunRecords> records_;
+    std::unique_ptr<RunBook> book_;
     std::optional<PageComposition> composition_;
     std::unique_ptr<PageRenderer> renderer_;
     qint64 currentPage_ = 1;

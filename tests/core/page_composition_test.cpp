@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "printing/labels_per_record.h"
 #include "printing/page_composition.h"
 #include "printing/progression.h"
 #include "printing/run_label_values.h"
@@ -57,8 +58,8 @@ LabelElement field(const char* column) {
     return e;
 }
 
-// A book of n records whose Campo01 is "R1", "R2", ...; reading fails past
-// record failsAfter when it is set.
+// A book of n records whose Campo01 is "R1", "R2", ... and whose Campo04 is
+// quantities; reading fails past record failsAfter when it is set.
 class FakeRecords : public RunRecords {
 public:
     explicit FakeRecords(qint64 n, bool reachable = true, std::optional<qint64> failsAfter = std::nullopt)
@@ -72,12 +73,17 @@ public:
     bool next() override { return ++position_ <= n_ && !failed(); }
     bool failed() const override { return failsAfter_ && position_ > *failsAfter_; }
     QVariant value(const QString& column) override {
+        if (column == QStringLiteral("Campo04") && position_ >= 1 && position_ <= quantities.size()) {
+            return quantities[position_ - 1];
+        }
         return column == QStringLiteral("Campo01") ? QVariant(QStringLiteral("R%1").arg(position_)) : QVariant();
     }
     void close() override { ++closes; }
+    qint64 position() const override { return position_; }
 
     int opens = 0;
     int closes = 0;
+    QStringList quantities;  // Campo04 of each record
 
 private:
     qint64 n_;
@@ -444,4 +450,85 @@ TEST(RunLabelValues, ALabelHasTheValuesItsPageGivesIt) {
     }
     EXPECT_TRUE(run.valuesOf(0).isEmpty());
     EXPECT_TRUE(run.valuesOf(41).isEmpty());
+}
+
+TEST(LabelsPerRecord, CountsFromOptionsAndColumnValues) {
+    const std::pair<QVariant, std::optional<int>> values[] = {
+        {QStringLiteral("3"), 3},
+        {QStringLiteral(" 12 "), 12},
+        {QStringLiteral("007"), 7},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("999"), 999},
+        {QStringLiteral("1000"), std::nullopt},
+        {QStringLiteral("-1"), std::nullopt},
+        {QStringLiteral("2.5"), std::nullopt},
+        {QStringLiteral("+2"), std::nullopt},
+        {QStringLiteral("tre"), std::nullopt},
+        {QString(), std::nullopt},
+        {QVariant(), std::nullopt},
+        {QVariant(4), 4},
+        {QVariant(3.0), 3},
+        {QVariant(3.5), std::nullopt},
+        {QVariant(qQNaN()), std::nullopt},
+    };
+    for (const auto& [value, labels] : values)
+        EXPECT_EQ(labelsOfValue(value), labels) << value.toString().toStdString();
+
+    EXPECT_EQ(labelsPerRecordCount(QStringLiteral("3")), (LabelsPerRecord{3, QString()}));
+    for (const char* refused : {"0", "1000", "x", ""}) {
+        EXPECT_FALSE(labelsPerRecordCount(QString::fromLatin1(refused))) << refused;
+    }
+    EXPECT_EQ(labelsPerRecordColumn(QStringLiteral("campo04")), (LabelsPerRecord{1, QStringLiteral("Campo04")}));
+    EXPECT_EQ(labelsPerRecordColumn(QStringLiteral("Campo10"))->column, QStringLiteral("Campo10"));
+    for (const char* refused : {"Campo11", "Campo4", "Campo00", "Quantità", "Campo04; DROP"}) {
+        EXPECT_FALSE(labelsPerRecordColumn(QString::fromUtf8(refused))) << refused;
+    }
+}
+
+// Four labels to a sheet; element 1 prints the record, element 2 counts labels.
+TEST(LabelsPerRecord, EachRecordPrintsItsLabelsAndCountersCountLabels) {
+    LabelDocument d;
+    d.format = SheetFormatBuilder(70, 37).grid(2, 2);
+    d.appendElement(field("Campo01"));
+    d.appendElement(counter("1", "1000", 1));
+    const auto pages = [&](RunRecords& records) {
+        const PageComposition c = PageComposition::compose(d, job(1, 1, 1, 0, false), &records, [] {});
+        QStringList shown;
+        for (qint64 page = 1; page <= c.pages(); ++page) shown << runPage(c, d, page, &records).values.join(u' ');
+        return std::pair(c.toPrint(), shown);
+    };
+
+    FakeRecords three(3);
+    RepeatedRunRecords thrice(three, {3, QString()});
+    EXPECT_EQ(pages(thrice), std::pair(qint64(9), QStringList({"R1 R1 R1 R2", "R2 R2 R3 R3", "R3"})));
+
+    // 0 skips a record; a value that is no count prints it once.
+    FakeRecords stock(5);
+    stock.quantities = {"2", "0", "molti", "3", ""};
+    RepeatedRunRecords byQuantity(stock, {1, QStringLiteral("Campo04")});
+    EXPECT_EQ(pages(byQuantity), std::pair(qint64(7), QStringList({"R1 R1 R3 R4", "R4 R4 R5"})));
+
+    // A page drawn first, as the preview may, starts at its own label; counters count labels.
+    FakeRecords again(5);
+    again.quantities = stock.quantities;
+    RepeatedRunRecords secondPage(again, {1, QStringLiteral("Campo04")});
+    const PageComposition c = PageComposition::compose(d, job(1, 1, 1, 0, false), &secondPage, [] {});
+    bool failed = false;
+    PageLoop loop(c, d, 2, &secondPage, &failed, [] {});
+    LabelSlot slot;
+    QStringList labels;
+    while (loop.nextSlot(slot)) {
+        const ElementValues record = loop.valuesFor(1);
+        loop.afterElement(1);
+        const ElementValues count = loop.valuesFor(2);
+        loop.afterElement(2);
+        labels << record.fieldText.value_or(QString()) + u'/' + count.currentValue;
+        if (const std::optional<QString> unusable = secondPage.unusableLabelCount()) labels.last() += u'!' + *unusable;
+    }
+    EXPECT_EQ(labels, QStringList({"R4/5", "R4/6", "R5/7!"}));
+    EXPECT_EQ(secondPage.position(), 5);
+
+    FakeRecords unreadable(3, false);
+    RepeatedRunRecords none(unreadable, {1, QStringLiteral("Campo04")});
+    EXPECT_FALSE(none.count());
 }

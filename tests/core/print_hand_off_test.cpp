@@ -30,6 +30,14 @@ TEST(PrintStart, TypedCountIsTheWholePartOfANumber) {
     EXPECT_FALSE(typedPrintCount(QString()));
 }
 
+// The job file has no room for labels per record: the print program is told on its command line.
+TEST(PrintStart, LabelsPerRecordGoOnThePrintProgramsCommandLine) {
+    EXPECT_EQ(labelsPerRecordArguments({}), QStringList());
+    EXPECT_EQ(labelsPerRecordArguments({3, QString()}), QStringList({"--labels-per-record", "3"}));
+    EXPECT_EQ(labelsPerRecordArguments({1, QStringLiteral("Campo04")}),
+              QStringList({"--labels-per-record-from", "Campo04"}));
+}
+
 // The label and the job the print program reads: a copy of the document with
 // the canvas's size; the registration sheet's without elements. The document stays as it was.
 TEST(PrintHandOff, WritesTheLabelAndTheJobWithoutTouchingTheDocument) {

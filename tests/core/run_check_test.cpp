@@ -50,15 +50,15 @@ TEST(RunCheck, FindsWhatRunsPastTheLabelLabelByLabel) {
     EXPECT_EQ(check.problemCount, 4);
 
     const RunProblem& left = check.problems[0];
-    EXPECT_EQ(left.label, 1);
+    EXPECT_EQ(left.record, 1);
     EXPECT_EQ(left.edge, RunProblem::Edge::Left);
     EXPECT_NEAR(left.pastMm, 5, 0.01);
     EXPECT_EQ(check.problems[1].kind, RunProblem::Kind::Barcode);
-    EXPECT_EQ(check.problems[1].label, 1);
+    EXPECT_EQ(check.problems[1].record, 1);
     EXPECT_FALSE(check.problems[1].reason.isEmpty());
     for (int i : {2, 3}) {
         const RunProblem& street = check.problems[i];
-        EXPECT_EQ(street.label, i == 2 ? 2 : 4);
+        EXPECT_EQ(street.record, i == 2 ? 2 : 4);
         EXPECT_EQ(street.column, QStringLiteral("Campo02"));
         EXPECT_EQ(street.edge, RunProblem::Edge::Right);
         EXPECT_GT(street.pastMm, 5);
@@ -76,4 +76,33 @@ TEST(RunCheck, FindsWhatRunsPastTheLabelLabelByLabel) {
     BookRunRecords missing(AddressBookSelection{fixture.dir.path(), QStringLiteral("Altro.mdb"), false,
                                                 QStringLiteral("SELECT * FROM rubrica")});
     EXPECT_TRUE(checkRun(document, jobFrom(document), &missing, QString()).bookFailed);
+}
+
+// Labels per record from a column: a record's fields are checked once for all
+// its labels, and a value that gives no count is said for its record.
+TEST(RunCheck, RecordsPrintingSeveralLabels) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    const std::pair<const char*, const char*> records[] = {
+        {"Roma", "2"}, {"Corso Vittorio Emanuele 5", "3"}, {"Ancona", "molti"}, {"Via Po", "0"}};
+    for (const auto& [street, quantity] : records) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", street, quantity})));
+    }
+    book.close();
+    LabelDocument document = a4Sheet3x8();
+    document.appendElement(at("RUB", "Campo02", 40, 10));
+    RunBook run(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                     QStringLiteral("SELECT * FROM rubrica")},
+                LabelsPerRecord{1, QStringLiteral("Campo03")});
+    const RunCheck check = checkRun(document, jobFrom(document), run.records(), QString());
+    EXPECT_EQ(check.labels, 6);
+    ASSERT_EQ(check.problems.size(), 2);
+    EXPECT_EQ(check.problems[0].record, 2);
+    EXPECT_EQ(check.problems[0].kind, RunProblem::Kind::PastEdge);
+    EXPECT_EQ(check.problems[1].record, 3);
+    EXPECT_EQ(check.problems[1].kind, RunProblem::Kind::LabelCount);
+    EXPECT_EQ(
+        runProblemText(LanguageTable(), check.problems[1]),
+        QStringLiteral("Record 3: etichette per record 'molti' non è un numero intero da 0 a 999; stampato una volta"));
 }

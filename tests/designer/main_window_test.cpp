@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -1048,6 +1049,44 @@ private slots:
         QCOMPARE(start.column, qint16(0));
         QCOMPARE(start.row, qint16(0));
         QCOMPARE(start.position, qint16(1));
+
+        // Labels per record: a number, or a column of the bound book, kept for the next run.
+        const QStringList columns{"Codice", "Descrizione", "Prezzo", "Quantità — 12"};
+        const auto choose = [&](const std::function<void(PrintStartDialog&)>& set, const QStringList& offered) {
+            PrintStartDialog dialog(document, start, table);
+            dialog.offerColumns(offered);
+            dialog.show();
+            set(dialog);
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        };
+        QCOMPARE(start.perRecord, LabelsPerRecord{});
+        choose([](PrintStartDialog& dialog) { control<QSpinBox>(&dialog, "spnNumeroPerRecord")->setValue(3); }, {});
+        QCOMPARE(start.perRecord, (LabelsPerRecord{3, QString()}));
+        choose(
+            [](PrintStartDialog& dialog) {
+                auto* box = control<QComboBox>(&dialog, "cboColonnaPerRecord");
+                QCOMPARE(box->itemText(3), QStringLiteral("Quantità — 12"));
+                QCOMPARE(control<QSpinBox>(&dialog, "spnNumeroPerRecord")->value(), 3);
+                QTest::mouseClick(control<QRadioButton>(&dialog, "optColonnaPerRecord"), Qt::LeftButton);
+                box->setCurrentIndex(3);
+            },
+            columns);
+        QCOMPARE(start.perRecord, (LabelsPerRecord{1, QStringLiteral("Campo04")}));
+        choose(
+            [](PrintStartDialog& dialog) {
+                QVERIFY(control<QRadioButton>(&dialog, "optColonnaPerRecord")->isChecked());
+                QCOMPARE(control<QComboBox>(&dialog, "cboColonnaPerRecord")->currentIndex(), 3);
+            },
+            columns);
+        QCOMPARE(start.perRecord.column, QStringLiteral("Campo04"));
+        // A label without a book has no columns to take the number from.
+        choose(
+            [](PrintStartDialog& dialog) {
+                QVERIFY(!control<QRadioButton>(&dialog, "optColonnaPerRecord")->isEnabled());
+                QVERIFY(control<QRadioButton>(&dialog, "optNumeroPerRecord")->isChecked());
+            },
+            {});
+        QCOMPARE(start.perRecord, (LabelsPerRecord{1, QString()}));
     }
 
     // "Anteprima" writes the label and the job, reports a print program that cannot be

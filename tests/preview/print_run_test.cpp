@@ -214,6 +214,61 @@ TEST_F(PrintRunTest, ABookOfThirtyRecordsOverTwoPages) {
     EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")).mid(0, 3), (QStringList{"R29", "R27", "R25"}));
 }
 
+// Each record prints its labels together, counters counting every label; a
+// quantity column gives each record its own number, 0 skipping it.
+TEST_F(PrintRunTest, LabelsPerRecord) {
+    addBook(QStringLiteral("Clienti.mdb"), 5);
+    addCounter("1", "1000", 1);
+    document.elements[2].top = 20 * kRealSizeCanvasUnitsPerMm;
+    const auto repeated = [](QStringList names, const QList<int>& times) {
+        QStringList labels;
+        for (int i = 0; i < names.size(); ++i) {
+            for (int n = 0; n < times[i]; ++n) labels << names[i];
+        }
+        return labels;
+    };
+    const QStringList names{"R01", "R02", "R03", "R04", "R05"};
+    ASSERT_EQ(print({"--labels-per-record", "3"}), 0) << errors.toStdString();
+    ASSERT_EQ(pages(), 1);
+    EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), repeated(names, {3, 3, 3, 3, 3}));
+    EXPECT_EQ(values(1, kCounter), range(1, 15));
+
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(directory.database() + QStringLiteral("/Clienti.mdb")));
+        ASSERT_FALSE(
+            book.execute(QStringLiteral("UPDATE rubrica SET Campo03 = CASE Campo01 WHEN 'R01' THEN '2' "
+                                        "WHEN 'R02' THEN '0' WHEN 'R03' THEN 'molti' WHEN 'R04' THEN ' 1 ' "
+                                        "ELSE '30' END")));
+    }
+    ASSERT_EQ(print({"--labels-per-record-from", "Campo03"}), 0) << errors.toStdString();
+    ASSERT_EQ(pages(), 2);
+    const QStringList all = repeated({"R01", "R03", "R04", "R05"}, {2, 1, 1, 30});
+    EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), all.mid(0, 24));
+    EXPECT_EQ(values(2, QStringLiteral("(R\\d\\d)")), all.mid(24));
+    EXPECT_EQ(values(2, kCounter), range(25, 34));
+
+    labelPath = directory.handOffLabel();
+    const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check",
+                                                                    "--labels-per-record-from", "campo03"});
+    EXPECT_EQ(check.exitCode, 4) << check.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(check.out),
+              QStringLiteral("Record 3: etichette per record 'molti' non è un numero intero da 0 a 999; "
+                             "stampato una volta\n"));
+
+    const QStringList refused[] = {{"--labels-per-record", "0"},
+                                   {"--labels-per-record", "1000"},
+                                   {"--labels-per-record", "tre"},
+                                   {"--labels-per-record-from", "Campo11"},
+                                   {"--labels-per-record", "2", "--labels-per-record-from", "Campo03"}};
+    for (const QStringList& options : refused) {
+        QFile::remove(pdf);
+        EXPECT_EQ(print(options), 2) << options.join(u' ').toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("--labels-per-record"))) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
 TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     addCounter("1", "1000", 1);
     LabelElement field = valueElement("RUB");

@@ -56,3 +56,9 @@ QVariant BookRunRecords::value(const QString& column) {
     if (found == columns_.constEnd()) found = columns_.insert(column, records_.columnOf(column));
     return *found < 0 ? QVariant() : records_.value(*found);
 }
+
+RunBook::RunBook(const AddressBookSelection& selection, const LabelsPerRecord& perRecord) {
+    if (!selection.hasBook()) return;
+    book_ = std::make_unique<BookRunRecords>(selection);
+    if (perRecord.repeats()) repeated_ = std::make_unique<RepeatedRunRecords>(*book_, perRecord);
+}

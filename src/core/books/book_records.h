@@ -2,8 +2,11 @@
 
 #include <QHash>
 
+#include <memory>
+
 #include "books/address_book_selection.h"
 #include "books/print_selection.h"
+#include "printing/labels_per_record.h"
 #include "printing/page_composition.h"
 
 // A run's records read from its address book through the read-only print
@@ -21,6 +24,7 @@ public:
     bool next() override;
     bool failed() const override { return failure_.has_value(); }
     QVariant value(const QString& column) override;
+    qint64 position() const override { return position_; }
     // Keeps the selection: a run prints its pages in order, and the next page
     // continues where this one stopped instead of reading the book again from its start.
     void close() override {}
@@ -37,4 +41,21 @@ private:
     qint64 position_ = 0;  // records moved past
     std::optional<SelectionFailure> failure_;
     std::optional<std::optional<qint64>> counted_;
+};
+
+// The records a run's labels print from its book, each record as many times
+// as its labels per record say.
+class RunBook {
+public:
+    RunBook(const AddressBookSelection& selection, const LabelsPerRecord& perRecord);
+
+    // None without a book.
+    RunRecords* records() { return repeated_ ? repeated_.get() : static_cast<RunRecords*>(book_.get()); }
+    // Why the book could not be read; none while it could, and without a book.
+    std::optional<SelectionFailure> failure() const { return book_ ? book_->failure() : std::nullopt; }
+    bool failed() const { return book_ && book_->failed(); }
+
+private:
+    std::unique_ptr<BookRunRecords> book_;
+    std::unique_ptr<RepeatedRunRecords> repeated_;
 };

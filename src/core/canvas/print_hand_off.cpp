@@ -40,6 +40,12 @@ PrintJob wholeRunJob(const LabelDocument& document, const CanvasLayout& layout) 
     return labelPrintJob(PrintMode::Preview, start, document, layout);
 }
 
+QStringList labelsPerRecordArguments(const LabelsPerRecord& perRecord) {
+    if (!perRecord.column.isEmpty()) return {QStringLiteral("--labels-per-record-from"), perRecord.column};
+    if (perRecord.count != 1) return {QStringLiteral("--labels-per-record"), QString::number(perRecord.count)};
+    return {};
+}
+
 PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offsets) {
     PrintJob job;
     job.setMode(PrintMode::RegistrationSheet);

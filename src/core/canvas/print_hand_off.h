@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "printing/labels_per_record.h"
 #include "settings/program_directory.h"
 
 // Where on the first sheet a print run starts and how much it prints, as the
@@ -18,6 +20,7 @@ struct PrintStart {
     qint16 row = 0;
     qint16 countIsLabels = 0;  // -1: printCount counts labels; 0: sheets
     qint16 printCount = 0;     // 0: not given
+    LabelsPerRecord perRecord;
 };
 
 // The column and row of start's position on a sheet of columns.
@@ -33,6 +36,10 @@ PrintJob labelPrintJob(PrintMode mode, const PrintStart& start, const LabelDocum
 // The run of every selected record from the sheet's first slot, as the
 // canvas shows its labels one at a time and "Check labels" goes over them.
 PrintJob wholeRunJob(const LabelDocument& document, const CanvasLayout& layout);
+
+// What the print program is told of labels per record beside the job file,
+// whose layout has no room for it: nothing for one label per record.
+QStringList labelsPerRecordArguments(const LabelsPerRecord& perRecord);
 
 // The registration sheet: the offsets and the start values, no canvas and no colour.
 PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offsets);

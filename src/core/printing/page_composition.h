@@ -36,6 +36,10 @@ public:
     virtual bool failed() const = 0;
     // The value of the named column of the current record.
     virtual QVariant value(const QString& column) = 0;
+    // The current record's number in the selection, from 1.
+    virtual qint64 position() const = 0;
+    // The current record's labels-per-record value, when it gives no number of labels the run can print.
+    virtual std::optional<QString> unusableLabelCount() { return std::nullopt; }
     // The page is done with the records; they may stay ready for the next page.
     virtual void close() = 0;
 };

@@ -61,22 +61,32 @@ public:
         metrics_.resize(document.nObj + 1);
     }
 
-    void check(qint64 label, int i, const ElementValues& values) {
+    // Element i on a label printing record (its first label when firstLabel);
+    // copy: an earlier label printed the same record.
+    void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
         const LabelElement& e = document_.elements[i];
         if (unitsPerMm_ <= 0 || !hasDrawableGeometry(e)) return;
         const ElementKind kind = e.elementKind();
-        // What every label prints alike is said once.
+        // What every label prints alike is said once, what a record prints once for all its labels.
         const bool same = kind == ElementKind::Text || (kind == ElementKind::Barcode && !e.progresses());
-        if (same && label > 1) return;
+        if ((same && !firstLabel) || (copy && kind == ElementKind::BookField)) return;
         if (kind == ElementKind::Barcode) {
-            checkBarcode(label, i, barcodeText(e, values.currentValue));
+            checkBarcode(record, i, barcodeText(e, values.currentValue));
         } else if (kindTraits(e).text) {
-            if (const std::optional<QString> text = printedText(e, values)) checkText(label, i, *text);
+            if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
         }
     }
 
+    void unusableLabelCount(qint64 record, const QString& value) {
+        RunProblem problem;
+        problem.kind = RunProblem::Kind::LabelCount;
+        problem.record = record;
+        problem.value = value;
+        add(std::move(problem));
+    }
+
 private:
-    void checkText(qint64 label, int i, const QString& text) {
+    void checkText(qint64 record, int i, const QString& text) {
         const LabelElement& e = document_.elements[i];
         if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
         const QFontMetricsF& metrics = *metrics_[i];
@@ -96,7 +106,7 @@ private:
         const double mm = worst->second / unitsPerMm_;
         if (mm <= kToleranceMm) return;
         RunProblem problem;
-        problem.label = label;
+        problem.record = record;
         problem.element = i;
         problem.column = e.elementKind() == ElementKind::BookField ? e.text.trimmed() : QString();
         problem.value = text;
@@ -105,7 +115,7 @@ private:
         add(std::move(problem));
     }
 
-    void checkBarcode(qint64 label, int i, const QString& code) {
+    void checkBarcode(qint64 record, int i, const QString& code) {
         const LabelElement& e = document_.elements[i];
         barcode_.setSymbology(e.symbology());
         barcode_.setCheckDigit(e.computesCheckDigit());
@@ -113,7 +123,7 @@ private:
         if (barcode_.encodes()) return;
         RunProblem problem;
         problem.kind = RunProblem::Kind::Barcode;
-        problem.label = label;
+        problem.record = record;
         problem.element = i;
         problem.value = code;
         problem.reason = barcode_.error();
@@ -143,18 +153,29 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
     result.labels = composition.toPrint();
     Checker checker(document, job, result);
+    const bool printsRecords = records && composition.bookRecords();
+    QVector<ElementValues> values(document.nObj + 1);
     qint64 label = 0;
+    qint64 lastRecord = 0;
     for (qint64 page = 1; page <= composition.pages() && !failed; ++page) {
         PageLoop loop(composition, document, page, records, &failed, [&failed] { failed = true; });
         LabelSlot slot;
         while (loop.nextSlot(slot) && !failed) {
             ++label;
             for (int i = 1; i <= document.nObj; ++i) {
-                ElementValues values = loop.valuesFor(i);
-                values.counterOfEnd = counterOfEnd;
-                checker.check(label, i, values);
+                values[i] = loop.valuesFor(i);
+                values[i].counterOfEnd = counterOfEnd;
                 loop.afterElement(i);
             }
+            const qint64 record = printsRecords ? records->position() : label;
+            const bool copy = printsRecords && record == lastRecord;
+            if (printsRecords && !copy) {
+                if (const std::optional<QString> value = records->unusableLabelCount()) {
+                    checker.unusableLabelCount(record, *value);
+                }
+            }
+            for (int i = 1; i <= document.nObj; ++i) checker.check(label == 1, record, copy, i, values[i]);
+            lastRecord = record;
         }
     }
     result.bookFailed = failed;
@@ -164,11 +185,15 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
 QString runProblemText(const LanguageTable& table, const RunProblem& problem) {
     const QLocale locale;
     const QString quoted = u'\'' + problem.value + u'\'';
+    const QString record = locale.toString(problem.record);
     if (problem.kind == RunProblem::Kind::Barcode) {
-        return table.message(msg::barcodeNotDrawable).arg(locale.toString(problem.label), quoted, problem.reason);
+        return table.message(msg::barcodeNotDrawable).arg(record, quoted, problem.reason);
+    }
+    if (problem.kind == RunProblem::Kind::LabelCount) {
+        return table.message(msg::unusableLabelCount).arg(record, quoted);
     }
     const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
     const QString what = problem.column.isEmpty() ? quoted : problem.column + u' ' + quoted;
     return table.message(*edges[static_cast<int>(problem.edge)])
-        .arg(locale.toString(problem.label), what, locale.toString(problem.pastMm, 'f', 1));
+        .arg(record, what, locale.toString(problem.pastMm, 'f', 1));
 }

@@ -10,13 +10,13 @@
 
 // What does not fit on one label of a run.
 struct RunProblem {
-    enum class Kind { PastEdge, Barcode };
+    enum class Kind { PastEdge, Barcode, LabelCount };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
-    qint64 label = 0;  // of the run, from 1; the record it prints when the label has a book
+    qint64 record = 0;  // the record the label prints; the label of the run, from 1, when it prints no record
     int element = 0;
     QString column;  // a book field's column name; empty for the other kinds
-    QString value;   // the text or code as the label prints it
+    QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
     double pastMm = 0;  // how far the text runs past that edge
     QString reason;     // why the code cannot be drawn
@@ -34,9 +34,10 @@ struct RunCheck {
 
 // A pass over every label of a run, as it would print them: the texts, book
 // fields and counters whose text runs past the label's edges, and the
-// barcodes whose code cannot be drawn. A fixed text or code is the same on
-// every label and is said once, for the first. Texts are measured as the
-// designer's canvas measures them.
+// barcodes whose code cannot be drawn, and the records whose labels per record
+// cannot be used. A fixed text or code is the same on every label and is said
+// once, for the first; a record's value once for all its labels. Texts are
+// measured as the designer's canvas measures them.
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd);
 
 // "Record 17, Campo02 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the table's language.

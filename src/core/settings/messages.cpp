@@ -80,6 +80,7 @@ const QVector<MessageText>& allMessages() {
         msg::barcodeNotDrawable,
         msg::labelsChecked,
         msg::everyLabelFits,
+        msg::unusableLabelCount,
     };
     return messages;
 }

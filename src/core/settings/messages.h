@@ -126,6 +126,10 @@ inline constexpr MessageText barcodeNotDrawable{"MSG076", "Record %1, codice a b
 // The check's window: %1 the labels checked, %2 the problems found.
 inline constexpr MessageText labelsChecked{"MSG077", "Etichette controllate: %1. Problemi: %2"};
 inline constexpr MessageText everyLabelFits{"MSG078", "Etichette controllate: %1. Ogni etichetta è a posto."};
+// %1 the record, %2 its labels-per-record value.
+inline constexpr MessageText unusableLabelCount{"MSG079",
+                                                "Record %1: etichette per record %2 non è un numero intero da 0 a 999; "
+                                                "stampato una volta"};
 
 }  // namespace msg
 
