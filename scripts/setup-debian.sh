@@ -12,7 +12,7 @@ packages=(
   libshp-dev mdbtools-dev libsqlite3-dev libzint-dev libzbar-dev
   fonts-liberation fonts-dejavu-core
   glabels-data
-  cups printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils dmtx-utils
   xvfb xauth imagemagick openbox
   adwaita-icon-theme x11-utils xdotool procps
   desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian

@@ -1,5 +1,6 @@
 #include "barcode_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "books/book_statements.h"
 #include "document/rgb_value.h"
 #include "element_look.h"
 #include "entry_box.h"
@@ -42,13 +44,30 @@ struct SymbologyRow {
     bool checkDigit;  // the "CD" box, and the check digit computed
 };
 
+// Beyond any QR Code's capacity: the component says when a text does not fit.
+constexpr int kMatrixCodeLength = 4000;
+
 // In the order of the list.
 constexpr SymbologyRow kSymbologies[] = {
     {"Code 128", BarcodeSymbology::Code128, 20, false, false},
     {"Code 3 of 9", BarcodeSymbology::Code39, 20, true, false},
     {"Ean 13", BarcodeSymbology::Ean13, 12, false, true},
     {"Ean 8", BarcodeSymbology::Ean8, 7, false, true},
+    {"QR Code", BarcodeSymbology::QrCode, kMatrixCodeLength, false, false},
+    {"Data Matrix", BarcodeSymbology::DataMatrix, kMatrixCodeLength, false, false},
 };
+
+// In the order of the error-correction list.
+constexpr std::pair<const char*, QrCorrection> kCorrections[] = {
+    {"L (7%)", QrCorrection::Low},
+    {"M (15%)", QrCorrection::Medium},
+    {"Q (25%)", QrCorrection::Quartile},
+    {"H (30%)", QrCorrection::High},
+};
+
+bool isMatrix(BarcodeSymbology symbology) {
+    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
+}
 
 }  // namespace
 
@@ -89,7 +108,8 @@ QString BarcodeSample::failureText() const {
     return component_.error();
 }
 
-BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
+BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const QStringList& columnChoices,
+                             QWidget* parent)
     : ElementDialog(element, table, parent), symbology_(element.symbology()) {
     setObjectName(QStringLiteral("frmCodiceBarre"));
     setWindowTitle(QStringLiteral("Codice a Barre"));
@@ -102,9 +122,13 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     (new QVBoxLayout(typeFrame))->addWidget(type_);
 
     auto* codeFrame = named(new QGroupBox(QStringLiteral("Codice"), this), "fmeCodice");
-    auto* codeCaption = named(new QLabel(QStringLiteral("Codice"), codeFrame), "lblCodice");
+    fixedCode_ = named(new QRadioButton(QStringLiteral("Codice"), codeFrame), "optCodiceFisso");
     code_ = named(new QLineEdit(codeFrame), "txtCodice");
-    code_->setValidator(new Capitals(code_));
+    capitals_ = new Capitals(code_);
+    code_->setValidator(capitals_);
+    columnCode_ = named(new QRadioButton(QStringLiteral("Colonna"), codeFrame), "optCodiceColonna");
+    column_ = named(new QComboBox(codeFrame), "cboCodiceColonna");
+    for (int n = 1; n <= 10; ++n) column_->addItem(columnChoices.value(n - 1, fieldColumnName(n)));
     checkDigitCaption_ = named(new QLabel(QStringLiteral("CD"), codeFrame), "lblCD");
     checkDigit_ = named(new QLineEdit(codeFrame), "txtCheckDigit");
     checkDigit_->setReadOnly(true);
@@ -119,28 +143,45 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     // Captioned by what they do: the stored mode 0 steps characters, 1 a number.
     byCharacters_ = named(new QRadioButton(QStringLiteral("Caratteri (A8, A9, AA …)"), codeFrame), "optProgressione1");
     byNumber_ = named(new QRadioButton(QStringLiteral("Numero (1, 2, 3 …)"), codeFrame), "optProgressione2");
+    // Two choices in one frame: the code's source and the range's progression.
+    auto* source = new QButtonGroup(codeFrame);
+    source->addButton(fixedCode_);
+    source->addButton(columnCode_);
+    auto* stepping = new QButtonGroup(codeFrame);
+    stepping->addButton(byCharacters_);
+    stepping->addButton(byNumber_);
     progression_ = named(new QLabel(codeFrame), "lblProgressione");
     progression_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLineEdit* box : {code_, checkDigit_, from_, to_}) selectOnFocus(box, Highlight::LightYellow);
     auto* codeGrid = new QGridLayout(codeFrame);
-    codeGrid->addWidget(codeCaption, 0, 0);
+    codeGrid->addWidget(fixedCode_, 0, 0);
     codeGrid->addWidget(code_, 0, 1, 1, 3);
     codeGrid->addWidget(checkDigitCaption_, 0, 4);
     codeGrid->addWidget(checkDigit_, 0, 5);
-    codeGrid->addWidget(fromCaption_, 1, 0);
-    codeGrid->addWidget(from_, 1, 1);
-    codeGrid->addWidget(toCaption_, 1, 2);
-    codeGrid->addWidget(to_, 1, 3, 1, 3);
-    codeGrid->addWidget(byCharacters_, 2, 1);
-    codeGrid->addWidget(byNumber_, 2, 2, 1, 4);
-    codeGrid->addWidget(progression_, 3, 1, 1, 5);
+    codeGrid->addWidget(columnCode_, 1, 0);
+    codeGrid->addWidget(column_, 1, 1, 1, 3);
+    codeGrid->addWidget(fromCaption_, 2, 0);
+    codeGrid->addWidget(from_, 2, 1);
+    codeGrid->addWidget(toCaption_, 2, 2);
+    codeGrid->addWidget(to_, 2, 3, 1, 3);
+    codeGrid->addWidget(byCharacters_, 3, 1);
+    codeGrid->addWidget(byNumber_, 3, 2, 1, 4);
+    codeGrid->addWidget(progression_, 4, 1, 1, 5);
 
     auto* optionsFrame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
     computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), optionsFrame), "chkCheckDigit");
     readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), optionsFrame), "chkDecodifica");
+    correctionCaption_ = named(new QLabel(QStringLiteral("Correzione errori"), optionsFrame), "lblCorrezione");
+    correction_ = named(new QComboBox(optionsFrame), "cboCorrezione");
+    for (const auto& [caption, level] : kCorrections) {
+        correction_->addItem(QString::fromLatin1(caption), static_cast<int>(level));
+    }
+    correctionCaption_->setBuddy(correction_);
     auto* options = new QVBoxLayout(optionsFrame);
     options->addWidget(computeCheckDigit_);
     options->addWidget(readable_);
+    options->addWidget(correctionCaption_);
+    options->addWidget(correction_);
 
     QGroupBox* look = lookFrame(Look::Rotation, ColourChoice::Mixing::Forbidden);
 
@@ -155,7 +196,19 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(to_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
     connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
-    connect(code_, &QLineEdit::editingFinished, this, [this] { code_->setText(code_->text().toUpper()); });
+    connect(code_, &QLineEdit::editingFinished, this, [this] {
+        if (!isMatrix(symbology_)) code_->setText(code_->text().toUpper());
+    });
+    connect(fixedCode_, &QRadioButton::toggled, this, &BarcodeDialog::enableControls);
+    connect(column_, &QComboBox::activated, this, [this] {
+        columnCode_->setChecked(true);
+        redrawSample();
+    });
+    connect(computeCheckDigit_, &QCheckBox::clicked, this, [this] {
+        applyCheckDigit();
+        redrawSample();
+    });
+    connect(correction_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
 
@@ -176,6 +229,38 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     from_->setText(record_.startValue);
     to_->setText(record_.endValue);
     (record_.stepping() != BarcodeStepping::Characters ? byNumber_ : byCharacters_)->setChecked(true);
+    correction_->setCurrentIndex(correction_->findData(static_cast<int>(record_.qrCorrection())));
+    const std::optional<QString> column = record_.codeColumn();
+    if (column) column_->setCurrentIndex(*fieldColumnNumber(*column) - 1);
+    // An older label's EAN code always has its check digit computed; one read from a column may carry its own.
+    if (column) computeCheckDigit_->setChecked(record_.computesCheckDigit());
+    (column ? columnCode_ : fixedCode_)->setChecked(true);
+    enableControls();
+}
+
+void BarcodeDialog::enableControls() {
+    const int i = type_->currentIndex();
+    const SymbologyRow* row = i < 0 ? nullptr : &kSymbologies[i];
+    const bool typed = fixedCode_->isChecked();
+    const bool range = row && row->range && typed;
+    code_->setEnabled(typed);
+    column_->setEnabled(!typed);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, byCharacters_, byNumber_}) {
+        control->setEnabled(range);
+    }
+    if (!range) {
+        from_->clear();
+        to_->clear();
+    }
+    // Typed EAN codes leave the check digit to be computed; a column may hold whole codes.
+    computeCheckDigit_->setEnabled(row && row->checkDigit && !typed);
+    if (row && row->checkDigit && typed) computeCheckDigit_->setChecked(true);
+    applyCheckDigit();
+    // Linear symbologies take capitals; a QR Code or Data Matrix any text.
+    code_->setValidator(isMatrix(symbology_) ? nullptr : capitals_);
+    correctionCaption_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
+    correction_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
     redrawSample();
 }
 
@@ -190,16 +275,10 @@ void BarcodeDialog::changeType() {
     readable_->setChecked(true);
     symbology_ = row.symbology;
     code_->setMaxLength(row.codeLength);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{from_, to_, fromCaption_, toCaption_, byCharacters_, byNumber_}) {
-        control->setEnabled(row.range);
-    }
     checkDigitCaption_->setEnabled(row.checkDigit);
     checkDigit_->setEnabled(row.checkDigit);
-    computeCheckDigit_->setEnabled(false);
     computeCheckDigit_->setChecked(row.checkDigit);
-    applyCheckDigit();
-    redrawSample();
+    enableControls();
 }
 
 // EAN codes are typed without their check digit when it is computed.
@@ -219,9 +298,10 @@ void BarcodeDialog::redrawSample() {
     component.setQuarterTurns(chosenRotation(rotation_) / 900);
     component.setInkColor(colorFromRgbValue(colour_->rgbValue()));
     component.setHumanReadableText(readable_->isChecked());
+    component.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
     const LabelElement entered = enteredCode();
-    // A range shows the first label's code.
-    const QString code = barcodeText(entered, entered.startValue);
+    // A range shows the first label's code; a column a code of its kind.
+    const QString code = entered.codeColumn() ? columnCodeSample(entered) : barcodeText(entered, entered.startValue);
     component.setText(symbology() == BarcodeSymbology::Code39 ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
     showProgression(entered);
@@ -235,7 +315,14 @@ LabelElement BarcodeDialog::enteredCode() const {
     entered.text = code_->text().trimmed();
     entered.startValue = from_->text().trimmed();
     entered.endValue = to_->text().trimmed();
-    entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
+    if (symbology_ == BarcodeSymbology::QrCode) {
+        entered.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
+    } else {
+        entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
+    }
+    entered.setComputesCheckDigit(computeCheckDigit_->isChecked());
+    entered.setCodeColumn(columnCode_->isChecked() ? std::optional(fieldColumnName(column_->currentIndex() + 1))
+                                                   : std::nullopt);
     return entered;
 }
 
@@ -260,29 +347,37 @@ void BarcodeDialog::showProgression(const LabelElement& entered) {
 }
 
 void BarcodeDialog::accept() {
-    const QString code = code_->text().trimmed();
-    // With a range the code is only a prefix.
-    if (code.isEmpty() && !enteredCode().progresses()) {
-        refuse(msg::enterCode, code_);
-        return;
-    }
-    const bool computed = computeCheckDigit_->isChecked();
-    if (symbology() == BarcodeSymbology::Ean13 && code.size() != (computed ? 12 : 13)) {
-        refuse(msg::enterEan13Digits, code_, QString::number(computed ? 12 : 13));
-        return;
-    }
-    if (symbology() == BarcodeSymbology::Ean8 && code.size() != (computed ? 7 : 8)) {
-        refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
-        return;
+    const LabelElement entered = enteredCode();
+    // A column's codes are each label's own; with a range the code is only a prefix.
+    const QString code = entered.codeColumn() ? QString() : entered.text;
+    if (!entered.codeColumn()) {
+        if (code.isEmpty() && !entered.progresses()) {
+            refuse(msg::enterCode, code_);
+            return;
+        }
+        const bool computed = computeCheckDigit_->isChecked();
+        if (symbology() == BarcodeSymbology::Ean13 && code.size() != (computed ? 12 : 13)) {
+            refuse(msg::enterEan13Digits, code_, QString::number(computed ? 12 : 13));
+            return;
+        }
+        if (symbology() == BarcodeSymbology::Ean8 && code.size() != (computed ? 7 : 8)) {
+            refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
+            return;
+        }
+        // The sample says why a text does not fit the symbol.
+        if (isMatrix(symbology_) && !sample_->failure().isEmpty()) {
+            code_->setFocus();
+            return;
+        }
     }
     record_.setSymbology(symbology_);
-    record_.startValue = from_->text().trimmed();
-    record_.endValue = to_->text().trimmed();
-    record_.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
-    record_.setComputesCheckDigit(computed);
+    record_.startValue = entered.startValue;
+    record_.endValue = entered.endValue;
+    record_.mode = entered.mode;
+    record_.setComputesCheckDigit(entered.computesCheckDigit());
     record_.setShowsDigits(readable_->isChecked());
     record_.text = code;
-    record_.fontName.clear();
+    record_.setCodeColumn(entered.codeColumn());
     record_.fontBold = 0;
     record_.fontSize = 0;
     storeLook();

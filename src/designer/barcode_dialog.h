@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QValidator;
 
 // The live sample of the barcode dialog: the symbol as the component draws
 // it, or the component's reason why the code cannot be drawn.
@@ -34,18 +35,23 @@ private:
     QString failure_;
 };
 
-// "Codice a Barre": symbology, code, the range a Code 3 of 9 steps through
-// (the code is then a prefix and may be empty), options, ink colour and
-// rotation, with a live sample and what the range prints.
+// "Codice a Barre": symbology, code (typed, or read from a column of the book
+// on each label), the range a Code 3 of 9 steps through (the code is then a
+// prefix and may be empty), options, a QR Code's error correction, ink colour
+// and rotation, with a live sample and what the range prints.
 class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
-    BarcodeDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent = nullptr);
+    // columnChoices names Campo01 to Campo10 as the person knows them; a missing one by its name.
+    BarcodeDialog(const LabelElement& element, const LanguageTable& table, const QStringList& columnChoices,
+                  QWidget* parent = nullptr);
 
 private:
     void accept() override;
     void changeType();
     void applyCheckDigit();
+    // The code's source, the range and the options as the symbology and the source allow.
+    void enableControls();
     void redrawSample();
     // The code and the range as the controls give them now.
     LabelElement enteredCode() const;
@@ -55,7 +61,11 @@ private:
 
     BarcodeSymbology symbology_;
     QComboBox* type_;
+    QRadioButton* fixedCode_;
     QLineEdit* code_;
+    QValidator* capitals_;
+    QRadioButton* columnCode_;
+    QComboBox* column_;
     QLabel* checkDigitCaption_;
     QLineEdit* checkDigit_;
     QLabel* fromCaption_;
@@ -67,5 +77,7 @@ private:
     QLabel* progression_;
     QCheckBox* computeCheckDigit_;
     QCheckBox* readable_;
+    QLabel* correctionCaption_;
+    QComboBox* correction_;
     BarcodeSample* sample_;
 };

@@ -87,7 +87,9 @@ const KindDialog* kindDialog(ElementKind kind) {
         {ElementKind::Counter, "Contatore", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) { return runElementDialog<CounterDialog>(r, c.table, c.parent); }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
-         [](LabelElement& r, const DialogContext& c) { return runElementDialog<BarcodeDialog>(r, c.table, c.parent); }},
+         [](LabelElement& r, const DialogContext& c) {
+             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.columnChoices());
+         }},
         {ElementKind::Figure, "Figura", Placement::Figure, false,
          [](LabelElement& r, const DialogContext& c) {
              return runElementDialog<FigureDialog>(r, c.table, c.parent, c.unitsPerMm);

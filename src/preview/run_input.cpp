@@ -38,7 +38,7 @@ std::optional<QString> unreadableBook(const LabelDocument& document, const Progr
     if (!selection.hasBook()) return std::nullopt;
     bool printsFields = false;
     for (int i = 1; i <= document.nObj; ++i) {
-        printsFields = printsFields || document.elements[i].elementKind() == ElementKind::BookField;
+        printsFields = printsFields || document.elements[i].readsBook();
     }
     if (!printsFields) return std::nullopt;
     // Opening the selection tells; reading it is the run's work.

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "rendering/barcode_component.h"
 #include "zbar_scan.h"
@@ -29,6 +31,29 @@ QImage rendered(BarcodeComponent& component, QSize box, QColor background = Qt::
     QPainter painter(&image);
     EXPECT_TRUE(component.draw(painter, QRect(QPoint(40, 40), box))) << component.error().toStdString();
     return image;
+}
+
+// Data Matrix as dmtxread reads it from a picture file; empty when it finds none.
+QString dmtxRead(const QImage& image) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("symbol.png"));
+    EXPECT_TRUE(image.save(path));
+    QProcess reader;
+    reader.start(QStringLiteral("dmtxread"),
+                 {QStringLiteral("-N1"), QStringLiteral("-m"), QStringLiteral("20000"), path});
+    EXPECT_TRUE(reader.waitForFinished(30000)) << "dmtxread (dmtx-utils) did not finish";
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// The ink's bounding box.
+QRect inkedBox(const QImage& image) {
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != Qt::white) inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked;
 }
 
 }  // namespace
@@ -122,4 +147,68 @@ TEST(BarcodeComponent, FillsItsRectangleInTheInkAndLeavesTheBackground) {
 
     BarcodeComponent other = configured(7, false, 0, false, QStringLiteral("12345"));
     EXPECT_FALSE(rendered(other, QSize(300, 100)).isNull());
+}
+
+// QR Code and Data Matrix: any UTF-8 text, every QR error-correction level,
+// upright and turned, square modules centred in a box of any shape.
+TEST(BarcodeComponent, MatrixCodesScanWithSquareModules) {
+    const QString texts[] = {QStringLiteral("ART-00042"), QStringLiteral("Città — 5 € Привет"),
+                             QStringLiteral("https://example.org/p?id=7&lot=A1")};
+    const QrCorrection levels[] = {QrCorrection::Low, QrCorrection::Medium, QrCorrection::Quartile, QrCorrection::High};
+    for (const QString& text : texts) {
+        for (int turns : {0, 1}) {
+            for (QrCorrection level : levels) {
+                BarcodeComponent qr = configured(58, false, turns, true, text);
+                qr.setQrCorrection(level);
+                const QImage image = rendered(qr, QSize(420, 300));
+                const QList<Scan> found = scan(image);
+                ASSERT_EQ(found.size(), 1) << text.toStdString() << " turns " << turns;
+                EXPECT_EQ(found[0].type, zbar::ZBAR_QRCODE);
+                EXPECT_EQ(found[0].data, text);
+                const QRect inked = inkedBox(image);
+                EXPECT_LE(qAbs(inked.width() - inked.height()), 2) << text.toStdString();
+                EXPECT_LE(qAbs(inked.center().x() - 250), 2);
+            }
+            BarcodeComponent matrix = configured(71, false, turns, true, text);
+            const QImage image = rendered(matrix, QSize(300, 420));
+            EXPECT_EQ(dmtxRead(image), text) << "turns " << turns;
+            const QRect inked = inkedBox(image);
+            EXPECT_LE(qAbs(inked.width() - inked.height()), 2) << text.toStdString();
+        }
+    }
+    // A higher level holds less: the same text fits at L and not at H.
+    BarcodeComponent large = configured(58, false, 0, false, QString(2500, u'7') + QString(1500, u'x'));
+    large.setQrCorrection(QrCorrection::Low);
+    EXPECT_TRUE(large.encodes()) << large.error().toStdString();
+    large.setQrCorrection(QrCorrection::High);
+    EXPECT_FALSE(large.encodes());
+    EXPECT_TRUE(large.error().contains(QStringLiteral("too long"), Qt::CaseInsensitive)) << large.error().toStdString();
+    BarcodeComponent empty = configured(71, false, 0, false, QString());
+    EXPECT_FALSE(empty.encodes());
+}
+
+TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
+    const std::pair<qint16, BarcodeSymbology> codes[] = {
+        {0, BarcodeSymbology::Ean8},        {3, BarcodeSymbology::Code128}, {4, BarcodeSymbology::Code25},
+        {7, BarcodeSymbology::Code25},      {-1, BarcodeSymbology::Code25}, {58, BarcodeSymbology::QrCode},
+        {71, BarcodeSymbology::DataMatrix}, {59, BarcodeSymbology::Code25},
+    };
+    for (const auto& [stored, symbology] : codes) {
+        LabelElement e;
+        e.kind = QStringLiteral("BRC");
+        e.fontStrikethru = stored;
+        EXPECT_EQ(e.symbology(), symbology) << stored;
+    }
+    // A QR Code's level is its mode; an older barcode's stepping reads as the usual M.
+    LabelElement qr;
+    qr.kind = QStringLiteral("BRC");
+    qr.setSymbology(BarcodeSymbology::QrCode);
+    EXPECT_EQ(qr.fontStrikethru, 58);
+    for (const auto& [mode, level] : {std::pair<qint16, QrCorrection>{0, QrCorrection::Medium},
+                                      {1, QrCorrection::Low},
+                                      {4, QrCorrection::High},
+                                      {9, QrCorrection::Medium}}) {
+        qr.mode = mode;
+        EXPECT_EQ(qr.qrCorrection(), level) << mode;
+    }
 }

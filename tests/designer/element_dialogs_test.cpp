@@ -123,7 +123,7 @@ private slots:
             {"Ean 8", 7, false, true, "1234567"},
         };
         for (const Case& c : cases) {
-            BarcodeDialog dialog(LabelElement{}, noTexts);
+            BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
             dialog.show();
             auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
             auto* code = control<QLineEdit>(&dialog, "txtCodice");
@@ -150,7 +150,7 @@ private slots:
     // The blank record starts as EAN 8; codes are typed in capitals; the sample reports the
     // check digit it computed, or why it cannot draw the code.
     void barcodeEntryAndSample() {
-        BarcodeDialog dialog(LabelElement{}, noTexts);
+        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
         dialog.show();
         auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
         QCOMPARE(type->currentText(), QStringLiteral("Ean 8"));
@@ -187,7 +187,7 @@ private slots:
             {"Code 128", "", QStringLiteral("Enter the code")},
         };
         for (const Case& c : cases) {
-            BarcodeDialog dialog(LabelElement{}, english);
+            BarcodeDialog dialog(LabelElement{}, english, QStringList());
             dialog.show();
             control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QString::fromLatin1(c.symbology));
             typeInto(control<QLineEdit>(&dialog, "txtCodice"), QString::fromLatin1(c.code));
@@ -199,7 +199,7 @@ private slots:
 
     // A blank code and an EAN code of the wrong length are refused with the length asked for.
     void barcodeConfirmation() {
-        BarcodeDialog dialog(LabelElement{}, noTexts);
+        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
         dialog.show();
         auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
         auto* code = control<QLineEdit>(&dialog, "txtCodice");
@@ -236,7 +236,7 @@ private slots:
     // gives; the code box is then only a prefix and may stay empty; the options say what
     // they do, and the sample turns with the rotation.
     void barcodeProgressionShowsWhatPrints() {
-        BarcodeDialog dialog(LabelElement{}, noTexts);
+        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
         dialog.show();
         control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 3 of 9"));
         auto* progression = control<QLabel>(&dialog, "lblProgressione");
@@ -420,7 +420,7 @@ private slots:
             return allowed;
         };
         CounterDialog counter(LabelElement{}, noTexts);
-        BarcodeDialog barcode(LabelElement{}, noTexts);
+        BarcodeDialog barcode(LabelElement{}, noTexts, QStringList());
         TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
         QVERIFY(!mixing(counter));
         QVERIFY(!mixing(barcode));
@@ -431,7 +431,7 @@ private slots:
     // offers no handle to change; the look frame holds the controls it shows.
     void dialogsAreSizedToTheirControls() {
         CounterDialog counter(LabelElement{}, noTexts);
-        BarcodeDialog barcode(LabelElement{}, noTexts);
+        BarcodeDialog barcode(LabelElement{}, noTexts, QStringList());
         TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
         FigureDialog figure(LabelElement{}, noTexts, 56.7);
         for (QDialog* dialog : std::initializer_list<QDialog*>{&counter, &barcode, &text, &figure}) {

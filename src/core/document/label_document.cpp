@@ -1,5 +1,7 @@
 #include "document/label_document.h"
 
+#include <QRegularExpression>
+
 #include <atomic>
 
 ElementIdentity newElementIdentity() {
@@ -52,8 +54,36 @@ void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFo
 }
 
 BarcodeSymbology LabelElement::symbology() const {
-    return fontStrikethru >= 0 && fontStrikethru <= 3 ? static_cast<BarcodeSymbology>(fontStrikethru)
-                                                      : BarcodeSymbology::Code25;
+    switch (fontStrikethru) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case static_cast<qint16>(BarcodeSymbology::QrCode):
+        case static_cast<qint16>(BarcodeSymbology::DataMatrix):
+            return static_cast<BarcodeSymbology>(fontStrikethru);
+        default:
+            return BarcodeSymbology::Code25;
+    }
+}
+
+bool LabelElement::isMatrixCode() const {
+    return symbology() == BarcodeSymbology::QrCode || symbology() == BarcodeSymbology::DataMatrix;
+}
+
+QrCorrection LabelElement::qrCorrection() const {
+    return mode >= 1 && mode <= 4 ? static_cast<QrCorrection>(mode) : QrCorrection::Medium;
+}
+
+std::optional<QString> LabelElement::codeColumn() const {
+    static const QRegularExpression column(QStringLiteral("^Campo(0[1-9]|10)$"));
+    const QString name = fontName.trimmed();
+    if (elementKind() != ElementKind::Barcode || !column.match(name).hasMatch()) return std::nullopt;
+    return name;
+}
+
+bool LabelElement::readsBook() const {
+    return elementKind() == ElementKind::BookField || codeColumn().has_value();
 }
 
 bool LabelElement::progresses() const {

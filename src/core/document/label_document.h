@@ -103,7 +103,18 @@ QString kindCode(ElementKind kind);
 
 // The stored codes of some kinds, with their stored numbers; elements are read
 // through the accessors below, and the numbers stay as stored.
-enum class BarcodeSymbology : qint16 { Ean8 = 0, Ean13 = 1, Code39 = 2, Code128 = 3, Code25 /* any other */ };
+// QR Code and Data Matrix take codes no earlier label holds.
+enum class BarcodeSymbology : qint16 {
+    Ean8 = 0,
+    Ean13 = 1,
+    Code39 = 2,
+    Code128 = 3,
+    Code25 = 4,  // and any other
+    QrCode = 58,
+    DataMatrix = 71,
+};
+// A QR Code's error correction: the share of the symbol that may be lost.
+enum class QrCorrection : qint16 { Low = 1, Medium = 2 /* and any other */, Quartile = 3, High = 4 };
 // How a progressive barcode's value advances: by characters 0-9, A-Z, or as a number.
 enum class BarcodeStepping : qint16 { Characters = 0, Numbers = 1, None /* any other */ };
 enum class FigureKind : qint16 {
@@ -124,8 +135,9 @@ using ElementIdentity = quint64;
 ElementIdentity newElementIdentity();
 
 // Several fields serve other purposes for some kinds (a barcode keeps its
-// symbology in fontStrikethru and its stepping in mode, a figure its kind in
-// mode and its line thickness in extentWidth, a counter its style in mode).
+// symbology in fontStrikethru, its stepping or a QR Code's error correction in
+// mode and the book column its code comes from in fontName, a figure its kind
+// in mode and its line thickness in extentWidth, a counter its style in mode).
 struct LabelElement {
     QString kind;
     qint32 rotation = 0;  // tenths of a degree; 3600 means 0
@@ -167,12 +179,23 @@ struct LabelElement {
     // older file's other numbers survive an edit that keeps them.
     BarcodeSymbology symbology() const;
     void setSymbology(BarcodeSymbology symbology);
-    // Only Code 3 of 9 barcodes can advance from label to label.
-    bool canProgress() const { return symbology() == BarcodeSymbology::Code39; }
+    // Only Code 3 of 9 barcodes with a code of their own can advance from label to label.
+    bool canProgress() const { return symbology() == BarcodeSymbology::Code39 && !codeColumn(); }
     // A Code 3 of 9 whose range has two different ends advances from label to label.
     bool progresses() const;
     BarcodeStepping stepping() const;
     void setStepping(BarcodeStepping stepping);
+    // QR Code and Data Matrix: two-dimensional symbols of square modules.
+    bool isMatrixCode() const;
+    QrCorrection qrCorrection() const;
+    void setQrCorrection(QrCorrection correction) { mode = static_cast<qint16>(correction); }
+    // The book column (Campo01 to Campo10) a barcode's code is read from on
+    // each label; none for a fixed code. Kept in fontName, which barcodes leave
+    // empty, so an earlier label's barcodes keep their fixed codes.
+    std::optional<QString> codeColumn() const;
+    void setCodeColumn(const std::optional<QString>& column) { fontName = column.value_or(QString()); }
+    // A book field, or a barcode whose code comes from a book column.
+    bool readsBook() const;
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;
     void setComputesCheckDigit(bool computed) { fontItalic = storedFlag(computed); }

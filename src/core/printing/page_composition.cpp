@@ -18,11 +18,11 @@ qint64 startPositionOf(const PrintJob& job) {
 
 // Advancing a page's start by k labels.
 QString advanced(const LabelElement& e, const ProgressionRow& row, qint64 k) {
+    // A book's record number, whatever reads it.
+    if (e.readsBook()) return progressionNumberText(leadingDecimalNumber(row.start) + double(k));
     switch (e.elementKind()) {
         case ElementKind::Barcode:
             return nextCounterValue(e, row.start, k);
-        case ElementKind::BookField:
-            return progressionNumberText(leadingDecimalNumber(row.start) + double(k));
         case ElementKind::Counter:
             return progressionNumberText(leadingDecimalNumber(row.start) + double(k) * leadingDecimalNumber(row.step));
         default:
@@ -55,7 +55,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     const auto countElement = [&](int i, qint64 bound) {
         const LabelElement& e = document.elements[i];
         Progression progression;
-        if (e.elementKind() == ElementKind::BookField) {
+        if (e.readsBook()) {
             const std::optional<qint64> count = records ? records->count() : std::nullopt;
             if (!count && records) onBookFailure();
             if (count) progression = {true, *count};
@@ -66,13 +66,13 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         if (!progression.progressive) return;
         ProgressionRow& row = first[i];
         row.progressive = true;
-        row.start = e.elementKind() == ElementKind::BookField ? QStringLiteral("1") : e.startValue;
+        row.start = e.readsBook() ? QStringLiteral("1") : e.startValue;
         row.end = e.endValue;
         row.step = QString::number(e.step);
         row.count = progression.count ? QString::number(*progression.count) : QString();
         if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
             toPrint = *progression.count;
-            c.endedByProgression_ = e.elementKind() != ElementKind::BookField;
+            c.endedByProgression_ = !e.readsBook();
             c.endingElement_ = i;
         }
     };
@@ -200,7 +200,7 @@ ElementValues PageLoop::valuesFor(int i) {
         // The preview pads as the paper does: by the end value's digits.
         values.counterWidth = static_cast<int>(e.endValue.size());
     }
-    if (e.elementKind() != ElementKind::BookField || !records_ || (connectionFailed_ && *connectionFailed_)) {
+    if (!e.readsBook() || !records_ || (connectionFailed_ && *connectionFailed_)) {
         return values;
     }
     if (!recordsOpen_) {
@@ -223,7 +223,8 @@ ElementValues PageLoop::valuesFor(int i) {
         onBookFailure_();
         return values;
     }
-    if (!recordsExhausted_) values.fieldText = bookFieldText(records_->value(e.text.trimmed()));
+    if (!recordsExhausted_)
+        values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text.trimmed())));
     return values;
 }
 

@@ -68,10 +68,13 @@ public:
         if (unitsPerMm_ <= 0 || !hasDrawableGeometry(e)) return;
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
-        const bool same = kind == ElementKind::Text || (kind == ElementKind::Barcode && !e.progresses());
-        if ((same && !firstLabel) || (copy && kind == ElementKind::BookField)) return;
+        const bool same =
+            kind == ElementKind::Text || (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
+        if ((same && !firstLabel) || (copy && e.readsBook())) return;
         if (kind == ElementKind::Barcode) {
-            checkBarcode(record, i, barcodeText(e, values.currentValue));
+            const QString code = printedCode(e, values);
+            // Without a record's code the label goes without the barcode: nothing to say.
+            if (!(code.isEmpty() && e.codeColumn())) checkBarcode(record, i, code);
         } else if (kindTraits(e).text) {
             if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
         }
@@ -119,12 +122,14 @@ private:
         const LabelElement& e = document_.elements[i];
         barcode_.setSymbology(e.symbology());
         barcode_.setCheckDigit(e.computesCheckDigit());
+        barcode_.setQrCorrection(e.qrCorrection());
         barcode_.setText(code);
         if (barcode_.encodes()) return;
         RunProblem problem;
         problem.kind = RunProblem::Kind::Barcode;
         problem.record = record;
         problem.element = i;
+        problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
         problem.reason = barcode_.error();
         add(std::move(problem));
@@ -186,14 +191,14 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem) {
     const QLocale locale;
     const QString quoted = u'\'' + problem.value + u'\'';
     const QString record = locale.toString(problem.record);
+    const QString what = problem.column.isEmpty() ? quoted : problem.column + u' ' + quoted;
     if (problem.kind == RunProblem::Kind::Barcode) {
-        return table.message(msg::barcodeNotDrawable).arg(record, quoted, problem.reason);
+        return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }
     if (problem.kind == RunProblem::Kind::LabelCount) {
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }
     const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
-    const QString what = problem.column.isEmpty() ? quoted : problem.column + u' ' + quoted;
     return table.message(*edges[static_cast<int>(problem.edge)])
         .arg(record, what, locale.toString(problem.pastMm, 'f', 1));
 }

@@ -22,6 +22,10 @@ int zintSymbology(BarcodeSymbology symbology) {
             return BARCODE_CODE39;
         case BarcodeSymbology::Code128:
             return BARCODE_CODE128;
+        case BarcodeSymbology::QrCode:
+            return BARCODE_QRCODE;
+        case BarcodeSymbology::DataMatrix:
+            return BARCODE_DATAMATRIX;
         case BarcodeSymbology::Code25:
             break;
     }
@@ -30,6 +34,10 @@ int zintSymbology(BarcodeSymbology symbology) {
 
 bool isEan(BarcodeSymbology symbology) {
     return symbology == BarcodeSymbology::Ean8 || symbology == BarcodeSymbology::Ean13;
+}
+
+bool isMatrix(BarcodeSymbology symbology) {
+    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
 }
 
 }  // namespace
@@ -54,6 +62,13 @@ bool BarcodeComponent::encode(Encoded& encoded) {
     }
     symbol->symbology = zintSymbology(symbology_);
     symbol->show_hrt = humanReadable_ ? 1 : 0;
+    if (isMatrix(symbology_)) {
+        // The text's own bytes: scanners read them as UTF-8.
+        symbol->input_mode = DATA_MODE;
+        symbol->output_options |= BARCODE_QUIET_ZONES;
+        if (symbology_ == BarcodeSymbology::QrCode) symbol->option_1 = static_cast<int>(qrCorrection_);
+        if (symbology_ == BarcodeSymbology::DataMatrix) symbol->option_3 = DM_SQUARE;
+    }
     QString data = text_;
     if (symbology_ == BarcodeSymbology::Code39 && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
         data = data.mid(1, data.size() - 2);
@@ -108,13 +123,16 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     const zint_vector* vector = symbol->vector;
     if (vector->width <= 0 || vector->height <= 0 || pixels.isEmpty()) return true;
 
-    // The symbol is stretched to fill the rectangle once turned.
+    // A linear symbol is stretched to fill the rectangle once turned; a matrix keeps its modules square.
     const bool upright = quarterTurns_ % 2 == 0;
     const QSizeF box = upright ? QSizeF(pixels.width(), pixels.height()) : QSizeF(pixels.height(), pixels.width());
+    double across = box.width() / vector->width;
+    double down = box.height() / vector->height;
+    if (isMatrix(symbology_)) across = down = qMin(across, down);
     painter.save();
     painter.translate(QRectF(pixels).center());
     painter.rotate(-90.0 * quarterTurns_);
-    painter.scale(box.width() / vector->width, box.height() / vector->height);
+    painter.scale(across, down);
     painter.translate(-vector->width / 2.0, -vector->height / 2.0);
     // All bars in one call: a printed page holds thousands of them.
     QVector<QRectF> bars;

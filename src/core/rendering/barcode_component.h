@@ -12,7 +12,9 @@ class QPainter;
 // libzint. Callers set the symbology, check digit, turns, ink, readable text
 // and code, then draw into a pixel rectangle of a device: bars (and the
 // human-readable text) in the ink colour fill the rectangle, turned by quarter
-// turns, and the background is left untouched.
+// turns, and the background is left untouched. QR Codes and Data Matrix
+// symbols keep square modules: the largest square in the rectangle, centred,
+// holds the symbol and its quiet zone; their text is taken as UTF-8.
 class BarcodeComponent {
 public:
     void setSymbology(BarcodeSymbology symbology) { symbology_ = symbology; }
@@ -23,6 +25,7 @@ public:
     void setQuarterTurns(int turns) { quarterTurns_ = ((turns % 4) + 4) % 4; }
     void setInkColor(QColor color) { ink_ = color; }
     void setHumanReadableText(bool shown) { humanReadable_ = shown; }
+    void setQrCorrection(QrCorrection correction) { qrCorrection_ = correction; }
     // Code 3 of 9 framed by "*": those are its start and stop characters, not data.
     void setText(const QString& text) { text_ = text; }
 
@@ -51,6 +54,7 @@ private:
     int quarterTurns_ = 0;
     QColor ink_ = Qt::black;
     bool humanReadable_ = false;
+    QrCorrection qrCorrection_ = QrCorrection::Medium;
     QString text_;
     QString error_;
     Problem problem_ = Problem::None;

@@ -131,8 +131,12 @@ std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& ba
     barcode.setQuarterTurns(e.rotation / 900);
     barcode.setInkColor(colorFromRgbValue(e.color));
     barcode.setHumanReadableText(e.showsDigits());
+    barcode.setQrCorrection(e.qrCorrection());
     const QSizeF box = placement.mapSize(QSizeF(e.width, e.height));
-    barcode.setText(barcodeText(e, values.currentValue));
+    const QString code = e.codeColumn() && showsStoredText(placement) ? columnCodeSample(e) : printedCode(e, values);
+    // A record without a code leaves the label without the barcode.
+    if (code.isEmpty() && e.codeColumn()) return std::nullopt;
+    barcode.setText(code);
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left, e.top)), box));
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
                        roundToInt32(pixels.height()));
@@ -221,6 +225,20 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 
 QString barcodeText(const LabelElement& element, const QString& currentValue) {
     return element.progresses() ? element.text + currentValue : element.text;
+}
+
+QString printedCode(const LabelElement& element, const ElementValues& values) {
+    if (element.codeColumn()) return values.fieldText.value_or(QString()).trimmed();
+    return barcodeText(element, values.currentValue);
+}
+
+QString columnCodeSample(const LabelElement& element) {
+    const int eanDigits = element.symbology() == BarcodeSymbology::Ean8    ? 8
+                          : element.symbology() == BarcodeSymbology::Ean13 ? 13
+                                                                           : 0;
+    if (eanDigits > 0) return QString(eanDigits - (element.computesCheckDigit() ? 1 : 0), u'0');
+    const QString column = element.codeColumn().value_or(QString());
+    return element.symbology() == BarcodeSymbology::Code25 ? QString(column.right(2)) : column.toUpper();
 }
 
 bool hasDrawableGeometry(const LabelElement& e) {

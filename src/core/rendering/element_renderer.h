@@ -72,6 +72,12 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 // The text a barcode encodes: a progressive Code 3 of 9 (start and end values
 // differ) gets the current value after its fixed text.
 QString barcodeText(const LabelElement& element, const QString& currentValue);
+// The code a barcode prints on a label: its column's value (trimmed; empty
+// without a record), else its text and the range's current value.
+QString printedCode(const LabelElement& element, const ElementValues& values);
+// What the canvas shows of a barcode whose code comes from a column: a code of
+// its symbology that the component draws, the column's name where it can.
+QString columnCodeSample(const LabelElement& element);
 
 // A text that shrinks to fit, unturned, too wide for the room from its left to
 // the label's right edge (canvas units): the factor of its size that fits, from
