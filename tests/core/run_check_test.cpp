@@ -106,3 +106,34 @@ TEST(RunCheck, RecordsPrintingSeveralLabels) {
         runProblemText(LanguageTable(), check.problems[1]),
         QStringLiteral("Record 3: etichette per record 'molti' non è un numero intero da 0 a 999; stampato una volta"));
 }
+
+// An EAN-13 read from a column, its check digit computed per record: a value
+// that cannot be encoded is said with its record and column, an empty one is not.
+TEST(RunCheck, BarcodesReadFromAColumn) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* code : {"400638133393", "12AB", "", "800123400017"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", "Roma", code})));
+    }
+    book.close();
+    LabelDocument document = a4Sheet3x8();
+    LabelElement ean = at("BRC", "", 5, 5);
+    ean.width = ean.height = 1000;
+    ean.setSymbology(BarcodeSymbology::Ean13);
+    ean.setComputesCheckDigit(true);
+    ean.setCodeColumn(QStringLiteral("Campo03"));
+    document.appendElement(ean);
+    BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                                QStringLiteral("SELECT * FROM rubrica")});
+    const RunCheck check = checkRun(document, jobFrom(document), &records, QString());
+    EXPECT_EQ(check.labels, 4);
+    ASSERT_EQ(check.problems.size(), 1);
+    const RunProblem& problem = check.problems[0];
+    EXPECT_EQ(problem.kind, RunProblem::Kind::Barcode);
+    EXPECT_EQ(problem.record, 2);
+    EXPECT_EQ(problem.column, QStringLiteral("Campo03"));
+    EXPECT_TRUE(runProblemText(LanguageTable(), problem)
+                    .startsWith(QStringLiteral("Record 2, codice a barre Campo03 '12AB': ")))
+        << runProblemText(LanguageTable(), problem).toStdString();
+}

@@ -232,6 +232,67 @@ private slots:
         QCOMPARE(barcode.fontSize, 0.0f);
     }
 
+    // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error
+    // correction; a code read from a column is each label's own, with the check digit
+    // choice for EAN; a stored column opens chosen.
+    void matrixCodesAndCodesFromAColumn() {
+        const QStringList columns{"Codice — ART-0001", "Descrizione", "Prezzo", "Quantità", "EAN — 8001234000172"};
+        BarcodeDialog qr(LabelElement{}, noTexts, columns);
+        qr.show();
+        control<QComboBox>(&qr, "cmbTipoCodice")->setCurrentText(QStringLiteral("QR Code"));
+        auto* correction = control<QComboBox>(&qr, "cboCorrezione");
+        QVERIFY(correction->isEnabled());
+        QCOMPARE(correction->currentText(), QStringLiteral("M (15%)"));
+        correction->setCurrentIndex(3);
+        typeInto(control<QLineEdit>(&qr, "txtCodice"), QStringLiteral("vite 4x30"));
+        QCOMPARE(control<QLineEdit>(&qr, "txtCodice")->text(), QStringLiteral("vite 4x30"));
+        control<QLineEdit>(&qr, "txtCodice")->setText(QStringLiteral("Città: vite 4x30"));
+        QCOMPARE(confirm(qr), QString());
+        QCOMPARE(qr.record().fontStrikethru, qint16(58));
+        QCOMPARE(qr.record().qrCorrection(), QrCorrection::High);
+        QCOMPARE(qr.record().text, QStringLiteral("Città: vite 4x30"));
+        QVERIFY(!qr.record().codeColumn());
+
+        BarcodeDialog matrix(LabelElement{}, noTexts, columns);
+        matrix.show();
+        control<QComboBox>(&matrix, "cmbTipoCodice")->setCurrentText(QStringLiteral("Data Matrix"));
+        QVERIFY(!control<QComboBox>(&matrix, "cboCorrezione")->isEnabled());
+        auto* column = control<QComboBox>(&matrix, "cboCodiceColonna");
+        QCOMPARE(column->itemText(0), QStringLiteral("Codice — ART-0001"));
+        QCOMPARE(column->itemText(9), QStringLiteral("Campo10"));
+        QTest::mouseClick(control<QRadioButton>(&matrix, "optCodiceColonna"), Qt::LeftButton);
+        QVERIFY(!control<QLineEdit>(&matrix, "txtCodice")->isEnabled());
+        column->setCurrentIndex(0);
+        QCOMPARE(confirm(matrix), QString());
+        QCOMPARE(matrix.record().symbology(), BarcodeSymbology::DataMatrix);
+        // The column's name in fontName; the insertion gives the record its kind.
+        QCOMPARE(matrix.record().fontName, QStringLiteral("Campo01"));
+        QVERIFY(matrix.record().text.isEmpty());
+
+        // An EAN-13 from a column holding whole codes: its check digit is read, not computed.
+        LabelElement stored;
+        stored.kind = QStringLiteral("BRC");
+        stored.setSymbology(BarcodeSymbology::Ean13);
+        stored.setCodeColumn(QStringLiteral("Campo05"));
+        BarcodeDialog ean(stored, noTexts, columns);
+        ean.show();
+        QVERIFY(control<QRadioButton>(&ean, "optCodiceColonna")->isChecked());
+        QCOMPARE(control<QComboBox>(&ean, "cboCodiceColonna")->currentIndex(), 4);
+        auto* checkDigit = control<QCheckBox>(&ean, "chkCheckDigit");
+        QVERIFY(checkDigit->isEnabled());
+        QVERIFY(!checkDigit->isChecked());
+        auto* sample = ean.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QString());
+        QCOMPARE(confirm(ean), QString());
+        QCOMPARE(ean.record().codeColumn(), std::optional(QStringLiteral("Campo05")));
+        QVERIFY(!ean.record().computesCheckDigit());
+        // Back to a typed code: the check digit is computed again.
+        QTest::mouseClick(control<QRadioButton>(&ean, "optCodiceFisso"), Qt::LeftButton);
+        QVERIFY(!checkDigit->isEnabled());
+        QVERIFY(checkDigit->isChecked());
+    }
+
     // A Code 3 of 9 range shows, as it is typed, the codes it prints and how many labels it
     // gives; the code box is then only a prefix and may stay empty; the options say what
     // they do, and the sample turns with the rotation.

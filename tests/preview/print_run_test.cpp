@@ -14,6 +14,7 @@
 #include "a4_run.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/print_selection.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
@@ -23,6 +24,7 @@
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
 #include "tool_run.h"
+#include "zbar_scan.h"
 
 namespace {
 
@@ -267,6 +269,58 @@ TEST_F(PrintRunTest, LabelsPerRecord) {
         EXPECT_TRUE(errors.contains(QStringLiteral("--labels-per-record"))) << errors.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
     }
+}
+
+// The product sample: each product as many times as its quantity, every QR Code
+// and EAN-13 scanning to the stock list's code and EAN.
+TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/Magazzino.mdb"),
+                            directory.database() + QStringLiteral("/Magazzino.mdb")));
+    QStringList expectedCodes;
+    QStringList expectedEans;
+    {
+        PrintSelection stock;
+        ASSERT_FALSE(
+            stock.open(directory.database(), QStringLiteral("Magazzino.mdb"), QStringLiteral("SELECT * FROM rubrica")));
+        while (stock.next()) {
+            for (int n = 0; n < stock.value(stock.columnOf(QStringLiteral("Campo04"))).toString().toInt(); ++n) {
+                expectedCodes << stock.value(stock.columnOf(QStringLiteral("Campo01"))).toString();
+                expectedEans << stock.value(stock.columnOf(QStringLiteral("Campo05"))).toString();
+            }
+        }
+    }
+    ASSERT_GT(expectedCodes.size(), 24);
+    const QStringList options{"--program-dir",
+                              directory.path(),
+                              "--label",
+                              VORENDO_PROGRAM_DIR "/LABEL/Prodotti.lbl",
+                              "--labels-per-record-from",
+                              "Campo04"};
+    const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--check"});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+    pdf = root.filePath(QStringLiteral("products.pdf"));
+    const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(pages(), int(expectedCodes.size() + 23) / 24);
+
+    runTool(QStringLiteral("pdftoppm"), {"-r", "300", "-png", pdf, root.filePath(QStringLiteral("page"))});
+    // Slot by slot, in print order: 70 x 37 mm labels from 0.5 mm below the sheet's top.
+    QStringList codes;
+    QStringList eans;
+    const double pixelsPerMm = 300 / 25.4;
+    for (const QFileInfo& page : QDir(root.path()).entryInfoList({"page*.png"}, QDir::Files, QDir::Name)) {
+        const QImage sheet(page.filePath());
+        for (int slot = 0; slot < 24; ++slot) {
+            const QRectF mm((slot % 3) * 70, 0.5 + (slot / 3) * 37, 70, 37);
+            const QImage label = sheet.copy(QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm).toRect());
+            for (const Scan& found : scan(label)) {
+                if (found.type == zbar::ZBAR_QRCODE) codes << found.data;
+                if (found.type == zbar::ZBAR_EAN13) eans << found.data;
+            }
+        }
+    }
+    EXPECT_EQ(codes, expectedCodes);
+    EXPECT_EQ(eans, expectedEans);
 }
 
 TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
