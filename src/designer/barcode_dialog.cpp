@@ -259,6 +259,9 @@ void BarcodeDialog::enableControls() {
     applyCheckDigit();
     // Linear symbologies take capitals; a QR Code or Data Matrix any text.
     code_->setValidator(isMatrix(symbology_) ? nullptr : capitals_);
+    // A matrix symbol has no line of digits under it.
+    readable_->setEnabled(!isMatrix(symbology_));
+    if (isMatrix(symbology_)) readable_->setChecked(false);
     correctionCaption_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
     correction_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
     redrawSample();
@@ -364,9 +367,10 @@ void BarcodeDialog::accept() {
             refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
             return;
         }
-        // The sample says why a text does not fit the symbol.
-        if (isMatrix(symbology_) && !sample_->failure().isEmpty()) {
-            code_->setFocus();
+        // A text beyond the symbol's capacity, or one it cannot take, with the component's reason.
+        BarcodeComponent& component = sample_->component();
+        if (isMatrix(symbology_) && !component.encodes()) {
+            refuse(component.error(), code_);
             return;
         }
     }

@@ -59,9 +59,13 @@ void ElementDialog::finish() {
 }
 
 void ElementDialog::refuse(const MessageText& message, QWidget* focus, const QString& digits) {
-    QApplication::beep();
     QString prompt = table_.message(message);
     if (!digits.isEmpty()) prompt.replace(QStringLiteral("**"), digits);
+    refuse(prompt, focus);
+}
+
+void ElementDialog::refuse(const QString& prompt, QWidget* focus) {
+    QApplication::beep();
     QMessageBox::critical(this, table_.message(msg::invalidInput), prompt);
     focus->setFocus();
 }

@@ -48,6 +48,8 @@ protected:
     // An input the dialog cannot take: a beep, the message under the
     // "wrong data" title, and the focus back to the control to correct.
     void refuse(const MessageText& message, QWidget* focus, const QString& digits = QString());
+    // The same with a reason already worded, such as the barcode component's.
+    void refuse(const QString& prompt, QWidget* focus);
     void confirm();
 
     const LanguageTable& table_;

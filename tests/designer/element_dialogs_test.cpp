@@ -246,6 +246,10 @@ private slots:
         correction->setCurrentIndex(3);
         typeInto(control<QLineEdit>(&qr, "txtCodice"), QStringLiteral("vite 4x30"));
         QCOMPARE(control<QLineEdit>(&qr, "txtCodice")->text(), QStringLiteral("vite 4x30"));
+        // Beyond the capacity at level H: refused with the reason.
+        control<QLineEdit>(&qr, "txtCodice")->setText(QString(1900, u'x'));
+        QVERIFY(confirm(qr).contains(QStringLiteral("too long"), Qt::CaseInsensitive));
+        QVERIFY(!qr.confirmed());
         control<QLineEdit>(&qr, "txtCodice")->setText(QStringLiteral("Città: vite 4x30"));
         QCOMPARE(confirm(qr), QString());
         QCOMPARE(qr.record().fontStrikethru, qint16(58));
