@@ -213,6 +213,34 @@ private slots:
         QCOMPARE(window.currentPage(), qint64(1));
     }
 
+    // Labels per record count in the pages the window offers: 10 records of 5 labels, 3 sheets.
+    void labelsPerRecordMakeThePages() {
+        Run run;
+        QDir().mkpath(run.directory.database());
+        const QString book = run.directory.database() + QStringLiteral("/Clienti.mdb");
+        createBookTemplate(book);
+        {
+            BookConnection connection;
+            QVERIFY(connection.open(book));
+            BookAppender appender(connection);
+            for (int i = 1; i <= 10; ++i) QVERIFY(!appender.append({QStringLiteral("R%1").arg(i)}));
+            QVERIFY(!appender.finish());
+        }
+        run.document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+        LabelElement field;
+        field.kind = QStringLiteral("RUB");
+        field.text = QStringLiteral("Campo01");
+        field.fontName = QStringLiteral("Arial");
+        field.fontSize = 10;
+        run.document.appendElement(field);
+        run.job.printCount = 0;
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        window.setLabelsPerRecord({5, QString()});
+        QVERIFY(exposed(window));
+        button(window, "Ultimo")->trigger();
+        QCOMPARE(window.currentPage(), qint64(3));
+    }
+
     // What any document viewer shows and takes: the page and zoom in the
     // status bar, paging buttons only where they page, Ctrl+G, the wheel.
     void viewerConventions() {

@@ -323,6 +323,55 @@ TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
     EXPECT_EQ(eans, expectedEans);
 }
 
+// QR Code and Data Matrix printed upright and turned with modules of 0.25 mm,
+// three dots of a 300 dpi printer, scan from the page.
+TEST_F(PrintRunTest, SmallMatrixCodesScanUprightAndTurned) {
+    const double moduleMm = 0.25;
+    struct Symbol {
+        BarcodeSymbology symbology;
+        int modules;  // across, quiet zone included: version 1 of QR, 12 x 12 Data Matrix
+        int rotation;
+        double leftMm;
+    };
+    const Symbol symbols[] = {{BarcodeSymbology::QrCode, 21 + 8, 0, 2},
+                              {BarcodeSymbology::QrCode, 21 + 8, 900, 12},
+                              {BarcodeSymbology::DataMatrix, 12 + 2, 0, 22},
+                              {BarcodeSymbology::DataMatrix, 12 + 2, 900, 32}};
+    for (const Symbol& symbol : symbols) {
+        LabelElement e;
+        e.kind = QStringLiteral("BRC");
+        e.setSymbology(symbol.symbology);
+        e.text = QStringLiteral("VOR-0042");
+        e.rotation = symbol.rotation;
+        e.left = static_cast<float>(symbol.leftMm * kRealSizeCanvasUnitsPerMm);
+        e.top = static_cast<float>(2 * kRealSizeCanvasUnitsPerMm);
+        e.width = e.height = static_cast<float>(symbol.modules * moduleMm * kRealSizeCanvasUnitsPerMm);
+        document.appendElement(e);
+    }
+    job.printCount = 1;
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    runTool(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-f", "1", "-l", "1", pdf, root.filePath("page")});
+    const QImage page(root.filePath(QStringLiteral("page-1.png")));
+    ASSERT_FALSE(page.isNull());
+    const double pixelsPerMm = 300 / 25.4;
+    for (const Symbol& symbol : symbols) {
+        // The symbol's box with a margin, in the first slot (0.5 mm below the sheet's top).
+        const QRectF mm(symbol.leftMm - 1, 0.5 + 2 - 1, symbol.modules * moduleMm + 2, symbol.modules * moduleMm + 2);
+        const QImage crop = page.copy(QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm).toRect());
+        if (symbol.symbology == BarcodeSymbology::QrCode) {
+            const QList<Scan> found = scan(crop);
+            ASSERT_EQ(found.size(), 1) << "QR at " << symbol.rotation;
+            EXPECT_EQ(found[0].data, QStringLiteral("VOR-0042"));
+        } else {
+            const QString path = root.filePath(QStringLiteral("matrix%1.png").arg(symbol.rotation));
+            ASSERT_TRUE(crop.save(path));
+            // Told the symbols are square, as a scanner set for them is: turned, three dots a module are its limit.
+            const ToolRun read = runTool(QStringLiteral("dmtxread"), {"-N1", "-s", "s", "-m", "20000", path});
+            EXPECT_EQ(QString::fromUtf8(read.out), QStringLiteral("VOR-0042")) << "Data Matrix at " << symbol.rotation;
+        }
+    }
+}
+
 TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     addCounter("1", "1000", 1);
     LabelElement field = valueElement("RUB");
