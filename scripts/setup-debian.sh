@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Vorendo need, and
-# any further packages named as arguments.
-# Idempotent: packages already installed are skipped. Runs apt-get as root;
-# a non-root user is told the exact command to run.
+# Installs the Debian packages that building and running Vorendo need; with
+# --tests first, also what its tests need; and any further packages named as
+# arguments. Idempotent: packages already installed are skipped. Runs apt-get
+# as root; a non-root user is told the exact command to run.
 set -euo pipefail
 
+# Building the programs, and what they show and print with.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
-  libgtest-dev
-  libshp-dev mdbtools-dev libsqlite3-dev libzint-dev libzbar-dev
-  fonts-liberation fonts-dejavu-core
-  glabels-data
-  cups printer-driver-cups-pdf poppler-utils dmtx-utils
-  xvfb xauth imagemagick openbox
-  adwaita-icon-theme x11-utils xdotool procps
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
-  "$@"
+  libshp-dev mdbtools-dev libsqlite3-dev libzint-dev
+  fonts-liberation fonts-dejavu-core adwaita-icon-theme
 )
+# The tests: scanners for the printed codes, a CUPS queue, an X server and a
+# window manager driven as a person would, and the package checks.
+test_packages=(
+  libgtest-dev libzbar-dev dmtx-utils
+  glabels-data
+  cups printer-driver-cups-pdf poppler-utils
+  xvfb xauth imagemagick openbox
+  x11-utils xdotool procps
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
+)
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

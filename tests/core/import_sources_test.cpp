@@ -56,17 +56,28 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
         QList<QStringList> read;
     };
     const Case cases[] = {
-        {"windows-1252", "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
-         TextEncoding::Windows1252, 4,
+        {"windows-1252",
+         "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
+         TextEncoding::Windows1252,
+         4,
          {{"Società", "Città"}, {""}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"last\u0081"}}},
         // What spreadsheets and Linux editors write: no byte-order mark.
-        {"utf-8", "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n", TextEncoding::Utf8, 2,
+        {"utf-8",
+         "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n",
+         TextEncoding::Utf8,
+         2,
          {{"Società Niccolò", "Мир"}, {"Rossi", "Via Po"}}},
-        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
-         TextEncoding::Utf8WithByteOrderMark, 1, {{"Società", "Мир", "bad \uFFFD"}}},
+        {"utf-8 with a byte-order mark",
+         "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
+         TextEncoding::Utf8WithByteOrderMark,
+         1,
+         {{"Società", "Мир", "bad \uFFFD"}}},
         // One byte that cannot be UTF-8, late in the file, makes the whole file Windows-1252.
-        {"mostly utf-8", "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
-         TextEncoding::Windows1252, 20002, {}},
+        {"mostly utf-8",
+         "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
+         TextEncoding::Windows1252,
+         20002,
+         {}},
         {"ascii", "Rossi;Mario\n", TextEncoding::Utf8, 1, {{"Rossi", "Mario"}}},
         {"empty", "", TextEncoding::Utf8, 0, {}},
     };
@@ -96,6 +107,43 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
     EXPECT_FALSE(SemicolonTextSource::survey(dir.filePath(QStringLiteral("none.csv"))).has_value());
     SemicolonTextSource missing;
     EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8).has_value());
+}
+
+// Lines and fields longer than the reads that take them in: what the survey
+// counts, and the fields read back whole.
+TEST(SemicolonText, LongLinesAcrossReads) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+        qint64 lines, linesBeyondTenFields, fieldsBeyondTheTenth, firstNulLine, firstTooLongLine;
+    };
+    const QByteArray longField(70000, 'x');
+    const Case cases[] = {
+        {"utf-8", "a;" + longField + ";b\n1;2;3;4;5;6;7;8;9;10;11;12;\n" + QByteArray("n\0l\n", 4) + "end",
+         TextEncoding::Utf8, 4, 1, 2, 3, 1},
+        // 30,000 letters beyond ASCII are 90,000 bytes once in UTF-8.
+        {"windows-1252", "short\n" + QByteArray(30000, '\xE0') + "\n", TextEncoding::Windows1252, 2, 0, 0, 0, 2},
+        {"fits", "a;b\n" + QByteArray(60000, 'y') + "\n", TextEncoding::Utf8, 2, 0, 0, 0, 0},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+        ASSERT_TRUE(survey.has_value()) << c.name;
+        EXPECT_EQ(survey->encoding, c.encoding) << c.name;
+        EXPECT_EQ(survey->lines, c.lines) << c.name;
+        EXPECT_EQ(survey->linesBeyondTenFields, c.linesBeyondTenFields) << c.name;
+        EXPECT_EQ(survey->fieldsBeyondTheTenth, c.fieldsBeyondTheTenth) << c.name;
+        EXPECT_EQ(survey->firstNulLine, c.firstNulLine) << c.name;
+        EXPECT_EQ(survey->firstTooLongLine, c.firstTooLongLine) << c.name;
+    }
+    const QList<QStringList> lines = readAll(dir.filePath(QStringLiteral("utf-8.csv")));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], (QStringList{"a", QString::fromLatin1(longField), "b"}));
+    EXPECT_EQ(lines[1].size(), 10);
+    EXPECT_EQ(lines[3], QStringList{"end"});
 }
 
 TEST(DbaseSource, ColumnsRowsAndValuesWithoutDeletedRecords) {

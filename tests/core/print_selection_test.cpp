@@ -177,6 +177,12 @@ TEST(BookAppender, CommitsEveryThousandRecordsAndAtTheEnd) {
     ASSERT_EQ(result.rowCount(), 2500);
     EXPECT_EQ(result.rows[2499][0].toString(), QStringLiteral("2500"));
     EXPECT_EQ(result.rows[0][9].toString(), QString());
+    // The log it appended through is gone: the book is back in the journal every reader opens.
+    QueryResult journal;
+    ASSERT_FALSE(book.query(QStringLiteral("PRAGMA journal_mode"), journal));
+    EXPECT_EQ(journal.rows[0][0].toString(), QStringLiteral("delete"));
+    book.close();
+    EXPECT_FALSE(QFileInfo::exists(fixture.bookPath + QStringLiteral("-wal")));
 }
 
 TEST(BookAppender, AFailureKeepsOnlyTheCommittedBlocks) {

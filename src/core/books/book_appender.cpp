@@ -10,6 +10,11 @@ constexpr int kBookTextColumns = 10;
 
 BookAppender::BookAppender(BookConnection& connection) : database_(sqliteHandle(connection.database())) {
     if (!database_) return;
+    // A commit then writes its block to the log with one sync, instead of creating, syncing and removing a
+    // journal; with full syncs every committed block still survives a power cut. Where another connection
+    // keeps the book in its journal mode, the import simply runs in it.
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
     sqlite3_prepare_v2(database_,
                        "INSERT INTO rubrica (Campo01, Campo02, Campo03, Campo04, Campo05, Campo06, Campo07, Campo08, "
                        "Campo09, Campo10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -19,6 +24,8 @@ BookAppender::BookAppender(BookConnection& connection) : database_(sqliteHandle(
 BookAppender::~BookAppender() {
     if (inTransaction_) run("ROLLBACK");
     sqlite3_finalize(insert_);
+    // Back to the book's usual journal, which every reader opens, read-only ones included.
+    run("PRAGMA journal_mode = DELETE");
 }
 
 ErrorInfo BookAppender::lastError() const {
@@ -33,21 +40,19 @@ std::optional<ErrorInfo> BookAppender::run(const char* statement) {
 }
 
 std::optional<ErrorInfo> BookAppender::append(const QVector<QVariant>& values) {
-    QList<std::optional<QByteArray>> texts;
+    QVector<QByteArray> texts;
     texts.reserve(values.size());
-    for (const QVariant& value : values) {
-        texts << (value.isValid() ? std::optional(value.toString().toUtf8()) : std::nullopt);
-    }
-    return appendRow(texts);
+    for (const QVariant& value : values) texts << value.toString().toUtf8();
+    return appendRow(values.size(), [&](qsizetype i) { return values[i].isValid() ? &texts[i] : nullptr; });
 }
 
 std::optional<ErrorInfo> BookAppender::append(const QList<QByteArray>& utf8Texts) {
-    QList<std::optional<QByteArray>> texts(utf8Texts.begin(), utf8Texts.end());
-    return appendRow(texts);
+    return appendRow(utf8Texts.size(), [&](qsizetype i) { return &utf8Texts[i]; });
 }
 
-std::optional<ErrorInfo> BookAppender::appendRow(const QList<std::optional<QByteArray>>& texts) {
-    if (texts.size() > kBookTextColumns) {
+std::optional<ErrorInfo> BookAppender::appendRow(qsizetype count,
+                                                 const std::function<const QByteArray*(qsizetype)>& text) {
+    if (count > kBookTextColumns) {
         return ErrorInfo{static_cast<int>(ContentError::InvalidValue),
                          QStringLiteral("The source has more columns than the address book")};
     }
@@ -58,12 +63,12 @@ std::optional<ErrorInfo> BookAppender::appendRow(const QList<std::optional<QByte
     }
     // The texts outlive the step, so SQLite need not copy them; missing columns get empty texts.
     for (int i = 0; i < kBookTextColumns; ++i) {
-        if (i < texts.size() && !texts[i]) {
+        const QByteArray* given = i < count ? text(i) : nullptr;
+        if (i < count && !given) {
             sqlite3_bind_null(insert_, i + 1);
         } else {
-            const QByteArray* text = i < texts.size() ? &*texts[i] : nullptr;
-            sqlite3_bind_text(insert_, i + 1, text ? text->constData() : "", text ? static_cast<int>(text->size()) : 0,
-                              SQLITE_STATIC);
+            sqlite3_bind_text(insert_, i + 1, given ? given->constData() : "",
+                              given ? static_cast<int>(given->size()) : 0, SQLITE_STATIC);
         }
     }
     const int stepped = sqlite3_step(insert_);

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 #include "books/address_book.h"
@@ -16,6 +17,8 @@ struct sqlite3_stmt;
 // before a failure stay committed only up to the last full block; an appender
 // dropped without finish() rolls the open block back. It drives SQLite
 // directly: imports of a few hundred thousand lines spend their time here.
+// While it appends, the book keeps a write-ahead log, and goes back to its
+// rollback journal when the appender is dropped.
 class BookAppender {
 public:
     static constexpr int kCommitBlock = 1000;
@@ -38,8 +41,8 @@ public:
     int commits() const { return commits_; }
 
 private:
-    // One record: a text per column given, NULL where a text is missing.
-    std::optional<ErrorInfo> appendRow(const QList<std::optional<QByteArray>>& texts);
+    // One record of count columns: text(i) gives column i's text, or none for NULL.
+    std::optional<ErrorInfo> appendRow(qsizetype count, const std::function<const QByteArray*(qsizetype)>& text);
     std::optional<ErrorInfo> run(const char* statement);
     ErrorInfo lastError() const;
 

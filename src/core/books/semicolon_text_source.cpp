@@ -1,6 +1,7 @@
 #include "books/semicolon_text_source.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "books/print_selection.h"
 
@@ -26,6 +27,14 @@ class Utf8Check {
 public:
     void feed(const char* bytes, qint64 size) {
         for (qint64 i = 0; valid_ && i < size; ++i) {
+            // Runs of ASCII, by far the most of a book's text, eight bytes at a time.
+            while (due_ == 0 && size - i >= 8) {
+                quint64 word;
+                std::memcpy(&word, bytes + i, sizeof word);
+                if (word & 0x8080808080808080ULL) break;
+                i += 8;
+            }
+            if (i >= size) break;
             const auto b = static_cast<uchar>(bytes[i]);
             if (due_ > 0) {
                 valid_ = (b & 0xC0) == 0x80;
@@ -53,16 +62,32 @@ private:
 }  // namespace
 
 QList<QByteArray> splitSemicolonLine(QByteArrayView line) {
+    QList<QByteArray> fields;
+    splitSemicolonLine(line, fields);
+    return fields;
+}
+
+void splitSemicolonLine(QByteArrayView line, QList<QByteArray>& fields) {
     QByteArrayView text = withoutBlanksAround(line);
     // A final ";" ends the last field; without one the line's end does.
     if (text.endsWith(';')) text.chop(1);
-    QList<QByteArray> fields;
+    qsizetype count = 0;
     for (qsizetype start = 0;;) {
         const qsizetype end = text.indexOf(';', start);
-        fields << text.sliced(start, (end < 0 ? text.size() : end) - start).toByteArray();
-        if (end < 0) return fields;
+        const QByteArrayView field = text.sliced(start, (end < 0 ? text.size() : end) - start);
+        // The previous line's fields keep their memory where nobody else holds them: no allocation per field.
+        if (count < fields.size()) {
+            QByteArray& kept = fields[count];
+            kept.resize(field.size());
+            std::memcpy(kept.data(), field.data(), field.size());
+        } else {
+            fields << field.toByteArray();
+        }
+        ++count;
+        if (end < 0) break;
         start = end + 1;
     }
+    fields.resize(count);
 }
 
 std::optional<QByteArray> semicolonLine(const QStringList& values) {
@@ -89,10 +114,20 @@ std::optional<ErrorInfo> SemicolonTextSource::open(const QString& path, TextEnco
 
 bool SemicolonTextSource::next(QList<QByteArray>& fields) {
     if (!file_.isOpen() || file_.atEnd()) return false;
-    QByteArray line = file_.readLine();
+    // Into the same memory line after line.
+    line_.resize(0);
+    for (;;) {
+        const qsizetype filled = line_.size();
+        // Room for kLineStep bytes and the zero readLine ends them with.
+        line_.resize(filled + kLineStep + 1);
+        const qint64 got = file_.readLine(line_.data() + filled, kLineStep + 1);
+        line_.resize(filled + qMax<qint64>(got, 0));
+        if (got < kLineStep || line_.endsWith('\n')) break;
+    }
+    QByteArrayView line(line_);
     if (line.endsWith('\n')) line.chop(1);
     if (line.endsWith('\r')) line.chop(1);
-    fields = splitSemicolonLine(line);
+    splitSemicolonLine(line, fields);
     if (fields.size() > kFields) fields.resize(kFields);
     for (QByteArray& field : fields) {
         if (isAscii(field)) continue;
@@ -130,6 +165,36 @@ std::optional<TextSurvey> SemicolonTextSource::survey(const QString& path) {
         lastNonBlank = 0;
         lineOpen = false;
     };
+    // Bytes of the current line, without its line end: a line may span two reads.
+    const auto addToLine = [&](const char* bytes, qint64 size) {
+        if (size == 0) return;
+        lineOpen = true;
+        const qint64 line = survey.lines + 1;
+        if (survey.firstNulLine == 0 && std::memchr(bytes, '\0', size)) survey.firstNulLine = line;
+        const char* end = bytes + size;
+        for (const char* field = bytes;;) {
+            const char* semicolon = static_cast<const char*>(std::memchr(field, ';', end - field));
+            const char* fieldEnd = semicolon ? semicolon : end;
+            const qint64 beyondAscii =
+                std::count_if(field, fieldEnd, [](char c) { return static_cast<uchar>(c) >= 0x80; });
+            fieldAsUtf8 += fieldEnd - field;
+            fieldAsWindows1252 += fieldEnd - field + 2 * beyondAscii;
+            if (fieldAsUtf8 > kMostSelectedValueBytes && tooLongAsUtf8 == 0) tooLongAsUtf8 = line;
+            if (fieldAsWindows1252 > kMostSelectedValueBytes && tooLongAsWindows1252 == 0) {
+                tooLongAsWindows1252 = line;
+            }
+            if (!semicolon) break;
+            ++semicolons;
+            fieldAsUtf8 = fieldAsWindows1252 = 0;
+            field = semicolon + 1;
+        }
+        for (const char* c = end; c > bytes;) {
+            if (*--c != ' ' && *c != '\r') {
+                lastNonBlank = *c;
+                break;
+            }
+        }
+    };
     char buffer[65536];
     for (qint64 read; (read = file.read(buffer, sizeof buffer)) > 0; first = false) {
         const char* bytes = buffer;
@@ -140,27 +205,13 @@ std::optional<TextSurvey> SemicolonTextSource::survey(const QString& path) {
             size -= kUtf8Bom.size();
         }
         if (!marked) utf8.feed(bytes, size);
-        for (qint64 i = 0; i < size; ++i) {
-            const char c = bytes[i];
-            if (c == '\n') {
-                endLine();
-                continue;
-            }
-            lineOpen = true;
-            const qint64 line = survey.lines + 1;
-            if (c == ';') {
-                ++semicolons;
-                fieldAsUtf8 = fieldAsWindows1252 = 0;
-            } else {
-                if (c == '\0' && survey.firstNulLine == 0) survey.firstNulLine = line;
-                ++fieldAsUtf8;
-                fieldAsWindows1252 += static_cast<uchar>(c) < 0x80 ? 1 : 3;
-                if (fieldAsUtf8 > kMostSelectedValueBytes && tooLongAsUtf8 == 0) tooLongAsUtf8 = line;
-                if (fieldAsWindows1252 > kMostSelectedValueBytes && tooLongAsWindows1252 == 0) {
-                    tooLongAsWindows1252 = line;
-                }
-            }
-            if (c != ' ' && c != '\r') lastNonBlank = c;
+        const char* end = bytes + size;
+        for (const char* at = bytes; at < end;) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
+            addToLine(at, (lineEnd ? lineEnd : end) - at);
+            if (!lineEnd) break;
+            endLine();
+            at = lineEnd + 1;
         }
     }
     // A last line without a line end still counts.

@@ -41,7 +41,10 @@ public:
     bool next(QList<QByteArray>& fields);
 
 private:
+    static constexpr qint64 kLineStep = 4096;
+
     QFile file_;
+    QByteArray line_;
     bool utf8_ = false;
     std::unique_ptr<codepage::Decoder> decoder_;
 };
@@ -60,6 +63,8 @@ std::optional<TextPreview> previewSemicolonText(const QString& path, int lines);
 // one empty field. Quotes stay in the values.
 // ";" and blanks are single bytes in both encodings, so lines split as bytes.
 QList<QByteArray> splitSemicolonLine(QByteArrayView line);
+// The same into fields, reusing the texts it holds.
+void splitSemicolonLine(QByteArrayView line, QList<QByteArray>& fields);
 
 // The line splitSemicolonLine reads back as values, in UTF-8; none when a
 // value holds a ";" or a line end, which such a line cannot carry.
