@@ -49,9 +49,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ours_wall=$(column 1 "${ours[@]}"); ours_cpu=$(column 2 "${ours[@]}")
 shell_wall=$(column 1 "${shell[@]}"); shell_cpu=$(column 2 "${shell[@]}")
 echo "Import of 100,000 lines (medians of $runs):"
-echo "  wall: Vorendo ${ours_wall} s, sqlite3 .import ${shell_wall} s, ratio $(ratio "$ours_wall" "$shell_wall")"
+echo "  wall: Vorendo ${ours_wall} s, sqlite3 .import ${shell_wall} s, ratio $(ratio "$ours_wall" "$shell_wall") (target 1.5 at most)"
 echo "  processor: Vorendo ${ours_cpu} s, sqlite3 .import ${shell_cpu} s, ratio $(ratio "$ours_cpu" "$shell_cpu")"
-echo "  (Vorendo commits every 1,000 records, 100 durable commits; the shell commits once)"
+echo "  (Vorendo commits every 1,000 records, 100 durable commits through a write-ahead log; the shell commits once)"
 
 selection="SELECT * FROM rubrica WHERE Campo01 >= 'Rossi2' AND Campo01 <= 'Rossi5'AND Campo05 >= 'B' AND Campo05 <= 'N' ORDER BY Campo02, Campo03"
 echo "The filter dialog's statements on a book of 100,000 records (medians of $runs; Vorendo reads the rows whole as"
@@ -107,10 +107,10 @@ for n in 10000 100000; do
   /usr/bin/time -f "%e %M" -o "$work/t" "$build/bench/print_bench" bare "$work/bare$n.pdf" "$n" 2>/dev/null
   read -r bare_wall bare_peak < "$work/t"
   echo "  $n labels: Vorendo ${wall} s ($(awk -v n="$n" -v t="$wall" 'BEGIN { printf "%d", n / t }') labels/s)," \
-       "peak ${peak} KB; bare drawing ${bare_wall} s, peak ${bare_peak} KB; ratio $(ratio "$wall" "$bare_wall")"
+       "peak ${peak} KB; bare drawing ${bare_wall} s, peak ${bare_peak} KB; ratio $(ratio "$wall" "$bare_wall") (target 1.2 at most)"
   eval "peak$n=$peak wall$n=$wall"
 done
-echo "  peak memory 100,000 / 10,000 labels: $(ratio "$peak100000" "$peak10000")"
+echo "  peak memory 100,000 / 10,000 labels: $(ratio "$peak100000" "$peak10000") (target: flat, about 1)"
 /usr/bin/time -f %e -o "$work/t" "$build/program/VorendoPreview" --program-dir "$work/run100000" --check \
   --label "$work/run100000/LABEL/Bench.lbl" >/dev/null 2>&1 || true
 echo "  the check of the 100,000-label run (--check, whole command): $(cat "$work/t") s, target 2 s"

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
+#include "document/text_routines.h"
 #include "document/units.h"
 
 DrawingSurface::DrawingSurface(QPainter& painter, Kind kind)
@@ -16,6 +17,24 @@ DrawingSurface::DrawingSurface(QPainter& painter, Kind kind)
 QSizeF DrawingSurface::measureText(const QString& text) const {
     const QFontMetricsF metrics(font_, painter_.device());
     return QSizeF(metrics.horizontalAdvance(text) * twipsPerPixelX_, metrics.height() * twipsPerPixelY_);
+}
+
+const DrawingSurface::PixelFont& DrawingSurface::pixelFont() {
+    for (const auto& [source, built] : pixelFonts_) {
+        if (source == font_) return built;
+    }
+    // A label holds a handful of faces; anything beyond is built again.
+    constexpr size_t kMostKept = 16;
+    if (pixelFonts_.size() >= kMostKept) pixelFonts_.clear();
+    QFont font(font_.family());
+    font.setPixelSize(qMax(1, roundToInt32(20.0 * font_.pointSizeF() / twipsPerPixelY_)));
+    font.setWeight(font_.bold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(font_.italic());
+    font.setUnderline(font_.underline());
+    font.setStrikeOut(font_.strikeOut());
+    const double ascent = QFontMetricsF(font, painter_.device()).ascent();
+    pixelFonts_.emplace_back(font_, PixelFont{font, ascent});
+    return pixelFonts_.back().second;
 }
 
 QPointF DrawingSurface::toPixels(QPointF twips) const {

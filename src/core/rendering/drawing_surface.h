@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <utility>
+#include <vector>
+
 // A surface that labels are drawn on, over a QPainter: the designer's page
 // picture and the preview's label picture (QImage at screen resolution), or a
 // printer page (QPrinter or QPdfWriter at the printer's resolution).
@@ -29,6 +32,14 @@ public:
     void setFont(const QFont& font) { font_ = font; }
     // The unrotated width and height of a text in the current font, in twips.
     QSizeF measureText(const QString& text) const;
+    // The current font built again at a whole pixel size of this surface, as
+    // texts are drawn, with its ascent in pixels; kept for the few faces a
+    // label uses, so that a run does not build them label after label.
+    struct PixelFont {
+        QFont font;
+        double ascent = 0;
+    };
+    const PixelFont& pixelFont();
 
     QColor ink() const { return ink_; }
     void setInk(QColor ink) { ink_ = ink; }
@@ -57,4 +68,5 @@ private:
     double twipsPerPixelY_;
     QFont font_;
     QColor ink_ = Qt::black;
+    std::vector<std::pair<QFont, PixelFont>> pixelFonts_;  // by the font they were built from
 };

@@ -296,6 +296,7 @@ void measureElement(DrawingSurface& surface, LabelElement& element, const Elemen
 
 void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint32 color,
                          ElementPlacement::Target target) {
-    if (target == ElementPlacement::Target::Printer && color <= 0) return;
+    // White paper needs no white ink.
+    if (target == ElementPlacement::Target::Printer && (color <= 0 || color == kWhite)) return;
     surface.fillRectangle(labelTwips, colorFromRgbValue(color));
 }

@@ -1,10 +1,6 @@
 #include "rendering/rotated_text.h"
 
-#include <QFontMetricsF>
-
 #include <cmath>
-
-#include "document/text_routines.h"
 
 namespace {
 
@@ -20,14 +16,6 @@ QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const Q
 }
 
 void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y) {
-    const QFont& current = surface.font();
-    QFont font(current.family());
-    font.setPixelSize(qMax(1, roundToInt32(20.0 * current.pointSizeF() / surface.twipsPerPixelY())));
-    font.setWeight(current.bold() ? QFont::Bold : QFont::Normal);
-    font.setItalic(current.italic());
-    font.setUnderline(current.underline());
-    font.setStrikeOut(current.strikeOut());
-
     if (surface.kind() == DrawingSurface::Kind::Picture) {
         // Paper starts at the corner its caller passes, and a print run
         // measuring every text again would shape it twice.
@@ -50,13 +38,18 @@ void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& te
         }
     }
 
+    const DrawingSurface::PixelFont& face = surface.pixelFont();
     QPainter& painter = surface.painter();
-    painter.save();
-    painter.setFont(font);
+    painter.setFont(face.font);
     painter.setPen(surface.ink());
-    painter.translate(std::nearbyint(x / surface.twipsPerPixelX()), std::nearbyint(y / surface.twipsPerPixelY()));
+    const QPointF origin(std::nearbyint(x / surface.twipsPerPixelX()), std::nearbyint(y / surface.twipsPerPixelY()));
+    // The text's top-left corner sits at the origin, as the position means; an
+    // unturned text needs no turn of the painter, which paper would carry as state.
+    if (rotation % 3600 == 0) {
+        painter.drawText(origin + QPointF(0, face.ascent), text);
+        return;
+    }
+    painter.translate(origin);
     painter.rotate(-(rotation % 3600) / 10.0);
-    // The text's top-left corner sits at the origin, as the position means.
-    painter.drawText(QPointF(0, QFontMetricsF(font, painter.device()).ascent()), text);
-    painter.restore();
+    painter.drawText(QPointF(0, face.ascent), text);
 }

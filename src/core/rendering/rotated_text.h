@@ -17,5 +17,6 @@ QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const Q
 //
 // x and y are twips. On picture surfaces they are the element's top-left
 // corner and the routine moves the origin to where the turned text starts; on
-// the printer they already are that corner.
+// the printer they already are that corner. It leaves the painter's font, pen
+// and transformation changed: the caller keeps the painter's state around it.
 void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y);
