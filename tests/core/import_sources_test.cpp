@@ -56,28 +56,17 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
         QList<QStringList> read;
     };
     const Case cases[] = {
-        {"windows-1252",
-         "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
-         TextEncoding::Windows1252,
-         4,
+        {"windows-1252", "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
+         TextEncoding::Windows1252, 4,
          {{"Società", "Città"}, {""}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"last\u0081"}}},
         // What spreadsheets and Linux editors write: no byte-order mark.
-        {"utf-8",
-         "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n",
-         TextEncoding::Utf8,
-         2,
+        {"utf-8", "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n", TextEncoding::Utf8, 2,
          {{"Società Niccolò", "Мир"}, {"Rossi", "Via Po"}}},
-        {"utf-8 with a byte-order mark",
-         "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
-         TextEncoding::Utf8WithByteOrderMark,
-         1,
-         {{"Società", "Мир", "bad \uFFFD"}}},
+        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
+         TextEncoding::Utf8WithByteOrderMark, 1, {{"Società", "Мир", "bad \uFFFD"}}},
         // One byte that cannot be UTF-8, late in the file, makes the whole file Windows-1252.
-        {"mostly utf-8",
-         "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
-         TextEncoding::Windows1252,
-         20002,
-         {}},
+        {"mostly utf-8", "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
+         TextEncoding::Windows1252, 20002, {}},
         {"ascii", "Rossi;Mario\n", TextEncoding::Utf8, 1, {{"Rossi", "Mario"}}},
         {"empty", "", TextEncoding::Utf8, 0, {}},
     };
