@@ -532,3 +532,24 @@ TEST(LabelsPerRecord, EachRecordPrintsItsLabelsAndCountersCountLabels) {
     RepeatedRunRecords none(unreadable, {1, QStringLiteral("Campo04")});
     EXPECT_FALSE(none.count());
 }
+
+// A long run keeps its pages' start values at checkpoints: any page, asked for
+// in any order, starts where printing page after page would have it.
+TEST(PageComposition, PagesOfALongRunInAnyOrder) {
+    LabelDocument d;
+    d.format = SheetFormatBuilder(70, 37).grid(2, 2);
+    d.appendElement(counter("1", "1000", 1));
+    d.appendElement(code39("A00", "ZZZ", 0));
+    const PageComposition c = PageComposition::compose(d, job(1, 1, 1, 0, false), nullptr, [] {});
+    ASSERT_EQ(c.pages(), 250);
+    QStringList inOrder;
+    for (qint64 page = 1; page <= c.pages(); ++page) inOrder << runPage(c, d, page).values.first();
+    EXPECT_EQ(inOrder[69], QStringLiteral("277"));
+    for (const qint64 page : {200, 70, 3, 129, 130, 250, 64, 65}) {
+        const PageComposition fresh = PageComposition::compose(d, job(1, 1, 1, 0, false), nullptr, [] {});
+        EXPECT_EQ(runPage(fresh, d, page).values.first(), inOrder[page - 1]) << page;
+        EXPECT_EQ(runPage(c, d, page).values.first(), inOrder[page - 1]) << page;
+        EXPECT_EQ(c.row(page, 2).start, fresh.row(page, 2).start) << page;
+    }
+    EXPECT_EQ(c.row(70, 2).start, QStringLiteral("A7O"));  // 276 steps of 36 characters from A00
+}

@@ -94,21 +94,27 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     const qint64 slotsUsed = c.toPrint_ + start - 1;
     c.pages_ = slotsUsed / c.perPage_ + (slotsUsed % c.perPage_ ? 1 : 0);
 
+    // Kept every kPagesPerCheckpoint pages: a run's memory stays the same however many pages it has.
     c.table_.append(first);
+    QVector<ProgressionRow> rows = first;
     for (qint64 p = 2; p <= c.pages_; ++p) {
-        const QVector<ProgressionRow>& before = c.table_.last();
-        const qint64 labelsBefore = c.labelsOnPage(p - 1);
-        QVector<ProgressionRow> rows(document.nObj + 1);
-        // Every progressive element moves on, also one without a count (a counter
-        // of step 0, a progression counted past the run), so no value goes blank on later pages.
-        for (int i = 1; i <= document.nObj; ++i) {
-            if (!before[i].progressive) continue;
-            rows[i] = before[i];
-            rows[i].start = advanced(document.elements[i], before[i], labelsBefore);
-        }
-        c.table_.append(rows);
+        rows = c.nextPageRows(rows, p - 1);
+        if ((p - 1) % kPagesPerCheckpoint == 0) c.table_.append(rows);
     }
     return c;
+}
+
+QVector<ProgressionRow> PageComposition::nextPageRows(const QVector<ProgressionRow>& before, qint64 page) const {
+    const qint64 labelsBefore = labelsOnPage(page);
+    QVector<ProgressionRow> rows(before.size());
+    // Every progressive element moves on, also one without a count (a counter
+    // of step 0, a progression counted past the run), so no value goes blank on later pages.
+    for (int i = 1; i < before.size(); ++i) {
+        if (!before[i].progressive) continue;
+        rows[i] = before[i];
+        rows[i].start = advanced(document_->elements[i], before[i], labelsBefore);
+    }
+    return rows;
 }
 
 qint64 PageComposition::labelsOnPage(qint64 page) const {
@@ -151,7 +157,20 @@ QPoint PageComposition::firstSlot(qint64 page) const {
 }
 
 const ProgressionRow& PageComposition::row(qint64 page, int element) const {
-    return table_[page - 1][element];
+    if (page != rowsPage_) {
+        // From the page before when a run goes on page after page, else from the checkpoint before it.
+        const qint64 checkpoint = (page - 1) / kPagesPerCheckpoint;
+        qint64 from = checkpoint * kPagesPerCheckpoint + 1;
+        QVector<ProgressionRow> rows = table_[checkpoint];
+        if (rowsPage_ > from && rowsPage_ < page) {
+            from = rowsPage_;
+            rows = rowsOfPage_;
+        }
+        for (qint64 p = from; p < page; ++p) rows = nextPageRows(rows, p);
+        rowsOfPage_ = std::move(rows);
+        rowsPage_ = page;
+    }
+    return rowsOfPage_[element];
 }
 
 PageLoop::PageLoop(const PageComposition& composition, const LabelDocument& document, qint64 page, RunRecords* records,

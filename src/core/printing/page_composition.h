@@ -72,6 +72,7 @@ public:
     QString lastValue(int element) const;
     // The first slot of a page, row and column from 0.
     QPoint firstSlot(qint64 page) const;
+    // Valid until a row of another page is asked for.
     const ProgressionRow& row(qint64 page, int element) const;
 
 private:
@@ -84,7 +85,15 @@ private:
     std::optional<qint64> askedLabels_;
     bool endedByProgression_ = false;
     int endingElement_ = 0;
-    QVector<QVector<ProgressionRow>> table_;  // [page - 1][element]
+    // The rows of pages 1, 1 + kPagesPerCheckpoint, …: [checkpoint][element].
+    static constexpr qint64 kPagesPerCheckpoint = 64;
+    QVector<QVector<ProgressionRow>> table_;
+    // The page whose rows were last asked for, and its rows.
+    mutable qint64 rowsPage_ = 0;
+    mutable QVector<ProgressionRow> rowsOfPage_;
+
+    // The rows of the page after page, from its rows.
+    QVector<ProgressionRow> nextPageRows(const QVector<ProgressionRow>& before, qint64 page) const;
 };
 
 // One label slot of a page as the page loop visits it.
