@@ -68,7 +68,6 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     connect(perRecordCount_, &QSpinBox::valueChanged, perRecordNumber_, [this] { perRecordNumber_->setChecked(true); });
     connect(perRecordColumns_, &QComboBox::activated, perRecordColumn_, [this] { perRecordColumn_->setChecked(true); });
     perRecordCount_->setValue(start_.perRecord.count);
-    perRecordNumber_->setChecked(true);
     offerColumns({});
 
     const ConfirmButtons buttons = confirmButtons(this);

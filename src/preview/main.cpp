@@ -144,21 +144,21 @@ int main(int argc, char* argv[]) {
         return refuse(QStringLiteral("give --labels-per-record or --labels-per-record-from, not both"));
     }
     if (arguments.options.contains("labels-per-record")) {
-        const QString given = arguments.options.value("labels-per-record");
-        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordCount(given);
+        const QString count = arguments.options.value("labels-per-record");
+        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordCount(count);
         if (!perRecord) {
             return refuse(QStringLiteral("--labels-per-record takes a whole number from 1 to %1, not %2")
                               .arg(LabelsPerRecord::kMost)
-                              .arg(given));
+                              .arg(count));
         }
         options.perRecord = *perRecord;
     }
     if (arguments.options.contains("labels-per-record-from")) {
-        const QString given = arguments.options.value("labels-per-record-from");
-        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(given);
+        const QString column = arguments.options.value("labels-per-record-from");
+        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(column);
         if (!perRecord) {
             return refuse(QStringLiteral("--labels-per-record-from takes a column from Campo01 to Campo10, not ") +
-                          given);
+                          column);
         }
         options.perRecord = *perRecord;
     }
