@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "books/book_statements.h"
 #include "document/rgb_value.h"
 #include "element_look.h"
 #include "entry_box.h"
@@ -64,10 +63,6 @@ constexpr std::pair<const char*, QrCorrection> kCorrections[] = {
     {"Q (25%)", QrCorrection::Quartile},
     {"H (30%)", QrCorrection::High},
 };
-
-bool isMatrix(BarcodeSymbology symbology) {
-    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
-}
 
 }  // namespace
 
@@ -197,7 +192,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
     connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
     connect(code_, &QLineEdit::editingFinished, this, [this] {
-        if (!isMatrix(symbology_)) code_->setText(code_->text().toUpper());
+        if (!isMatrixSymbology(symbology_)) code_->setText(code_->text().toUpper());
     });
     connect(fixedCode_, &QRadioButton::toggled, this, &BarcodeDialog::enableControls);
     connect(column_, &QComboBox::activated, this, [this] {
@@ -258,10 +253,10 @@ void BarcodeDialog::enableControls() {
     if (row && row->checkDigit && typed) computeCheckDigit_->setChecked(true);
     applyCheckDigit();
     // Linear symbologies take capitals; a QR Code or Data Matrix any text.
-    code_->setValidator(isMatrix(symbology_) ? nullptr : capitals_);
+    code_->setValidator(isMatrixSymbology(symbology_) ? nullptr : capitals_);
     // A matrix symbol has no line of digits under it.
-    readable_->setEnabled(!isMatrix(symbology_));
-    if (isMatrix(symbology_)) readable_->setChecked(false);
+    readable_->setEnabled(!isMatrixSymbology(symbology_));
+    if (isMatrixSymbology(symbology_)) readable_->setChecked(false);
     correctionCaption_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
     correction_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
     redrawSample();
@@ -369,7 +364,7 @@ void BarcodeDialog::accept() {
         }
         // A text beyond the symbol's capacity, or one it cannot take, with the component's reason.
         BarcodeComponent& component = sample_->component();
-        if (isMatrix(symbology_) && !component.encodes()) {
+        if (isMatrixSymbology(symbology_) && !component.encodes()) {
             refuse(component.error(), code_);
             return;
         }

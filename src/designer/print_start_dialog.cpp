@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "books/book_statements.h"
 #include "confirm_buttons.h"
 #include "entry_box.h"
 #include "language_application.h"

@@ -10,18 +10,6 @@ QString literal(const QString& value) {
 
 }  // namespace
 
-QString fieldColumnName(int column) {
-    return QStringLiteral("Campo%1").arg(column, 2, 10, QChar(u'0'));
-}
-
-std::optional<int> fieldColumnNumber(const QString& name) {
-    const QString trimmed = name.trimmed();
-    for (int column = 1; column <= 10; ++column) {
-        if (trimmed.compare(fieldColumnName(column), Qt::CaseInsensitive) == 0) return column;
-    }
-    return std::nullopt;
-}
-
 namespace sql {
 
 QString selectListForEditor() {

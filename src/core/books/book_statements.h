@@ -38,9 +38,3 @@ QString selection(const std::array<FieldFilter, 10>& filters, const std::array<F
 QString countAll();
 
 }  // namespace sql
-
-// "Campo01" to "Campo10".
-QString fieldColumnName(int column);
-// The column (1 to 10) a book field's stored name is, as a run looks it up:
-// trimmed, without regard to case; none for any other name.
-std::optional<int> fieldColumnNumber(const QString& name);

@@ -1,7 +1,5 @@
 #include "document/label_document.h"
 
-#include <QRegularExpression>
-
 #include <atomic>
 
 ElementIdentity newElementIdentity() {
@@ -67,19 +65,16 @@ BarcodeSymbology LabelElement::symbology() const {
     }
 }
 
-bool LabelElement::isMatrixCode() const {
-    return symbology() == BarcodeSymbology::QrCode || symbology() == BarcodeSymbology::DataMatrix;
-}
-
 QrCorrection LabelElement::qrCorrection() const {
     return mode >= 1 && mode <= 4 ? static_cast<QrCorrection>(mode) : QrCorrection::Medium;
 }
 
 std::optional<QString> LabelElement::codeColumn() const {
-    static const QRegularExpression column(QStringLiteral("^Campo(0[1-9]|10)$"));
-    const QString name = fontName.trimmed();
-    if (elementKind() != ElementKind::Barcode || !column.match(name).hasMatch()) return std::nullopt;
-    return name;
+    if (elementKind() != ElementKind::Barcode) return std::nullopt;
+    // Written as the dialog writes it: a font name that only resembles one stays a font name.
+    const std::optional<int> column = fieldColumnNumber(fontName);
+    if (!column || fieldColumnName(*column) != fontName.trimmed()) return std::nullopt;
+    return fieldColumnName(*column);
 }
 
 bool LabelElement::readsBook() const {
@@ -133,5 +128,17 @@ void LabelElement::setShrinksToFit(bool shrinks) {
 
 std::optional<int> LabelElement::bookColumn() const {
     if (mode >= 0 && mode < 10) return mode;
+    return std::nullopt;
+}
+
+QString fieldColumnName(int column) {
+    return QStringLiteral("Campo%1").arg(column, 2, 10, QChar(u'0'));
+}
+
+std::optional<int> fieldColumnNumber(const QString& name) {
+    const QString trimmed = name.trimmed();
+    for (int column = 1; column <= 10; ++column) {
+        if (trimmed.compare(fieldColumnName(column), Qt::CaseInsensitive) == 0) return column;
+    }
     return std::nullopt;
 }

@@ -113,6 +113,10 @@ enum class BarcodeSymbology : qint16 {
     QrCode = 58,
     DataMatrix = 71,
 };
+// QR Code and Data Matrix: two-dimensional symbols of square modules.
+inline bool isMatrixSymbology(BarcodeSymbology symbology) {
+    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
+}
 // A QR Code's error correction: the share of the symbol that may be lost.
 enum class QrCorrection : qint16 { Low = 1, Medium = 2 /* and any other */, Quartile = 3, High = 4 };
 // How a progressive barcode's value advances: by characters 0-9, A-Z, or as a number.
@@ -185,8 +189,6 @@ struct LabelElement {
     bool progresses() const;
     BarcodeStepping stepping() const;
     void setStepping(BarcodeStepping stepping);
-    // QR Code and Data Matrix: two-dimensional symbols of square modules.
-    bool isMatrixCode() const;
     QrCorrection qrCorrection() const;
     void setQrCorrection(QrCorrection correction) { mode = static_cast<qint16>(correction); }
     // The book column (Campo01 to Campo10) a barcode's code is read from on
@@ -256,3 +258,10 @@ struct LabelDocument {
     // no address book; filters, orders, offsets and background colour stay.
     void resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat);
 };
+
+// The ten text columns of an address book, as book fields and barcodes name
+// them: "Campo01" to "Campo10".
+QString fieldColumnName(int column);
+// The column (1 to 10) a stored name is, as a run looks it up: trimmed,
+// without regard to case; none for any other name.
+std::optional<int> fieldColumnNumber(const QString& name);

@@ -14,11 +14,10 @@ std::optional<LabelsPerRecord> labelsPerRecordCount(const QString& text) {
 }
 
 std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name) {
-    static const QRegularExpression column(QStringLiteral("^Campo(0[1-9]|10)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = column.match(name);
-    if (!match.hasMatch()) return std::nullopt;
-    return LabelsPerRecord{1, QStringLiteral("Campo") + match.captured(1)};
+    const std::optional<int> column = fieldColumnNumber(name);
+    // A command line's value as given: blanks around it name no column.
+    if (!column || fieldColumnName(*column).compare(name, Qt::CaseInsensitive) != 0) return std::nullopt;
+    return LabelsPerRecord{1, fieldColumnName(*column)};
 }
 
 std::optional<int> labelsOfValue(const QVariant& value) {

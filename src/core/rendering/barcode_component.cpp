@@ -36,10 +36,6 @@ bool isEan(BarcodeSymbology symbology) {
     return symbology == BarcodeSymbology::Ean8 || symbology == BarcodeSymbology::Ean13;
 }
 
-bool isMatrix(BarcodeSymbology symbology) {
-    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
-}
-
 }  // namespace
 
 struct BarcodeComponent::Encoded {
@@ -62,7 +58,7 @@ bool BarcodeComponent::encode(Encoded& encoded) {
     }
     symbol->symbology = zintSymbology(symbology_);
     symbol->show_hrt = humanReadable_ ? 1 : 0;
-    if (isMatrix(symbology_)) {
+    if (isMatrixSymbology(symbology_)) {
         // The text's own bytes: scanners read them as UTF-8.
         symbol->input_mode = DATA_MODE;
         symbol->output_options |= BARCODE_QUIET_ZONES;
@@ -128,7 +124,7 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     const QSizeF box = upright ? QSizeF(pixels.width(), pixels.height()) : QSizeF(pixels.height(), pixels.width());
     double across = box.width() / vector->width;
     double down = box.height() / vector->height;
-    if (isMatrix(symbology_)) across = down = qMin(across, down);
+    if (isMatrixSymbology(symbology_)) across = down = qMin(across, down);
     painter.save();
     painter.translate(QRectF(pixels).center());
     painter.rotate(-90.0 * quarterTurns_);
