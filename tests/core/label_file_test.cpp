@@ -348,6 +348,24 @@ TEST(LabelRescale, ScalesByPagePictureOrByScreenBelow2000) {
     }
 }
 
+// A text marked to shrink to fit keeps its mark at any scale; a line's length in the same field scales.
+TEST(LabelRescale, TheShrinkMarkIsNoLength) {
+    LabelDocument document;
+    LabelElement field = textElement(QStringLiteral("RUB"), QStringLiteral("Campo02"));
+    field.setShrinksToFit(true);
+    document.appendElement(field);
+    LabelElement line;
+    line.kind = QStringLiteral("FGR");
+    line.setFigureKind(FigureKind::Line);
+    line.base = LabelElement::kShrinksToFit;
+    document.appendElement(line);
+    document.referenceWidth = 3000;
+    document.referenceHeight = 2000;
+    rescaleToScreen(document, QSizeF(4500, 3000), QSize(1920, 1080));
+    EXPECT_TRUE(document.elements[1].shrinksToFit());
+    EXPECT_FLOAT_EQ(document.elements[2].base, -1.5f);
+}
+
 TEST(LabelRescale, SameScreenAtAnyZoomKeepsTheGeometry) {
     const QSize atZoom1(3000, 4200);
     for (double zoom : {0.6, 1.0, 1.4, 1.8}) {

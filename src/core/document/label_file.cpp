@@ -254,10 +254,13 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
     }
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
+        // The mark of a text that shrinks to fit is no length: scaled, it would be lost.
+        const bool marked = kindTraits(e).text && e.shrinksToFit();
         for (float* value : {&e.left, &e.width, &e.base, &e.extentWidth, &e.fontSize}) {
             *value = scaled(*value, sx);
         }
         for (float* value : {&e.top, &e.height, &e.extentHeight}) *value = scaled(*value, sy);
+        if (marked) e.base = LabelElement::kShrinksToFit;
     }
 }
 
