@@ -8,7 +8,7 @@
 
 #include "books/address_book.h"
 #include "books/book_appender.h"
-#include "books/semicolon_text_source.h"
+#include "books/delimited_text_source.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ int generate(const QString& path, qint64 lines) {
 }
 
 int import(const QString& path, const QString& bookPath) {
-    const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
-    SemicolonTextSource source;
-    if (!survey || source.open(path, survey->encoding)) return 1;
+    const Separator separator = recognisedSeparator(path);
+    const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, separator);
+    DelimitedTextSource source;
+    if (!survey || source.open(path, survey->encoding, separator)) return 1;
     BookConnection book;
     if (!book.open(bookPath)) return 1;
     BookAppender appender(book);

@@ -1,6 +1,7 @@
 #include "import_preview_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,8 +27,9 @@ QString encodingName(TextEncoding encoding) {
     return QStringLiteral("Windows-1252");
 }
 
-ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const LanguageTable& table, QWidget* parent)
-    : QDialog(parent), preview_(preview) {
+ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview& preview, const LanguageTable& table,
+                                         QWidget* parent)
+    : QDialog(parent), path_(path), table_(table), preview_(preview) {
     setObjectName(QStringLiteral("frmAnteprimaImporta"));
     setWindowTitle(QStringLiteral("Importazione"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -37,21 +39,23 @@ ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const Langu
     QFont strong = encoding->font();
     strong.setBold(true);
     encoding->setFont(strong);
+    auto* separatorCaption = named(new QLabel(QStringLiteral("&Separatore:"), this), "lblSeparatore");
+    separators_ = named(new QComboBox(this), "cmbSeparatore");
+    separators_->addItem(QStringLiteral(";"), QVariant::fromValue(static_cast<int>(Separator::Semicolon)));
+    separators_->addItem(QStringLiteral(","), QVariant::fromValue(static_cast<int>(Separator::Comma)));
+    separators_->addItem(QStringLiteral("Tab"), QVariant::fromValue(static_cast<int>(Separator::Tab)));
+    separators_->setCurrentIndex(separators_->findData(static_cast<int>(preview.separator)));
+    separatorCaption->setBuddy(separators_);
     firstLineNames_ =
         named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this), "chkIntestazione");
     // Fields the book has no column for are said before anything is written.
-    auto* leftOut = named(new QLabel(this), "lblCampiEsclusi");
-    leftOut->setVisible(preview.survey.fieldsBeyondTheTenth > 0);
-    if (preview.survey.fieldsBeyondTheTenth > 0) {
-        leftOut->setText(table.message(msg::fieldsLeftOut)
-                             .arg(preview.survey.fieldsBeyondTheTenth)
-                             .arg(preview.survey.linesBeyondTenFields));
-    }
+    leftOut_ = named(new QLabel(this), "lblCampiEsclusi");
     lines_ = named(new QTableWidget(this), "grdAnteprima");
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
     lines_->setMinimumSize(640, 240);
     connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showLines);
+    connect(separators_, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::splitAgain);
 
     const ConfirmButtons buttons = confirmButtons(this);
     connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
@@ -60,11 +64,14 @@ ImportPreviewDialog::ImportPreviewDialog(const TextPreview& preview, const Langu
     auto* encodingRow = new QHBoxLayout;
     encodingRow->addWidget(encodingCaption);
     encodingRow->addWidget(encoding);
+    encodingRow->addSpacing(24);
+    encodingRow->addWidget(separatorCaption);
+    encodingRow->addWidget(separators_);
     encodingRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(encodingRow);
     layout->addWidget(firstLineNames_);
-    layout->addWidget(leftOut);
+    layout->addWidget(leftOut_);
     layout->addWidget(lines_, 1);
     layout->addLayout(buttons.row);
     applyLanguage(this, table);
@@ -75,10 +82,21 @@ FirstLine ImportPreviewDialog::firstLine() const {
     return firstLineNames_->isChecked() ? FirstLine::ColumnNames : FirstLine::Record;
 }
 
+void ImportPreviewDialog::splitAgain() {
+    const auto chosen = static_cast<Separator>(separators_->currentData().toInt());
+    if (const std::optional<TextPreview> again = previewDelimitedText(path_, kLines + 1, chosen)) preview_ = *again;
+    showLines();
+}
+
 void ImportPreviewDialog::showLines() {
+    const qint64 beyond = preview_.survey.fieldsBeyondTheTenth;
+    // Fields the book has no column for are said before anything is written.
+    leftOut_->setVisible(beyond > 0);
+    leftOut_->setText(beyond > 0 ? table_.message(msg::fieldsLeftOut).arg(beyond).arg(preview_.survey.linesBeyondTenFields)
+                                 : QString());
     const bool named = firstLineNames_->isChecked();
     QStringList headers;
-    for (int c = 1; c <= SemicolonTextSource::kFields; ++c) {
+    for (int c = 1; c <= DelimitedTextSource::kFields; ++c) {
         QString column = QStringLiteral("Campo%1").arg(c, 2, 10, QChar(u'0'));
         // The names a first line gives are shown beside the columns they fill.
         if (named && !preview_.lines.isEmpty() && c <= preview_.lines.first().size()) {
@@ -89,7 +107,7 @@ void ImportPreviewDialog::showLines() {
     }
     const QList<QStringList> stored = named ? preview_.lines.mid(1) : preview_.lines;
     lines_->clear();
-    lines_->setColumnCount(SemicolonTextSource::kFields);
+    lines_->setColumnCount(DelimitedTextSource::kFields);
     lines_->setHorizontalHeaderLabels(headers);
     lines_->setRowCount(static_cast<int>(stored.size()));
     for (int r = 0; r < stored.size(); ++r) {

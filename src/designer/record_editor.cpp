@@ -26,7 +26,7 @@
 #include "books/book_import.h"
 #include "books/book_statements.h"
 #include "books/column_captions.h"
-#include "books/semicolon_text_source.h"
+#include "books/delimited_text_source.h"
 #include "column_captions_dialog.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
@@ -314,16 +314,18 @@ void RecordEditor::importRecords() {
         return;
     }
     FirstLine firstLine = FirstLine::Record;
+    std::optional<Separator> separator;
     if (*kind == ImportKind::Text) {
         // A text that cannot be read is refused below, with its reason.
-        if (const std::optional<TextPreview> preview = previewSemicolonText(source, ImportPreviewDialog::kLines + 1)) {
-            ImportPreviewDialog check(*preview, table_, this);
+        if (const std::optional<TextPreview> preview = previewDelimitedText(source, ImportPreviewDialog::kLines + 1)) {
+            ImportPreviewDialog check(source, *preview, table_, this);
             if (check.exec() != QDialog::Accepted) return;
             firstLine = check.firstLine();
+            separator = check.separator();
         }
     }
     auto import = std::make_unique<BookImport>();
-    if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), firstLine)) {
+    if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), firstLine, separator)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 reportImportError(
@@ -342,6 +344,9 @@ void RecordEditor::importRecords() {
                 break;
             case ImportRefusal::Reason::NulByte:
                 reportImportError(table_.message(msg::nulByteToImport).arg(refusal->path).arg(refusal->line));
+                break;
+            case ImportRefusal::Reason::UnclosedQuote:
+                reportImportError(table_.message(msg::unclosedQuoteToImport).arg(refusal->path).arg(refusal->line));
                 break;
         }
         return;

@@ -67,7 +67,8 @@ TEST(BookImport, TextLinesBecomeRecordsAndAStopKeepsThem) {
     ASSERT_FALSE(book.query(QStringLiteral("SELECT * FROM rubrica WHERE ID <= 2 ORDER BY ID"), first));
     ASSERT_EQ(first.rowCount(), 2);
     EXPECT_EQ(first.rows[0].mid(0, 4), (QVector<QVariant>{"Rossi", "Mario", "Via Roma 1", ""}));
-    EXPECT_EQ(first.rows[1].mid(0, 2), (QVector<QVariant>{"\"Bianchi\"", "l'Aquila"}));
+    // A value in quotes is taken without them, as spreadsheets mean it.
+    EXPECT_EQ(first.rows[1].mid(0, 2), (QVector<QVariant>{"Bianchi", "l'Aquila"}));
     book.close();
 
     ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath));
@@ -128,6 +129,7 @@ TEST(BookImport, TextsThatWouldBreakTheBookAreRefusedByLine) {
         {"a long value", "Rossi\nBianchi;" + longValue + "\nVerdi\n", ImportRefusal::Reason::ValueTooLong, 2},
         {"long Windows-1252 letters", "Rossi\n\n" + longLetters + "\n", ImportRefusal::Reason::ValueTooLong, 3},
         {"a NUL byte", QByteArray("Rossi\nBian\0chi\n", 15), ImportRefusal::Reason::NulByte, 2},
+        {"a quote that never closes", "Rossi\n\"Bianchi;Via Po\nVerdi\n", ImportRefusal::Reason::UnclosedQuote, 2},
     };
     for (const Case& c : cases) {
         const QString source = fixture.dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));

@@ -9,7 +9,7 @@
 #include "access_fixture.h"
 #include "books/access_source.h"
 #include "books/dbase_source.h"
-#include "books/semicolon_text_source.h"
+#include "books/delimited_text_source.h"
 #include "file_fixture.h"
 
 namespace {
@@ -20,11 +20,11 @@ QStringList texts(const QList<QByteArray>& utf8) {
     return list;
 }
 
-QList<QStringList> readAll(const QString& path) {
-    const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+QList<QStringList> readAll(const QString& path, Separator separator = Separator::Semicolon) {
+    const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, separator);
     EXPECT_TRUE(survey.has_value());
-    SemicolonTextSource source;
-    EXPECT_FALSE(source.open(path, survey->encoding).has_value());
+    DelimitedTextSource source;
+    EXPECT_FALSE(source.open(path, survey->encoding, separator).has_value());
     QList<QStringList> lines;
     QList<QByteArray> fields;
     while (source.next(fields)) lines << texts(fields);
@@ -42,9 +42,12 @@ TEST(SemicolonText, LinesSplitAtSemicolons) {
         {";", {""}},
         {";;", {"", ""}},
         {"  Rossi;Mario;Via Roma 1  ", {"Rossi", "Mario", "Via Roma 1"}},
-        {"\"Rossi\";'Mario'; inner  blanks ", {"\"Rossi\"", "'Mario'", " inner  blanks"}},
+        {"\"Rossi\";'Mario'; inner  blanks ", {"Rossi", "'Mario'", " inner  blanks"}},
+        {"Pasticceria \"La Dolce\";x", {"Pasticceria \"La Dolce\"", "x"}},
+        {"a; \"b;c\" ;\"\"\"q\"\"\";", {"a", "b;c", "\"q\""}},
+        {"\"open;end", {"open;end"}},
     };
-    for (const auto& [line, fields] : cases) EXPECT_EQ(texts(splitSemicolonLine(line)), fields) << line;
+    for (const auto& [line, fields] : cases) EXPECT_EQ(texts(splitDelimitedLine(line)), fields) << line;
 }
 
 TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
@@ -74,7 +77,7 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
         ASSERT_TRUE(writeFile(path, c.bytes));
-        const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+        const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, Separator::Semicolon);
         ASSERT_TRUE(survey.has_value()) << c.name;
         EXPECT_EQ(survey->encoding, c.encoding) << c.name;
         EXPECT_EQ(survey->lines, c.lines) << c.name;
@@ -88,14 +91,85 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
     EXPECT_EQ(readAll(mostly).first(), QStringList{QStringLiteral("Citt\u00C3\u00A0")});
     EXPECT_EQ(readAll(mostly).last(), QStringList{QStringLiteral("Città")});
 
-    const std::optional<TextPreview> preview = previewSemicolonText(mostly, 3);
+    const std::optional<TextPreview> preview = previewDelimitedText(mostly, 3);
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->survey.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(preview->lines.size(), 3);
 
-    EXPECT_FALSE(SemicolonTextSource::survey(dir.filePath(QStringLiteral("none.csv"))).has_value());
-    SemicolonTextSource missing;
-    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8).has_value());
+    EXPECT_FALSE(DelimitedTextSource::survey(dir.filePath(QStringLiteral("none.csv")), Separator::Semicolon).has_value());
+    DelimitedTextSource missing;
+    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8, Separator::Semicolon).has_value());
+}
+
+// Texts as spreadsheets export them: the separator recognised, quoted values
+// taken whole, a quote that never closes found by its line; a semicolon text
+// without quotes reads as it always did.
+TEST(DelimitedText, SpreadsheetExports) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Separator separator;
+        QList<QStringList> records;
+        qint64 unclosedQuoteLine = 0;
+        qint64 fieldsBeyondTheTenth = 0;
+    };
+    const QByteArray manyLines = QByteArray("a;b\n").repeated(20000);
+    const Case cases[] = {
+        {"commas",
+         "Ragione sociale,Citt\xC3\xA0,Note\r\n\"Rossi, Mario & C.\",Osimo,\"fattura elettronica; PEC\"\r\n"
+         "\"Pasticceria \"\"La Dolce Vita\"\"\",Ancona,\r\n",
+         Separator::Comma,
+         {{"Ragione sociale", "Città", "Note"},
+          {"Rossi, Mario & C.", "Osimo", "fattura elettronica; PEC"},
+          {"Pasticceria \"La Dolce Vita\"", "Ancona"}}},
+        {"semicolons with decimal commas", "\"Rossi; Mario\";12,50;Via Roma, 1\nBianchi;3,00;Via Po\n",
+         Separator::Semicolon,
+         {{"Rossi; Mario", "12,50", "Via Roma, 1"}, {"Bianchi", "3,00", "Via Po"}}},
+        {"tabs", "Nome\tCitt\xC3\xA0\nRossi, Mario\tOsimo\n", Separator::Tab,
+         {{"Nome", "Città"}, {"Rossi, Mario", "Osimo"}}},
+        {"a line break in quotes", "Nome,Indirizzo\n\"Rossi\",\"Via Roma 1\r\n60027 Osimo\"\nVerdi,Ancona\n",
+         Separator::Comma,
+         {{"Nome", "Indirizzo"}, {"Rossi", "Via Roma 1 60027 Osimo"}, {"Verdi", "Ancona"}}},
+        {"a quote that never closes", "a,b\nc,d\n\"e,f\ng,h\n", Separator::Comma, {}, 3},
+        {"quoted separators are no fields", "\"1,2,3,4,5,6,7,8,9,10,11\",2,3,4,5,6,7,8,9,10,11\n", Separator::Comma,
+         {{"1,2,3,4,5,6,7,8,9,10,11", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}, 0, 1},
+        {"today's semicolon text", "Rossi;Mario;Via Roma 1\nBianchi;Anna;Corso Italia, 5;\n", Separator::Semicolon,
+         {{"Rossi", "Mario", "Via Roma 1"}, {"Bianchi", "Anna", "Corso Italia, 5"}}},
+        {"one column", "Rossi\nBianchi\n", Separator::Semicolon, {{"Rossi"}, {"Bianchi"}}},
+        // The first quote comes after the first read of the survey.
+        {"a quote late in the file", manyLines + "\"x;y\";z\n", Separator::Semicolon, {}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        EXPECT_EQ(recognisedSeparator(path), c.separator) << c.name;
+        const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, c.separator);
+        ASSERT_TRUE(survey.has_value()) << c.name;
+        EXPECT_EQ(survey->unclosedQuoteLine, c.unclosedQuoteLine) << c.name;
+        EXPECT_EQ(survey->fieldsBeyondTheTenth, c.fieldsBeyondTheTenth) << c.name;
+        const QList<QStringList> records = readAll(path, c.separator);
+        EXPECT_EQ(survey->lines, records.size()) << c.name;
+        if (!c.records.isEmpty()) {
+            EXPECT_EQ(records, c.records) << c.name;
+        }
+    }
+    const QList<QStringList> late = readAll(dir.filePath(QStringLiteral("a quote late in the file.csv")));
+    ASSERT_EQ(late.size(), 20001);
+    EXPECT_EQ(late.last(), (QStringList{"x;y", "z"}));
+
+    // The same file read at another separator, as the import window offers it.
+    const std::optional<TextPreview> asSemicolons =
+        previewDelimitedText(dir.filePath(QStringLiteral("commas.csv")), 2, Separator::Semicolon);
+    ASSERT_TRUE(asSemicolons.has_value());
+    EXPECT_EQ(asSemicolons->separator, Separator::Semicolon);
+    EXPECT_EQ(asSemicolons->lines[1], (QStringList{"Rossi, Mario & C.,Osimo,\"fattura elettronica", " PEC\""}));
+    EXPECT_EQ(previewDelimitedText(dir.filePath(QStringLiteral("tabs.csv")), 2)->separator, Separator::Tab);
+
+    // A quoted value too long for a run is found as in a line without quotes.
+    const QString longQuoted = dir.filePath(QStringLiteral("long.csv"));
+    ASSERT_TRUE(writeFile(longQuoted, "a,b\n\"" + QByteArray(70000, 'x') + "\",c\n"));
+    EXPECT_EQ(DelimitedTextSource::survey(longQuoted, Separator::Comma)->firstTooLongLine, 2);
 }
 
 // Lines and fields longer than the reads that take them in: what the survey
@@ -119,7 +193,7 @@ TEST(SemicolonText, LongLinesAcrossReads) {
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".csv"));
         ASSERT_TRUE(writeFile(path, c.bytes));
-        const std::optional<TextSurvey> survey = SemicolonTextSource::survey(path);
+        const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, Separator::Semicolon);
         ASSERT_TRUE(survey.has_value()) << c.name;
         EXPECT_EQ(survey->encoding, c.encoding) << c.name;
         EXPECT_EQ(survey->lines, c.lines) << c.name;

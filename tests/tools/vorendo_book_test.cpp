@@ -42,7 +42,7 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(directory.database() + QStringLiteral("/Clienti_Roma.mdb")));
 
-    const QString utf8 = file("utf8.csv", "Societ\xC3\xA0 Niccol\xC3\xB2;Ancona;l'Aquila\n");
+    const QString utf8 = file("utf8.csv", "Societ\xC3\xA0 Niccol\xC3\xB2;Ancona;l'Aquila;\"Rossi; Mario\"\n");
     const QString ansi = file("ansi.csv", "Forl\xEC;\"Via Po\"\r\n");
     const QString header = file("header.csv", "Nome;Citt\xC3\xA0\nRossi;Bari\n");
     run = book({"import", "Clienti Roma", utf8});
@@ -55,8 +55,8 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "3\n");
 
-    const QByteArray exported = "Società Niccolò;Ancona;l'Aquila;;;;;;;\n"
-                                "Forlì;\"Via Po\";;;;;;;;\n"
+    const QByteArray exported = "Società Niccolò;Ancona;l'Aquila;\"Rossi; Mario\";;;;;;\n"
+                                "Forlì;Via Po;;;;;;;;\n"
                                 "Rossi;Bari;;;;;;;;\n";
     run = book({"export", "Clienti_Roma"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -69,6 +69,18 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
     ASSERT_EQ(book({"new", "Copia"}).exitCode, 0);
     ASSERT_EQ(book({"import", "Copia", target}).exitCode, 0);
     EXPECT_EQ(book({"export", "Copia"}).out, exported);
+
+    // A spreadsheet's comma export, recognised or named; quotes are values' own only when doubled.
+    ASSERT_EQ(book({"new", "Fogli"}).exitCode, 0);
+    const QString commas = file("commas.csv", "\"Rossi, Mario & C.\",Osimo\n\"\"\"Da Gino\"\"\",Ancona\n");
+    ASSERT_EQ(book({"import", "Fogli", commas}).exitCode, 0);
+    ASSERT_EQ(book({"import", "--separator", ",", "Fogli", commas}).exitCode, 0);
+    const QString tabs = file("tabs.txt", "Verdi\tBari\n");
+    ASSERT_EQ(book({"import", "--separator", "tab", "Fogli", tabs}).exitCode, 0);
+    EXPECT_EQ(book({"export", "Fogli"}).out, QByteArray("Rossi, Mario & C.;Osimo;;;;;;;;\n"
+                                                        "\"\"\"Da Gino\"\"\";Ancona;;;;;;;;\n")
+                                                 .repeated(2) +
+                                             "Verdi;Bari;;;;;;;;\n");
 }
 
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
@@ -87,6 +99,9 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"rename", "Clienti"}, 2, "Usage"},
         {{"count", "Clienti", "extra"}, 2, "Usage"},
         {{"export", "--first-line-names", "Clienti"}, 2, "Usage"},
+        {{"count", "--separator", ",", "Clienti"}, 2, "Usage"},
+        {{"import", "--separator", "|", "Clienti", text}, 2, "--separator takes , or ; or tab, not '|'"},
+        {{"import", "Clienti", file("open.csv", "a,b\n\"c,d\ne\n")}, 1, "open.csv, line 2: a quote that never closes"},
         {{"new", "Clienti"}, 1, "exists"},
         {{"new", "../fuori"}, 2, "not a book name"},
         {{"new", "  "}, 2, "not a book name"},
@@ -118,7 +133,7 @@ TEST_F(VorendoBook, AnExportThatCannotBeReadBackWritesNothing) {
     {
         BookConnection connection;
         ASSERT_TRUE(connection.open(directory.database() + QStringLiteral("/Clienti.mdb")));
-        ASSERT_FALSE(connection.execute(QStringLiteral("INSERT INTO rubrica (Campo01) VALUES ('a;b')")));
+        ASSERT_FALSE(connection.execute(QStringLiteral("INSERT INTO rubrica (Campo01) VALUES ('a' || char(10) || 'b')")));
     }
     const QString target = root.filePath(QStringLiteral("out.csv"));
     const ToolRun run = book({"export", "Clienti", target});

@@ -7,7 +7,7 @@
 #include "books/book_appender.h"
 #include "books/column_captions.h"
 #include "books/dbase_source.h"
-#include "books/semicolon_text_source.h"
+#include "books/delimited_text_source.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<ImportKind> importKindOf(const QString& path) {
 }
 
 struct BookImport::Run {
-    SemicolonTextSource text;
+    DelimitedTextSource text;
     DbaseSource dbase;
     AccessSource access;
     BookConnection book;
@@ -39,7 +39,7 @@ BookImport::BookImport() = default;
 BookImport::~BookImport() = default;
 
 std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
-                                               FirstLine firstLine) {
+                                               FirstLine firstLine, std::optional<Separator> separator) {
     run_ = std::make_unique<Run>();
     error_.reset();
     fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
@@ -47,9 +47,10 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     using Reason = ImportRefusal::Reason;
     switch (kind) {
         case ImportKind::Text: {
-            const std::optional<TextSurvey> survey = SemicolonTextSource::survey(sourcePath);
+            const Separator used = separator.value_or(recognisedSeparator(sourcePath));
+            const std::optional<TextSurvey> survey = DelimitedTextSource::survey(sourcePath, used);
             const std::optional<ErrorInfo> unreadable =
-                run.text.open(sourcePath, survey ? survey->encoding : TextEncoding::Windows1252);
+                run.text.open(sourcePath, survey ? survey->encoding : TextEncoding::Windows1252, used);
             if (unreadable || !survey) {
                 return ImportRefusal{Reason::Unreachable, sourcePath, 0, unreadable.value_or(systemError(EIO))};
             }
@@ -57,6 +58,9 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             if (survey->firstTooLongLine)
                 return ImportRefusal{Reason::ValueTooLong, sourcePath, survey->firstTooLongLine};
             if (survey->firstNulLine) return ImportRefusal{Reason::NulByte, sourcePath, survey->firstNulLine};
+            if (survey->unclosedQuoteLine) {
+                return ImportRefusal{Reason::UnclosedQuote, sourcePath, survey->unclosedQuoteLine};
+            }
             total_ = survey->lines;
             fieldsLeftOut_ = survey->fieldsBeyondTheTenth;
             linesWithFieldsLeftOut_ = survey->linesBeyondTenFields;

@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "books/delimited_text_source.h"
 #include "document/error_info.h"
 
-// Appending the records of another file to an address book: semicolon text
-// (".csv"), dBase (".dbf") or an Access database with a table rubrica
+// Appending the records of another file to an address book: delimited text
+// (".csv", ".txt"), dBase (".dbf") or an Access database with a table rubrica
 // (".mdb"), columns by position. Rows go in one at a time, so that a window
 // can show the progress and stop it, and are committed every 1000.
 
@@ -30,6 +31,7 @@ struct ImportRefusal {
         NoRecords,       // an Access or dBase source without rows
         ValueTooLong,    // a text's value longer than a print run may read: line names it
         NulByte,         // a text's value with a NUL byte: line names it
+        UnclosedQuote,   // a text's quote that never closes: line names where it opens
     };
     Reason reason;
     QString path;
@@ -44,8 +46,10 @@ public:
     BookImport(const BookImport&) = delete;
     BookImport& operator=(const BookImport&) = delete;
 
+    // A text's separator is recognised from the text unless given.
     std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
-                                       FirstLine firstLine = FirstLine::Record);
+                                       FirstLine firstLine = FirstLine::Record,
+                                       std::optional<Separator> separator = std::nullopt);
     // What the progress counts up to: the text's records or the source's rows.
     qint64 total() const { return total_; }
     // Imports the next row; false at the end or at a failure (then error()).

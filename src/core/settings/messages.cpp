@@ -81,6 +81,7 @@ const QVector<MessageText>& allMessages() {
         msg::labelsChecked,
         msg::everyLabelFits,
         msg::unusableLabelCount,
+        msg::unclosedQuoteToImport,
     };
     return messages;
 }

@@ -130,6 +130,9 @@ inline constexpr MessageText everyLabelFits{"MSG078", "Etichette controllate: %1
 inline constexpr MessageText unusableLabelCount{"MSG079",
                                                 "Record %1: etichette per record %2 non è un numero intero da 0 a 999; "
                                                 "stampato una volta"};
+// %1 the file, %2 the line where the quote opens.
+inline constexpr MessageText unclosedQuoteToImport{
+    "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
 
 }  // namespace msg
 

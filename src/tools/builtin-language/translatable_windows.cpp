@@ -43,7 +43,7 @@ TranslatableWindows::TranslatableWindows() {
         std::make_unique<BookChooser>(directory, bookFile_, QString(), noTexts_, std::function<void()>()));
     windows_.push_back(std::make_unique<RecordEditor>(directory, QString(), record_, noTexts_));
     windows_.push_back(std::make_unique<FilterDialog>(QString(), document_, noTexts_));
-    windows_.push_back(std::make_unique<ImportPreviewDialog>(TextPreview{}, noTexts_));
+    windows_.push_back(std::make_unique<ImportPreviewDialog>(QString(), TextPreview{}, noTexts_));
     windows_.push_back(std::make_unique<ColumnCaptionsDialog>(ColumnCaptions{}, noTexts_));
     windows_.push_back(std::make_unique<RunCheckDialog>(noTexts_, RunCheckDialog::Purpose::Review));
     windows_.push_back(std::make_unique<WaitWindow>());

@@ -11,7 +11,7 @@
 #include "books/address_book.h"
 #include "books/book_assignment.h"
 #include "books/book_import.h"
-#include "books/semicolon_text_source.h"
+#include "books/delimited_text_source.h"
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "settings/command_line.h"
@@ -23,8 +23,9 @@ const char kUsage[] =
     "Usage:\n"
     "  vorendo-book [--program-dir DIR] new NAME\n"
     "      a new address book DATABASE/NAME.mdb from the book template\n"
-    "  vorendo-book [--program-dir DIR] import [--first-line-names] BOOK FILE\n"
-    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book\n"
+    "  vorendo-book [--program-dir DIR] import [--first-line-names] [--separator , | ; | tab] BOOK FILE\n"
+    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book;\n"
+    "      a text's separator is recognised from its first lines unless given\n"
     "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
     "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
     "  vorendo-book [--program-dir DIR] count BOOK\n"
@@ -73,11 +74,12 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
     return *path;
 }
 
-int importRecords(const QString& book, const QString& source, FirstLine firstLine) {
+int importRecords(const QString& book, const QString& source, FirstLine firstLine,
+                  std::optional<Separator> separator) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .dbf, .mdb or .accdb file"));
     BookImport import;
-    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine)) {
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine, separator)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 return fail(kUnreadable, refusal->path + QStringLiteral(": cannot be opened: ") +
@@ -95,6 +97,10 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
                                              .arg(refusal->line));
             case ImportRefusal::Reason::NulByte:
                 return fail(kUnreadable, QStringLiteral("%1, line %2: a value with a NUL byte; nothing imported")
+                                             .arg(source)
+                                             .arg(refusal->line));
+            case ImportRefusal::Reason::UnclosedQuote:
+                return fail(kUnreadable, QStringLiteral("%1, line %2: a quote that never closes; nothing imported")
                                              .arg(source)
                                              .arg(refusal->line));
         }
@@ -130,7 +136,7 @@ int exportRecords(const QString& book, const QString& target) {
         for (int c = 0; c < 10; ++c) values << decodeFromStore(record.value(c).toString());
         const std::optional<QByteArray> line = semicolonLine(values);
         if (!line) {
-            return fail(kUnreadable, QStringLiteral("%1: record %2 holds a \";\" or a line break, which a "
+            return fail(kUnreadable, QStringLiteral("%1: record %2 holds a line break, which a "
                                                     "semicolon text cannot carry; nothing exported")
                                          .arg(book, record.value(10).toString()));
         }
@@ -170,6 +176,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList given = app.arguments();
     const bool firstLineNames = given.removeAll(QStringLiteral("--first-line-names")) > 0;
+    // "--separator VALUE": a value other than the three is wrong, as is the option without one.
+    const qsizetype separatorAt = given.indexOf(QStringLiteral("--separator"));
+    std::optional<Separator> separator;
+    QString separatorError;
+    if (separatorAt >= 0) {
+        const QString value = given.value(separatorAt + 1);
+        given.remove(separatorAt, qMin<qsizetype>(2, given.size() - separatorAt));
+        separator = separatorNamed(value);
+        if (!separator) separatorError = QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(value);
+    }
     const ProgramArguments arguments = parseProgramArguments(given);
     if (arguments.helpRequested) {
         QTextStream(stdout) << kUsage;
@@ -182,8 +198,12 @@ int main(int argc, char* argv[]) {
                        (command == QStringLiteral("import") && count == 3) ||
                        (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
                        (command == QStringLiteral("count") && count == 2);
-    if (!arguments.error.isEmpty() || !known || (firstLineNames && command != QStringLiteral("import"))) {
-        if (!arguments.error.isEmpty()) QTextStream(stderr) << "vorendo-book: " << arguments.error << "\n";
+    const bool importOnly = firstLineNames || separatorAt >= 0;
+    if (!arguments.error.isEmpty() || !separatorError.isEmpty() || !known ||
+        (importOnly && command != QStringLiteral("import"))) {
+        for (const QString& error : {arguments.error, separatorError}) {
+            if (!error.isEmpty()) QTextStream(stderr) << "vorendo-book: " << error << "\n";
+        }
         QTextStream(stderr) << kUsage;
         return kBadArguments;
     }
@@ -194,7 +214,7 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&book)) return *status;
     const QString& path = std::get<QString>(book);
     if (command == QStringLiteral("import")) {
-        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record);
+        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator);
     }
     if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
     return countRecords(path);
