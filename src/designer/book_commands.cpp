@@ -56,4 +56,5 @@ void BookCommands::toggleFilter() {
 void BookCommands::editRecords(const QString& book) {
     RecordEditor editor(directory_, book, currentRecordId_, table_, view_.window);
     editor.exec();
+    view_.bookChanged();
 }

@@ -21,7 +21,8 @@ constexpr CounterStyle kStyles[] = {CounterStyle::ZeroPadded, CounterStyle::Plai
 
 }  // namespace
 
-CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
+CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& table, double paperFactor,
+                             QWidget* parent)
     : ElementDialog(element, table, parent) {
     setObjectName(QStringLiteral("frmContatore"));
     setWindowTitle(QStringLiteral("Contatore"));
@@ -62,7 +63,7 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     auto* grid = new QGridLayout(this);
     grid->addWidget(values, 0, 0);
     grid->addWidget(styles, 0, 1);
-    grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden), 1, 0, 1, 2);
+    grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden, paperFactor), 1, 0, 1, 2);
     grid->addWidget(shrinkChoice(), 2, 0, 1, 2);
     grid->addLayout(confirmRow(), 3, 0, 1, 2);
     finish();

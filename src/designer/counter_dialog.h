@@ -12,7 +12,9 @@ class QRadioButton;
 class CounterDialog : public ElementDialog {
     Q_OBJECT
 public:
-    CounterDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent = nullptr);
+    // paperFactor: the label's paper points per stored font point.
+    CounterDialog(const LabelElement& element, const LanguageTable& table, double paperFactor = 1,
+                  QWidget* parent = nullptr);
 
 private:
     void accept() override;

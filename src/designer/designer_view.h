@@ -30,4 +30,6 @@ struct DesignerView {
     std::function<void()> commandsChanged;
     // Label n of the run shown on the canvas with its record.
     std::function<void(qint64)> showRunLabel;
+    // The records or captions of a book may have changed.
+    std::function<void()> bookChanged;
 };

@@ -60,6 +60,7 @@ struct DialogContext {
     const LanguageTable& table;
     QWidget* parent;
     double unitsPerMm;
+    double paperFactor;  // paper points per stored font point
     // The bound book's columns as the field chooser offers them.
     std::function<QStringList()> columnChoices;
 };
@@ -77,15 +78,18 @@ const KindDialog* kindDialog(ElementKind kind) {
     static const KindDialog dialogs[] = {
         {ElementKind::Text, "Testo", Placement::MeasuredText, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText, QStringList());
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText, QStringList(),
+                                                 c.paperFactor);
          }},
         {ElementKind::BookField, "Rubrica", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) {
              return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField,
-                                                 c.columnChoices());
+                                                 c.columnChoices(), c.paperFactor);
          }},
         {ElementKind::Counter, "Contatore", Placement::MeasuredText, false,
-         [](LabelElement& r, const DialogContext& c) { return runElementDialog<CounterDialog>(r, c.table, c.parent); }},
+         [](LabelElement& r, const DialogContext& c) {
+             return runElementDialog<CounterDialog>(r, c.table, c.parent, c.paperFactor);
+         }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
          [](LabelElement& r, const DialogContext& c) {
              return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.columnChoices());
@@ -119,7 +123,8 @@ void ElementCommands::insert(ElementKind kind) {
     if (!dialog) return;
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
-    if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm, columnChoices()})) return;
+    if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm,
+                                  paperFactor(session_.document(), *view_.layout), columnChoices()})) return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
     switch (dialog->placement) {
@@ -163,7 +168,8 @@ void ElementCommands::edit(int index) {
     if (before.elementKind() == ElementKind::Image) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
-        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm, columnChoices()});
+        confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm,
+                                  paperFactor(session_.document(), *view_.layout), columnChoices()});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

@@ -19,9 +19,9 @@ ElementDialog::ElementDialog(const LabelElement& element, const LanguageTable& t
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-QGroupBox* ElementDialog::lookFrame(Look look, ColourChoice::Mixing mixing) {
+QGroupBox* ElementDialog::lookFrame(Look look, ColourChoice::Mixing mixing, double paperFactor) {
     auto* frame = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
-    if (look == Look::FontAndRotation) font_ = new FontChoice(record_, frame);
+    if (look == Look::FontAndRotation) font_ = new FontChoice(record_, paperFactor, frame);
     colour_ = colourChoice(mixing, frame);
     rotation_ = rotationList(record_.rotation, frame);
     frame->setLayout(appearanceGrid(font_, *colour_, rotation_));

@@ -31,8 +31,9 @@ protected:
 
     // What the kind's look offers besides its colour.
     enum class Look { FontAndRotation, Rotation };
-    // The frame "Visualizzazione" on the working record's look.
-    QGroupBox* lookFrame(Look look, ColourChoice::Mixing mixing);
+    // The frame "Visualizzazione" on the working record's look; its font sizes
+    // are on paper, paperFactor (paper points per stored point) apart.
+    QGroupBox* lookFrame(Look look, ColourChoice::Mixing mixing, double paperFactor = 1);
     // The colour alone, for a kind that places it among its own fields.
     ColourChoice* colourChoice(ColourChoice::Mixing mixing, QWidget* parent);
     // "Riduci per stare nell'etichetta", for the kinds whose text may shrink to fit.

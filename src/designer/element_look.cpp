@@ -10,17 +10,19 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "document/rgb_value.h"
 #include "named_control.h"
 #include "rendering/element_font.h"
 
 namespace {
 
-// A blank face shows as the desktop's, a size of 0 as 8 points.
-QFont fontOf(const LabelElement& e) {
+// A blank face shows as the desktop's, a size of 0 as 8 points on paper.
+QFont fontOf(const LabelElement& e, double paperFactor) {
     QFont font = elementFont(e);
     if (e.fontName.trimmed().isEmpty()) font.setFamily(QFont().family());
-    if (e.fontSize <= 0) font.setPointSizeF(8);
+    font.setPointSizeF(e.fontSize > 0 ? e.fontSize * paperFactor : 8);
     return font;
 }
 
@@ -37,14 +39,17 @@ void forbidMixing(QColorDialog& dialog) {
 
 }  // namespace
 
-FontChoice::FontChoice(const LabelElement& element, QWidget* parent) : QObject(parent) {
+FontChoice::FontChoice(const LabelElement& element, double paperFactor, QWidget* parent)
+    : QObject(parent), paperFactor_(paperFactor), storedSize_(element.fontSize) {
     button_ = named(new QPushButton(QStringLiteral("Carattere"), parent), "cmdCarattere");
     sample_ = named(new QLabel(QStringLiteral("ABCdef"), parent), "lblCarattere");
     sample_->setMinimumSize(180, 48);
     faceName_ = new QLabel(parent);
     faceName_->setObjectName(QStringLiteral("lblNomeCarattere"));
     faceName_->setForegroundRole(QPalette::PlaceholderText);
-    show(fontOf(element));
+    const QFont shown = fontOf(element, paperFactor);
+    shownSize_ = shown.pointSizeF();
+    show(shown);
     connect(button_, &QPushButton::clicked, this, [this] {
         bool chosen = false;
         const QFont font = QFontDialog::getFont(&chosen, sample_->font(), button_->window(), QString(),
@@ -58,11 +63,14 @@ void FontChoice::show(const QFont& font) {
     // The face shown, without the foundry fontconfig adds to tell faces apart.
     QString face = QFontInfo(font).family();
     face.remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
-    faceName_->setText(QStringLiteral("%1, %2 pt").arg(face).arg(font.pointSizeF()));
+    faceName_->setText(QStringLiteral("%1, %2 pt").arg(face).arg(std::round(font.pointSizeF() * 10) / 10));
 }
 
 void FontChoice::store(LabelElement& element) const {
     setElementFont(element, sample_->font());
+    const double chosen = sample_->font().pointSizeF();
+    element.fontSize =
+        storedSize_ > 0 && chosen == shownSize_ ? storedSize_ : static_cast<float>(chosen / paperFactor_);
 }
 
 ColourChoice::ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent) : QObject(parent), mixing_(mixing) {

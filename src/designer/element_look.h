@@ -12,10 +12,12 @@ class QWidget;
 
 // "Carattere" with its sample "ABCdef" in the element's font. A font this
 // system lacks shows as the face that stands in for it, named under the sample.
+// The size shown and chosen is the size on paper: the stored size times
+// paperFactor, the label's paper points per stored point.
 class FontChoice : public QObject {
     Q_OBJECT
 public:
-    FontChoice(const LabelElement& element, QWidget* parent);
+    FontChoice(const LabelElement& element, double paperFactor, QWidget* parent);
 
     // The six font attributes of the sample into the element.
     void store(LabelElement& element) const;
@@ -30,6 +32,10 @@ private:
     QPushButton* button_;
     QLabel* sample_;
     QLabel* faceName_;
+    double paperFactor_;
+    // The stored size and the size first shown for it: a size left as it was is stored as it was.
+    float storedSize_;
+    double shownSize_;
 };
 
 // "Colore" with the swatch of the ink colour.

@@ -114,6 +114,12 @@ void MainWindow::buildCommands() {
                                     saveRecordsShown(true, directory_.settingsFile());
                                 }
                                 showRunLabel(label);
+                            },
+                            [this] {
+                                // Counted, captioned and shown again from the book as it is now.
+                                countedSelection_.reset();
+                                shownLabel_.reread();
+                                redraw();
                             }};
     files_ = std::make_unique<LabelFileCommands>(session_, directory_, language_.table, view);
     elements_ = std::make_unique<ElementCommands>(session_, directory_, language_.table, view);

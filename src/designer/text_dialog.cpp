@@ -13,16 +13,17 @@
 #include "settings/language_table.h"
 
 TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
-                       const QStringList& columnChoices, QWidget* parent)
+                       const QStringList& columnChoices, double paperFactor, QWidget* parent)
     : ElementDialog(element, table, parent), content_(content) {
     const bool field = content == Content::BookField;
     setObjectName(field ? QStringLiteral("frmCampo") : QStringLiteral("frmTesto"));
     setWindowTitle(field ? QStringLiteral("Campo") : QStringLiteral("Testo"));
     if (record_.fontName.trimmed().isEmpty()) {
         record_.fontName = QStringLiteral("Arial");
+        // A field's first size is the default 8 points on paper.
         if (field) {
             record_.fontBold = 0;
-            record_.fontSize = 8;
+            record_.fontSize = 0;
         }
     }
 
@@ -52,7 +53,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(contentFrame);
-    layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed));
+    layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed, paperFactor));
     layout->addWidget(shrinkChoice());
     layout->addLayout(confirmRow());
     setMinimumWidth(440);

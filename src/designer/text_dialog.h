@@ -15,9 +15,10 @@ public:
     enum class Content { FixedText, BookField };
 
     // A field's columns are offered as columnChoices words them (the book's
-    // captions with a sample value), by their names without them.
+    // captions with a sample value), by their names without them. paperFactor:
+    // the label's paper points per stored font point.
     TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
-               const QStringList& columnChoices = {}, QWidget* parent = nullptr);
+               const QStringList& columnChoices = {}, double paperFactor = 1, QWidget* parent = nullptr);
 
 private:
     void accept() override;

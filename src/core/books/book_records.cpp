@@ -15,6 +15,11 @@ bool BookRunRecords::reopen() {
     return true;
 }
 
+void BookRunRecords::release() {
+    records_.close();
+    open_ = false;
+}
+
 std::optional<qint64> BookRunRecords::count() {
     if (counted_) return *counted_;
     counted_ = std::optional<qint64>();

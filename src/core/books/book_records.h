@@ -28,6 +28,10 @@ public:
     // Keeps the selection: a run prints its pages in order, and the next page
     // continues where this one stopped instead of reading the book again from its start.
     void close() override {}
+    // Lets go of the book between uses, as a window that keeps the records
+    // must: an unfinished selection holds a read lock that stops every
+    // change to the book. The next open reads the selection again.
+    void release();
 
     const std::optional<SelectionFailure>& failure() const { return failure_; }
 

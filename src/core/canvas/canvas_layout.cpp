@@ -22,6 +22,10 @@ CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& doc
     return layout;
 }
 
+double paperFactor(const LabelDocument& document, const CanvasLayout& layout) {
+    return paperScale(document.header, document.format, layout.scale.toCanvas(layout.picture.size())).width();
+}
+
 void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout) {
     job.originX = static_cast<float>(layout.scale.canvasUnits(document.format.leftMargin));
     job.originY = static_cast<float>(layout.scale.canvasUnits(document.format.topMargin));

@@ -28,6 +28,10 @@ struct CanvasLayout {
 // width, a landscape one its height, less 1200 twips.
 CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom);
 
+// What a font size stored on this canvas is multiplied by on paper: the size
+// a person chooses is the printed one, the canvas draws it in proportion.
+double paperFactor(const LabelDocument& document, const CanvasLayout& layout);
+
 // The job fields a print hand-off takes from the canvas: the label's origin
 // without the tractor strip, and the page picture's size, in canvas units.
 void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout);

@@ -46,6 +46,11 @@ qint64 ShownRunLabel::labels() const {
 void ShownRunLabel::show(qint64 label) {
     current_ = labels() == 0 ? 0 : qBound<qint64>(1, label, labels());
     values_ = run_ && current_ > 0 ? run_->valuesOf(current_) : QVector<ElementValues>();
+    if (records_) records_->release();
+}
+
+void ShownRunLabel::reread() {
+    runKey_.clear();
 }
 
 QString ShownRunLabel::recordText() const {

@@ -26,6 +26,9 @@ public:
     void follow(const LabelDocument& document, const AddressBookSelection& selection, const CanvasLayout& layout,
                 const QString& counterOfEnd);
 
+    // The book's records changed: the next follow reads the run again.
+    void reread();
+
     qint64 labels() const;
     // From 1; 0 when the run has no labels.
     qint64 current() const { return current_; }

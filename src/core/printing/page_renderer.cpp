@@ -119,12 +119,11 @@ ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF sl
     // forms that canvas held both margins and both tractor strips while the printed
     // page does not, so the scale comes from the canvas's sheet and the strip is
     // taken off element positions: every element prints at real size in its slot.
-    const QSizeF drawnSheet = sheetSize(header, f, continuous ? PageSizeRule::Sheet : PageSizeRule::Printing);
-    const double kx = drawnSheet.width() * target.twipsPerMm / canvas.width();
-    const double ky = drawnSheet.height() * target.twipsPerMm / canvas.height();
-    const QPointF origin(job_.originX + (continuous ? tractorStrip(header) * canvas.width() / drawnSheet.width() : 0),
-                         job_.originY);
-    ElementPlacement placement = ElementPlacement::printer(kx, ky, origin, slotCorner);
+    const QSizeF k = paperScale(header, f, canvas);
+    const double strip =
+        continuous ? tractorStrip(header) * canvas.width() / sheetSize(header, f, PageSizeRule::Sheet).width() : 0;
+    const QPointF origin(job_.originX + strip, job_.originY);
+    ElementPlacement placement = ElementPlacement::printer(k.width(), k.height(), origin, slotCorner);
     placement.labelRight = firstLabelOnCanvas(document_, job_).right();
     return placement;
 }

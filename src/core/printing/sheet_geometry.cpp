@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/text_routines.h"
+#include "document/units.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ QSizeF sheetSize(const LabelHeader& header, const SheetFormat& f, PageSizeRule r
     }
     if (size.width() == 0 || size.height() == 0) return kA4;
     return size;
+}
+
+QSizeF paperScale(const LabelHeader& header, const SheetFormat& format, QSizeF canvas) {
+    // On continuous forms the canvas held both margins and both tractor strips, so its sheet gives the scale.
+    const QSizeF drawn =
+        sheetSize(header, format, isContinuousForm(header) ? PageSizeRule::Sheet : PageSizeRule::Printing);
+    return QSizeF(drawn.width() * kTwipsPerMm / canvas.width(), drawn.height() * kTwipsPerMm / canvas.height());
 }
 
 QRectF labelSlot(const LabelHeader& header, const SheetFormat& f, int row, int column, SlotFrame frame,

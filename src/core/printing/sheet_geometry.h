@@ -39,6 +39,11 @@ enum class PageSizeRule {
 // Single sheets are pageWidth by pageHeight. A zero width or height gives A4.
 QSizeF sheetSize(const LabelHeader& header, const SheetFormat& format, PageSizeRule rule);
 
+// Paper twips per canvas unit, across and down, for a label drawn on a canvas
+// of that size (canvas units): what printing multiplies element lengths and
+// font sizes by. A stored font size times its width is the size on paper.
+QSizeF paperScale(const LabelHeader& header, const SheetFormat& format, QSizeF canvas);
+
 enum class SlotFrame {
     // The sheet as the designer, the chooser and the preview show it: tractor strip included.
     Sheet,

@@ -1,16 +1,20 @@
 // vorendo-lbl: label files and print jobs for users and scripts.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
 
 #include "document/document_from_json.h"
 #include "document/document_json.h"
+#include "document/element_kinds.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "printing/sheet_geometry.h"
 
 namespace {
 
@@ -29,6 +33,25 @@ int fail(const QString& path, const ErrorInfo& error) {
 
 void printJson(const QJsonObject& object) {
     QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// The label as stored, and beside each text's stored size the size it prints
+// at, which build leaves aside.
+QJsonObject labelDump(const LabelDocument& document) {
+    QJsonObject dump = labelDocumentJson(document);
+    const double factor =
+        paperScale(document.header, document.format, QSizeF(document.referenceWidth, document.referenceHeight))
+            .width();
+    QJsonArray elements = dump.value(QStringLiteral("elements")).toArray();
+    for (int i = 1; i <= document.nObj; ++i) {
+        const LabelElement& e = document.elements[i];
+        if (!kindTraits(e).text || !std::isfinite(e.fontSize * factor)) continue;
+        QJsonObject element = elements[i - 1].toObject();
+        element.insert(QStringLiteral("fontSizeOnPaper"), std::round(e.fontSize * factor * 100) / 100);
+        elements[i - 1] = element;
+    }
+    dump.insert(QStringLiteral("elements"), elements);
+    return dump;
 }
 
 // The label a dump describes; a field that cannot be taken is named by its path.
@@ -67,7 +90,7 @@ int main(int argc, char* argv[]) {
         LabelDocument document;
         // The label as stored: the reader's designer mode without the rescale to a screen.
         if (auto error = readLabelFile(args[1], document, LabelReaderMode::Designer)) return fail(args[1], *error);
-        printJson(labelDocumentJson(document));
+        printJson(labelDump(document));
         return 0;
     }
     if (command == QStringLiteral("copy") && args.size() == 3) {
