@@ -124,7 +124,8 @@ void ElementCommands::insert(ElementKind kind) {
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
     if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                                  paperFactor(session_.document(), *view_.layout), columnChoices()})) return;
+                              paperFactor(session_.document(), *view_.layout), columnChoices()}))
+        return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
     switch (dialog->placement) {
@@ -169,7 +170,7 @@ void ElementCommands::edit(int index) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
         confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                                  paperFactor(session_.document(), *view_.layout), columnChoices()});
+                                         paperFactor(session_.document(), *view_.layout), columnChoices()});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

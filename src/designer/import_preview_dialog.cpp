@@ -92,8 +92,9 @@ void ImportPreviewDialog::showLines() {
     const qint64 beyond = preview_.survey.fieldsBeyondTheTenth;
     // Fields the book has no column for are said before anything is written.
     leftOut_->setVisible(beyond > 0);
-    leftOut_->setText(beyond > 0 ? table_.message(msg::fieldsLeftOut).arg(beyond).arg(preview_.survey.linesBeyondTenFields)
-                                 : QString());
+    leftOut_->setText(beyond > 0
+                          ? table_.message(msg::fieldsLeftOut).arg(beyond).arg(preview_.survey.linesBeyondTenFields)
+                          : QString());
     const bool named = firstLineNames_->isChecked();
     QStringList headers;
     for (int c = 1; c <= DelimitedTextSource::kFields; ++c) {

@@ -59,17 +59,28 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
         QList<QStringList> read;
     };
     const Case cases[] = {
-        {"windows-1252", "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
-         TextEncoding::Windows1252, 4,
+        {"windows-1252",
+         "Societ\xE0;Citt\xE0\r\n\r\n1;2;3;4;5;6;7;8;9;10;11;12\r\nlast\x81",
+         TextEncoding::Windows1252,
+         4,
          {{"Società", "Città"}, {""}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"last\u0081"}}},
         // What spreadsheets and Linux editors write: no byte-order mark.
-        {"utf-8", "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n", TextEncoding::Utf8, 2,
+        {"utf-8",
+         "Societ\xC3\xA0 Niccol\xC3\xB2;\xD0\x9C\xD0\xB8\xD1\x80\nRossi;Via Po\n",
+         TextEncoding::Utf8,
+         2,
          {{"Società Niccolò", "Мир"}, {"Rossi", "Via Po"}}},
-        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
-         TextEncoding::Utf8WithByteOrderMark, 1, {{"Società", "Мир", "bad \uFFFD"}}},
+        {"utf-8 with a byte-order mark",
+         "\xEF\xBB\xBFSociet\xC3\xA0;\xD0\x9C\xD0\xB8\xD1\x80;bad \xC3\n",
+         TextEncoding::Utf8WithByteOrderMark,
+         1,
+         {{"Società", "Мир", "bad \uFFFD"}}},
         // One byte that cannot be UTF-8, late in the file, makes the whole file Windows-1252.
-        {"mostly utf-8", "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
-         TextEncoding::Windows1252, 20002, {}},
+        {"mostly utf-8",
+         "Citt\xC3\xA0\n" + QByteArray("Rossi\n").repeated(20000) + "Citt\xE0\n",
+         TextEncoding::Windows1252,
+         20002,
+         {}},
         {"ascii", "Rossi;Mario\n", TextEncoding::Utf8, 1, {{"Rossi", "Mario"}}},
         {"empty", "", TextEncoding::Utf8, 0, {}},
     };
@@ -96,9 +107,11 @@ TEST(SemicolonText, FilesInEveryEncodingLineByLine) {
     EXPECT_EQ(preview->survey.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(preview->lines.size(), 3);
 
-    EXPECT_FALSE(DelimitedTextSource::survey(dir.filePath(QStringLiteral("none.csv")), Separator::Semicolon).has_value());
+    EXPECT_FALSE(
+        DelimitedTextSource::survey(dir.filePath(QStringLiteral("none.csv")), Separator::Semicolon).has_value());
     DelimitedTextSource missing;
-    EXPECT_TRUE(missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8, Separator::Semicolon).has_value());
+    EXPECT_TRUE(
+        missing.open(dir.filePath(QStringLiteral("none.csv")), TextEncoding::Utf8, Separator::Semicolon).has_value());
 }
 
 // Texts as spreadsheets export them: the separator recognised, quoted values
@@ -122,18 +135,28 @@ TEST(DelimitedText, SpreadsheetExports) {
          {{"Ragione sociale", "Città", "Note"},
           {"Rossi, Mario & C.", "Osimo", "fattura elettronica; PEC"},
           {"Pasticceria \"La Dolce Vita\"", "Ancona"}}},
-        {"semicolons with decimal commas", "\"Rossi; Mario\";12,50;Via Roma, 1\nBianchi;3,00;Via Po\n",
+        {"semicolons with decimal commas",
+         "\"Rossi; Mario\";12,50;Via Roma, 1\nBianchi;3,00;Via Po\n",
          Separator::Semicolon,
          {{"Rossi; Mario", "12,50", "Via Roma, 1"}, {"Bianchi", "3,00", "Via Po"}}},
-        {"tabs", "Nome\tCitt\xC3\xA0\nRossi, Mario\tOsimo\n", Separator::Tab,
+        {"tabs",
+         "Nome\tCitt\xC3\xA0\nRossi, Mario\tOsimo\n",
+         Separator::Tab,
          {{"Nome", "Città"}, {"Rossi, Mario", "Osimo"}}},
-        {"a line break in quotes", "Nome,Indirizzo\n\"Rossi\",\"Via Roma 1\r\n60027 Osimo\"\nVerdi,Ancona\n",
+        {"a line break in quotes",
+         "Nome,Indirizzo\n\"Rossi\",\"Via Roma 1\r\n60027 Osimo\"\nVerdi,Ancona\n",
          Separator::Comma,
          {{"Nome", "Indirizzo"}, {"Rossi", "Via Roma 1 60027 Osimo"}, {"Verdi", "Ancona"}}},
         {"a quote that never closes", "a,b\nc,d\n\"e,f\ng,h\n", Separator::Comma, {}, 3},
-        {"quoted separators are no fields", "\"1,2,3,4,5,6,7,8,9,10,11\",2,3,4,5,6,7,8,9,10,11\n", Separator::Comma,
-         {{"1,2,3,4,5,6,7,8,9,10,11", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}, 0, 1},
-        {"today's semicolon text", "Rossi;Mario;Via Roma 1\nBianchi;Anna;Corso Italia, 5;\n", Separator::Semicolon,
+        {"quoted separators are no fields",
+         "\"1,2,3,4,5,6,7,8,9,10,11\",2,3,4,5,6,7,8,9,10,11\n",
+         Separator::Comma,
+         {{"1,2,3,4,5,6,7,8,9,10,11", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+         0,
+         1},
+        {"today's semicolon text",
+         "Rossi;Mario;Via Roma 1\nBianchi;Anna;Corso Italia, 5;\n",
+         Separator::Semicolon,
          {{"Rossi", "Mario", "Via Roma 1"}, {"Bianchi", "Anna", "Corso Italia, 5"}}},
         {"one column", "Rossi\nBianchi\n", Separator::Semicolon, {{"Rossi"}, {"Bianchi"}}},
         // The first quote comes after the first read of the survey.

@@ -348,6 +348,31 @@ private slots:
         QCOMPARE(refused, wide + QStringLiteral(", riga 3: un valore più lungo di 64 KB, che nessuna stampa potrebbe "
                                                 "leggere. Nulla è stato importato."));
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).size(), expected.size());
+
+        // A spreadsheet's comma text: the separator recognised and shown; another one
+        // chosen splits the preview again; the one confirmed is the one imported.
+        const QString commas = books.root.filePath(QStringLiteral("fogli.csv"));
+        QFile commaFile(commas);
+        QVERIFY(commaFile.open(QIODevice::WriteOnly));
+        commaFile.write("\"Rossi, Mario & C.\",Osimo\n");
+        commaFile.close();
+        QString recognised;
+        QString asSemicolons;
+        whenModal<ImportPreviewDialog>([&](ImportPreviewDialog* check) {
+            auto* separator = control<QComboBox>(check, "cmbSeparatore");
+            recognised =
+                separator->currentText() + u'|' + control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+            separator->setCurrentText(QStringLiteral(";"));
+            asSemicolons = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+            separator->setCurrentText(QStringLiteral(","));
+            click(check, "cmdConferma");
+        });
+        chooseFile(commas);
+        QVERIFY(importInto(editor));
+        QCOMPARE(recognised, QStringLiteral(",|Rossi, Mario & C."));
+        QCOMPARE(asSemicolons, QStringLiteral("Rossi, Mario & C.,Osimo"));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).last().mid(0, 2),
+                 (QStringList{QStringLiteral("Rossi, Mario & C."), QStringLiteral("Osimo")}));
     }
 
     // Stopped midway, the import keeps what it imported and says how much.

@@ -93,6 +93,35 @@ private slots:
         QVERIFY(control<QCheckBox>(&marked, "chkRiduci")->isChecked());
     }
 
+    // Sizes are shown and chosen as they print: the stored size times the label's paper
+    // factor. A size left as it was is stored as it was; a new text starts at 8 pt on paper.
+    void fontSizesAreSizesOnPaper() {
+        TextDialog fresh(LabelElement{}, noTexts, TextDialog::Content::FixedText, {}, 0.5);
+        QVERIFY(control<QLabel>(&fresh, "lblNomeCarattere")->text().endsWith(QStringLiteral(", 8 pt")));
+        control<QLineEdit>(&fresh, "txtTesto")->setText(QStringLiteral("Spett.le"));
+        QCOMPARE(confirm(fresh), QString());
+        QCOMPARE(fresh.record().fontSize, 16.0f);
+
+        LabelElement counter;
+        counter.fontName = QStringLiteral("Arial");
+        counter.fontSize = 10.3f;
+        counter.startValue = QStringLiteral("1");
+        counter.endValue = QStringLiteral("100");
+        counter.step = 1;
+        CounterDialog kept(counter, noTexts, 0.527);
+        QVERIFY(control<QLabel>(&kept, "lblNomeCarattere")->text().endsWith(QStringLiteral(", 5.4 pt")));
+        QCOMPARE(confirm(kept), QString());
+        QCOMPARE(kept.record().fontSize, 10.3f);
+
+        CounterDialog changed(counter, noTexts, 0.5);
+        auto* sample = control<QLabel>(&changed, "lblCarattere");
+        QFont chosen = sample->font();
+        chosen.setPointSizeF(12);
+        sample->setFont(chosen);
+        QCOMPARE(confirm(changed), QString());
+        QCOMPARE(changed.record().fontSize, 24.0f);
+    }
+
     // A face this system lacks is shown by the one that stands in for it, named under the sample.
     void missingFontShowsItsSubstitute() {
         LabelElement text;

@@ -53,6 +53,7 @@
 #include "print_start_dialog.h"
 #include "printing/sheet_geometry.h"
 #include "printing/sheet_library.h"
+#include "record_editor.h"
 #include "rendering/element_box.h"
 #include "run_check_dialog.h"
 #include "sheet_library_fixture.h"
@@ -1427,6 +1428,70 @@ private slots:
         QVERIFY(!d.button("MostraRecord")->isChecked());
         QVERIFY(status->text().isEmpty());
         QCOMPARE(d.window->drawnDocument().elements[2].extentWidth, placeholderWidth);
+    }
+
+    // The bound book is corrected while the canvas shows its records: the record editor
+    // edits, adds and deletes records without a "database is locked", and the canvas and
+    // the status bar follow what it did.
+    void theBoundBookIsCorrectedWhileItsRecordsAreShown() {
+        Designer d;
+        d.newLabel();
+        d.book({{"Rossi", "Ancona"}});
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
+            LabelElement field;
+            field.kind = QStringLiteral("RUB");
+            field.text = QStringLiteral("Campo01");
+            field.fontName = QStringLiteral("Arial");
+            field.fontSize = 10;
+            field.left = field.top = 800;
+            document.appendElement(field);
+        });
+        if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();
+        auto* record = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        auto* book = d.window->findChild<QLabel*>(QStringLiteral("lblRubrica"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 1 \u2014 Rossi"));
+
+        // Questions are answered yes; anything else said is a fault.
+        QString said;
+        const auto answers = everyModal<QMessageBox>([&said](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+                return;
+            }
+            said += box->text();
+            box->accept();
+        });
+        const auto enter = [](RecordEditor* editor, const char* button, const char* value) {
+            QTest::mouseClick(control<QPushButton>(editor, button), Qt::LeftButton);
+            control<QLineEdit>(editor, "txtField", 1)->setText(QString::fromLatin1(value));
+            QTest::mouseClick(control<QPushButton>(editor, "cmdOk"), Qt::LeftButton);
+        };
+        whenModal<BookChooser>([&enter](BookChooser* chooser) {
+            whenModal<RecordEditor>([&enter](RecordEditor* editor) {
+                enter(editor, "cmdModifica", "Bianchi");
+                enter(editor, "cmdNuovo", "Verdi");
+                enter(editor, "cmdNuovo", "Neri");
+                QTest::mouseClick(control<QPushButton>(editor, "cmdElimina"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(editor, "cmdEsci"), Qt::LeftButton);
+            });
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdConferma"), Qt::LeftButton);
+            chooser->reject();
+        });
+        d.button("Database")->trigger();
+        QCOMPARE(said, QString());
+        BookConnection connection;
+        QVERIFY(connection.open(d.directory.database() + QStringLiteral("/Clienti.mdb")));
+        QueryResult names;
+        QVERIFY(!connection.query(QStringLiteral("SELECT Campo01 FROM rubrica ORDER BY ID"), names));
+        QCOMPARE(names.rowCount(), 2);
+        QCOMPARE(names.rows[0][0].toString(), QStringLiteral("Bianchi"));
+        QCOMPARE(names.rows[1][0].toString(), QStringLiteral("Verdi"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Bianchi"));
+        QVERIFY(book->text().endsWith(QStringLiteral("2 di 2 record")));
     }
 
     // A street field near the label's right edge: "Check labels" lists the records whose

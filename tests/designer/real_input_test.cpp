@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -350,4 +351,46 @@ TEST_F(RealInput, TheKeysShowTheRecordsOnTheCanvas) {
     const QJsonArray elements = save();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_EQ(elements[1]["text"].toString(), QStringLiteral("Campo01"));
+}
+
+// A text inserted with the dialog's first size, 8 pt, prints at 8 pt from the
+// label the designer saves on this 1600-pixel screen: its glyph box in the PDF
+// is the box of the same text stored at 8 pt on a canvas of paper size.
+TEST_F(RealInput, TheChosenFontSizeIsTheSizeOnPaper) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is needed";
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    press("alt+i");  // "&Inserisci"
+    press("t");      // "&Testo"
+    fillDialog("HHHH");
+    const QJsonArray elements = save();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_NEAR(elements[1]["fontSizeOnPaper"].toDouble(), 8, 0.01);
+
+    // Its height on paper, points: the word's box as pdftotext finds it.
+    const auto printedHeight = [this](const QString& labelPath) {
+        const QString pdf = root.filePath(QStringLiteral("out.pdf"));
+        QFile::remove(pdf);
+        const ToolRun print = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                      {"--program-dir", directory.path(), "--pdf", pdf, "--label", labelPath});
+        EXPECT_EQ(print.exitCode, 0) << print.err.toStdString();
+        const ToolRun boxes = runTool(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+        const QRegularExpressionMatch word =
+            QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">HHHH<"))
+                .match(QString::fromUtf8(boxes.out));
+        EXPECT_TRUE(word.hasMatch()) << boxes.out.toStdString();
+        return word.captured(2).toDouble() - word.captured(1).toDouble();
+    };
+    LabelDocument reference = sheet4x10();
+    reference.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
+    reference.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
+    LabelElement word = text("HHHH", 8 + 5, 21.5 + 3);
+    word.fontSize = 8;
+    reference.appendElement(word);
+    const QString referencePath = root.filePath(QStringLiteral("reference.lbl"));
+    ASSERT_FALSE(writeLabelFile(reference, referencePath));
+    const double expected = printedHeight(referencePath);
+    ASSERT_GT(expected, 0);
+    EXPECT_NEAR(printedHeight(label), expected, expected * 0.02);
 }

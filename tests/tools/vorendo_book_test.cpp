@@ -55,9 +55,10 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "3\n");
 
-    const QByteArray exported = "Società Niccolò;Ancona;l'Aquila;\"Rossi; Mario\";;;;;;\n"
-                                "Forlì;Via Po;;;;;;;;\n"
-                                "Rossi;Bari;;;;;;;;\n";
+    const QByteArray exported =
+        "Società Niccolò;Ancona;l'Aquila;\"Rossi; Mario\";;;;;;\n"
+        "Forlì;Via Po;;;;;;;;\n"
+        "Rossi;Bari;;;;;;;;\n";
     run = book({"export", "Clienti_Roma"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, exported);
@@ -79,8 +80,8 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
     ASSERT_EQ(book({"import", "--separator", "tab", "Fogli", tabs}).exitCode, 0);
     EXPECT_EQ(book({"export", "Fogli"}).out, QByteArray("Rossi, Mario & C.;Osimo;;;;;;;;\n"
                                                         "\"\"\"Da Gino\"\"\";Ancona;;;;;;;;\n")
-                                                 .repeated(2) +
-                                             "Verdi;Bari;;;;;;;;\n");
+                                                     .repeated(2) +
+                                                 "Verdi;Bari;;;;;;;;\n");
 }
 
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
@@ -109,18 +110,21 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"import", "Clienti", other}, 1, "not a .csv, .txt, .dbf, .mdb or .accdb file"},
         {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
         {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
-        {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")}, 1,
+        {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")},
+         1,
          "long.csv, line 2: a value longer than 64 KB"},
         {{"import", "Clienti", file("nul.csv", QByteArray("Ros\0si\n", 7))}, 1, "nul.csv, line 1: a value with a NUL"},
         {{"count", "Clienti/"}, 2, "not a book name"},
         {{"count", "Cartella"}, 1, "Cartella.mdb: 21 - Is a directory"},
-        {{"import", "Clienti", file("wide.csv", "1;2;3;4;5;6;7;8;9;10;11;12\n")}, 0,
+        {{"import", "Clienti", file("wide.csv", "1;2;3;4;5;6;7;8;9;10;11;12\n")},
+         0,
          "wide.csv: 2 fields beyond the tenth, on 1 lines, were left out"},
     };
     for (const Case& c : cases) {
         const ToolRun run = book(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << c.arguments.join(u' ').toStdString() << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.arguments.join(u' ').toStdString() << "\n"
+                                                 << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("fuori.mdb"))));
     EXPECT_EQ(book({"count", "Clienti"}).out, "1\n");
@@ -133,7 +137,8 @@ TEST_F(VorendoBook, AnExportThatCannotBeReadBackWritesNothing) {
     {
         BookConnection connection;
         ASSERT_TRUE(connection.open(directory.database() + QStringLiteral("/Clienti.mdb")));
-        ASSERT_FALSE(connection.execute(QStringLiteral("INSERT INTO rubrica (Campo01) VALUES ('a' || char(10) || 'b')")));
+        ASSERT_FALSE(
+            connection.execute(QStringLiteral("INSERT INTO rubrica (Campo01) VALUES ('a' || char(10) || 'b')")));
     }
     const QString target = root.filePath(QStringLiteral("out.csv"));
     const ToolRun run = book({"export", "Clienti", target});

@@ -74,16 +74,15 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
     return *path;
 }
 
-int importRecords(const QString& book, const QString& source, FirstLine firstLine,
-                  std::optional<Separator> separator) {
+int importRecords(const QString& book, const QString& source, FirstLine firstLine, std::optional<Separator> separator) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .dbf, .mdb or .accdb file"));
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine, separator)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
-                return fail(kUnreadable, refusal->path + QStringLiteral(": cannot be opened: ") +
-                                             refusal->error.message());
+                return fail(kUnreadable,
+                            refusal->path + QStringLiteral(": cannot be opened: ") + refusal->error.message());
             case ImportRefusal::Reason::WrongStructure:
                 return fail(kUnreadable, source + QStringLiteral(": not the structure of an address book"));
             case ImportRefusal::Reason::TooWide:
@@ -161,7 +160,8 @@ int countRecords(const QString& book) {
         return fail(kUnreadable, book + QStringLiteral(": ") + connection.openError().message());
     }
     QueryResult count;
-    if (const std::optional<ErrorInfo> error = connection.query(QStringLiteral("SELECT COUNT(*) FROM rubrica"), count)) {
+    if (const std::optional<ErrorInfo> error =
+            connection.query(QStringLiteral("SELECT COUNT(*) FROM rubrica"), count)) {
         return fail(kUnreadable, book + QStringLiteral(": ") + error->message());
     }
     QTextStream(stdout) << count.rows.value(0).value(0).toLongLong() << "\n";

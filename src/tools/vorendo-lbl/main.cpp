@@ -40,8 +40,7 @@ void printJson(const QJsonObject& object) {
 QJsonObject labelDump(const LabelDocument& document) {
     QJsonObject dump = labelDocumentJson(document);
     const double factor =
-        paperScale(document.header, document.format, QSizeF(document.referenceWidth, document.referenceHeight))
-            .width();
+        paperScale(document.header, document.format, QSizeF(document.referenceWidth, document.referenceHeight)).width();
     QJsonArray elements = dump.value(QStringLiteral("elements")).toArray();
     for (int i = 1; i <= document.nObj; ++i) {
         const LabelElement& e = document.elements[i];
