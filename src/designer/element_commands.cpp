@@ -61,8 +61,8 @@ struct DialogContext {
     QWidget* parent;
     double unitsPerMm;
     double paperFactor;  // paper points per stored font point
-    // The bound book's columns as the field chooser offers them.
-    std::function<QStringList()> columnChoices;
+    // The bound book's columns as the dialogs offer them, read when one opens.
+    std::function<BoundColumns()> bookColumns;
 };
 
 // One row per kind that a dialog makes and changes: insertion and editing go through the same dialog.
@@ -78,13 +78,13 @@ const KindDialog* kindDialog(ElementKind kind) {
     static const KindDialog dialogs[] = {
         {ElementKind::Text, "Testo", Placement::MeasuredText, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText, QStringList(),
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::FixedText, c.bookColumns(),
                                                  c.paperFactor);
          }},
         {ElementKind::BookField, "Rubrica", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField,
-                                                 c.columnChoices(), c.paperFactor);
+             return runElementDialog<TextDialog>(r, c.table, c.parent, TextDialog::Content::BookField, c.bookColumns(),
+                                                 c.paperFactor);
          }},
         {ElementKind::Counter, "Contatore", Placement::MeasuredText, false,
          [](LabelElement& r, const DialogContext& c) {
@@ -92,7 +92,7 @@ const KindDialog* kindDialog(ElementKind kind) {
          }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.columnChoices());
+             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns().choices());
          }},
         {ElementKind::Figure, "Figura", Placement::Figure, false,
          [](LabelElement& r, const DialogContext& c) {
@@ -110,8 +110,8 @@ constexpr float kNewBarcodeSide = 2000;
 
 }  // namespace
 
-std::function<QStringList()> ElementCommands::columnChoices() const {
-    return [this] { return boundColumnChoices(addressBookSelectionOf(session_.document().bookLink, directory_)); };
+std::function<BoundColumns()> ElementCommands::bookColumns() const {
+    return [this] { return boundColumns(addressBookSelectionOf(session_.document().bookLink, directory_)); };
 }
 
 void ElementCommands::insert(ElementKind kind) {
@@ -124,7 +124,7 @@ void ElementCommands::insert(ElementKind kind) {
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.text.clear();
     if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                              paperFactor(session_.document(), *view_.layout), columnChoices()}))
+                              paperFactor(session_.document(), *view_.layout), bookColumns()}))
         return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
@@ -170,7 +170,7 @@ void ElementCommands::edit(int index) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
         confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                                         paperFactor(session_.document(), *view_.layout), columnChoices()});
+                                         paperFactor(session_.document(), *view_.layout), bookColumns()});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

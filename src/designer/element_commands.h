@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "books/book_summary.h"
 #include "canvas/label_session.h"
 #include "designer_view.h"
 #include "document/label_document.h"
@@ -49,8 +50,8 @@ private:
     // A text kind's box at place, measured.
     void placeText(LabelElement& element, QPointF place) const;
     void append(const QString& undoText, const LabelElement& element);
-    // The bound book's columns as the field chooser offers them, read when it opens.
-    std::function<QStringList()> columnChoices() const;
+    // The bound book's columns as the dialogs offer them, read when one opens.
+    std::function<BoundColumns()> bookColumns() const;
 
     LabelSession& session_;
     ProgramDirectory directory_;

@@ -22,7 +22,8 @@ PrintCommands::PrintCommands(LabelSession& session, const ProgramDirectory& dire
 PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::handOff(PrintMode mode) {
-    const QStringList columns = boundColumnChoices(addressBookSelectionOf(session_.document().bookLink, directory_));
+    const QStringList columns =
+        boundColumns(addressBookSelectionOf(session_.document().bookLink, directory_)).choices();
     if (!PrintStartDialog::choose(*view_.shown, start_, columns, table_, view_.window)) return;
     view_.redraw();
     const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);

@@ -3,18 +3,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "books/book_statements.h"
-#include "entry_box.h"
+#include "document/text_fields.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 
 TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
-                       const QStringList& columnChoices, double paperFactor, QWidget* parent)
-    : ElementDialog(element, table, parent), content_(content) {
+                       const BoundColumns& book, double paperFactor, QWidget* parent)
+    : ElementDialog(element, table, parent), content_(content), book_(book) {
     const bool field = content == Content::BookField;
     setObjectName(field ? QStringLiteral("frmCampo") : QStringLiteral("frmTesto"));
     setWindowTitle(field ? QStringLiteral("Campo") : QStringLiteral("Testo"));
@@ -34,9 +37,10 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
         field_ = named(new QComboBox(contentFrame), "cmbCampo");
         // Each entry holds the column name the label stores, which printing looks the value up by.
         const QString column = table.text(QStringLiteral("cmbCampo"), QStringLiteral("Campo"));
+        const QStringList choices = book.choices();
         for (int n = 1; n <= 10; ++n) {
             const QString name = column + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            field_->addItem(columnChoices.value(n - 1, name), name);
+            field_->addItem(choices.value(n - 1, name), name);
         }
         // A run prints the column the stored name gives; an older file's number may disagree with it.
         const std::optional<int> named = fieldColumnNumber(record_.text);
@@ -44,11 +48,53 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
         contentLayout->addWidget(field_);
     } else {
         named(contentFrame, "fmeTesto")->setTitle(QStringLiteral("Testo"));
-        text_ = named(new QLineEdit(record_.text, contentFrame), "txtTesto");
-        text_->setMaxLength(100);
-        selectOnFocus(text_, Highlight::None);
-        connect(text_, &QLineEdit::editingFinished, this, [this] { text_->setText(text_->text().trimmed()); });
+        text_ = named(new QPlainTextEdit(contentFrame), "txtTesto");
+        text_->setPlainText(QString(record_.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        text_->setTabChangesFocus(true);
+        text_->setFixedHeight(text_->fontMetrics().lineSpacing() * 5 + 12);
+        text_->selectAll();
+        // Enter makes a new line; Ctrl+Enter confirms, as the default button does elsewhere.
+        auto* confirmFromText = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), text_);
+        confirmFromText->setContext(Qt::WidgetShortcut);
+        connect(confirmFromText, &QShortcut::activated, this, &TextDialog::accept);
+        auto* confirmFromKeypad = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), text_);
+        confirmFromKeypad->setContext(Qt::WidgetShortcut);
+        connect(confirmFromKeypad, &QShortcut::activated, this, &TextDialog::accept);
+        connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+            const QString all = text_->toPlainText();
+            if (all.size() > kMostTextLength) {
+                // Cut, as a one-line box stops taking keys; the cut text comes back here.
+                text_->setPlainText(all.left(kMostTextLength));
+                text_->moveCursor(QTextCursor::End);
+                return;
+            }
+            showResult();
+        });
         contentLayout->addWidget(text_);
+        if (book.bound) {
+            // The book's columns, by their captions, go into the text at the cursor.
+            auto* row = new QHBoxLayout;
+            auto* caption = named(new QLabel(QStringLiteral("C&olonna:"), contentFrame), "lblColonne");
+            columns_ = named(new QComboBox(contentFrame), "cmbColonne");
+            for (int n = 1; n <= 10; ++n) columns_->addItem(columnLabel(book.captions, n));
+            caption->setBuddy(columns_);
+            auto* insert = named(new QPushButton(QStringLiteral("&Inserisci"), contentFrame), "cmdInserisci");
+            insert->setAutoDefault(false);
+            connect(insert, &QPushButton::clicked, this, [this] {
+                text_->insertPlainText(QStringLiteral("${%1}").arg(columns_->currentText()));
+                text_->setFocus();
+            });
+            row->addWidget(caption);
+            row->addWidget(columns_, 1);
+            row->addWidget(insert);
+            contentLayout->addLayout(row);
+        }
+        result_ = named(new QLabel(contentFrame), "lblRisultato");
+        result_->setTextFormat(Qt::PlainText);
+        result_->setForegroundRole(QPalette::PlaceholderText);
+        result_->setWordWrap(true);
+        contentLayout->addWidget(result_);
+        showResult();
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -60,14 +106,23 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     finish();
 }
 
+void TextDialog::showResult() {
+    const QString text = text_->toPlainText();
+    result_->setVisible(hasTextFields(text));
+    if (!result_->isVisible()) return;
+    result_->setText(mergedText(
+        text, [this](const QString& name) { return book_.firstValue(name); }, QDateTime::currentDateTime(), QLocale()));
+}
+
 void TextDialog::accept() {
     if (content_ == Content::FixedText) {
-        const QString text = text_->text().trimmed();
+        const QString text = text_->toPlainText().trimmed();
         if (text.isEmpty()) {
             refuse(msg::enterText, text_);
             return;
         }
-        record_.text = text;
+        // Lines end as the label file keeps them.
+        record_.text = QString(text).replace(u'\n', QStringLiteral("\r\n"));
     } else {
         if (field_->currentIndex() >= 0) {
             record_.text = field_->currentData().toString();

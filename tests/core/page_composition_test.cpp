@@ -78,6 +78,10 @@ public:
         }
         return column == QStringLiteral("Campo01") ? QVariant(QStringLiteral("R%1").arg(position_)) : QVariant();
     }
+    std::optional<QString> columnNamed(const QString& name) override {
+        const std::optional<int> column = fieldColumnNumber(name);
+        return column ? std::optional(fieldColumnName(*column)) : std::nullopt;
+    }
     void close() override { ++closes; }
     qint64 position() const override { return position_; }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -77,10 +78,10 @@ private slots:
         QCOMPARE(named.record().mode, qint16(2));
 
         // Offered by the book's captions, the field still stores the column's name.
-        QStringList choices;
-        for (int n = 1; n <= 10; ++n) choices << QStringLiteral("Colonna %1").arg(n);
-        choices[2] = QStringLiteral("Città \u2014 Ancona");
-        TextDialog captioned(third, noTexts, TextDialog::Content::BookField, choices);
+        BoundColumns book{true, {}, RecordFields{}};
+        book.captions[2] = QStringLiteral("Città");
+        (*book.firstRecord)[2] = QStringLiteral("Ancona");
+        TextDialog captioned(third, noTexts, TextDialog::Content::BookField, book);
         QCOMPARE(control<QComboBox>(&captioned, "cmbCampo")->currentText(), QStringLiteral("Città \u2014 Ancona"));
         // "Riduci per stare nell'etichetta" marks the field, and shows the mark again.
         QVERIFY(!control<QCheckBox>(&captioned, "chkRiduci")->isChecked());
@@ -93,12 +94,47 @@ private slots:
         QVERIFY(control<QCheckBox>(&marked, "chkRiduci")->isChecked());
     }
 
+    // A text of several lines takes the bound book's columns by their captions at the
+    // cursor and shows what the first record makes of it; its lines are kept with CR LF.
+    void textsNameTheBooksColumns() {
+        BoundColumns book{true, {}, RecordFields{}};
+        book.captions[3] = QStringLiteral("CAP");
+        book.captions[4] = QStringLiteral("Città");
+        (*book.firstRecord)[3] = QStringLiteral("60027");
+        (*book.firstRecord)[4] = QStringLiteral("Osimo");
+        TextDialog dialog(LabelElement{}, noTexts, TextDialog::Content::FixedText, book);
+        dialog.show();
+        auto* text = control<QPlainTextEdit>(&dialog, "txtTesto");
+        auto* columns = control<QComboBox>(&dialog, "cmbColonne");
+        QCOMPARE(columns->itemText(0), QStringLiteral("Campo01"));
+        QCOMPARE(columns->itemText(4), QStringLiteral("Città"));
+        QVERIFY(!control<QLabel>(&dialog, "lblRisultato")->isVisible());
+        text->setPlainText(QStringLiteral("Spett.le\n${Presso}\n"));
+        text->moveCursor(QTextCursor::End);
+        columns->setCurrentIndex(3);
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdInserisci"), Qt::LeftButton);
+        text->insertPlainText(QStringLiteral(" "));
+        columns->setCurrentIndex(4);
+        QTest::mouseClick(control<QPushButton>(&dialog, "cmdInserisci"), Qt::LeftButton);
+        // ${Presso} names no column here, so it shows as written.
+        QCOMPARE(control<QLabel>(&dialog, "lblRisultato")->text(),
+                 QStringLiteral("Spett.le\r\n${Presso}\r\n60027 Osimo"));
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().text, QStringLiteral("Spett.le\r\n${Presso}\r\n${CAP} ${Città}"));
+
+        // Without a book nothing is offered to insert.
+        TextDialog unbound(dialog.record(), noTexts, TextDialog::Content::FixedText);
+        QVERIFY(!unbound.findChild<QComboBox*>(QStringLiteral("cmbColonne")));
+        QCOMPARE(control<QPlainTextEdit>(&unbound, "txtTesto")->toPlainText(),
+                 QStringLiteral("Spett.le\n${Presso}\n${CAP} ${Città}"));
+    }
+
     // Sizes are shown and chosen as they print: the stored size times the label's paper
     // factor. A size left as it was is stored as it was; a new text starts at 8 pt on paper.
     void fontSizesAreSizesOnPaper() {
         TextDialog fresh(LabelElement{}, noTexts, TextDialog::Content::FixedText, {}, 0.5);
         QVERIFY(control<QLabel>(&fresh, "lblNomeCarattere")->text().endsWith(QStringLiteral(", 8 pt")));
-        control<QLineEdit>(&fresh, "txtTesto")->setText(QStringLiteral("Spett.le"));
+        control<QPlainTextEdit>(&fresh, "txtTesto")->setPlainText(QStringLiteral("Spett.le"));
         QCOMPARE(confirm(fresh), QString());
         QCOMPARE(fresh.record().fontSize, 16.0f);
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -72,7 +73,12 @@ void confirmDialog(std::function<void(T*)> fill) {
     });
 }
 
+// A one-line box, or the text's box of several lines.
 void setBox(QDialog* dialog, const char* name, const QString& text) {
+    if (auto* lines = dialog->findChild<QPlainTextEdit*>(QString::fromLatin1(name))) {
+        lines->setPlainText(text);
+        return;
+    }
     control<QLineEdit>(dialog, name)->setText(text);
 }
 
@@ -651,14 +657,14 @@ private slots:
         QString offeredFont;
         whenModal<TextDialog>([&](TextDialog* dialog) {
             offeredFont = control<QLabel>(dialog, "lblCarattere")->font().family();
-            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("   "));
+            setBox(dialog, "txtTesto", QStringLiteral("   "));
             whenModal<QMessageBox>([&](QMessageBox* box) {
                 refused = box->text();
                 box->accept();
             });
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
             QVERIFY(dialog->isVisible());
-            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("  Ciao  "));
+            setBox(dialog, "txtTesto", QStringLiteral("  Ciao  "));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
         });
         d.button("Testo")->trigger();
@@ -673,7 +679,7 @@ private slots:
 
         // A double click on the page at P, then the dialog: the text goes to P, turned a quarter.
         whenModal<TextDialog>([](TextDialog* dialog) {
-            control<QLineEdit>(dialog, "txtTesto")->setText(QStringLiteral("Giù"));
+            setBox(dialog, "txtTesto", QStringLiteral("Giù"));
             control<QComboBox>(dialog, "cmbRotazione")->setCurrentIndex(1);
             QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
         });
@@ -1432,7 +1438,7 @@ private slots:
 
     // The bound book is corrected while the canvas shows its records: the record editor
     // edits, adds and deletes records without a "database is locked", and the canvas and
-    // the status bar follow what it did.
+    // the status bar follow what it did, fields and texts that name columns alike.
     void theBoundBookIsCorrectedWhileItsRecordsAreShown() {
         Designer d;
         d.newLabel();
@@ -1449,11 +1455,17 @@ private slots:
             field.fontSize = 10;
             field.left = field.top = 800;
             document.appendElement(field);
+            // A text naming a column shows its record's value too.
+            LabelElement text = field;
+            text.kind = QStringLiteral("TXT");
+            text.text = QStringLiteral("Spett.le ${campo02}");
+            text.top = 1200;
+            document.appendElement(text);
         });
         if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();
         auto* record = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
         auto* book = d.window->findChild<QLabel*>(QStringLiteral("lblRubrica"));
-        QCOMPARE(record->text(), QStringLiteral("Record 1 di 1 \u2014 Rossi"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 1 \u2014 Rossi, Spett.le Ancona"));
 
         // Questions are answered yes; anything else said is a fault.
         QString said;
@@ -1490,7 +1502,7 @@ private slots:
         QCOMPARE(names.rowCount(), 2);
         QCOMPARE(names.rows[0][0].toString(), QStringLiteral("Bianchi"));
         QCOMPARE(names.rows[1][0].toString(), QStringLiteral("Verdi"));
-        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Bianchi"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Bianchi, Spett.le Ancona"));
         QVERIFY(book->text().endsWith(QStringLiteral("2 di 2 record")));
     }
 

@@ -152,11 +152,13 @@ protected:
         press("Return");
     }
 
-    // The dialog just opened: typed into its first box, confirmed, and the main window active again.
-    void fillDialog(const char* typed) {
+    // The dialog just opened: typed into its first box, confirmed, and the main window active
+    // again. A text's box takes Enter as a new line: Ctrl+Enter confirms from it.
+    void fillDialog(const char* typed, const char* confirmKey = "Return") {
         QThread::msleep(1000);
         if (*typed) x({"type", "--delay", "50", QString::fromLatin1(typed)});
-        confirmDialog();
+        QThread::msleep(1000);
+        press(confirmKey);
         x({"windowactivate", "--sync", window});
     }
 
@@ -282,10 +284,10 @@ TEST_F(RealInput, NewElementsLandInsideTheLabel) {
     const QPointF labelCorner(8 * unitsPerMm, 21.5 * unitsPerMm);
 
     click(screenOfMm(8 + 30, 21.5 + 15), 2);
-    fillDialog("Doppio");
+    fillDialog("Doppio", "ctrl+Return");
     press("alt+i");  // "&Inserisci"
     press("t");      // "&Testo"
-    fillDialog("Menu");
+    fillDialog("Menu", "ctrl+Return");
     press("alt+i");
     press("f");  // "&Figura geometrica", its dialog as it starts
     fillDialog("");
@@ -363,7 +365,7 @@ TEST_F(RealInput, TheChosenFontSizeIsTheSizeOnPaper) {
     open(document);
     press("alt+i");  // "&Inserisci"
     press("t");      // "&Testo"
-    fillDialog("HHHH");
+    fillDialog("HHHH", "ctrl+Return");
     const QJsonArray elements = save();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_NEAR(elements[1]["fontSizeOnPaper"].toDouble(), 8, 0.01);

@@ -14,6 +14,7 @@
 #include "a4_run.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/column_captions.h"
 #include "books/print_selection.h"
 #include "document/file_bytes.h"
 #include "document/label_file.h"
@@ -214,6 +215,47 @@ TEST_F(PrintRunTest, ABookOfThirtyRecordsOverTwoPages) {
     ASSERT_EQ(print(), 0);
     ASSERT_EQ(pages(), 1);
     EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")).mid(0, 3), (QStringList{"R29", "R27", "R25"}));
+}
+
+// An address block in one text: the book's captions name its columns, a line
+// whose columns are all empty is left out, and the run's date prints without a book.
+TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
+    const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
+    QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        BookAppender appender(book);
+        ASSERT_FALSE(appender.append(
+            QList<QByteArray>{"Rossi S.r.l.", "Ufficio acquisti", "Via Roma 1", "60027", "Osimo", "AN"}));
+        ASSERT_FALSE(appender.append(QList<QByteArray>{"Bianchi Anna", "", "Corso Italia 5", "60100", "Ancona", "AN"}));
+        ASSERT_FALSE(appender.finish());
+        const ColumnCaptions captions = {QStringLiteral("Ragione sociale"), QStringLiteral("Presso"),
+                                         QStringLiteral("Indirizzo"),       QStringLiteral("CAP"),
+                                         QStringLiteral("Città"),           QStringLiteral("Provincia")};
+        ASSERT_FALSE(writeColumnCaptions(book, captions));
+    }
+    document.clearElements();
+    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    LabelElement block = valueElement("TXT");
+    block.text =
+        QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})");
+    document.appendElement(block);
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    const QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out);
+    EXPECT_EQ(text.split(u'\n', Qt::SkipEmptyParts).mid(0, 7),
+              (QStringList{"Rossi S.r.l.", "c/o Ufficio acquisti", "Via Roma 1", "60027 Osimo (AN)", "Bianchi Anna",
+                           "Corso Italia 5", "60100 Ancona (AN)"}))
+        << text.toStdString();
+
+    document.clearElements();
+    document.bookLink.bookName.clear();
+    block.text = QStringLiteral("Stampato il ${date}");
+    document.appendElement(block);
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out)
+            .contains(QStringLiteral("Stampato il ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 // Each record prints its labels together, counters counting every label; a

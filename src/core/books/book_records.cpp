@@ -62,6 +62,12 @@ QVariant BookRunRecords::value(const QString& column) {
     return *found < 0 ? QVariant() : records_.value(*found);
 }
 
+std::optional<QString> BookRunRecords::columnNamed(const QString& name) {
+    if (!captions_) captions_ = readColumnCaptions(selection_.bookDirectory + u'/' + selection_.bookFile);
+    const std::optional<int> column = namedColumn(name, *captions_);
+    return column ? std::optional(fieldColumnName(*column)) : std::nullopt;
+}
+
 RunBook::RunBook(const AddressBookSelection& selection, const LabelsPerRecord& perRecord) {
     if (!selection.hasBook()) return;
     book_ = std::make_unique<BookRunRecords>(selection);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "books/address_book_selection.h"
+#include "books/column_captions.h"
 #include "books/print_selection.h"
 #include "printing/labels_per_record.h"
 #include "printing/page_composition.h"
@@ -24,6 +25,8 @@ public:
     bool next() override;
     bool failed() const override { return failure_.has_value(); }
     QVariant value(const QString& column) override;
+    // By the book's captions, read once.
+    std::optional<QString> columnNamed(const QString& name) override;
     qint64 position() const override { return position_; }
     // Keeps the selection: a run prints its pages in order, and the next page
     // continues where this one stopped instead of reading the book again from its start.
@@ -45,6 +48,7 @@ private:
     qint64 position_ = 0;  // records moved past
     std::optional<SelectionFailure> failure_;
     std::optional<std::optional<qint64>> counted_;
+    std::optional<ColumnCaptions> captions_;
 };
 
 // The records a run's labels print from its book, each record as many times

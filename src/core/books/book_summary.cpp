@@ -52,8 +52,18 @@ std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& sele
     return fields;
 }
 
-QStringList boundColumnChoices(const AddressBookSelection& selection) {
+QStringList BoundColumns::choices() const {
+    return bound ? columnChoices(captions, firstRecord) : QStringList();
+}
+
+std::optional<QString> BoundColumns::firstValue(const QString& name) const {
+    const std::optional<int> column = bound ? namedColumn(name, captions) : std::nullopt;
+    if (!column) return std::nullopt;
+    return firstRecord ? (*firstRecord)[*column - 1] : QString();
+}
+
+BoundColumns boundColumns(const AddressBookSelection& selection) {
     if (!selection.hasBook()) return {};
-    const ColumnCaptions captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
-    return columnChoices(captions, firstSelectedRecord(selection));
+    return {true, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile),
+            firstSelectedRecord(selection)};
 }

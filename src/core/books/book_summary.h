@@ -29,6 +29,16 @@ QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& 
 // without a book, for an empty selection, and when it cannot be read.
 std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& selection);
 
-// The field chooser's entries for the bound book: its captions with the first
-// selected record's values; none without a book.
-QStringList boundColumnChoices(const AddressBookSelection& selection);
+// The bound book as the element dialogs offer its columns: its captions and
+// its first selected record; nothing of either without a book.
+struct BoundColumns {
+    bool bound = false;
+    ColumnCaptions captions;
+    std::optional<RecordFields> firstRecord;
+
+    // The field chooser's entries: the captions with the first record's values.
+    QStringList choices() const;
+    // A text's ${name} in the first record: none when no column has that name.
+    std::optional<QString> firstValue(const QString& name) const;
+};
+BoundColumns boundColumns(const AddressBookSelection& selection);

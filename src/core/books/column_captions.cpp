@@ -28,6 +28,15 @@ ColumnCaptions readColumnCaptions(const QString& bookPath) {
     return readColumnCaptions(book);
 }
 
+std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions) {
+    if (const std::optional<int> column = fieldColumnNumber(name)) return column;
+    const QString trimmed = name.trimmed();
+    for (int i = 0; i < 10; ++i) {
+        if (!captions[i].isEmpty() && trimmed.compare(captions[i].trimmed(), Qt::CaseInsensitive) == 0) return i + 1;
+    }
+    return std::nullopt;
+}
+
 std::optional<ErrorInfo> writeColumnCaptions(BookConnection& book, const ColumnCaptions& captions) {
     QSqlDatabase database = book.database();
     if (!database.transaction()) return sqlError(database.lastError());

@@ -25,6 +25,10 @@ ColumnCaptions readColumnCaptions(const QString& bookPath);
 // Replaces every caption; each is trimmed and cut to kMostCaptionLength.
 std::optional<ErrorInfo> writeColumnCaptions(BookConnection& book, const ColumnCaptions& captions);
 
+// The column (1 to 10) a text's ${name} names: its name ("Campo04") or its
+// caption, without regard to case or surrounding blanks; none for other names.
+std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions);
+
 // How a column (1 to 10) is named to a person: its caption, or its name.
 QString columnLabel(const ColumnCaptions& captions, int column);
 // The field chooser's entry: "Città — Ancona" with a record's value, the

@@ -6,6 +6,7 @@
 
 #include "document/element_kinds.h"
 #include "document/rgb_value.h"
+#include "document/text_fields.h"
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
@@ -148,7 +149,8 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
     const ElementPlacement placement = canvasPlacement(zoom, values, labelRight);
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
-        const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter;
+        const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter ||
+                            (e.elementKind() == ElementKind::Text && hasTextFields(e.text));
         if (values.isEmpty() || valued) measureElement(surface, e, placement, values.value(i));
     }
 }

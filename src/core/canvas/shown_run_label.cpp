@@ -56,7 +56,10 @@ void ShownRunLabel::reread() {
 QString ShownRunLabel::recordText() const {
     QStringList fields;
     for (int i = 1; i < values_.size() && i <= document_.nObj; ++i) {
-        if (document_.elements[i].elementKind() != ElementKind::BookField) continue;
+        if (document_.elements[i].elementKind() != ElementKind::BookField &&
+            !(document_.elements[i].elementKind() == ElementKind::Text && document_.elements[i].readsBook())) {
+            continue;
+        }
         const QString value = values_[i].fieldText.value_or(QString()).simplified();
         if (!value.isEmpty()) fields << value;
     }

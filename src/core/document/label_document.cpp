@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "document/text_fields.h"
+
 ElementIdentity newElementIdentity() {
     static std::atomic<ElementIdentity> last{0};
     return ++last;
@@ -78,7 +80,8 @@ std::optional<QString> LabelElement::codeColumn() const {
 }
 
 bool LabelElement::readsBook() const {
-    return elementKind() == ElementKind::BookField || codeColumn().has_value();
+    return elementKind() == ElementKind::BookField || codeColumn().has_value() ||
+           (elementKind() == ElementKind::Text && namesBookColumns(text));
 }
 
 bool LabelElement::progresses() const {

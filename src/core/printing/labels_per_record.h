@@ -42,6 +42,7 @@ public:
     bool next() override;
     bool failed() const override { return records_.failed(); }
     QVariant value(const QString& column) override { return records_.value(column); }
+    std::optional<QString> columnNamed(const QString& name) override { return records_.columnNamed(name); }
     void close() override { records_.close(); }
     qint64 position() const override { return records_.position(); }
     std::optional<QString> unusableLabelCount() override;

@@ -37,6 +37,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     PageComposition c;
     c.document_ = &document;
     c.job_ = job;
+    c.runTime_ = QDateTime::currentDateTime();
     const SheetFormat& format = document.format;
     const double most = kMostSlotsAcross;
     c.perPage_ =
@@ -220,6 +221,11 @@ ElementValues PageLoop::valuesFor(int i) {
         values.counterWidth = static_cast<int>(e.endValue.size());
     }
     if (!e.readsBook() || !records_ || (connectionFailed_ && *connectionFailed_)) {
+        // Dates and times need no record; names of columns without a book print as written.
+        if (e.elementKind() == ElementKind::Text && hasTextFields(e.text)) {
+            values.fieldText = mergedText(
+                e.text, [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale());
+        }
         return values;
     }
     if (!recordsOpen_) {
@@ -242,9 +248,21 @@ ElementValues PageLoop::valuesFor(int i) {
         onBookFailure_();
         return values;
     }
-    if (!recordsExhausted_)
+    if (recordsExhausted_) return values;
+    if (e.elementKind() == ElementKind::Text) {
+        values.fieldText = mergedText(e.text, recordLookup(), composition_.runTime(), QLocale());
+    } else {
         values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text.trimmed())));
+    }
     return values;
+}
+
+ColumnLookup PageLoop::recordLookup() const {
+    return [records = records_](const QString& name) -> std::optional<QString> {
+        const std::optional<QString> column = records->columnNamed(name);
+        if (!column) return std::nullopt;
+        return bookFieldText(records->value(*column)).value_or(QString());
+    };
 }
 
 void PageLoop::afterElement(int i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QVariant>
@@ -10,6 +11,7 @@
 
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "document/text_fields.h"
 #include "rendering/element_renderer.h"
 
 // The five texts an element keeps per page: empty for an element that does not progress.
@@ -36,6 +38,8 @@ public:
     virtual bool failed() const = 0;
     // The value of the named column of the current record.
     virtual QVariant value(const QString& column) = 0;
+    // The column a text's ${name} names, by its name or the book's caption; none for other names.
+    virtual std::optional<QString> columnNamed(const QString& name) = 0;
     // The current record's number in the selection, from 1.
     virtual qint64 position() const = 0;
     // The current record's labels-per-record value, when it gives no number of labels the run can print.
@@ -74,6 +78,8 @@ public:
     QPoint firstSlot(qint64 page) const;
     // Valid until a row of another page is asked for.
     const ProgressionRow& row(qint64 page, int element) const;
+    // When the run was composed: what a text's ${date} and ${time} print.
+    const QDateTime& runTime() const { return runTime_; }
 
 private:
     const LabelDocument* document_ = nullptr;
@@ -85,6 +91,7 @@ private:
     std::optional<qint64> askedLabels_;
     bool endedByProgression_ = false;
     int endingElement_ = 0;
+    QDateTime runTime_;
     // The rows of pages 1, 1 + kPagesPerCheckpoint, …: [checkpoint][element].
     static constexpr qint64 kPagesPerCheckpoint = 64;
     QVector<QVector<ProgressionRow>> table_;
@@ -118,6 +125,9 @@ public:
     void afterElement(int element);
 
 private:
+    // A text's ${name} looked up in the current record.
+    ColumnLookup recordLookup() const;
+
     const PageComposition& composition_;
     const LabelDocument& document_;
     qint64 page_;

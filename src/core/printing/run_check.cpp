@@ -68,8 +68,8 @@ public:
         if (unitsPerMm_ <= 0 || !hasDrawableGeometry(e)) return;
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
-        const bool same =
-            kind == ElementKind::Text || (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
+        const bool same = (kind == ElementKind::Text && !e.readsBook()) ||
+                          (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
         if ((same && !firstLabel) || (copy && e.readsBook())) return;
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);

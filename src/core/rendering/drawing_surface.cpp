@@ -2,6 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "document/text_routines.h"
 #include "document/units.h"
@@ -16,7 +19,22 @@ DrawingSurface::DrawingSurface(QPainter& painter, Kind kind)
 
 QSizeF DrawingSurface::measureText(const QString& text) const {
     const QFontMetricsF metrics(font_, painter_.device());
-    return QSizeF(metrics.horizontalAdvance(text) * twipsPerPixelX_, metrics.height() * twipsPerPixelY_);
+    if (!hasLineBreak(text)) {
+        return QSizeF(metrics.horizontalAdvance(text) * twipsPerPixelX_, metrics.height() * twipsPerPixelY_);
+    }
+    const QStringList lines = textLines(text);
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return QSizeF(widest * twipsPerPixelX_, metrics.height() * lines.size() * twipsPerPixelY_);
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+QStringList textLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
+    return text.split(lineBreak);
 }
 
 const DrawingSurface::PixelFont& DrawingSurface::pixelFont() {

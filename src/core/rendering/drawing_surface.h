@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     // The current font: face, size in points, bold, italic, underline, strikethrough.
     const QFont& font() const { return font_; }
     void setFont(const QFont& font) { font_ = font; }
-    // The unrotated width and height of a text in the current font, in twips.
+    // The unrotated width and height of a text in the current font, in twips:
+    // a text of several lines is as wide as its widest line and as tall as its lines.
     QSizeF measureText(const QString& text) const;
     // The current font built again at a whole pixel size of this surface, as
     // texts are drawn, with its ascent in pixels; kept for the few faces a
@@ -70,3 +72,7 @@ private:
     QColor ink_ = Qt::black;
     std::vector<std::pair<QFont, PixelFont>> pixelFonts_;  // by the font they were built from
 };
+
+// Whether a text holds more than one line; its lines, split at CR LF, LF or CR.
+bool hasLineBreak(const QString& text);
+QStringList textLines(const QString& text);

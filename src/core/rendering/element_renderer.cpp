@@ -193,7 +193,8 @@ double shrinkFactor(const LabelElement& e, double width, double labelRight) {
 std::optional<QString> printedText(const LabelElement& element, const ElementValues& values) {
     switch (element.elementKind()) {
         case ElementKind::Text:
-            return element.text;
+            // Merged with its record, date and time where it names them.
+            return values.fieldText.value_or(element.text);
         case ElementKind::BookField:
             return values.fieldText;
         case ElementKind::Counter:

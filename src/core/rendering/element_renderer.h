@@ -48,7 +48,8 @@ struct ElementPlacement {
 // What the page composition supplies for one element of one label.
 struct ElementValues {
     // RUB: the stored value of the column (already decoded, null as empty);
-    // none when there is no record or no book: nothing is drawn.
+    // none when there is no record or no book: nothing is drawn. TXT that
+    // names columns, a date or a time: the text merged with them.
     std::optional<QString> fieldText;
     // CNT and BRC: the element's current value in the progression.
     QString currentValue;

@@ -45,11 +45,19 @@ void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& te
     const QPointF origin(std::nearbyint(x / surface.twipsPerPixelX()), std::nearbyint(y / surface.twipsPerPixelY()));
     // The text's top-left corner sits at the origin, as the position means; an
     // unturned text needs no turn of the painter, which paper would carry as state.
-    if (rotation % 3600 == 0) {
-        painter.drawText(origin + QPointF(0, face.ascent), text);
+    QPointF start = origin;
+    if (rotation % 3600 != 0) {
+        painter.translate(origin);
+        painter.rotate(-(rotation % 3600) / 10.0);
+        start = QPointF();
+    }
+    if (!hasLineBreak(text)) {
+        painter.drawText(start + QPointF(0, face.ascent), text);
         return;
     }
-    painter.translate(origin);
-    painter.rotate(-(rotation % 3600) / 10.0);
-    painter.drawText(QPointF(0, face.ascent), text);
+    // Lines one under the other, a line's height apart, as they were measured.
+    const double lineHeight = surface.measureText(QString()).height() / surface.twipsPerPixelY();
+    const QStringList lines = textLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(start + QPointF(0, face.ascent + i * lineHeight), lines[i]);
 }

@@ -33,7 +33,9 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<MainWindow>(directory, language_));
     windows_.push_back(std::make_unique<AboutDialog>(noTexts_));
     windows_.push_back(std::make_unique<SplashWindow>(noTexts_));
-    windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::FixedText));
+    // With a book bound, as the text's column chooser shows only then.
+    windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::FixedText,
+                                                    BoundColumns{true, {}, {}}));
     windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::BookField));
     windows_.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts_, QStringList()));
     windows_.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts_, 10.0));
