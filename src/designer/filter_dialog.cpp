@@ -24,6 +24,7 @@
 #include "language_application.h"
 #include "named_control.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 
 namespace {
 
@@ -57,12 +58,24 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
 
     auto* rows = named(new QGroupBox(QStringLiteral(" Filtro "), this), "fmeFiltro");
     auto* rowGrid = new QGridLayout(rows);
-    rowGrid->addWidget(named(new QLabel(QStringLiteral("Da valore"), rows), "lblDaValore"), 0, 1);
-    rowGrid->addWidget(named(new QLabel(QStringLiteral("A valore"), rows), "lblAValore"), 0, 2);
+    rowGrid->addWidget(named(new QLabel(QStringLiteral("Da valore"), rows), "lblDaValore"), 0, 2);
+    rowGrid->addWidget(named(new QLabel(QStringLiteral("A valore"), rows), "lblAValore"), 0, 3);
     auto* sorting = named(new QGroupBox(QStringLiteral(" Ordinamento "), this), "fmeOrdinamento");
     auto* sortColumn = new QVBoxLayout(sorting);
     for (int i = 0; i < 10; ++i) {
         ticks_[i] = member(new QCheckBox(fieldColumnName(i + 1), rows), "chkField", i + 1);
+        kinds_[i] = member(new QComboBox(rows), "cmbTipo", i + 1);
+        for (const auto& [kind, text] :
+             {std::pair{FilterKind::Range, msg::filterRange}, std::pair{FilterKind::OneOf, msg::filterOneOf},
+              std::pair{FilterKind::BeginsWith, msg::filterBeginsWith}}) {
+            kinds_[i]->addItem(table.message(text), static_cast<int>(kind));
+        }
+        connect(kinds_[i], &QComboBox::currentIndexChanged, this, [this, i] {
+            showKind(i);
+            if (filling_) return;
+            storeRow(i);
+            if (ticks_[i]->isChecked()) refresh();
+        });
         auto* from = member(new ValueBox(rows), "cmbValueDA", i + 1);
         auto* to = member(new ValueBox(rows), "cmbValueA", i + 1);
         from->beforePopup = to->beforePopup = [this, i] { listValues(i); };
@@ -89,8 +102,9 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
             refresh();
         });
         rowGrid->addWidget(ticks_[i], i + 1, 0);
-        rowGrid->addWidget(from_[i], i + 1, 1);
-        rowGrid->addWidget(to_[i], i + 1, 2);
+        rowGrid->addWidget(kinds_[i], i + 1, 1);
+        rowGrid->addWidget(from_[i], i + 1, 2);
+        rowGrid->addWidget(to_[i], i + 1, 3);
         sorts_[i] = member(new QComboBox(sorting), "cmbOrdinamento", i + 1);
         // Each key by its column's caption; the label stores the column's name.
         sorts_[i]->addItem(QString(), QString());
@@ -154,6 +168,9 @@ bool FilterDialog::load() {
             for (QComboBox* bound : {from_[i], to_[i]}) bound->setModel(values);
             const bool ticked = filters_[i].enabled != 0;
             ticks_[i]->setChecked(ticked);
+            kinds_[i]->setCurrentIndex(
+                kinds_[i]->findData(static_cast<int>(ticked ? filters_[i].kind() : FilterKind::Range)));
+            showKind(i);
             const std::optional<std::pair<QString, QString>>& range = (*bounds)[i];
             from_[i]->setEditText(ticked ? filters_[i].fromValue : range ? range->first : QString());
             to_[i]->setEditText(ticked ? filters_[i].toValue : range ? range->second : QString());
@@ -208,10 +225,15 @@ int FilterDialog::exec() {
     return load() ? QDialog::exec() : QDialog::Rejected;
 }
 
+void FilterDialog::showKind(int i) {
+    to_[i]->setEnabled(static_cast<FilterKind>(kinds_[i]->currentData().toInt()) == FilterKind::Range);
+}
+
 void FilterDialog::storeRow(int i) {
     FieldFilter& filter = filters_[i];
     filter.fieldName = fieldColumnName(i + 1);
-    filter.enabled = ticks_[i]->isChecked() ? 1 : 0;
+    filter.enabled = 0;
+    if (ticks_[i]->isChecked()) filter.setKind(static_cast<FilterKind>(kinds_[i]->currentData().toInt()));
     filter.fromValue = from_[i]->currentText();
     filter.toValue = to_[i]->currentText();
     filter.lineEnd = kLineEnd;

@@ -15,8 +15,9 @@ class QComboBox;
 class QLabel;
 class QTableView;
 
-// "Filtro": a range of values for any of the book's ten columns and up to ten
-// sort keys, with the records they select listed and counted as they change.
+// "Filtro": for any of the book's ten columns a range of values, a list of
+// values ("AN; MC") or a beginning ("A"), and up to ten sort keys, with the
+// records they select listed and counted as they change.
 class FilterDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
 private:
     void showCaptions(const ColumnCaptions& captions);
     void storeRow(int i);
+    // A row's second box serves only a range.
+    void showKind(int i);
     // Reads the distinct values of column i (from 0) into its boxes' list, once.
     void listValues(int i);
     void refresh();
@@ -51,6 +54,7 @@ private:
     std::array<bool, 10> listed_{};
 
     std::array<QCheckBox*, 10> ticks_{};
+    std::array<QComboBox*, 10> kinds_{};
     std::array<QComboBox*, 10> from_{};
     std::array<QComboBox*, 10> to_{};
     std::array<QComboBox*, 10> sorts_{};

@@ -199,3 +199,50 @@ TEST(BookAppender, AFailureKeepsOnlyTheCommittedBlocks) {
     ASSERT_FALSE(book.query(sql::selectAll(), result));
     EXPECT_EQ(result.rowCount(), 1000);
 }
+
+// A row of the filter may list values or give a beginning: the statement a label
+// stores selects them through the print selection, values quoted and escaped.
+// A range takes every value between, "FM" too, compared without regard to case.
+TEST(PrintSelection, FilterRowsOfEveryKindSelectTheirRecords) {
+    BookFixture fixture;
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        BookAppender appender(book);
+        for (const char* province : {"AN", "MC", "FM", "PU", "A%B", "l'A", "AB"}) {
+            ASSERT_FALSE(appender.append({QString::fromLatin1(province)}));
+        }
+        ASSERT_FALSE(appender.finish());
+    }
+    const auto filter = [](FilterKind kind, const char* from, const char* to = "") {
+        std::array<FieldFilter, 10> filters{};
+        filters[0] = {QStringLiteral("Campo01"), 1, QString::fromLatin1(from), QString::fromLatin1(to)};
+        filters[0].setKind(kind);
+        return filters;
+    };
+    const struct {
+        std::array<FieldFilter, 10> filters;
+        const char* statement;
+        QStringList selected;
+    } cases[] = {
+        {filter(FilterKind::Range, "AN", "MC"),
+         "SELECT * FROM rubrica WHERE Campo01 >= 'AN' AND Campo01 <= 'MC'",
+         {"AN", "MC", "FM", "l'A"}},
+        {filter(FilterKind::OneOf, " AN; MC ;;l'A"),
+         "SELECT * FROM rubrica WHERE Campo01 IN ('AN', 'MC', 'l''A')",
+         {"AN", "MC", "l'A"}},
+        {filter(FilterKind::BeginsWith, "A  "),
+         "SELECT * FROM rubrica WHERE Campo01 LIKE 'A%' ESCAPE '\\'",
+         {"AN", "A%B", "AB"}},
+        {filter(FilterKind::BeginsWith, "A%"), "SELECT * FROM rubrica WHERE Campo01 LIKE 'A\\%%' ESCAPE '\\'", {"A%B"}},
+    };
+    for (const auto& c : cases) {
+        const QString statement = sql::selection(c.filters, {}).trimmed();
+        EXPECT_EQ(statement, QString::fromLatin1(c.statement));
+        PrintSelection selection;
+        ASSERT_FALSE(selection.open(fixture.dir.path(), QStringLiteral("Clienti.mdb"), statement)) << c.statement;
+        QStringList names;
+        while (selection.next()) names << selection.value(0).toString();
+        EXPECT_EQ(names, c.selected) << c.statement;
+    }
+}

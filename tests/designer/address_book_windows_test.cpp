@@ -480,6 +480,32 @@ private slots:
         auto* bound = control<QComboBox>(&stored, "cmbValueDA", 1);
         QCOMPARE(bound->currentText(), QStringLiteral("N0100").leftJustified(100));
         QCOMPARE(bound->lineEdit()->cursorPosition(), 0);
+
+        // A row may list values or give a beginning instead of a range; the label keeps the
+        // kind and the text, and the next opening shows them again.
+        auto* kind = control<QComboBox>(&stored, "cmbTipo", 4);
+        QCOMPARE(kind->currentText(), QStringLiteral("da … a"));
+        kind->setCurrentIndex(kind->findText(QStringLiteral("uno di")));
+        QVERIFY(!control<QComboBox>(&stored, "cmbValueA", 4)->isEnabled());
+        control<QComboBox>(&stored, "cmbValueDA", 4)->setEditText(QStringLiteral("1; 3"));
+        control<QCheckBox>(&stored, "chkField", 4)->click();
+        auto* storedCount = control<QLabel>(&stored, "lblSelezioneRecord");
+        QVERIFY2(storedCount->text().startsWith(QStringLiteral("Record selezionati : 20 ")),
+                 qPrintable(storedCount->text()));
+        QVERIFY(stored.statement().contains(QStringLiteral("AND Campo04 IN ('1', '3')")));
+        control<QComboBox>(&stored, "cmbTipo", 1)->setCurrentIndex(2);
+        control<QComboBox>(&stored, "cmbValueDA", 1)->setEditText(QStringLiteral("N012"));
+        QVERIFY2(storedCount->text().startsWith(QStringLiteral("Record selezionati : 2 ")),
+                 qPrintable(storedCount->text()));
+        QTest::mouseClick(control<QPushButton>(&stored, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(stored.filters()[3].kind(), FilterKind::OneOf);
+        QCOMPARE(stored.filters()[0].kind(), FilterKind::BeginsWith);
+        document.filters = stored.filters();
+        FilterDialog again(books.path(QStringLiteral("Clienti.mdb")), document, noTexts);
+        QVERIFY(again.load());
+        QCOMPARE(control<QComboBox>(&again, "cmbTipo", 4)->currentText(), QStringLiteral("uno di"));
+        QCOMPARE(control<QComboBox>(&again, "cmbValueDA", 4)->currentText(), QStringLiteral("1; 3"));
+        QCOMPARE(again.statement(), stored.statement());
     }
 
     // A header line names the columns; the editor shows and edits the names, the filter

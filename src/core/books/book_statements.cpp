@@ -71,9 +71,32 @@ QString selection(const std::array<FieldFilter, 10>& filters, const std::array<F
         const FieldFilter& filter = filters[i];
         if (filter.enabled == 0) continue;
         const QString column = fieldColumnName(i + 1);
-        text += (first ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + column + QStringLiteral(" >= '") +
-                bound(filter.fromValue) + QStringLiteral("' AND ") + column + QStringLiteral(" <= '") +
-                bound(filter.toValue) + u'\'';
+        text += first ? QStringLiteral("WHERE ") : QStringLiteral("AND ");
+        switch (filter.kind()) {
+            case FilterKind::Range:
+                text += column + QStringLiteral(" >= '") + bound(filter.fromValue) + QStringLiteral("' AND ") + column +
+                        QStringLiteral(" <= '") + bound(filter.toValue) + u'\'';
+                break;
+            case FilterKind::OneOf: {
+                QStringList values;
+                for (const QString& value : filter.fromValue.split(u';')) {
+                    if (!value.trimmed().isEmpty()) values << u'\'' + bound(value.trimmed()) + u'\'';
+                }
+                text += column + QStringLiteral(" IN (") + values.join(QStringLiteral(", ")) + u')';
+                break;
+            }
+            case FilterKind::BeginsWith: {
+                // The beginning is matched as written, without the blanks a label file pads it
+                // with: LIKE's own characters escaped.
+                QString beginning = filter.fromValue;
+                while (beginning.endsWith(u' ')) beginning.chop(1);
+                beginning.replace(u'\\', QStringLiteral("\\\\"))
+                    .replace(u'%', QStringLiteral("\\%"))
+                    .replace(u'_', QStringLiteral("\\_"));
+                text += column + QStringLiteral(" LIKE '") + bound(beginning) + QStringLiteral("%' ESCAPE '\\'");
+                break;
+            }
+        }
         first = false;
     }
     bool ordered = false;

@@ -31,9 +31,10 @@ QString selectAll();
 QString selectAllAssigned();
 // The distinct values of column nn (1 to 10) for the filter bounds.
 QString distinctValues(int column);
-// The filter dialog's selection: "SELECT * FROM rubrica ", a range for each
-// ticked column (bounds as SQL literals, an apostrophe doubled), then the sort
-// keys in order, each column once, empty ones skipped.
+// The filter dialog's selection: "SELECT * FROM rubrica ", a condition for
+// each ticked column by its kind (a range, IN with the listed values, LIKE with
+// the beginning and ESCAPE; values as SQL literals, an apostrophe doubled),
+// then the sort keys in order, each column once, empty ones skipped.
 QString selection(const std::array<FieldFilter, 10>& filters, const std::array<FieldOrder, 10>& orders);
 QString countAll();
 

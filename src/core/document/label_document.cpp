@@ -79,6 +79,17 @@ std::optional<QString> LabelElement::codeColumn() const {
     return fieldColumnName(*column);
 }
 
+FilterKind FieldFilter::kind() const {
+    switch (enabled) {
+        case static_cast<qint16>(FilterKind::OneOf):
+            return FilterKind::OneOf;
+        case static_cast<qint16>(FilterKind::BeginsWith):
+            return FilterKind::BeginsWith;
+        default:
+            return FilterKind::Range;
+    }
+}
+
 bool LabelElement::readsBook() const {
     return elementKind() == ElementKind::BookField || codeColumn().has_value() ||
            (elementKind() == ElementKind::Text && namesBookColumns(text));

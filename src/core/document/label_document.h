@@ -72,12 +72,20 @@ struct AddressBookLink {
     QString lineEnd = kLineEnd;
 };
 
+// How a ticked filter row selects, kept in its enabled flag: between its two
+// values, one of the values its from value lists (separated by ";"), or the
+// values that begin with its from value. Any other ticked value is a range.
+enum class FilterKind : qint16 { Range = 1, OneOf = 2, BeginsWith = 3 };
+
 struct FieldFilter {
     QString fieldName;
     qint16 enabled = 0;
     QString fromValue;
     QString toValue;
     QString lineEnd = kLineEnd;
+
+    FilterKind kind() const;
+    void setKind(FilterKind kind) { enabled = static_cast<qint16>(kind); }
 };
 
 struct FieldOrder {

@@ -82,6 +82,9 @@ const QVector<MessageText>& allMessages() {
         msg::everyLabelFits,
         msg::unusableLabelCount,
         msg::unclosedQuoteToImport,
+        msg::filterRange,
+        msg::filterOneOf,
+        msg::filterBeginsWith,
     };
     return messages;
 }

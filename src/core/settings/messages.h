@@ -130,6 +130,10 @@ inline constexpr MessageText everyLabelFits{"MSG078", "Etichette controllate: %1
 inline constexpr MessageText unusableLabelCount{"MSG079",
                                                 "Record %1: etichette per record %2 non è un numero intero da 0 a 999; "
                                                 "stampato una volta"};
+// The kinds of a filter row.
+inline constexpr MessageText filterRange{"MSG081", "da … a"};
+inline constexpr MessageText filterOneOf{"MSG082", "uno di"};
+inline constexpr MessageText filterBeginsWith{"MSG083", "inizia con"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
