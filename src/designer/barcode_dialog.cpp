@@ -97,15 +97,16 @@ QString BarcodeSample::failureText() const {
         case BarcodeComponent::Problem::OutOfMemory:
             return table_.message(msg::memoryFull);
         case BarcodeComponent::Problem::None:
+        case BarcodeComponent::Problem::CheckDigit:
         case BarcodeComponent::Problem::Library:
             break;
     }
     return component_.error();
 }
 
-BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const QStringList& columnChoices,
+BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book,
                              QWidget* parent)
-    : ElementDialog(element, table, parent), symbology_(element.symbology()) {
+    : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book) {
     setObjectName(QStringLiteral("frmCodiceBarre"));
     setWindowTitle(QStringLiteral("Codice a Barre"));
     if (record_.rotation == 3600) record_.rotation = 0;
@@ -123,6 +124,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     code_->setValidator(capitals_);
     columnCode_ = named(new QRadioButton(QStringLiteral("Colonna"), codeFrame), "optCodiceColonna");
     column_ = named(new QComboBox(codeFrame), "cboCodiceColonna");
+    const QStringList columnChoices = book.choices();
     for (int n = 1; n <= 10; ++n) column_->addItem(columnChoices.value(n - 1, fieldColumnName(n)));
     checkDigitCaption_ = named(new QLabel(QStringLiteral("CD"), codeFrame), "lblCD");
     checkDigit_ = named(new QLineEdit(codeFrame), "txtCheckDigit");
@@ -197,6 +199,11 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(fixedCode_, &QRadioButton::toggled, this, &BarcodeDialog::enableControls);
     connect(column_, &QComboBox::activated, this, [this] {
         columnCode_->setChecked(true);
+        checkDigitFromFirstRecord();
+        redrawSample();
+    });
+    connect(columnCode_, &QRadioButton::clicked, this, [this] {
+        checkDigitFromFirstRecord();
         redrawSample();
     });
     connect(computeCheckDigit_, &QCheckBox::clicked, this, [this] {
@@ -298,12 +305,35 @@ void BarcodeDialog::redrawSample() {
     component.setHumanReadableText(readable_->isChecked());
     component.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
     const LabelElement entered = enteredCode();
-    // A range shows the first label's code; a column a code of its kind.
-    const QString code = entered.codeColumn() ? columnCodeSample(entered) : barcodeText(entered, entered.startValue);
+    // A range shows the first label's code; a column its first record's, else a code of its kind.
+    const QString firstCode = entered.codeColumn() ? firstRecordCode() : QString();
+    const QString code = !entered.codeColumn() ? barcodeText(entered, entered.startValue)
+                         : firstCode.isEmpty() ? columnCodeSample(entered)
+                                               : firstCode;
+    component.setCheckDigit(computesCheckDigit(entered, code));
     component.setText(symbology() == BarcodeSymbology::Code39 ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
     showProgression(entered);
+    if (entered.codeColumn() && isEan(symbology()) && !firstCode.isEmpty()) {
+        // What printing does with the codes, as the first record shows it.
+        progression_->setText(
+            table_.message(computesCheckDigit(entered, firstCode) ? msg::checkDigitComputed : msg::checkDigitVerified)
+                .arg(firstCode));
+        progression_->setVisible(true);
+    }
     sample_->update();
+}
+
+QString BarcodeDialog::firstRecordCode() const {
+    if (!book_.firstRecord) return QString();
+    return (*book_.firstRecord)[column_->currentIndex()].trimmed();
+}
+
+void BarcodeDialog::checkDigitFromFirstRecord() {
+    const QString code = firstRecordCode();
+    if (!isEan(symbology()) || code.isEmpty()) return;
+    computeCheckDigit_->setChecked(code.size() != eanDigits(symbology()));
+    applyCheckDigit();
 }
 
 LabelElement BarcodeDialog::enteredCode() const {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "books/book_summary.h"
 #include "element_dialog.h"
 #include "rendering/barcode_component.h"
 
@@ -42,8 +43,9 @@ private:
 class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
-    // columnChoices names Campo01 to Campo10 as the person knows them; a missing one by its name.
-    BarcodeDialog(const LabelElement& element, const LanguageTable& table, const QStringList& columnChoices,
+    // book names Campo01 to Campo10 as the person knows them (by their names
+    // without a book); a code read from a column is shown as its first record holds it.
+    BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
                   QWidget* parent = nullptr);
 
 private:
@@ -58,8 +60,13 @@ private:
     // The first codes, the last one and the labels the range gives, as they will print.
     void showProgression(const LabelElement& entered);
     BarcodeSymbology symbology() const { return symbology_; }
+    // The chosen column's value in the first selected record, trimmed; empty without one.
+    QString firstRecordCode() const;
+    // An EAN read from a column computes its check digit when the first record lacks it.
+    void checkDigitFromFirstRecord();
 
     BarcodeSymbology symbology_;
+    BoundColumns book_;
     QComboBox* type_;
     QRadioButton* fixedCode_;
     QLineEdit* code_;

@@ -92,7 +92,7 @@ const KindDialog* kindDialog(ElementKind kind) {
          }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns().choices());
+             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns());
          }},
         {ElementKind::Figure, "Figura", Placement::Figure, false,
          [](LabelElement& r, const DialogContext& c) {

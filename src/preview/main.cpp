@@ -28,7 +28,7 @@ const char kUsageLines[] =
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
     "                      [RECORD OPTION] [--pages A-B] [--copies N] [--program-dir DIR]\n"
     "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR]\n"
-    "RECORD OPTION: --labels-per-record N | --labels-per-record-from CampoNN\n";
+    "RECORD OPTION: --labels-per-record N | --labels-per-record-from COLUMN\n";
 
 const char kUsageDetails[] =
     "\n"
@@ -49,10 +49,11 @@ const char kUsageDetails[] =
     "  --labels-per-record N\n"
     "                     print N labels of every record of the address book,\n"
     "                     1 to 999 (default: 1); counters advance on every label\n"
-    "  --labels-per-record-from CampoNN\n"
-    "                     print as many labels of each record as its column\n"
-    "                     CampoNN (Campo01 to Campo10) says, 0 to 999; 0 skips\n"
-    "                     the record, any other value prints it once (--check\n"
+    "  --labels-per-record-from COLUMN\n"
+    "                     print as many labels of each record as its COLUMN\n"
+    "                     (Campo01 to Campo10, or the column's caption in the\n"
+    "                     book, such as Quantità) says, 0 to 999; 0 skips the\n"
+    "                     record, any other value prints it once (--check\n"
     "                     lists those records)\n"
     "  --pages A-B        the pages to print (default: all)\n"
     "  --copies N         copies of each page, printed together, 1 to 999\n"
@@ -153,14 +154,10 @@ int main(int argc, char* argv[]) {
         }
         options.perRecord = *perRecord;
     }
-    if (arguments.options.contains("labels-per-record-from")) {
-        const QString column = arguments.options.value("labels-per-record-from");
-        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(column);
-        if (!perRecord) {
-            return refuse(QStringLiteral("--labels-per-record-from takes a column from Campo01 to Campo10, not ") +
-                          column);
-        }
-        options.perRecord = *perRecord;
+    // A column's caption is known once the label names its book.
+    const QString countColumn = arguments.options.value("labels-per-record-from");
+    if (arguments.options.contains("labels-per-record-from") && countColumn.trimmed().isEmpty()) {
+        return refuse(QStringLiteral("--labels-per-record-from takes a column, Campo01 to Campo10 or its caption"));
     }
     if (!options.pdf.isEmpty()) {
         if (auto problem = checkWritableTarget(options.pdf)) {
@@ -197,6 +194,15 @@ int main(int argc, char* argv[]) {
     }
     RunInput input;
     const std::optional<QString> unreadable = readRunInput(labelPath, jobPath, table, input);
+    if (!unreadable && !countColumn.isEmpty()) {
+        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(countColumn, input.document, directory);
+        if (!perRecord) {
+            return refuse(
+                QStringLiteral("--labels-per-record-from takes a column, Campo01 to Campo10 or its caption, not ") +
+                countColumn);
+        }
+        options.perRecord = *perRecord;
+    }
 
     if (headless) {
         if (unreadable) {

@@ -191,11 +191,15 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 reportBookFailure();
                 break;
             case DrawingFailure::Kind::Element:
-                // Every label and every redraw repeat it: once is enough.
+                // Every redraw repeats it: once is enough.
                 if (!reportedElements_.contains(failure.message())) {
                     reportedElements_.insert(failure.message());
-                    showError(table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text) +
-                              QStringLiteral(" - ") + selection_.selectionText);
+                    elementsLeftOff_
+                        << (failure.record > 0 && !failure.code.isEmpty()
+                                ? table_.message(msg::barcodeNotDrawable)
+                                      .arg(QLocale().toString(failure.record), u'\'' + failure.code + u'\'',
+                                           failure.text)
+                                : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
                 }
                 break;
             case DrawingFailure::Kind::OutOfMemory:
@@ -203,6 +207,21 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 break;
         }
     }
+}
+
+void PreviewWindow::showElementsLeftOff() {
+    if (elementsLeftOff_.isEmpty()) return;
+    // The first lines in the box, every line in its details.
+    constexpr qsizetype kLinesShown = 12;
+    QString text = table_.message(msg::elementsLeftOff).arg(elementsLeftOff_.size()) + QStringLiteral("\n\n") +
+                   elementsLeftOff_.mid(0, kLinesShown).join(u'\n');
+    if (elementsLeftOff_.size() > kLinesShown) text += QStringLiteral("\n…");
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    if (elementsLeftOff_.size() > kLinesShown) box.setDetailedText(elementsLeftOff_.join(u'\n'));
+    elementsLeftOff_.clear();
+    centreOnParent(&box);
+    box.exec();
 }
 
 void PreviewWindow::setLabelsPerRecord(const LabelsPerRecord& perRecord) {
@@ -260,6 +279,7 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
     applyScroll();
     QApplication::restoreOverrideCursor();
     report(failures);
+    showElementsLeftOff();
 }
 
 void PreviewWindow::showPlace() {
@@ -500,6 +520,7 @@ bool PreviewWindow::print() {
     const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
                                       : run.printPages(*device, dialog.range(), dialog.copies());
     QApplication::restoreOverrideCursor();
+    showElementsLeftOff();
     // A cancelled PDF is dropped with its temporary file: the previous one stays.
     if (cancelled) return false;
     // The failure has been shown; labels without their records are no print.

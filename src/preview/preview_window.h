@@ -92,7 +92,9 @@ private:
     void showError(const QString& text);
     void reportBookFailure();
     void showPlace();
+    // Failures are kept as they come; the elements left off are told in one list once the page or the run is done.
     void report(const DrawingFailures& failures);
+    void showElementsLeftOff();
 
     LabelDocument& document_;
     PrintJob job_;
@@ -108,8 +110,9 @@ private:
     QImage page_;
     QString chosenPrinter_;
     QString documentName_;
-    // The elements that could not be drawn, told once per window.
+    // The elements that could not be drawn, told once per window, and those not yet told.
     QSet<QString> reportedElements_;
+    QStringList elementsLeftOff_;
     WaitWindow* wait_ = nullptr;
     bool keptMaximised_ = false;
 

@@ -4,6 +4,7 @@
 
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
+#include "books/column_captions.h"
 #include "document/label_file.h"
 #include "headless_print.h"
 #include "settings/language_table.h"
@@ -59,4 +60,15 @@ QString bookFailureMessage(const SelectionFailure& failure, const AddressBookSel
             break;
     }
     return table.message(msg::cannotOpenBook).arg(book, failure.error.message());
+}
+
+std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const LabelDocument& document,
+                                                     const ProgramDirectory& directory) {
+    if (const std::optional<LabelsPerRecord> byName = labelsPerRecordColumn(name)) return byName;
+    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
+    if (!selection.hasBook()) return std::nullopt;
+    const std::optional<int> column =
+        namedColumn(name, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile));
+    if (!column) return std::nullopt;
+    return LabelsPerRecord{1, fieldColumnName(*column)};
 }

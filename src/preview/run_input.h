@@ -8,6 +8,7 @@
 #include "books/print_selection.h"
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "printing/labels_per_record.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
@@ -17,7 +18,7 @@ enum ExitStatus {
     kPrinted = 0,
     kUnreadableInput = 1,  // a label, job or bound address book that cannot be read
     kBadArguments = 2,
-    kPrintingFailed = 3,  // the output cannot be written, or nothing was printed
+    kPrintingFailed = 3,    // the output cannot be written, or nothing was printed
     kElementsNotDrawn = 4,  // printed, but an element could not be drawn (said once on standard error)
 };
 
@@ -37,6 +38,11 @@ std::optional<QString> readRunInput(const QString& labelPath, const std::optiona
 // it; none when it can, or when the label prints no field of a book.
 std::optional<QString> unreadableBook(const LabelDocument& document, const ProgramDirectory& directory,
                                       const LanguageTable& table);
+
+// Labels per record from the column a command line names: Campo01 to Campo10,
+// or the caption of a column of the label's book; none for another name.
+std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const LabelDocument& document,
+                                                     const ProgramDirectory& directory);
 
 // The words for a selection's failure, naming the book: it cannot be opened,
 // it is locked, or its statement failed.

@@ -188,7 +188,7 @@ private slots:
             {"Ean 8", 7, false, true, "1234567"},
         };
         for (const Case& c : cases) {
-            BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
+            BarcodeDialog dialog(LabelElement{}, noTexts);
             dialog.show();
             auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
             auto* code = control<QLineEdit>(&dialog, "txtCodice");
@@ -215,7 +215,7 @@ private slots:
     // The blank record starts as EAN 8; codes are typed in capitals; the sample reports the
     // check digit it computed, or why it cannot draw the code.
     void barcodeEntryAndSample() {
-        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
+        BarcodeDialog dialog(LabelElement{}, noTexts);
         dialog.show();
         auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
         QCOMPARE(type->currentText(), QStringLiteral("Ean 8"));
@@ -252,7 +252,7 @@ private slots:
             {"Code 128", "", QStringLiteral("Enter the code")},
         };
         for (const Case& c : cases) {
-            BarcodeDialog dialog(LabelElement{}, english, QStringList());
+            BarcodeDialog dialog(LabelElement{}, english);
             dialog.show();
             control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QString::fromLatin1(c.symbology));
             typeInto(control<QLineEdit>(&dialog, "txtCodice"), QString::fromLatin1(c.code));
@@ -264,7 +264,7 @@ private slots:
 
     // A blank code and an EAN code of the wrong length are refused with the length asked for.
     void barcodeConfirmation() {
-        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
+        BarcodeDialog dialog(LabelElement{}, noTexts);
         dialog.show();
         auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
         auto* code = control<QLineEdit>(&dialog, "txtCodice");
@@ -301,7 +301,9 @@ private slots:
     // correction; a code read from a column is each label's own, with the check digit
     // choice for EAN; a stored column opens chosen.
     void matrixCodesAndCodesFromAColumn() {
-        const QStringList columns{"Codice — ART-0001", "Descrizione", "Prezzo", "Quantità", "EAN — 8001234000172"};
+        BoundColumns columns{true, {"Codice", "Descrizione", "Prezzo", "Quantità", "EAN"}, RecordFields{}};
+        (*columns.firstRecord)[0] = QStringLiteral("ART-0001");
+        (*columns.firstRecord)[4] = QStringLiteral("8001234000172");
         BarcodeDialog qr(LabelElement{}, noTexts, columns);
         qr.show();
         control<QComboBox>(&qr, "cmbTipoCodice")->setCurrentText(QStringLiteral("QR Code"));
@@ -360,13 +362,29 @@ private slots:
         QTest::mouseClick(control<QRadioButton>(&ean, "optCodiceFisso"), Qt::LeftButton);
         QVERIFY(!checkDigit->isEnabled());
         QVERIFY(checkDigit->isChecked());
+
+        // A new EAN-13 whose column is chosen: the tick follows the first record's code,
+        // which the sample draws, and the dialog says what printing does with it.
+        BarcodeDialog chosen(LabelElement{}, noTexts, columns);
+        chosen.show();
+        control<QComboBox>(&chosen, "cmbTipoCodice")->setCurrentText(QStringLiteral("Ean 13"));
+        QVERIFY(control<QCheckBox>(&chosen, "chkCheckDigit")->isChecked());
+        auto* eanColumn = control<QComboBox>(&chosen, "cboCodiceColonna");
+        eanColumn->setCurrentIndex(4);
+        emit eanColumn->activated(4);
+        QVERIFY(!control<QCheckBox>(&chosen, "chkCheckDigit")->isChecked());
+        QCOMPARE(control<QLineEdit>(&chosen, "txtCheckDigit")->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(&chosen, "lblProgressione")->text(),
+                 QStringLiteral("Primo record 8001234000172: codice intero, la cifra di controllo è verificata"));
+        QCOMPARE(confirm(chosen), QString());
+        QVERIFY(!chosen.record().computesCheckDigit());
     }
 
     // A Code 3 of 9 range shows, as it is typed, the codes it prints and how many labels it
     // gives; the code box is then only a prefix and may stay empty; the options say what
     // they do, and the sample turns with the rotation.
     void barcodeProgressionShowsWhatPrints() {
-        BarcodeDialog dialog(LabelElement{}, noTexts, QStringList());
+        BarcodeDialog dialog(LabelElement{}, noTexts);
         dialog.show();
         control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 3 of 9"));
         auto* progression = control<QLabel>(&dialog, "lblProgressione");
@@ -550,7 +568,7 @@ private slots:
             return allowed;
         };
         CounterDialog counter(LabelElement{}, noTexts);
-        BarcodeDialog barcode(LabelElement{}, noTexts, QStringList());
+        BarcodeDialog barcode(LabelElement{}, noTexts);
         TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
         QVERIFY(!mixing(counter));
         QVERIFY(!mixing(barcode));
@@ -561,7 +579,7 @@ private slots:
     // offers no handle to change; the look frame holds the controls it shows.
     void dialogsAreSizedToTheirControls() {
         CounterDialog counter(LabelElement{}, noTexts);
-        BarcodeDialog barcode(LabelElement{}, noTexts, QStringList());
+        BarcodeDialog barcode(LabelElement{}, noTexts);
         TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
         FigureDialog figure(LabelElement{}, noTexts, 56.7);
         for (QDialog* dialog : std::initializer_list<QDialog*>{&counter, &barcode, &text, &figure}) {

@@ -511,10 +511,16 @@ private slots:
     void drawingFailuresAreReported_data() {
         QTest::addColumn<int>("damage");
         QTest::addColumn<QStringList>("boxes");
-        const QString barcodeBox = QStringLiteral("barcode");
+        // One list for the page, without the selection's statement.
+        const QString barcodeBox =
+            QStringLiteral("Elementi non stampati: 1\n\nElemento 3 non disegnato: The code must have 8 digits");
+        const QString columnBox = QStringLiteral(
+            "Elementi non stampati: 2\n\nRecord 2, codice a barre '8001234000689': check digit 9, expected 4\n"
+            "Record 4, codice a barre '80012340006': The code must have 12 digits");
         QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QString::fromUtf8(msg::memoryFull.builtIn)};
         QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};
         QTest::newRow("barcode it cannot encode, once for its 24 labels") << 2 << QStringList{barcodeBox};
+        QTest::newRow("EAN-13 read from a column, a whole code among them") << 3 << QStringList{columnBox};
     }
 
     void drawingFailuresAreReported() {
@@ -533,12 +539,29 @@ private slots:
             ean.text = QStringLiteral("not digits");
             ean.width = 30 * kRealSizeCanvasUnitsPerMm;
             ean.height = 10 * kRealSizeCanvasUnitsPerMm;
+            if (damage == 3) {
+                // Computing the check digit, as the dialog offers first: whole codes are verified.
+                QDir().mkpath(run.directory.database());
+                const QString book = run.directory.database() + QStringLiteral("/Clienti.mdb");
+                createBookTemplate(book);
+                BookConnection connection;
+                QVERIFY(connection.open(book));
+                BookAppender appender(connection);
+                for (const char* code : {"8001234000684", "8001234000689", "800123400068", "80012340006"}) {
+                    QVERIFY(!appender.append({QString::fromLatin1(code)}));
+                }
+                QVERIFY(!appender.finish());
+                run.document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+                ean.setSymbology(BarcodeSymbology::Ean13);
+                ean.setComputesCheckDigit(true);
+                ean.setCodeColumn(QStringLiteral("Campo01"));
+                run.job.printCount = 0;
+            }
             run.document.appendElement(ean);
         }
         QStringList shown;
         const auto closer = everyModal<QMessageBox>([&shown](QMessageBox* box) {
-            // Without an address book the selection text after the barcode's complaint is empty.
-            shown << (box->text().endsWith(QStringLiteral(" - ")) ? QStringLiteral("barcode") : box->text());
+            shown << box->text();
             box->accept();
         });
         PreviewWindow window(run.document, run.job, run.directory, run.table);

@@ -300,11 +300,22 @@ TEST_F(PrintRunTest, LabelsPerRecord) {
               QStringLiteral("Record 3: etichette per record 'molti' non è un numero intero da 0 a 999; "
                              "stampato una volta\n"));
 
-    const QStringList refused[] = {{"--labels-per-record", "0"},
-                                   {"--labels-per-record", "1000"},
-                                   {"--labels-per-record", "tre"},
-                                   {"--labels-per-record-from", "Campo11"},
-                                   {"--labels-per-record", "2", "--labels-per-record-from", "Campo03"}};
+    // The column by its caption in the book.
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(directory.database() + QStringLiteral("/Clienti.mdb")));
+        ColumnCaptions captions;
+        captions[2] = QStringLiteral("Quantità");
+        ASSERT_FALSE(writeColumnCaptions(book, captions));
+    }
+    QFile::remove(pdf);
+    ASSERT_EQ(print({"--labels-per-record-from", "Quantità"}), 0) << errors.toStdString();
+    EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), all.mid(0, 24));
+
+    const QStringList refused[] = {
+        {"--labels-per-record", "0"},           {"--labels-per-record", "1000"},
+        {"--labels-per-record", "tre"},         {"--labels-per-record-from", "Campo11"},
+        {"--labels-per-record-from", "Prezzo"}, {"--labels-per-record", "2", "--labels-per-record-from", "Campo03"}};
     for (const QStringList& options : refused) {
         QFile::remove(pdf);
         EXPECT_EQ(print(options), 2) << options.join(u' ').toStdString();

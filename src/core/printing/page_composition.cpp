@@ -265,6 +265,10 @@ ColumnLookup PageLoop::recordLookup() const {
     };
 }
 
+qint64 PageLoop::record() const {
+    return records_ && recordsOpen_ && !recordsExhausted_ ? records_->position() : 0;
+}
+
 void PageLoop::afterElement(int i) {
     const LabelElement& e = document_.elements[i];
     if (e.elementKind() == ElementKind::Counter) {

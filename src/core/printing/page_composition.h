@@ -123,6 +123,8 @@ public:
     ElementValues valuesFor(int element);
     // After element i was drawn: counters and progressive barcodes move on.
     void afterElement(int element);
+    // The current label's record in the selection, from 1; 0 when it prints none.
+    qint64 record() const;
 
 private:
     // A text's ${name} looked up in the current record.

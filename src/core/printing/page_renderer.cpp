@@ -31,8 +31,10 @@ void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const
     for (int i = 1; i <= document.nObj; ++i) {
         ElementValues values = loop.valuesFor(i);
         values.counterOfEnd = counterOfEnd;
-        if (auto complaint = drawElement(surface, barcode, document.elements[i], placement, values)) {
-            failures.append({DrawingFailure::Kind::Element, *complaint, i});
+        const LabelElement& e = document.elements[i];
+        if (auto complaint = drawElement(surface, barcode, e, placement, values)) {
+            const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
+            failures.append({DrawingFailure::Kind::Element, *complaint, i, loop.record(), code});
         }
         loop.afterElement(i);
     }
@@ -51,6 +53,8 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 QString DrawingFailure::message() const {
     switch (kind) {
         case Kind::Element:
+            if (record > 0 && !code.isEmpty())
+                return QStringLiteral("Record %1, barcode '%2': %3").arg(record).arg(code, text);
             return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(text);
         case Kind::OutOfMemory:
             return QStringLiteral("Memory full");

@@ -28,6 +28,9 @@ struct DrawingFailure {
     Kind kind;
     QString text;
     int element = 0;
+    // With Element: the record the label printed (0 for none) and the code a barcode could not draw.
+    qint64 record = 0;
+    QString code = {};
 
     // What the command line says (in English, as its other diagnostics): the
     // element and why, or the text. Windows word it in the program's language.

@@ -121,7 +121,7 @@ private:
     void checkBarcode(qint64 record, int i, const QString& code) {
         const LabelElement& e = document_.elements[i];
         barcode_.setSymbology(e.symbology());
-        barcode_.setCheckDigit(e.computesCheckDigit());
+        barcode_.setCheckDigit(computesCheckDigit(e, code));
         barcode_.setQrCorrection(e.qrCorrection());
         barcode_.setText(code);
         if (barcode_.encodes()) return;

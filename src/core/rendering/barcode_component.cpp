@@ -4,6 +4,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,11 +33,24 @@ int zintSymbology(BarcodeSymbology symbology) {
     return BARCODE_C25STANDARD;
 }
 
+// The EAN check digit of the digits before it: weights 3 and 1 from the right.
+int eanCheckDigit(QStringView digits) {
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        sum += digits[digits.size() - 1 - i].digitValue() * (i % 2 == 0 ? 3 : 1);
+    }
+    return (10 - sum % 10) % 10;
+}
+
+}  // namespace
+
 bool isEan(BarcodeSymbology symbology) {
     return symbology == BarcodeSymbology::Ean8 || symbology == BarcodeSymbology::Ean13;
 }
 
-}  // namespace
+int eanDigits(BarcodeSymbology symbology) {
+    return symbology == BarcodeSymbology::Ean8 ? 8 : 13;
+}
 
 struct BarcodeComponent::Encoded {
     Symbol symbol;
@@ -78,7 +92,16 @@ bool BarcodeComponent::encode(Encoded& encoded) {
             error_ = QStringLiteral("The code must have %1 digits").arg(digits);
             return false;
         }
-        if (!checkDigit_) symbol->symbology = BARCODE_EANX_CHK;
+        if (!checkDigit_) {
+            symbol->symbology = BARCODE_EANX_CHK;
+            const bool allDigits = std::all_of(data.begin(), data.end(), [](QChar c) { return c.isDigit(); });
+            const int expected = allDigits ? eanCheckDigit(QStringView(data).chopped(1)) : -1;
+            if (allDigits && data.back().digitValue() != expected) {
+                problem_ = Problem::CheckDigit;
+                error_ = QStringLiteral("check digit %1, expected %2").arg(data.back()).arg(expected);
+                return false;
+            }
+        }
     }
     const QByteArray bytes = data.toUtf8();
     if (bytes.isEmpty()) {

@@ -8,6 +8,10 @@
 
 class QPainter;
 
+bool isEan(BarcodeSymbology symbology);
+// An EAN code's digits with its check digit: 8 or 13.
+int eanDigits(BarcodeSymbology symbology);
+
 // The barcode drawing engine of labels, dialogs and the canvas, built on
 // libzint. Callers set the symbology, check digit, turns, ink, readable text
 // and code, then draw into a pixel rectangle of a device: bars (and the
@@ -37,7 +41,7 @@ public:
     bool encodes();
     // Why the last code could not be drawn, for windows that word it in the
     // program's language; the barcode library's own reasons are its text.
-    enum class Problem { None, OutOfMemory, DigitCount, NoCode, Library };
+    enum class Problem { None, OutOfMemory, DigitCount, CheckDigit, NoCode, Library };
     Problem problem() const { return problem_; }
     // With DigitCount: the digits the code must have.
     int expectedDigits() const { return expectedDigits_; }

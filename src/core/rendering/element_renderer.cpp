@@ -127,7 +127,6 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
 std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
                                    const ElementPlacement& placement, const ElementValues& values) {
     barcode.setSymbology(e.symbology());
-    barcode.setCheckDigit(e.computesCheckDigit());
     barcode.setQuarterTurns(e.rotation / 900);
     barcode.setInkColor(colorFromRgbValue(e.color));
     barcode.setHumanReadableText(e.showsDigits());
@@ -136,6 +135,7 @@ std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& ba
     const QString code = e.codeColumn() && showsStoredText(placement) ? columnCodeSample(e) : printedCode(e, values);
     // A record without a code leaves the label without the barcode.
     if (code.isEmpty() && e.codeColumn()) return std::nullopt;
+    barcode.setCheckDigit(computesCheckDigit(e, code));
     barcode.setText(code);
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left, e.top)), box));
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
@@ -231,6 +231,12 @@ QString barcodeText(const LabelElement& element, const QString& currentValue) {
 QString printedCode(const LabelElement& element, const ElementValues& values) {
     if (element.codeColumn()) return values.fieldText.value_or(QString()).trimmed();
     return barcodeText(element, values.currentValue);
+}
+
+bool computesCheckDigit(const LabelElement& element, const QString& code) {
+    const bool whole =
+        element.codeColumn() && isEan(element.symbology()) && code.size() == eanDigits(element.symbology());
+    return element.computesCheckDigit() && !whole;
 }
 
 QString columnCodeSample(const LabelElement& element) {

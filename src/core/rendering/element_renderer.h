@@ -76,6 +76,10 @@ QString barcodeText(const LabelElement& element, const QString& currentValue);
 // The code a barcode prints on a label: its column's value (trimmed; empty
 // without a record), else its text and the range's current value.
 QString printedCode(const LabelElement& element, const ElementValues& values);
+// Whether a barcode's code gets its check digit computed: as the element says,
+// but an EAN read from a column whose value already has every digit is taken
+// whole and its check digit verified.
+bool computesCheckDigit(const LabelElement& element, const QString& code);
 // What the canvas shows of a barcode whose code comes from a column: a code of
 // its symbology that the component draws, the column's name where it can.
 QString columnCodeSample(const LabelElement& element);

@@ -85,6 +85,9 @@ const QVector<MessageText>& allMessages() {
         msg::filterRange,
         msg::filterOneOf,
         msg::filterBeginsWith,
+        msg::elementsLeftOff,
+        msg::checkDigitVerified,
+        msg::checkDigitComputed,
     };
     return messages;
 }

@@ -134,6 +134,12 @@ inline constexpr MessageText unusableLabelCount{"MSG079",
 inline constexpr MessageText filterRange{"MSG081", "da … a"};
 inline constexpr MessageText filterOneOf{"MSG082", "uno di"};
 inline constexpr MessageText filterBeginsWith{"MSG083", "inizia con"};
+// Above the list of elements a print or a page left off: %1 how many.
+inline constexpr MessageText elementsLeftOff{"MSG084", "Elementi non stampati: %1"};
+// An EAN read from a column, as its first record holds it: %1 the code.
+inline constexpr MessageText checkDigitVerified{"MSG085",
+                                                "Primo record %1: codice intero, la cifra di controllo è verificata"};
+inline constexpr MessageText checkDigitComputed{"MSG086", "Primo record %1: la cifra di controllo è calcolata"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};

@@ -37,7 +37,7 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::FixedText,
                                                     BoundColumns{true, {}, {}}));
     windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::BookField));
-    windows_.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts_, QStringList()));
+    windows_.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts_));
     windows_.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts_, 10.0));
     windows_.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts_));
     windows_.push_back(std::make_unique<LabelChooser>(directory, noTexts_));
