@@ -87,7 +87,7 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     align->setObjectName(QStringLiteral("Menu_Allinea"));
     const std::pair<const char*, const char*> alignments[] = {
         {"Menu_AllineaSinistra", "&Sinistra"},
-        {"Menu_AllineaAlto", "Alto"},
+        {"Menu_AllineaAlto", "&Alto"},
         {"Menu_AllineaDestra", "&Destra"},
         {"Menu_AllineaBasso", "&Basso"},
         {"Menu_CentraOrizzontale", "Centra &Orizzontale"},

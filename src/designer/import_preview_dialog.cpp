@@ -58,6 +58,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview&
     connect(separators_, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::splitAgain);
 
     const ConfirmButtons buttons = confirmButtons(this);
+    buttons.confirm->setText(QStringLiteral("&Importa"));
     connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 

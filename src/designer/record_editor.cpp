@@ -130,6 +130,11 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     dataLayout->addWidget(frame);
     dataLayout->addStretch();
     dataLayout->addLayout(dataButtons);
+    // Enter takes the shown page's own button: the form's "Ok", the list's "Esci".
+    connect(pages_, &QStackedWidget::currentChanged, this, [ok, close](int page) {
+        ok->setDefault(page == 1);
+        close->setDefault(page == 0);
+    });
     connect(ok, &QPushButton::clicked, this, &RecordEditor::confirmRecord);
     connect(cancel, &QPushButton::clicked, this, &RecordEditor::cancelRecord);
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "language_application.h"
@@ -58,8 +59,17 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
                           : table_.message(msg::labelsChecked).arg(labels, locale.toString(check.problemCount)));
     problems_->clear();
     labels_.clear();
+    // As wide as its lines, the longest of the first ones measured, within the screen.
+    constexpr int kMeasuredLines = 200;
+    int widest = 0;
     for (const RunProblem& problem : check.problems) {
-        problems_->addItem(runProblemText(table_, problem));
+        const QString line = runProblemText(table_, problem, check.captions);
+        if (problems_->count() < kMeasuredLines)
+            widest = qMax(widest, problems_->fontMetrics().horizontalAdvance(line));
+        problems_->addItem(line);
         labels_.append(problem.record);
     }
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
+    problems_->setMinimumWidth(qBound(640, widest + 2 * problems_->frameWidth() + 32, most));
 }

@@ -2,6 +2,7 @@
 
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
+#include "books/column_captions.h"
 #include "printing/run_check.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -22,7 +23,10 @@ ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, con
                        : table.message(msg::bookCannotBeOpenedFullStop));
         return kUnreadableInput;
     }
-    for (const RunProblem& problem : check.problems) out << runProblemText(table, problem) << '\n';
+    const ColumnCaptions captions = selection.hasBook()
+                                        ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
+                                        : ColumnCaptions{};
+    for (const RunProblem& problem : check.problems) out << runProblemText(table, problem, captions) << '\n';
     if (check.problemCount > check.problems.size()) {
         out << QStringLiteral("... %1 more\n").arg(check.problemCount - check.problems.size());
     }

@@ -186,9 +186,15 @@ void NewLabelDialog::showFormats() {
     for (int row = 0; row < labelList_->count(); ++row) {
         if (labelList_->item(row)->data(kFormatRole).isValid()) {
             labelList_->setCurrentRow(row);
-            break;
+            confirmButton_->setEnabled(true);
+            return;
         }
     }
+    // Nothing to confirm; a search that found nothing shows no format's data either.
+    confirmButton_->setEnabled(false);
+    if (search_->text().trimmed().isEmpty()) return;
+    sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : "));
+    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : "));
 }
 
 void NewLabelDialog::formatSelected(int row) {

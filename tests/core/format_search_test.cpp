@@ -21,9 +21,13 @@ TEST(FormatSearch, EveryWordInTheNameSizeOrLibrary) {
         {"l7160", {{1, 0}}},
         {"avery 8160", {{1, 1}}},
         {"  63.5  ", {{1, 0}, {1, 1}}},
-        {"70 x 37", {{0, 0}}},  // words, not a phrase: "x" and "70", "37" anywhere
+        {"70 x 37", {{0, 0}}},
         {"A4 24", {{0, 0}, {0, 1}}},
         {"L7160 64", {}},
+        // Sizes as people type them: a decimal comma, with or without spaces around the x.
+        {"63,5 x 38,1", {{1, 0}, {1, 1}}},
+        {"63.5x38.1", {{1, 0}, {1, 1}}},
+        {"64X33,9", {{0, 1}}},
         {"", {}},
         {"   ", {}},
     };

@@ -194,8 +194,9 @@ private slots:
             fifth->setText(QStringLiteral("   "));
             click(&editor, "cmdOk");
             QCOMPARE(refused, QStringLiteral("Inserire dati almeno in un campo"));
+            // Enter in the form confirms it.
             fifth->setText(QStringLiteral("  l'Aquila  "));
-            click(&editor, "cmdOk");
+            QTest::keyClick(fifth, Qt::Key_Return);
             QCOMPARE(selectedField(editor, 4), QStringLiteral("l'Aquila"));
 
             click(&editor, "cmdModifica");

@@ -778,6 +778,15 @@ TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
     EXPECT_EQ(second.captured(2), QStringLiteral("Corso Vittorio Emanuele 5"));
     EXPECT_EQ(fourth.captured(1), QStringLiteral("4"));
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("out.pdf"))));
+    // A column with a caption is named by it.
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        ColumnCaptions captions;
+        captions[1] = QStringLiteral("Indirizzo");
+        ASSERT_FALSE(writeColumnCaptions(book, captions));
+    }
+    EXPECT_TRUE(QString::fromUtf8(check().out).startsWith(QStringLiteral("Record 2, Indirizzo 'Corso Vittorio")));
 
     // Marked to shrink, the same streets print inside their labels and the check is clean.
     document.elements[1].setShrinksToFit(true);
@@ -812,7 +821,7 @@ TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
     }
     const ToolRun cut = check();
     EXPECT_EQ(cut.exitCode, 4);
-    EXPECT_TRUE(QString::fromUtf8(cut.out).startsWith(QStringLiteral("Record 3, Campo02 'Lungotevere")))
+    EXPECT_TRUE(QString::fromUtf8(cut.out).startsWith(QStringLiteral("Record 3, Indirizzo 'Lungotevere")))
         << cut.out.toStdString();
 
     // From the label's left, every street fits, the long one shrunk.

@@ -139,6 +139,16 @@ private slots:
                 QCOMPARE(list->currentRow(), 1);
                 QVERIFY(!(list->item(0)->flags() & Qt::ItemIsSelectable));
                 QCOMPARE(box->currentText(), QStringLiteral("Avery A4"));
+                // A search that finds nothing shows no format and confirms none.
+                QTest::keyClicks(control<QLineEdit>(dialog, "txtCerca"), QStringLiteral(" nessuno"));
+                QCOMPARE(list->count(), 0);
+                QVERIFY(!control<QPushButton>(dialog, "cmdConferma")->isEnabled());
+                QVERIFY(control<QLabel>(dialog, "lblDimensioni")->text().endsWith(QStringLiteral(": ")));
+                QTest::keyClick(control<QLineEdit>(dialog, "txtCerca"), Qt::Key_End);
+                for (int i = 0; i < 8; ++i) {
+                    QTest::keyClick(control<QLineEdit>(dialog, "txtCerca"), Qt::Key_Backspace);
+                }
+                QCOMPARE(list->currentRow(), 1);
                 QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
             });
         QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));

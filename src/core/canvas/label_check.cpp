@@ -2,10 +2,13 @@
 
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
+#include "books/column_captions.h"
 
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                      const ProgramDirectory& directory, const QString& counterOfEnd) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, perRecord);
-    return checkRun(document, job, book.records(), counterOfEnd);
+    RunCheck check = checkRun(document, job, book.records(), counterOfEnd);
+    if (selection.hasBook()) check.captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
+    return check;
 }

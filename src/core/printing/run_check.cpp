@@ -187,11 +187,14 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     return result;
 }
 
-QString runProblemText(const LanguageTable& table, const RunProblem& problem) {
+QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
     const QLocale locale;
     const QString quoted = u'\'' + problem.value + u'\'';
     const QString record = locale.toString(problem.record);
-    const QString what = problem.column.isEmpty() ? quoted : problem.column + u' ' + quoted;
+    const std::optional<int> column = fieldColumnNumber(problem.column);
+    const QString columnName =
+        column && !captions[*column - 1].trimmed().isEmpty() ? captions[*column - 1].trimmed() : problem.column;
+    const QString what = columnName.isEmpty() ? quoted : columnName + u' ' + quoted;
     if (problem.kind == RunProblem::Kind::Barcode) {
         return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
@@ -28,6 +30,8 @@ struct RunCheck {
     QVector<RunProblem> problems;
     qint64 problemCount = 0;
     bool bookFailed = false;
+    // The book's captions of its columns, Campo01 first, by which the lines name them; empty: by name.
+    std::array<QString, 10> captions;
 
     static constexpr int kMostListed = 10000;
 };
@@ -40,5 +44,7 @@ struct RunCheck {
 // measured as the designer's canvas measures them.
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd);
 
-// "Record 17, Campo02 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the table's language.
-QString runProblemText(const LanguageTable& table, const RunProblem& problem);
+// "Record 17, Via 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the
+// table's language, the column by its caption where it has one.
+QString runProblemText(const LanguageTable& table, const RunProblem& problem,
+                       const std::array<QString, 10>& captions = {});
