@@ -17,9 +17,14 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/program_directory.h"
+#include "settings/settings.h"
 
 LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), listed_(directory.label()) {
+    const QString last = labelFolder(directory.settingsFile());
+    if (!last.isEmpty() && QFileInfo(last).canonicalFilePath() != QFileInfo(listed_).canonicalFilePath()) {
+        alsoListed_ = last;
+    }
     setObjectName(QStringLiteral("frmLabelApri"));
     setWindowTitle(QStringLiteral("Apri Etichetta"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -54,14 +59,20 @@ std::optional<QString> LabelChooser::choose(const ProgramDirectory& directory, c
                                             QWidget* parent) {
     LabelChooser chooser(directory, table, parent);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
-    return chooser.listedDirectory() + u'/' + chooser.chosenFile();
+    return chooser.chosenPath();
 }
 
 void LabelChooser::fill() {
     list_->clear();
     for (const QString& file : labelFilesIn(listed_)) {
         auto* entry = new QListWidgetItem(file.chopped(4), list_);
-        entry->setData(Qt::UserRole, file);
+        entry->setData(Qt::UserRole, listed_ + u'/' + file);
+    }
+    // The other folder's labels say where they are.
+    const QString where = QDir::toNativeSeparators(alsoListed_);
+    for (const QString& file : alsoListed_.isEmpty() ? QStringList() : labelFilesIn(alsoListed_)) {
+        auto* entry = new QListWidgetItem(file.chopped(4) + QStringLiteral(" \u2014 ") + where, list_);
+        entry->setData(Qt::UserRole, alsoListed_ + u'/' + file);
     }
     list_->setCurrentRow(-1);
     confirm_->setEnabled(list_->count() > 0);
@@ -73,6 +84,7 @@ void LabelChooser::browse() {
                                                         table_.message(msg::labelFileFilter));
     if (picked.isEmpty()) return;
     listed_ = QFileInfo(picked).absolutePath();
+    alsoListed_.clear();
     fill();
 }
 
@@ -82,7 +94,7 @@ void LabelChooser::deleteSelected() {
     if (!confirmEntryDeletion(this, windowTitle(), table_.message(msg::confirmLabelDeletion), selected->text())) {
         return;
     }
-    QFile file(listed_ + u'/' + selected->data(Qt::UserRole).toString());
+    QFile file(selected->data(Qt::UserRole).toString());
     if (!file.remove()) QMessageBox::critical(this, windowTitle(), file.errorString());
     fill();
 }

@@ -9,8 +9,9 @@ class ProgramDirectory;
 class QListWidget;
 class QPushButton;
 
-// "Apri Etichetta": the label files of the LABEL directory, or of the
-// directory of a file picked by browsing; a file can be deleted here.
+// "Apri Etichetta": the label files of the LABEL directory and, after them,
+// of the folder a label was last saved into or opened from; or those of the
+// directory of a file picked by browsing. A file can be deleted here.
 class LabelChooser : public QDialog {
     Q_OBJECT
 public:
@@ -21,7 +22,8 @@ public:
                                          QWidget* parent);
 
     const QString& listedDirectory() const { return listed_; }
-    const QString& chosenFile() const { return chosen_; }
+    // The confirmed file's path.
+    const QString& chosenPath() const { return chosen_; }
 
 private:
     void fill();
@@ -31,6 +33,7 @@ private:
 
     const LanguageTable& table_;
     QString listed_;
+    QString alsoListed_;  // the last folder, when it is another
     QString chosen_;
     QListWidget* list_;
     QPushButton* confirm_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/settings.h"
 #include "settings/window_caption.h"
 
 namespace {
@@ -67,6 +69,7 @@ bool LabelFileCommands::open(const QString& path) {
                     screen ? screen->geometry().size() : QSize(1024, 768));
     view_.forgetPlaces();
     session_.openLabel(std::move(read), path);
+    saveLabelFolder(QFileInfo(path).absolutePath(), directory_.settingsFile());
     view_.redraw();
     // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
     const LabelDocument& opened = session_.document();
@@ -89,6 +92,7 @@ bool LabelFileCommands::saveTo(const QString& path) {
         return false;
     }
     view_.captionChanged();
+    saveLabelFolder(QFileInfo(path).absolutePath(), directory_.settingsFile());
     return true;
 }
 
@@ -106,7 +110,10 @@ void LabelFileCommands::saveAs() {
 
 std::optional<QString> LabelFileCommands::chooseSaveTarget() {
     const QString& file = session_.file();
-    const QString suggested = namesADirectory(file) ? file : directory_.label() + u'/' + file;
+    // A label never saved goes where the last one went, LABEL before that.
+    const QString lastFolder = labelFolder(directory_.settingsFile());
+    const QString suggested =
+        namesADirectory(file) ? file : (lastFolder.isEmpty() ? directory_.label() : lastFolder) + u'/' + file;
     QFileDialog dialog(view_.window, table_.message(msg::saveAsTitle), suggested, table_.message(msg::labelFileFilter));
     dialog.setObjectName(QStringLiteral("dlgSalva"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -36,11 +36,7 @@
 #include "settings/window_caption.h"
 #include "toolbar_icons.h"
 
-namespace {
-
-constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
-
-}  // namespace
+namespace {}  // namespace
 
 MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets,
                        QWidget* parent)
@@ -405,8 +401,8 @@ void MainWindow::redraw() {
 
     shown_ = session_.document();
     layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
-    const double labelRight = firstLabelRight(shown_, layout_);
-    measureCanvasElements(shown_, *area_, zoom_.factor(), {}, labelRight);
+    const LabelEdge labelEdge = firstLabelEdge(shown_, layout_);
+    measureCanvasElements(shown_, *area_, zoom_.factor(), {}, labelEdge);
     CanvasView view{gridVisible_, {}};
     if (showsRunLabel()) {
         shownLabel_.follow(session_.document(), *countedSelection_, layout_,
@@ -421,10 +417,10 @@ void MainWindow::redraw() {
     // What the canvas draws and finds elements by; the label and its saves keep the stored texts.
     drawn_ = shown_;
     if (!view.values.isEmpty()) {
-        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values, labelRight);
+        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values, labelEdge);
     } else if (boundCaptions_ != ColumnCaptions{}) {
         nameFieldsByCaption(drawn_, boundCaptions_);
-        measureCanvasElements(drawn_, *area_, zoom_.factor(), {}, labelRight);
+        measureCanvasElements(drawn_, *area_, zoom_.factor(), {}, labelEdge);
     }
     const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
                        qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));
@@ -468,10 +464,7 @@ void MainWindow::showRecordNames() {
 }
 
 void MainWindow::applyScroll() {
-    const WindowMetrics m = area_->metrics();
-    area_->place(layout_.picture.topLeft() + QPointF(kShift, kShift),
-                 QSizeF(layout_.labelRightExtent * 1.2 - (m.window.width() + m.verticalBarWidth),
-                        layout_.labelBottomExtent * 1.3 - (m.window.height() + m.horizontalBarHeight)));
+    area_->place(layout_.picture.topLeft() + QPointF(kPictureShiftTwips, kPictureShiftTwips), layout_.scrollReach);
 }
 
 bool MainWindow::openLabel(const QString& path) {

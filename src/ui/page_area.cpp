@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "document/units.h"
 
@@ -84,6 +85,20 @@ void PageArea::place(QPointF homeTwips, QSizeF fullScrollTwips) {
     horizontal_->raise();
     vertical_->raise();
     corner_->raise();
+}
+
+void PageArea::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const bool across = (event->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    QScrollBar* bar = across ? horizontal_ : vertical_;
+    const int turned = delta.y() != 0 ? delta.y() : delta.x();
+    if (!bar->isVisible() || turned == 0) {
+        event->ignore();
+        return;
+    }
+    // A notch of the wheel (120) moves a tenth of the way.
+    bar->setValue(bar->value() - qRound(turned / 12.0));
+    event->accept();
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

@@ -47,6 +47,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel scrolls down and up, with Shift (or tilted) across, where a bar shows.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QLabel* shadow_;

@@ -15,6 +15,7 @@
 #include "canvas/insertion.h"
 #include "canvas/picture_element.h"
 #include "document/label_file.h"
+#include "document/units.h"
 #include "label_fixture.h"
 
 namespace {
@@ -89,18 +90,25 @@ TEST(CanvasLayout, FitsTheSheetAndTellsThePrintJob) {
     EXPECT_NEAR(centred.picture.center().x(), 13455 / 2.0, 1e-6);
 }
 
-TEST(CanvasLayout, ScrollBarsFollowTheFirstLabel) {
-    // At zoom 1.8 the A4 picture overflows the window, yet its first label (70 × 37 mm) fits across.
+TEST(CanvasLayout, ScrollBarsReachTheFirstLabelAndTheWholeSheet) {
+    // At zoom 1.8 the A4 picture overflows the window both ways, though its first label (70 × 37 mm) fits.
     const CanvasLayout a4 = canvasLayout(window12000(30000), a4Sheet3x8(), 1.8);
     EXPECT_NEAR(a4.labelRightExtent, std::nearbyint(70 * 12000.0 / 210 * 1.8), 0.5);
-    EXPECT_FALSE(a4.horizontalBar);
-    LabelDocument wide = a4Sheet3x8();
-    wide.format.labelWidth = 200;
-    EXPECT_TRUE(canvasLayout(window12000(30000), wide, 1.8).horizontalBar);
+    EXPECT_TRUE(a4.horizontalBar);
+    EXPECT_TRUE(a4.verticalBar);
     LabelDocument tall = a4Sheet3x8();
     tall.format.labelHeight = 290;
     EXPECT_TRUE(canvasLayout(window12000(30000), tall, 1.8).verticalBar);
-    EXPECT_FALSE(canvasLayout(window12000(30000), a4Sheet3x8(), 1.8).verticalBar);
+    // At zoom 0.6 in a short window the sheet's lower part is below it: the bar reaches the sheet's bottom.
+    const WindowMetrics shortWindow = window12000(9000);
+    const CanvasLayout small = canvasLayout(shortWindow, a4Sheet3x8(), 0.6);
+    EXPECT_FALSE(small.horizontalBar);
+    ASSERT_TRUE(small.verticalBar);
+    const double visible = 9000 - (600 + 300 + 255);
+    EXPECT_NEAR(small.scrollReach.height(), small.picture.bottom() + 2 * kPictureShiftTwips - visible, 1e-6);
+    // A window the whole sheet fits in has no bars.
+    const CanvasLayout whole = canvasLayout(window12000(30000), a4Sheet3x8(), 0.6);
+    EXPECT_FALSE(whole.horizontalBar || whole.verticalBar);
 }
 
 TEST(CanvasPage, GridOutlineAndLabelColour) {
@@ -152,6 +160,38 @@ TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
     EXPECT_EQ(counters.elements[1].extentWidth, texts.elements[1].extentWidth);
     const CanvasLayout a4 = canvasLayout(window12000(), counters, 1.0);
     EXPECT_EQ(canvasPicture(counters, a4), canvasPicture(texts, a4));
+}
+
+// A text that shrinks to fit ends, at every zoom, as on paper: within the label,
+// half a millimetre clear of its right edge, measured in the face the screen draws.
+TEST(CanvasPage, AShrunkTextEndsClearOfTheLabelsEdge) {
+    LabelDocument document = a4Sheet3x8();
+    for (const double zoom : {0.6, 1.0, 1.4}) {
+        const CanvasLayout layout = canvasLayout(window12000(), document, zoom);
+        const double k = layout.scale.unitsPerMm;
+        LabelDocument shown = document;
+        LabelElement text = textElement(
+            QStringLiteral("TXT"), QStringLiteral("Confezione da 12 vasetti di marmellata di albicocche biologiche"));
+        text.fontSize = static_cast<float>(8 * kTwipsPerMm / k);
+        text.left = static_cast<float>(3 * k);
+        text.top = static_cast<float>(10 * k);
+        text.rotation = 0;
+        text.setShrinksToFit(true);
+        shown.appendElement(text);
+        const QImage drawn = canvasPicture(shown, layout);
+        const int edge = qRound(70 * k * zoom / 15);
+        int inked = 0;
+        for (int y = qRound(10 * k * zoom / 15); y < qRound(16 * k * zoom / 15); ++y) {
+            for (int x = 0; x < edge + 20; ++x) {
+                // The text's red ink, not the label's outline.
+                const QRgb pixel = drawn.pixel(x, y);
+                if (qRed(pixel) > 128 && qGreen(pixel) < 128) inked = qMax(inked, x);
+            }
+        }
+        EXPECT_GT(inked, edge / 2) << zoom;
+        // A glyph's ink may pass its advance by a pixel.
+        EXPECT_LE(inked, edge - qRound(0.5 * k * zoom / 15) + 1) << zoom;
+    }
 }
 
 TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {

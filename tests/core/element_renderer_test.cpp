@@ -336,25 +336,30 @@ TEST(ElementRenderer, ShrinkingToFitTheLabel) {
     struct Case {
         double width;
         double labelRight;
+        double keepOff;
         qint32 rotation;
         double factor;
     };
     const Case cases[] = {
-        {500, 2000, 0, 1},
-        {1000, 2000, 0, 1},
-        {2000, 2000, 0, 0.5},
-        {1600, 2000, 3600, 0.625},
-        {4000, 2000, 0, 0.5},
-        {2000, 2000, 900, 1},
-        {2000, std::numeric_limits<double>::infinity(), 0, 1},
+        {500, 2000, 0, 0, 1},
+        {1000, 2000, 0, 0, 1},
+        {2000, 2000, 0, 0, 0.5},
+        {1600, 2000, 0, 3600, 0.625},
+        // What it keeps free before the edge is room it does not take.
+        {1000, 2000, 200, 0, 0.8},
+        {800, 2000, 200, 0, 1},
+        {4000, 2000, 0, 0, 0.5},
+        {2000, 2000, 0, 900, 1},
+        {2000, std::numeric_limits<double>::infinity(), 0, 0, 1},
     };
     for (const Case& c : cases) {
         text.rotation = c.rotation;
-        EXPECT_DOUBLE_EQ(shrinkFactor(text, c.width, c.labelRight), c.factor) << c.width << " " << c.rotation;
+        EXPECT_DOUBLE_EQ(shrinkFactor(text, c.width, c.labelRight, c.keepOff), c.factor)
+            << c.width << " " << c.rotation;
     }
     text.setShrinksToFit(false);
     EXPECT_EQ(text.base, 0.0f);
-    EXPECT_DOUBLE_EQ(shrinkFactor(text, 4000, 2000), 1);
+    EXPECT_DOUBLE_EQ(shrinkFactor(text, 4000, 2000, 0), 1);
     text.base = 12.5f;
     EXPECT_FALSE(text.shrinksToFit());
     text.setShrinksToFit(false);

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <limits>
@@ -51,6 +52,7 @@
 #include "margins_dialog.h"
 #include "modal_dialog.h"
 #include "new_label_dialog.h"
+#include "page_area.h"
 #include "print_start_dialog.h"
 #include "printing/sheet_geometry.h"
 #include "printing/sheet_library.h"
@@ -334,6 +336,21 @@ private slots:
         QCOMPARE(d.window->zoomFactor(), 0.6);
         QVERIFY(!d.button("Zoom-")->isEnabled());
 
+        // Every zoom reaches the whole sheet: in a short window the wheel scrolls down to its bottom.
+        d.window->resize(1000, 420);
+        QApplication::processEvents();
+        auto* area = d.window->findChild<PageArea*>();
+        QScrollBar* down = nullptr;
+        for (QScrollBar* bar : area->findChildren<QScrollBar*>()) {
+            if (bar->orientation() == Qt::Vertical) down = bar;
+        }
+        QVERIFY(down && down->isVisible());
+        const QPoint inside = area->rect().center();
+        QWheelEvent notch(inside, area->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        for (int i = 0; i < 20; ++i) QApplication::sendEvent(area, &notch);
+        QCOMPARE(down->value(), down->maximum());
+
         d.button("Griglia")->trigger();
         QVERIFY(d.window->gridVisible());
         QVERIFY(d.item("Menu_Opzioni_Griglia")->isChecked());
@@ -370,6 +387,31 @@ private slots:
         QVERIFY(QFile::exists(d.window->currentLabelFile()));
         QVERIFY(!d.window->history().isModified());
         QVERIFY(d.window->windowTitle().contains(saved));
+    }
+
+    // A new label is offered the folder the last one was saved into, and the label chooser
+    // lists that folder's labels after those of LABEL, each saying where it is.
+    void labelsGoWhereTheLastOneWent() {
+        Designer d;
+        d.labelFile("A.lbl");
+        d.newLabel();
+        const QString documents = QDir(d.root.filePath(QStringLiteral("Documenti"))).absolutePath();
+        QVERIFY(QDir().mkpath(documents));
+        QVERIFY(d.window->saveLabel(documents + QStringLiteral("/Clienti.lbl")));
+        d.newLabel();
+        QString offered;
+        chooseFile(documents + QStringLiteral("/Scaffali.lbl"), &offered);
+        d.window->command(QStringLiteral("Salva"));
+        QCOMPARE(QFileInfo(offered).absolutePath(), documents);
+        LabelChooser chooser(d.directory, d.language.table);
+        auto* list = control<QListWidget>(&chooser, "lstEtichette");
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+        const QString where = QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(documents);
+        QCOMPARE(shown, (QStringList{"A", QStringLiteral("Clienti") + where, QStringLiteral("Scaffali") + where}));
+        list->setCurrentRow(1);
+        QTest::mouseClick(control<QPushButton>(&chooser, "cmdConferma"), Qt::LeftButton);
+        QCOMPARE(chooser.chosenPath(), documents + QStringLiteral("/Clienti.lbl"));
     }
 
     void aFailedSaveIsReportedAndTheLabelStaysModified() {
@@ -988,8 +1030,7 @@ private slots:
         list->setCurrentRow(2);
         QTest::mouseClick(control<QPushButton>(&chooser, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(chooser.listedDirectory() + u'/' + chooser.chosenFile(),
-                 d.directory.label() + QStringLiteral("/c.LBL"));
+        QCOMPARE(chooser.chosenPath(), d.directory.label() + QStringLiteral("/c.LBL"));
 
         const QString other = d.root.filePath(QStringLiteral("Etichette"));
         QVERIFY(QDir().mkpath(other));

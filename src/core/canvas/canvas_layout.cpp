@@ -1,5 +1,6 @@
 #include "canvas/canvas_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "printing/sheet_geometry.h"
@@ -15,10 +16,20 @@ CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& doc
     const double k = layout.scale.twipsPerMm();
     layout.labelRightExtent = std::nearbyint((double(f.leftMargin) + layout.stripMm + f.labelWidth) * k);
     layout.labelBottomExtent = std::nearbyint((double(f.topMargin) + f.labelHeight) * k);
-    layout.horizontalBar = layout.labelRightExtent > metrics.window.width() - metrics.verticalBarWidth;
-    layout.verticalBar =
-        layout.labelBottomExtent >
+    const double visibleWidth = metrics.window.width() - metrics.verticalBarWidth;
+    const double visibleHeight =
         metrics.window.height() - (metrics.toolBarHeight + metrics.statusBarHeight + metrics.horizontalBarHeight);
+    // The picture's far edges with the shift and shadow around it: every zoom reaches the whole sheet.
+    constexpr double kAround = 2 * kPictureShiftTwips;
+    const double sheetRight = layout.picture.right() + kAround;
+    const double sheetBottom = layout.picture.bottom() + kAround;
+    layout.horizontalBar = layout.labelRightExtent > visibleWidth || sheetRight > visibleWidth;
+    layout.verticalBar = layout.labelBottomExtent > visibleHeight || sheetBottom > visibleHeight;
+    layout.scrollReach =
+        QSizeF(std::max(layout.labelRightExtent * 1.2 - (metrics.window.width() + metrics.verticalBarWidth),
+                        sheetRight - visibleWidth),
+               std::max(layout.labelBottomExtent * 1.3 - (metrics.window.height() + metrics.horizontalBarHeight),
+                        sheetBottom - visibleHeight));
     return layout;
 }
 

@@ -9,6 +9,9 @@
 #include "document/print_job.h"
 #include "printing/page_fit.h"
 
+// Twips between the window's edge, the page picture and its shadow.
+inline constexpr double kPictureShiftTwips = 120;
+
 // Where the designer's page picture goes in its window and what a print job
 // learns from it. Lengths are twips of the window; the sheet is millimetres.
 struct CanvasLayout {
@@ -19,9 +22,11 @@ struct CanvasLayout {
     // The right and bottom edge of the first label, at the zoom, whole twips.
     double labelRightExtent = 0;
     double labelBottomExtent = 0;
-    // The bars follow the first label, not the whole sheet.
+    // The bars show where the first label, or the whole sheet, is beyond the window.
     bool horizontalBar = false;
     bool verticalBar = false;
+    // How far the bars move the picture, twips: to the first label with room around it and to the sheet's far edge.
+    QSizeF scrollReach;
 };
 
 // The canvas for the window at the zoom: a portrait sheet fills the window's

@@ -126,27 +126,29 @@ void drawTractorHoles(DrawingSurface& surface, const CanvasLayout& layout) {
 
 namespace {
 
-ElementPlacement canvasPlacement(double zoom, const QVector<ElementValues>& values, double labelRight) {
+ElementPlacement canvasPlacement(double zoom, const QVector<ElementValues>& values, const LabelEdge& edge) {
     ElementPlacement placement = ElementPlacement::canvas(zoom);
     placement.showsValues = !values.isEmpty();
-    placement.labelRight = labelRight;
+    placement.labelRight = edge.right;
+    placement.keepOff = edge.keepOff;
     return placement;
 }
 
 }  // namespace
 
-double firstLabelRight(const LabelDocument& document, const CanvasLayout& layout) {
-    return layout.scale.canvasUnits(layout.stripMm + document.format.leftMargin + document.format.labelWidth);
+LabelEdge firstLabelEdge(const LabelDocument& document, const CanvasLayout& layout) {
+    return {layout.scale.canvasUnits(layout.stripMm + document.format.leftMargin + document.format.labelWidth),
+            layout.scale.canvasUnits(kShrinkMarginMm)};
 }
 
 void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
-                           const QVector<ElementValues>& values, double labelRight) {
+                           const QVector<ElementValues>& values, const LabelEdge& edge) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     scratch.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
     scratch.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
     QPainter painter(&scratch);
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
-    const ElementPlacement placement = canvasPlacement(zoom, values, labelRight);
+    const ElementPlacement placement = canvasPlacement(zoom, values, edge);
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
         const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter ||
@@ -177,7 +179,7 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
     if (isContinuousForm(document.header)) drawTractorHoles(surface, layout);
     surface.reset();
     const ElementPlacement placement =
-        canvasPlacement(layout.scale.zoom, view.values, firstLabelRight(document, layout));
+        canvasPlacement(layout.scale.zoom, view.values, firstLabelEdge(document, layout));
     for (int i = 1; i <= document.nObj; ++i) {
         drawElement(surface, barcode, document.elements[i], placement, view.values.value(i));
         restoreCentreHole(surface, document, layout);

@@ -25,13 +25,17 @@ struct CanvasView {
 // With values (a label of the run, by element index) the document is one
 // already measured: only the book fields and counters, whose texts the values
 // give, are measured again with the values the canvas then shows.
-// labelRight: the first label's right edge, canvas units, which shrinking texts keep within.
-void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
-                           const QVector<ElementValues>& values = {},
-                           double labelRight = std::numeric_limits<double>::infinity());
+// The first label's right edge on the canvas and what a shrinking text keeps
+// free before it, canvas units; without a label, no edge.
+struct LabelEdge {
+    double right = std::numeric_limits<double>::infinity();
+    double keepOff = 0;
+};
+LabelEdge firstLabelEdge(const LabelDocument& document, const CanvasLayout& layout);
 
-// The first label's right edge on the canvas, canvas units.
-double firstLabelRight(const LabelDocument& document, const CanvasLayout& layout);
+// edge: the first label's, which shrinking texts keep within.
+void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, double zoom,
+                           const QVector<ElementValues>& values = {}, const LabelEdge& edge = {});
 
 // The label as the canvas names its book fields to a person: each field of a
 // column with a caption shows the caption in place of the column's name. For

@@ -117,6 +117,7 @@ ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF sl
         ElementPlacement placement =
             ElementPlacement::preview(canvasPerMm, target.twipsPerMm / canvasPerMm, f, tractorStrip(header));
         placement.labelRight = firstLabelOnCanvas(document_, job_).right();
+        placement.keepOff = kShrinkMarginMm * canvasPerMm;
         return placement;
     }
     // Elements are scaled from the canvas the designer drew them on. On continuous
@@ -129,6 +130,7 @@ ElementPlacement PageRenderer::placementFor(const PageTarget& target, QPointF sl
     const QPointF origin(job_.originX + strip, job_.originY);
     ElementPlacement placement = ElementPlacement::printer(k.width(), k.height(), origin, slotCorner);
     placement.labelRight = firstLabelOnCanvas(document_, job_).right();
+    placement.keepOff = kShrinkMarginMm * canvas.width() / sheetSize(header, f, PageSizeRule::Sheet).width();
     return placement;
 }
 

@@ -93,10 +93,11 @@ private:
         const LabelElement& e = document_.elements[i];
         if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
         const QFontMetricsF& metrics = *metrics_[i];
-        const double width = metrics.horizontalAdvance(text) * kCanvasUnitsPerPixel;
+        const QSizeF measured = textSize(metrics, text) * kCanvasUnitsPerPixel;
+        const double width = measured.width();
         // A shrinking text runs past the edge only when half its size does.
-        const double factor = shrinkFactor(e, width, label_.right());
-        const QSizeF size(factor <= 0.5 ? width * 0.5 : width * factor, metrics.height() * kCanvasUnitsPerPixel);
+        const double factor = shrinkFactor(e, width, label_.right(), kShrinkMarginMm * unitsPerMm_);
+        const QSizeF size(factor <= 0.5 ? width * 0.5 : width * factor, measured.height());
         const QRectF box = printedBox(e, size);
         const std::pair<RunProblem::Edge, double> past[] = {
             {RunProblem::Edge::Right, box.right() - label_.right()},

@@ -18,14 +18,20 @@ DrawingSurface::DrawingSurface(QPainter& painter, Kind kind)
 }
 
 QSizeF DrawingSurface::measureText(const QString& text) const {
-    const QFontMetricsF metrics(font_, painter_.device());
-    if (!hasLineBreak(text)) {
-        return QSizeF(metrics.horizontalAdvance(text) * twipsPerPixelX_, metrics.height() * twipsPerPixelY_);
-    }
+    const QSizeF pixels = textSize(QFontMetricsF(font_, painter_.device()), text);
+    return QSizeF(pixels.width() * twipsPerPixelX_, pixels.height() * twipsPerPixelY_);
+}
+
+double DrawingSurface::drawnTextWidth(const QString& text) {
+    return textSize(QFontMetricsF(pixelFont().font, painter_.device()), text).width() * twipsPerPixelX_;
+}
+
+QSizeF textSize(const QFontMetricsF& metrics, const QString& text) {
+    if (!hasLineBreak(text)) return QSizeF(metrics.horizontalAdvance(text), metrics.height());
     const QStringList lines = textLines(text);
     double widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return QSizeF(widest * twipsPerPixelX_, metrics.height() * lines.size() * twipsPerPixelY_);
+    return QSizeF(widest, metrics.height() * lines.size());
 }
 
 bool hasLineBreak(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -42,6 +43,9 @@ public:
         double ascent = 0;
     };
     const PixelFont& pixelFont();
+    // A text's width as drawn in the pixel font, twips: at screen sizes a whole
+    // pixel size may be wider than the points asked for.
+    double drawnTextWidth(const QString& text);
 
     QColor ink() const { return ink_; }
     void setInk(QColor ink) { ink_ = ink; }
@@ -76,3 +80,5 @@ private:
 // Whether a text holds more than one line; its lines, split at CR LF, LF or CR.
 bool hasLineBreak(const QString& text);
 QStringList textLines(const QString& text);
+// A text's width (its widest line) and height (its lines) in the metrics' pixels.
+QSizeF textSize(const QFontMetricsF& metrics, const QString& text);

@@ -42,8 +42,20 @@ double setFittedTextFont(DrawingSurface& surface, const LabelElement& e, const E
                          const QString& text) {
     setTextFont(surface, e, placement);
     if (!e.shrinksToFit()) return 1;
-    const double factor = shrinkFactor(e, surface.measureText(text).width() / placement.fx, placement.labelRight);
-    if (factor < 1) setTextFont(surface, e, placement, factor);
+    // Measured as drawn; a smaller face may round to a wider whole pixel size, so it is measured again.
+    const auto fitting = [&] {
+        return shrinkFactor(e, surface.drawnTextWidth(text) / placement.fx, placement.labelRight, placement.keepOff);
+    };
+    double factor = fitting();
+    if (factor >= 1) return 1;
+    setTextFont(surface, e, placement, factor);
+    if (factor > 0.5) {
+        const double again = fitting();
+        if (again < 1) {
+            factor = std::max(0.5, factor * again);
+            setTextFont(surface, e, placement, factor);
+        }
+    }
     return factor;
 }
 
@@ -183,9 +195,9 @@ QSizeF ElementPlacement::mapSize(QSizeF size) const {
     return QSizeF(size.width() * fx, size.height() * fy);
 }
 
-double shrinkFactor(const LabelElement& e, double width, double labelRight) {
+double shrinkFactor(const LabelElement& e, double width, double labelRight, double keepOff) {
     if (!e.shrinksToFit() || e.rotation % 3600 != 0 || !std::isfinite(labelRight) || width <= 0) return 1;
-    const double room = labelRight - e.left;
+    const double room = labelRight - keepOff - e.left;
     if (width <= room) return 1;
     return std::max(0.5, room / width);
 }

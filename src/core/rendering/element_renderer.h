@@ -27,8 +27,9 @@ struct ElementPlacement {
     // The canvas showing a label of the run draws the values, as the preview does.
     bool showsValues = false;
     // The right edge of the label its elements are on, canvas units: a
-    // shrinking text keeps within it. None is known: infinite.
+    // shrinking text keeps within it, keepOff canvas units before it. None is known: infinite.
     double labelRight = std::numeric_limits<double>::infinity();
+    double keepOff = 0;
 
     // The designer's page picture at its zoom.
     static ElementPlacement canvas(double zoom);
@@ -84,10 +85,13 @@ bool computesCheckDigit(const LabelElement& element, const QString& code);
 // its symbology that the component draws, the column's name where it can.
 QString columnCodeSample(const LabelElement& element);
 
+// What a text that shrinks to fit keeps free before the label's edge.
+inline constexpr double kShrinkMarginMm = 0.5;
+
 // A text that shrinks to fit, unturned, too wide for the room from its left to
-// the label's right edge (canvas units): the factor of its size that fits, from
-// 1 down to 0.5. At 0.5 a text still too wide is cut at the edge.
-double shrinkFactor(const LabelElement& element, double width, double labelRight);
+// keepOff before the label's right edge (canvas units): the factor of its size
+// that fits, from 1 down to 0.5. At 0.5 a text still too wide is cut at the edge.
+double shrinkFactor(const LabelElement& element, double width, double labelRight, double keepOff);
 
 // Stored files may hold any float: an element is drawn only when every
 // length and size it is drawn by is a number within reach of a page.

@@ -64,6 +64,15 @@ void saveImportFolder(const QString& folder, const QString& settingsFile) {
     writeSetting(kImportSection, QStringLiteral("Folder"), folder, settingsFile);
 }
 
+QString labelFolder(const QString& settingsFile) {
+    const QString folder = readSetting(QStringLiteral("Label"), QStringLiteral("Folder"), QString(), settingsFile);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void saveLabelFolder(const QString& folder, const QString& settingsFile) {
+    writeSetting(QStringLiteral("Label"), QStringLiteral("Folder"), folder, settingsFile);
+}
+
 bool recordsShown(const QString& settingsFile) {
     return readSetting(QStringLiteral("View"), QStringLiteral("Records"), QStringLiteral("0"), settingsFile) ==
            QStringLiteral("1");

@@ -25,6 +25,10 @@ void saveFontTable(const FontTable& fonts, const QString& settingsFile);
 QString importFolder(const QString& settingsFile);
 void saveImportFolder(const QString& folder, const QString& settingsFile);
 
+// The folder a label was last saved into or opened from, while it exists; empty before that.
+QString labelFolder(const QString& settingsFile);
+void saveLabelFolder(const QString& folder, const QString& settingsFile);
+
 // Whether the designer's canvas shows a label of the run with its record ([View] Records).
 bool recordsShown(const QString& settingsFile);
 void saveRecordsShown(bool shown, const QString& settingsFile);
