@@ -151,6 +151,19 @@ struct Run {
         job.setMode(PrintMode::Preview);
         job.printCount = 5;
     }
+
+    // Clienti.mdb bound to the label, a record for each value of its first column.
+    void bindBook(const QStringList& firstColumn) {
+        QDir().mkpath(directory.database());
+        const QString book = directory.database() + QStringLiteral("/Clienti.mdb");
+        createBookTemplate(book);
+        BookConnection connection;
+        QVERIFY(connection.open(book));
+        BookAppender appender(connection);
+        for (const QString& value : firstColumn) QVERIFY(!appender.append({value}));
+        QVERIFY(!appender.finish());
+        document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    }
 };
 
 }  // namespace
@@ -216,17 +229,9 @@ private slots:
     // Labels per record count in the pages the window offers: 10 records of 5 labels, 3 sheets.
     void labelsPerRecordMakeThePages() {
         Run run;
-        QDir().mkpath(run.directory.database());
-        const QString book = run.directory.database() + QStringLiteral("/Clienti.mdb");
-        createBookTemplate(book);
-        {
-            BookConnection connection;
-            QVERIFY(connection.open(book));
-            BookAppender appender(connection);
-            for (int i = 1; i <= 10; ++i) QVERIFY(!appender.append({QStringLiteral("R%1").arg(i)}));
-            QVERIFY(!appender.finish());
-        }
-        run.document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+        QStringList names;
+        for (int i = 1; i <= 10; ++i) names << QStringLiteral("R%1").arg(i);
+        run.bindBook(names);
         LabelElement field;
         field.kind = QStringLiteral("RUB");
         field.text = QStringLiteral("Campo01");
@@ -541,17 +546,7 @@ private slots:
             ean.height = 10 * kRealSizeCanvasUnitsPerMm;
             if (damage == 3) {
                 // Computing the check digit, as the dialog offers first: whole codes are verified.
-                QDir().mkpath(run.directory.database());
-                const QString book = run.directory.database() + QStringLiteral("/Clienti.mdb");
-                createBookTemplate(book);
-                BookConnection connection;
-                QVERIFY(connection.open(book));
-                BookAppender appender(connection);
-                for (const char* code : {"8001234000684", "8001234000689", "800123400068", "80012340006"}) {
-                    QVERIFY(!appender.append({QString::fromLatin1(code)}));
-                }
-                QVERIFY(!appender.finish());
-                run.document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+                run.bindBook({"8001234000684", "8001234000689", "800123400068", "80012340006"});
                 ean.setSymbology(BarcodeSymbology::Ean13);
                 ean.setComputesCheckDigit(true);
                 ean.setCodeColumn(QStringLiteral("Campo01"));

@@ -62,6 +62,19 @@ protected:
         document.appendElement(e);
     }
 
+    // Clienti.mdb with these records, their columns from Campo01, bound to the label; the book's path.
+    QString bindBook(const QList<QList<QByteArray>>& records) {
+        const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
+        QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
+        BookConnection book;
+        EXPECT_TRUE(book.open(path));
+        BookAppender appender(book);
+        for (const QList<QByteArray>& record : records) EXPECT_FALSE(appender.append(record));
+        EXPECT_FALSE(appender.finish());
+        document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+        return path;
+    }
+
     void addBook(const QString& name, int records) {
         const QString path = directory.database() + u'/' + name;
         QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
@@ -220,23 +233,17 @@ TEST_F(PrintRunTest, ABookOfThirtyRecordsOverTwoPages) {
 // An address block in one text: the book's captions name its columns, a line
 // whose columns are all empty is left out, and the run's date prints without a book.
 TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
-    const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
-    QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
+    const QString path = bindBook({{"Rossi S.r.l.", "Ufficio acquisti", "Via Roma 1", "60027", "Osimo", "AN"},
+                                   {"Bianchi Anna", "", "Corso Italia 5", "60100", "Ancona", "AN"}});
     {
         BookConnection book;
         ASSERT_TRUE(book.open(path));
-        BookAppender appender(book);
-        ASSERT_FALSE(appender.append(
-            QList<QByteArray>{"Rossi S.r.l.", "Ufficio acquisti", "Via Roma 1", "60027", "Osimo", "AN"}));
-        ASSERT_FALSE(appender.append(QList<QByteArray>{"Bianchi Anna", "", "Corso Italia 5", "60100", "Ancona", "AN"}));
-        ASSERT_FALSE(appender.finish());
         const ColumnCaptions captions = {QStringLiteral("Ragione sociale"), QStringLiteral("Presso"),
                                          QStringLiteral("Indirizzo"),       QStringLiteral("CAP"),
                                          QStringLiteral("Città"),           QStringLiteral("Provincia")};
         ASSERT_FALSE(writeColumnCaptions(book, captions));
     }
     document.clearElements();
-    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
     LabelElement block = valueElement("TXT");
     block.text =
         QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})");
@@ -742,19 +749,10 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
 // edge, in the program's words, with status 4; marked to shrink, those streets
 // print inside their labels; a run that fits says nothing.
 TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
-    const QString path = directory.database() + QStringLiteral("/Clienti.mdb");
-    QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"), path);
-    {
-        BookConnection book;
-        ASSERT_TRUE(book.open(path));
-        BookAppender appender(book);
-        for (const char* street :
-             {"Via Roma 1", "Corso Vittorio Emanuele 5", "Via Po 3", "Piazza della Repubblica 12"}) {
-            ASSERT_FALSE(appender.append({QStringLiteral("Rossi"), QString::fromLatin1(street)}));
-        }
-        ASSERT_FALSE(appender.finish());
-    }
-    document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    const QString path = bindBook({{"Rossi", "Via Roma 1"},
+                                   {"Rossi", "Corso Vittorio Emanuele 5"},
+                                   {"Rossi", "Via Po 3"},
+                                   {"Rossi", "Piazza della Repubblica 12"}});
     LabelElement street = valueElement("RUB");
     street.text = QStringLiteral("Campo02");
     street.left = 45 * kRealSizeCanvasUnitsPerMm;
