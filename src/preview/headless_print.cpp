@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -135,9 +136,15 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     RunBook book(selection, options.perRecord);
 
     bool bookFailureReported = false;
+    // A fixed code every label leaves off is one line; a column's codes a line for each record.
+    QSet<QString> reported;
     PrintRun run(document, job, book.records(), [&](const DrawingFailure& failure) {
         if (failure.kind != DrawingFailure::Kind::BookUnavailable) {
-            report(failure.message());
+            const QString message = failure.message();
+            if (!reported.contains(message)) {
+                reported.insert(message);
+                report(message);
+            }
         } else if (!book.failure()) {
             report(table.message(msg::bookCannotBeOpenedFullStop));
         } else if (!std::exchange(bookFailureReported, true)) {

@@ -396,3 +396,61 @@ TEST_F(RealInput, TheChosenFontSizeIsTheSizeOnPaper) {
     ASSERT_GT(expected, 0);
     EXPECT_NEAR(printedHeight(label), expected, expected * 0.02);
 }
+
+// With the bound book's records on the canvas, the record editor corrects a
+// record through the keys: the book takes the change, with no "locked" box in
+// the way, and the canvas shows the corrected name.
+TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
+    const QString book = directory.database() + QStringLiteral("/Prova.mdb");
+    ASSERT_FALSE(createBookTemplate(book));
+    {
+        BookConnection connection;
+        ASSERT_TRUE(connection.open(book));
+        BookAppender appender(connection);
+        ASSERT_FALSE(appender.append({QStringLiteral("i")}));
+        ASSERT_FALSE(appender.finish());
+    }
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
+    name.kind = QStringLiteral("RUB");
+    document.appendElement(name);
+    document.bookLink.bookName = QStringLiteral("Prova.mdb");
+    open(document);
+    press("ctrl+r");
+    press("alt+d");  // "&Database"
+    press("s");      // "&Seleziona": the book chooser
+    QThread::msleep(1000);
+    press("alt+m");  // "&Modifica": the record editor, on the last record
+    QThread::msleep(1000);
+    press("alt+m");  // "&Modifica" the record: its form
+    QThread::msleep(500);
+    press("ctrl+a");
+    x({"type", "--delay", "50", "WWWWWWWW"});
+    press("Return");  // the form's "Ok"
+    press("alt+e");   // "&Esci"
+    QThread::msleep(500);
+    press("Escape");  // the chooser
+    QThread::msleep(1000);
+    BookConnection connection;
+    ASSERT_TRUE(connection.open(book, BookAccess::ReadOnly));
+    QueryResult names;
+    ASSERT_FALSE(connection.query(QStringLiteral("SELECT Campo01 FROM rubrica"), names));
+    ASSERT_EQ(names.rowCount(), 1);
+    EXPECT_EQ(names.rows[0][0].toString(), QStringLiteral("WWWWWWWW"));
+    // The canvas follows: the name's ink spans the eight capitals, not the one "i".
+    const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+    const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
+    const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
+    int left = to.x();
+    int right = from.x();
+    for (int y = from.y(); y <= to.y(); ++y) {
+        for (int px = from.x(); px <= to.x(); ++px) {
+            if (qGray(image.pixel(px, y)) < 128) {
+                left = qMin(left, px);
+                right = qMax(right, px);
+            }
+        }
+    }
+    EXPECT_GT(right - left, 10 * unitsPerMm * pixelsPerUnit);
+}
