@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include "access_fixture.h"
 #include "books/access_source.h"
 #include "books/dbase_source.h"
@@ -193,6 +195,26 @@ TEST(DelimitedText, SpreadsheetExports) {
     const QString longQuoted = dir.filePath(QStringLiteral("long.csv"));
     ASSERT_TRUE(writeFile(longQuoted, "a,b\n\"" + QByteArray(70000, 'x') + "\",c\n"));
     EXPECT_EQ(DelimitedTextSource::survey(longQuoted, Separator::Comma)->firstTooLongLine, 2);
+}
+
+// The survey counts the records the reader gives, whatever quotes, separators
+// and line ends a text mixes: the import's progress and count rest on it.
+TEST(DelimitedText, TheSurveyCountsTheRecordsRead) {
+    const char alphabet[] = {'a', ';', ',', '"', '"', '\n', '\r', ' ', '\t'};
+    std::mt19937 random(40);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mixed.csv"));
+    for (int file = 0; file < 300; ++file) {
+        QByteArray bytes;
+        const int size = static_cast<int>(random() % 120);
+        for (int i = 0; i < size; ++i) bytes += alphabet[random() % sizeof alphabet];
+        ASSERT_TRUE(writeFile(path, bytes));
+        for (const Separator separator : {Separator::Semicolon, Separator::Comma, Separator::Tab}) {
+            const std::optional<TextSurvey> survey = DelimitedTextSource::survey(path, separator);
+            ASSERT_TRUE(survey.has_value());
+            EXPECT_EQ(readAll(path, separator).size(), survey->lines) << bytes.toStdString();
+        }
+    }
 }
 
 // Lines and fields longer than the reads that take them in: what the survey
