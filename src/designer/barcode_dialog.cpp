@@ -325,8 +325,9 @@ void BarcodeDialog::redrawSample() {
 }
 
 QString BarcodeDialog::firstRecordCode() const {
-    if (!book_.firstRecord) return QString();
-    return (*book_.firstRecord)[column_->currentIndex()].trimmed();
+    const int column = column_->currentIndex();
+    if (!book_.firstRecord || column < 0 || column >= int(book_.firstRecord->size())) return QString();
+    return (*book_.firstRecord)[column].trimmed();
 }
 
 void BarcodeDialog::checkDigitFromFirstRecord() {

@@ -54,12 +54,11 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
         text_->setFixedHeight(text_->fontMetrics().lineSpacing() * 5 + 12);
         text_->selectAll();
         // Enter makes a new line; Ctrl+Enter confirms, as the default button does elsewhere.
-        auto* confirmFromText = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), text_);
-        confirmFromText->setContext(Qt::WidgetShortcut);
-        connect(confirmFromText, &QShortcut::activated, this, &TextDialog::accept);
-        auto* confirmFromKeypad = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), text_);
-        confirmFromKeypad->setContext(Qt::WidgetShortcut);
-        connect(confirmFromKeypad, &QShortcut::activated, this, &TextDialog::accept);
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+            auto* confirming = new QShortcut(QKeySequence(keys), text_);
+            confirming->setContext(Qt::WidgetShortcut);
+            connect(confirming, &QShortcut::activated, this, &TextDialog::accept);
+        }
         connect(text_, &QPlainTextEdit::textChanged, this, [this] {
             const QString all = text_->toPlainText();
             if (all.size() > kMostTextLength) {
