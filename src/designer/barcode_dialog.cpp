@@ -147,7 +147,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     auto* stepping = new QButtonGroup(codeFrame);
     stepping->addButton(byCharacters_);
     stepping->addButton(byNumber_);
-    progression_ = named(new QLabel(codeFrame), "lblProgressione");
+    progression_ = plainTextLabel(named(new QLabel(codeFrame), "lblProgressione"));
     progression_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLineEdit* box : {code_, checkDigit_, from_, to_}) selectOnFocus(box, Highlight::LightYellow);
     auto* codeGrid = new QGridLayout(codeFrame);

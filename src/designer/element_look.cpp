@@ -44,7 +44,7 @@ FontChoice::FontChoice(const LabelElement& element, double paperFactor, QWidget*
     button_ = named(new QPushButton(QStringLiteral("Carattere"), parent), "cmdCarattere");
     sample_ = named(new QLabel(QStringLiteral("ABCdef"), parent), "lblCarattere");
     sample_->setMinimumSize(180, 48);
-    faceName_ = new QLabel(parent);
+    faceName_ = plainTextLabel(new QLabel(parent));
     faceName_->setObjectName(QStringLiteral("lblNomeCarattere"));
     faceName_->setForegroundRole(QPalette::PlaceholderText);
     const QFont shown = fontOf(element, paperFactor);

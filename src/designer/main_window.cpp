@@ -29,6 +29,7 @@
 #include "help_window.h"
 #include "label_file_commands.h"
 #include "language_application.h"
+#include "named_control.h"
 #include "page_area.h"
 #include "print_commands.h"
 #include "settings/messages.h"
@@ -47,11 +48,11 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     buildMenus();
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    boundBook_ = new QLabel(this);
+    boundBook_ = plainTextLabel(new QLabel(this));
     boundBook_->setObjectName(QStringLiteral("lblRubrica"));
     boundBook_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(boundBook_);
-    shownRecord_ = new QLabel(this);
+    shownRecord_ = plainTextLabel(new QLabel(this));
     shownRecord_->setObjectName(QStringLiteral("lblRecord"));
     shownRecord_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(shownRecord_, 1);

@@ -43,6 +43,13 @@ constexpr int kIdColumn = 10;
 
 }  // namespace
 
+namespace {
+
+// How wide a column's caption may be beside its box, in average characters.
+constexpr int kCaptionCharacters = 24;
+
+}  // namespace
+
 RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
                            const LanguageTable& table, QWidget* parent)
     : QDialog(parent), directory_(directory), bookFile_(bookFile), currentId_(currentId), table_(table) {
@@ -107,7 +114,9 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     auto* frame = named(new QGroupBox(QStringLiteral("Dati"), data), "fmeField");
     auto* fieldGrid = new QGridLayout(frame);
     for (int i = 1; i <= 10; ++i) {
-        auto* caption = named(new QLabel(fieldColumnName(i), frame), "lblLabel");
+        auto* caption = plainTextLabel(named(new QLabel(fieldColumnName(i), frame), "lblLabel"));
+        // A long caption is cut short, not the box beside it.
+        caption->setMaximumWidth(caption->fontMetrics().averageCharWidth() * kCaptionCharacters);
         caption->setProperty("index", i);
         auto* field = named(new QLineEdit(frame), "txtField");
         field->setProperty("index", i);
@@ -173,7 +182,13 @@ void RecordEditor::reload() {
     loaded_ = true;
     const ColumnCaptions captions = readColumnCaptions(bookPath());
     records_->setColumnCaptions(captions);
-    for (int i = 0; i < 10; ++i) fieldCaptions_[i]->setText(literalCaption(columnLabel(captions, i + 1)));
+    for (int i = 0; i < 10; ++i) {
+        QLabel* caption = fieldCaptions_[i];
+        const QString whole = columnLabel(captions, i + 1);
+        caption->setText(
+            literalCaption(caption->fontMetrics().elidedText(whole, Qt::ElideRight, caption->maximumWidth())));
+        caption->setToolTip(whole.size() > kCaptionCharacters ? whole : QString());
+    }
     list_->setColumnHidden(kIdColumn, true);
     enableRecordButtons(false);
     const qint64 count = records_->rows();

@@ -88,8 +88,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
             row->addWidget(insert);
             contentLayout->addLayout(row);
         }
-        result_ = named(new QLabel(contentFrame), "lblRisultato");
-        result_->setTextFormat(Qt::PlainText);
+        result_ = plainTextLabel(named(new QLabel(contentFrame), "lblRisultato"));
         result_->setForegroundRole(QPalette::PlaceholderText);
         result_->setWordWrap(true);
         contentLayout->addWidget(result_);

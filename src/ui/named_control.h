@@ -14,3 +14,11 @@ T* named(T* control, const char* name) {
 inline QString literalCaption(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+
+// A label that shows text from outside (a book, a label, a library): as
+// written, never as markup, which could name pictures and files to load.
+template <typename Label>
+Label* plainTextLabel(Label* label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}

@@ -81,8 +81,8 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     (new QVBoxLayout(previewFrame))->addWidget(sheetView_);
 
     auto* dataFrame = frame("fmeDati", "Dati", this);
-    sizeLabel_ = named(new QLabel(dataFrame), "lblDimensioni");
-    countLabel_ = named(new QLabel(dataFrame), "lblNumero");
+    sizeLabel_ = plainTextLabel(named(new QLabel(dataFrame), "lblDimensioni"));
+    countLabel_ = plainTextLabel(named(new QLabel(dataFrame), "lblNumero"));
     auto* data = new QVBoxLayout(dataFrame);
     data->addWidget(sizeLabel_);
     data->addWidget(countLabel_);

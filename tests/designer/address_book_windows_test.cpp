@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "book_chooser.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
@@ -507,6 +509,39 @@ private slots:
         QCOMPARE(control<QComboBox>(&again, "cmbTipo", 4)->currentText(), QStringLiteral("uno di"));
         QCOMPARE(control<QComboBox>(&again, "cmbValueDA", 4)->currentText(), QStringLiteral("1; 3"));
         QCOMPARE(again.statement(), stored.statement());
+    }
+
+    // Captions come from imported files: markup in them is shown as written (a picture it
+    // names, even a FIFO that would block, is never loaded), and a long one is cut short
+    // beside its box, whole in its tool tip.
+    void captionsAreShownAsWritten() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {{"<i>Rossi</i>"}});
+        const QString fifo = books.root.filePath(QStringLiteral("fifo"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        ColumnCaptions captions;
+        captions[0] = QStringLiteral("<b>Grassetto</b>");
+        captions[1] = QStringLiteral("<img src=\"%1\">").arg(fifo);
+        captions[2] = QString(100, u'C');
+        {
+            BookConnection book;
+            QVERIFY(book.open(books.path(QStringLiteral("Clienti.mdb"))));
+            QVERIFY(!writeColumnCaptions(book, captions));
+        }
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        click(&editor, "cmdModifica");
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* bold = control<QLabel>(&editor, "lblLabel", 1);
+        QCOMPARE(bold->textFormat(), Qt::PlainText);
+        QCOMPARE(bold->text(), captions[0]);
+        QVERIFY(control<QLabel>(&editor, "lblLabel", 2)->text().startsWith(QStringLiteral("<img src=")));
+        auto* longOne = control<QLabel>(&editor, "lblLabel", 3);
+        QVERIFY(longOne->text().size() < 100);
+        QCOMPARE(longOne->toolTip(), captions[2]);
+        QVERIFY(control<QLineEdit>(&editor, "txtField", 3)->width() > 100);
     }
 
     // A header line names the columns; the editor shows and edits the names, the filter
