@@ -192,6 +192,46 @@ protected:
         return QJsonDocument::fromJson(dump.out).object()["elements"].toArray();
     }
 
+    // Prova.mdb with a record for each name, and the designer on the 4 × 10 sheet with the red
+    // box and a field of Campo01 bound to it; the book's path.
+    QString openBookLabel(std::initializer_list<const char*> names) {
+        const QString book = directory.database() + QStringLiteral("/Prova.mdb");
+        EXPECT_FALSE(createBookTemplate(book));
+        {
+            BookConnection connection;
+            EXPECT_TRUE(connection.open(book));
+            BookAppender appender(connection);
+            for (const char* name : names) EXPECT_FALSE(appender.append({QString::fromLatin1(name)}));
+            EXPECT_FALSE(appender.finish());
+        }
+        LabelDocument document = sheet4x10();
+        document.appendElement(redBox());
+        LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
+        name.kind = QStringLiteral("RUB");
+        document.appendElement(name);
+        document.bookLink.bookName = QStringLiteral("Prova.mdb");
+        open(document);
+        return book;
+    }
+
+    // How wide the dark columns of that field's line are on screen, inside the label's outline.
+    int fieldInkWidth() {
+        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
+        const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
+        int left = to.x();
+        int right = from.x();
+        for (int y = from.y(); y <= to.y(); ++y) {
+            for (int px = from.x(); px <= to.x(); ++px) {
+                if (qGray(image.pixel(px, y)) < 128) {
+                    left = qMin(left, px);
+                    right = qMax(right, px);
+                }
+            }
+        }
+        return right - left;
+    }
+
     QPointF screenOf(QPointF units) const { return origin + units * pixelsPerUnit; }
     QPointF screenOfMm(double xMm, double yMm) const { return screenOf(QPointF(xMm, yMm) * unitsPerMm); }
     static QPointF cornerOf(const QJsonValue& e) { return QPointF(e["left"].toDouble(), e["top"].toDouble()); }
@@ -309,45 +349,13 @@ TEST_F(RealInput, NewElementsLandInsideTheLabel) {
 // Ctrl+R shows the label with the first record of its book, Ctrl+PgDn the next:
 // the field's ink on screen is as wide as the name shown; the label keeps the column's name.
 TEST_F(RealInput, TheKeysShowTheRecordsOnTheCanvas) {
-    const QString book = directory.database() + QStringLiteral("/Prova.mdb");
-    ASSERT_FALSE(createBookTemplate(book));
-    {
-        BookConnection connection;
-        ASSERT_TRUE(connection.open(book));
-        BookAppender appender(connection);
-        for (const char* name : {"WWWWWWWW", "i"}) ASSERT_FALSE(appender.append({QString::fromLatin1(name)}));
-        ASSERT_FALSE(appender.finish());
-    }
-    LabelDocument document = sheet4x10();
-    document.appendElement(redBox());
-    LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
-    name.kind = QStringLiteral("RUB");
-    document.appendElement(name);
-    document.bookLink.bookName = QStringLiteral("Prova.mdb");
-    open(document);
-    // The dark columns of the field's line, inside the label's outline.
-    const auto inkWidth = [this] {
-        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
-        const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
-        const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
-        int left = to.x();
-        int right = from.x();
-        for (int y = from.y(); y <= to.y(); ++y) {
-            for (int px = from.x(); px <= to.x(); ++px) {
-                if (qGray(image.pixel(px, y)) < 128) {
-                    left = qMin(left, px);
-                    right = qMax(right, px);
-                }
-            }
-        }
-        return right - left;
-    };
-    const int placeholder = inkWidth();
+    openBookLabel({"WWWWWWWW", "i"});
+    const int placeholder = fieldInkWidth();
     ASSERT_GT(placeholder, 0);
     press("ctrl+r");
-    const int wide = inkWidth();
+    const int wide = fieldInkWidth();
     press("ctrl+Next");
-    const int narrow = inkWidth();
+    const int narrow = fieldInkWidth();
     EXPECT_GT(wide, placeholder * 3 / 2);
     EXPECT_LT(narrow, placeholder / 3);
     const QJsonArray elements = save();
@@ -401,22 +409,7 @@ TEST_F(RealInput, TheChosenFontSizeIsTheSizeOnPaper) {
 // record through the keys: the book takes the change, with no "locked" box in
 // the way, and the canvas shows the corrected name.
 TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
-    const QString book = directory.database() + QStringLiteral("/Prova.mdb");
-    ASSERT_FALSE(createBookTemplate(book));
-    {
-        BookConnection connection;
-        ASSERT_TRUE(connection.open(book));
-        BookAppender appender(connection);
-        ASSERT_FALSE(appender.append({QStringLiteral("i")}));
-        ASSERT_FALSE(appender.finish());
-    }
-    LabelDocument document = sheet4x10();
-    document.appendElement(redBox());
-    LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
-    name.kind = QStringLiteral("RUB");
-    document.appendElement(name);
-    document.bookLink.bookName = QStringLiteral("Prova.mdb");
-    open(document);
+    const QString book = openBookLabel({"i"});
     press("ctrl+r");
     press("alt+d");  // "&Database"
     press("s");      // "&Seleziona": the book chooser
@@ -439,18 +432,5 @@ TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
     ASSERT_EQ(names.rowCount(), 1);
     EXPECT_EQ(names.rows[0][0].toString(), QStringLiteral("WWWWWWWW"));
     // The canvas follows: the name's ink spans the eight capitals, not the one "i".
-    const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
-    const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
-    const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
-    int left = to.x();
-    int right = from.x();
-    for (int y = from.y(); y <= to.y(); ++y) {
-        for (int px = from.x(); px <= to.x(); ++px) {
-            if (qGray(image.pixel(px, y)) < 128) {
-                left = qMin(left, px);
-                right = qMax(right, px);
-            }
-        }
-    }
-    EXPECT_GT(right - left, 10 * unitsPerMm * pixelsPerUnit);
+    EXPECT_GT(fieldInkWidth(), 10 * unitsPerMm * pixelsPerUnit);
 }
