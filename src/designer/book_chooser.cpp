@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "books/book_assignment.h"
 #include "entry_deletion.h"
 #include "language_application.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 
@@ -110,26 +110,28 @@ void BookChooser::chooseOpening(bool open) {
 void BookChooser::confirm() {
     if (newOption_->isChecked()) {
         if (name_->text().trimmed().isEmpty()) {
-            QMessageBox::critical(this, windowTitle(), table_.message(msg::enterNewBookName));
+            showMessage(this, QMessageBox::Critical, windowTitle(), table_.message(msg::enterNewBookName));
             name_->setFocus();
             return;
         }
         const QString file = newBookFile(name_->text());
         if (!isPlainBookFileName(file)) {
-            QMessageBox::critical(this, windowTitle(), table_.message(msg::bookNameNotPlain).arg(name_->text()));
+            showMessage(this, QMessageBox::Critical, windowTitle(),
+                        table_.message(msg::bookNameNotPlain).arg(name_->text()));
             name_->setFocus();
             return;
         }
         const QString path = directory_.database() + u'/' + file;
         if (QFile::exists(path)) {
-            QMessageBox::critical(this, windowTitle(), table_.message(msg::bookNameTaken));
+            showMessage(this, QMessageBox::Critical, windowTitle(), table_.message(msg::bookNameTaken));
             name_->setFocus();
             return;
         }
         QFile templateFile(directory_.database() + u'/' + QString::fromLatin1(kBookTemplateName));
         if (!templateFile.copy(path)) {
             const QString message = table_.message(msg::fileError);
-            QMessageBox::critical(this, windowTitle(), message.isEmpty() ? templateFile.errorString() : message);
+            showMessage(this, QMessageBox::Critical, windowTitle(),
+                        message.isEmpty() ? templateFile.errorString() : message);
             name_->setFocus();
             return;
         }

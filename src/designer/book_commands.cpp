@@ -1,10 +1,9 @@
 #include "book_commands.h"
 
-#include <QMessageBox>
-
 #include "book_chooser.h"
 #include "books/book_assignment.h"
 #include "filter_dialog.h"
+#include "message_box.h"
 #include "record_editor.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -36,8 +35,8 @@ void BookCommands::toggleFilter() {
     const QString book = document.bookLink.bookName.trimmed();
     // The label file names the book: a name that leaves DATABASE opens nothing.
     if (!isPlainBookFileName(book)) {
-        QMessageBox::critical(view_.window, view_.window->windowTitle(),
-                              table_.message(msg::bookNameNotPlain).arg(book));
+        showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(),
+                    table_.message(msg::bookNameNotPlain).arg(book));
         return;
     }
     FilterDialog dialog(directory_.database() + u'/' + book, document, table_, view_.window);

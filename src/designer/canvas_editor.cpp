@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QFrame>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRubberBand>
 
@@ -13,6 +12,7 @@
 #include "canvas/arrange.h"
 #include "document/rgb_value.h"
 #include "document/units.h"
+#include "message_box.h"
 #include "rendering/element_box.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -364,6 +364,7 @@ void CanvasEditor::deleteTarget() {
     QMessageBox question(QMessageBox::Question, picture_->window()->windowTitle(),
                          table_.message(msg::confirmElementDeletion), QMessageBox::Ok | QMessageBox::Cancel,
                          picture_->window());
+    showAsWritten(question);
     if (question.exec() != QMessageBox::Ok) return;
     clearSelection();
     edit(QStringLiteral("Elimina"), [i](LabelDocument& d) {

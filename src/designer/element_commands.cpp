@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include "barcode_dialog.h"
 #include "books/book_summary.h"
@@ -14,6 +13,7 @@
 #include "document/raster_picture.h"
 #include "document/units.h"
 #include "figure_dialog.h"
+#include "message_box.h"
 #include "page_area.h"
 #include "rendering/element_font.h"
 #include "settings/language_table.h"
@@ -223,7 +223,8 @@ std::optional<ElementCommands::PictureFile> ElementCommands::choosePictureFile()
     const QImage picture = readRasterPicture(path);
     if (picture.isNull()) {
         QApplication::beep();
-        QMessageBox::critical(view_.window, view_.window->windowTitle(), table_.message(msg::invalidPicture));
+        showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(),
+                    table_.message(msg::invalidPicture));
         return std::nullopt;
     }
     return PictureFile{path, picture};

@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "confirm_buttons.h"
 #include "language_application.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "window_placement.h"
@@ -66,7 +66,7 @@ void ElementDialog::refuse(const MessageText& message, QWidget* focus, const QSt
 
 void ElementDialog::refuse(const QString& prompt, QWidget* focus) {
     QApplication::beep();
-    QMessageBox::critical(this, table_.message(msg::invalidInput), prompt);
+    showMessage(this, QMessageBox::Critical, table_.message(msg::invalidInput), prompt);
     focus->setFocus();
 }
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTableView>
@@ -22,6 +21,7 @@
 #include "books/column_captions.h"
 #include "books/column_values.h"
 #include "language_application.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -152,7 +152,8 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
 }
 
 void FilterDialog::reportUnreachable(const ErrorInfo& error) {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::cannotOpenBook).arg(bookPath_, error.message()));
+    showMessage(this, QMessageBox::Critical, windowTitle(),
+                table_.message(msg::cannotOpenBook).arg(bookPath_, error.message()));
 }
 
 bool FilterDialog::load() {
@@ -257,7 +258,7 @@ void FilterDialog::refresh() {
 void FilterDialog::accept() {
     if (records_->rows() == 0) {
         QApplication::beep();
-        QMessageBox::critical(this, windowTitle(), table_.message(msg::noRecordSelected));
+        showMessage(this, QMessageBox::Critical, windowTitle(), table_.message(msg::noRecordSelected));
         return;
     }
     for (int i = 0; i < 10; ++i) {

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "document/label_file.h"
 #include "entry_deletion.h"
 #include "language_application.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -95,7 +95,7 @@ void LabelChooser::deleteSelected() {
         return;
     }
     QFile file(selected->data(Qt::UserRole).toString());
-    if (!file.remove()) QMessageBox::critical(this, windowTitle(), file.errorString());
+    if (!file.remove()) showMessage(this, QMessageBox::Critical, windowTitle(), file.errorString());
     fill();
 }
 

@@ -4,12 +4,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "canvas/canvas_page.h"
 #include "document/label_file.h"
 #include "label_chooser.h"
+#include "message_box.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
 #include "rendering/element_renderer.h"
@@ -78,8 +78,8 @@ bool LabelFileCommands::open(const QString& path) {
         if (!hasDrawableGeometry(opened.elements[i])) undrawable << QString::number(i);
     }
     if (!undrawable.isEmpty()) {
-        QMessageBox::warning(view_.window, view_.window->windowTitle(),
-                             table_.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
+        showMessage(view_.window, QMessageBox::Warning, view_.window->windowTitle(),
+                    table_.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
     }
     return true;
 }
@@ -127,6 +127,7 @@ bool LabelFileCommands::mayLeaveLabel() {
     if (!session_.isModified()) return true;
     QMessageBox question(QMessageBox::Question, programCaption(table_), table_.message(msg::saveCurrentLabel),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, view_.window);
+    showAsWritten(question);
     switch (question.exec()) {
         case QMessageBox::No:
             return true;
@@ -142,5 +143,5 @@ bool LabelFileCommands::mayLeaveLabel() {
 }
 
 void LabelFileCommands::reportError(const QString& message) {
-    QMessageBox::critical(view_.window, view_.window->windowTitle(), message);
+    showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(), message);
 }

@@ -1,9 +1,9 @@
 #include "preview_launch.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QWidget>
 
+#include "message_box.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/program_directory.h"
@@ -21,9 +21,9 @@ PrintProgramRun::PrintProgramRun(const ProgramDirectory& directory, const QStrin
 bool PrintProgramRun::start() {
     program_.start();
     if (!program_.waitForStarted()) {
-        QMessageBox::critical(caller_, caller_->window()->windowTitle(),
-                              table_.message(msg::printProgramNotStarted) + QStringLiteral("\n") + program_.program() +
-                                  QStringLiteral(": ") + program_.errorString());
+        showMessage(caller_, QMessageBox::Critical, caller_->window()->windowTitle(),
+                    table_.message(msg::printProgramNotStarted) + QStringLiteral("\n") + program_.program() +
+                        QStringLiteral(": ") + program_.errorString());
         return false;
     }
     caller_->hide();
@@ -35,7 +35,8 @@ void PrintProgramRun::finish() {
     caller_->activateWindow();
     const bool completed = program_.exitStatus() == QProcess::NormalExit;
     if (!completed) {
-        QMessageBox::critical(caller_, caller_->window()->windowTitle(), table_.message(msg::printProgramStopped));
+        showMessage(caller_, QMessageBox::Critical, caller_->window()->windowTitle(),
+                    table_.message(msg::printProgramStopped));
     }
     emit ended(completed);
 }

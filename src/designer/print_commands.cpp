@@ -1,10 +1,10 @@
 #include "print_commands.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "books/book_summary.h"
 #include "canvas/label_check.h"
+#include "message_box.h"
 
 #include "margins_dialog.h"
 #include "preview_launch.h"
@@ -73,6 +73,7 @@ bool PrintCommands::printsWhatWasAsked(const PrintJob& job) {
                          shortfall + u'\n' + table_.message(msg::printAnyway), QMessageBox::Ok | QMessageBox::Cancel,
                          view_.window);
     question.setObjectName(QStringLiteral("msgEtichetteRichieste"));
+    showAsWritten(question);
     return question.exec() == QMessageBox::Ok;
 }
 
@@ -94,8 +95,8 @@ void PrintCommands::run(const PrintJob& job, const QStringList& options, QWidget
     if (program_) return;
     if (const std::optional<ErrorInfo> error = writeHandOff(*view_.shown, *view_.layout, job, directory_)) {
         // The print program would print what an earlier run left there.
-        QMessageBox::critical(view_.window, view_.window->windowTitle(),
-                              table_.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
+        showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(),
+                    table_.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
         return;
     }
     auto program = std::make_unique<PrintProgramRun>(directory_, options, session_.file(), caller, table_);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -32,6 +31,7 @@
 #include "entry_box.h"
 #include "import_preview_dialog.h"
 #include "language_application.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -171,7 +171,8 @@ QString RecordEditor::bookPath() const {
 }
 
 void RecordEditor::reportUnreachable(const ErrorInfo& error) {
-    QMessageBox::critical(this, windowTitle(), table_.message(msg::cannotOpenBook).arg(bookPath(), error.message()));
+    showMessage(this, QMessageBox::Critical, windowTitle(),
+                table_.message(msg::cannotOpenBook).arg(bookPath(), error.message()));
 }
 
 void RecordEditor::reload() {
@@ -187,7 +188,7 @@ void RecordEditor::reload() {
         const QString whole = columnLabel(captions, i + 1);
         caption->setText(
             literalCaption(caption->fontMetrics().elidedText(whole, Qt::ElideRight, caption->maximumWidth())));
-        caption->setToolTip(whole.size() > kCaptionCharacters ? whole : QString());
+        caption->setToolTip(whole.size() > kCaptionCharacters ? plainToolTip(whole) : QString());
     }
     list_->setColumnHidden(kIdColumn, true);
     enableRecordButtons(false);
@@ -256,13 +257,13 @@ void RecordEditor::confirmRecord() {
         blank = blank && values[i].isEmpty();
     }
     if (blank) {
-        QMessageBox::critical(this, windowTitle(), table_.message(msg::enterAtLeastOneField));
+        showMessage(this, QMessageBox::Critical, windowTitle(), table_.message(msg::enterAtLeastOneField));
         return;
     }
     const bool adding = mode_ == Mode::New;
     if (const std::optional<ErrorInfo> error =
             book.execute(adding ? sql::insertRecord(values) : sql::updateRecord(values, QString::number(changedId_)))) {
-        QMessageBox::critical(this, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
         return;
     }
     book.close();
@@ -283,8 +284,8 @@ void RecordEditor::cancelRecord() {
 }
 
 void RecordEditor::deleteRecord() {
-    if (QMessageBox::question(this, QStringLiteral("Vorendo"), table_.message(msg::confirmRecordDeletion),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (showMessage(this, QMessageBox::Question, QStringLiteral("Vorendo"), table_.message(msg::confirmRecordDeletion),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     BookConnection book;
@@ -293,7 +294,7 @@ void RecordEditor::deleteRecord() {
         return;
     }
     if (const std::optional<ErrorInfo> error = book.execute(sql::deleteRecord(currentId_))) {
-        QMessageBox::critical(this, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
         return;
     }
     book.close();
@@ -310,7 +311,7 @@ void RecordEditor::nameColumns() {
     ColumnCaptionsDialog dialog(readColumnCaptions(book), table_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (const std::optional<ErrorInfo> error = writeColumnCaptions(book, dialog.captions())) {
-        QMessageBox::critical(this, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
         return;
     }
     book.close();
@@ -319,7 +320,7 @@ void RecordEditor::nameColumns() {
 
 void RecordEditor::reportImportError(const QString& message) {
     QApplication::beep();
-    QMessageBox::critical(this, windowTitle(), message);
+    showMessage(this, QMessageBox::Critical, windowTitle(), message);
 }
 
 void RecordEditor::importRecords() {

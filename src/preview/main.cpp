@@ -2,7 +2,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTextStream>
 
@@ -13,6 +12,7 @@
 #include "document/file_bytes.h"
 #include "headless_check.h"
 #include "headless_print.h"
+#include "message_box.h"
 #include "preview_window.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
@@ -218,7 +218,7 @@ int main(int argc, char* argv[]) {
 
     const QString title = labelWindowCaption(table, caption, input.document.format);
     if (unreadable) {
-        QMessageBox::critical(nullptr, QStringLiteral("Vorendo"), *unreadable);
+        showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Vorendo"), *unreadable);
         return kUnreadableInput;
     }
     if (input.job.mode() != PrintMode::RegistrationSheet) {

@@ -5,7 +5,6 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -28,6 +27,7 @@
 #include "headless_print.h"
 #include "language_application.h"
 #include "margins_dialog.h"
+#include "message_box.h"
 #include "page_area.h"
 #include "printer_dialog.h"
 #include "printing/page_renderer.h"
@@ -174,6 +174,7 @@ void PreviewWindow::showError(const QString& text) {
     // Placed as the dialogs are: on the window, or on the screen while a print
     // run keeps the window hidden.
     QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    showAsWritten(box);
     centreOnParent(&box);
     box.exec();
 }
@@ -217,7 +218,7 @@ void PreviewWindow::showElementsLeftOff() {
                    elementsLeftOff_.mid(0, kLinesShown).join(u'\n');
     if (elementsLeftOff_.size() > kLinesShown) text += QStringLiteral("\n…");
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
+    showAsWritten(box);
     if (elementsLeftOff_.size() > kLinesShown) box.setDetailedText(elementsLeftOff_.join(u'\n'));
     elementsLeftOff_.clear();
     centreOnParent(&box);

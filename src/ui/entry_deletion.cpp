@@ -2,8 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QString>
+
+#include "message_box.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ private:
 
 bool confirmEntryDeletion(QWidget* parent, const QString& title, const QString& message, const QString& entry) {
     const QString prompt = message + QStringLiteral(" [") + entry + QStringLiteral("] ?");
-    return QMessageBox::question(parent, title, prompt, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return showMessage(parent, QMessageBox::Question, title, prompt, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 void deleteOnDeleteKey(QWidget* list, std::function<void()> deleteEntry) {

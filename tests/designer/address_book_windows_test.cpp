@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -522,7 +523,7 @@ private slots:
         ColumnCaptions captions;
         captions[0] = QStringLiteral("<b>Grassetto</b>");
         captions[1] = QStringLiteral("<img src=\"%1\">").arg(fifo);
-        captions[2] = QString(100, u'C');
+        captions[2] = QStringLiteral("<b>") + QString(90, u'C');
         {
             BookConnection book;
             QVERIFY(book.open(books.path(QStringLiteral("Clienti.mdb"))));
@@ -539,9 +540,28 @@ private slots:
         QCOMPARE(bold->text(), captions[0]);
         QVERIFY(control<QLabel>(&editor, "lblLabel", 2)->text().startsWith(QStringLiteral("<img src=")));
         auto* longOne = control<QLabel>(&editor, "lblLabel", 3);
-        QVERIFY(longOne->text().size() < 100);
-        QCOMPARE(longOne->toolTip(), captions[2]);
+        QVERIFY(longOne->text().size() < 90);
+        QTextDocument tip;
+        tip.setHtml(longOne->toolTip());
+        QCOMPARE(tip.toPlainText(), captions[2]);
         QVERIFY(control<QLineEdit>(&editor, "txtField", 3)->width() > 100);
+
+        // A message that quotes a typed name shows it as typed.
+        QString bookFile;
+        BookChooser chooser(books.directory, bookFile, QString(), noTexts, [] {});
+        chooser.show();
+        control<QRadioButton>(&chooser, "optNuovo")->setChecked(true);
+        control<QLineEdit>(&chooser, "txtNuovo")->setText(captions[1]);
+        Qt::TextFormat format = Qt::AutoText;
+        QString refused;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            format = box->textFormat();
+            refused = box->text();
+            box->accept();
+        });
+        click(&chooser, "cmdConferma");
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY2(refused.contains(QStringLiteral(": <img src=\"")), qPrintable(refused));
     }
 
     // A header line names the columns; the editor shows and edits the names, the filter

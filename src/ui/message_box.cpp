@@ -1,0 +1,17 @@
+#include "message_box.h"
+
+void showAsWritten(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+}
+
+QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    showAsWritten(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
