@@ -4,18 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "a4_run.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "document/document_json.h"
 #include "document/label_file.h"
 #include "file_fixture.h"
 #include "label_fixture.h"
@@ -165,6 +170,33 @@ protected:
         odd.header.pageHeight = nan;
         ASSERT_FALSE(writeLabelFile(odd, path("nan-sheet.lbl")));
 
+        // Labels for the builder, each with one field it must refuse.
+        const auto format = [](const char* key, double value) {
+            return [key, value](QJsonObject& label, QJsonObject&) {
+                QJsonObject changed = label[QStringLiteral("format")].toObject();
+                changed[QString::fromLatin1(key)] = value;
+                label[QStringLiteral("format")] = changed;
+            };
+        };
+        const auto element = [](const char* key, const QJsonValue& value) {
+            return [key, value](QJsonObject&, QJsonObject& text) { text[QString::fromLatin1(key)] = value; };
+        };
+        writeBuildJson("fifo-picture.json", element("picture", QJsonObject{{"path", "fifo"}}));
+        writeBuildJson("directory-picture.json", element("picture", QJsonObject{{"path", "glabels"}}));
+        writeBuildJson("long-text.json", element("text", QString(40000, u'x')));
+        writeBuildJson("unencodable.json", element("text", QStringLiteral("abc\u202Edef")));
+        writeBuildJson("no-columns.json", format("columns", 0));
+        writeBuildJson("forty-columns.json", format("columns", 40));
+        writeBuildJson("negative-width.json", format("labelWidth", -70));
+        writeBuildJson("unknown-kind.json", element("kind", QStringLiteral("XYZ")));
+        writeBuildJson("unknown-field.json", [](QJsonObject&, QJsonObject& text) {
+            text[QStringLiteral("kind")] = QStringLiteral("RUB");
+            text[QStringLiteral("text")] = QStringLiteral("Campo42");
+        });
+        writeBuildJson("twice.json", [](QJsonObject&, QJsonObject&) {});
+        ASSERT_TRUE(writeFile(path("twice.json"),
+                              fileBytes(path("twice.json")).replace("\"kind\": \"TXT\"", "\"kind\": \"TXT\", \"kind\": \"IMG\"")));
+
         const std::pair<const char*, const char*> selections[] = {
             {"blob.lbl", "SELECT *, zeroblob(1000000000) AS Blob FROM rubrica"},
             {"long-text.lbl",
@@ -206,6 +238,24 @@ protected:
     }
 
     QString path(const char* name) const { return root.filePath(QString::fromLatin1(name)); }
+
+    // A label of one text for the builder, changed by change.
+    void writeBuildJson(const char* name, const std::function<void(QJsonObject& label, QJsonObject& text)>& change) {
+        LabelDocument document = a4Sheet3x8();
+        LabelElement text = filledBox();
+        text.kind = QStringLiteral("TXT");
+        text.text = QStringLiteral("Testo");
+        text.fontName = QStringLiteral("Arial");
+        text.fontSize = 10;
+        document.appendElement(text);
+        QJsonObject label = labelDocumentJson(document);
+        QJsonArray elements = label[QStringLiteral("elements")].toArray();
+        QJsonObject element = elements[0].toObject();
+        change(label, element);
+        elements[0] = element;
+        label[QStringLiteral("elements")] = elements;
+        ASSERT_TRUE(writeFile(path(name), QJsonDocument(label).toJson()));
+    }
 
     QTemporaryDir root;
     ProgramDirectory directory{root.filePath(QStringLiteral("program"))};
@@ -314,6 +364,29 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          "not-a-library\\.lib.*not a whole number of 100-byte records", {"not-a-library.lib"}, {}, 0, false},
         {"malformed gLabels templates", lib, {"import-glabels", "{dir}/glabels", "{dir}/imported"}, 1,
          "broken-templates\\.xml:\\d+: ", {"glabels/broken-templates.xml"}, {}, 0, false},
+        // The builder takes what a label file holds and a drawing knows, and names the field it cannot take.
+        {"a picture from a FIFO", lbl, {"build", "{dir}/fifo-picture.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.picture: cannot read .*fifo", {"fifo"}, {"built.lbl"}, 0, false},
+        {"a picture from a directory", lbl, {"build", "{dir}/directory-picture.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.picture: cannot read .*glabels", {}, {"built.lbl"}, 0, false},
+        {"a text longer than the file holds", lbl, {"build", "{dir}/long-text.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.text: 40000 characters, more than the 32767 the file holds", {}, {"built.lbl"}, 0, false},
+        {"a character beyond the code page", lbl, {"build", "{dir}/unencodable.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.text: character 4 \\(U\\+202E\\) has no byte", {}, {"built.lbl"}, 0, false},
+        {"a key given twice", lbl, {"build", "{dir}/twice.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.kind: given twice", {}, {"built.lbl"}, 0, false},
+        {"a sheet of no columns", lbl, {"build", "{dir}/no-columns.json", "{dir}/built.lbl"}, 1,
+         "format\\.columns: not a whole number from 1 to 1000", {}, {"built.lbl"}, 0, false},
+        {"columns beyond the page", lbl, {"build", "{dir}/forty-columns.json", "{dir}/built.lbl"}, 1,
+         "format\\.columns: the last label starts 2730\\.0 mm across, beyond a page of 210\\.0 mm", {},
+         {"built.lbl"}, 0, false},
+        {"a negative label width", lbl, {"build", "{dir}/negative-width.json", "{dir}/built.lbl"}, 1,
+         "format\\.labelWidth: not a length above 0", {}, {"built.lbl"}, 0, false},
+        {"an unknown element kind", lbl, {"build", "{dir}/unknown-kind.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.kind: not an element kind \\(TXT, IMG, BRC, FGR, CNT, RUB\\)", {}, {"built.lbl"}, 0,
+         false},
+        {"a field of no book column", lbl, {"build", "{dir}/unknown-field.json", "{dir}/built.lbl"}, 1,
+         "elements\\[0\\]\\.text: not a book column", {}, {"built.lbl"}, 0, false},
     };
     // clang-format on
     const QStringList kOutputs{"copy.lbl", "odd.lib", "imported", "out.pdf"};

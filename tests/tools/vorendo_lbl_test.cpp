@@ -15,6 +15,7 @@
 #include "document/print_job.h"
 #include "file_fixture.h"
 #include "label_fixture.h"
+#include "printing/format_limits.h"
 #include "tool_run.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(VorendoLbl, DumpJobShowsThePrintJob) {
 
 // What dump prints builds the label again: the bytes copy writes, for every label of
 // the readers' corpus, the sample with its picture, and a damaged one whose numbers are
-// no numbers.
+// no numbers; a label without a sheet format reads, but builds nothing.
 TEST_F(VorendoLbl, BuildMakesTheLabelThatDumpDescribes) {
     LabelDocument damaged = sampleDocument();
     damaged.elements[1].base = std::numeric_limits<float>::quiet_NaN();
@@ -151,17 +152,28 @@ TEST_F(VorendoLbl, BuildMakesTheLabelThatDumpDescribes) {
     for (const QString& name : corpus.entryList({QStringLiteral("*.lbl")}, QDir::Files))
         labels << corpus.filePath(name);
     int built = 0;
+    int refused = 0;
     for (const QString& label : labels) {
         const ToolRun dump = vorendoLbl({"dump", label});
         if (dump.exitCode != 0) continue;  // a corpus file the reader refuses
         ASSERT_TRUE(writeFile(path("label.json"), dump.out));
         const ToolRun build = vorendoLbl({"build", path("label.json"), path("built.lbl")});
+        LabelDocument read;
+        ASSERT_FALSE(readLabelFile(label, read, LabelReaderMode::Designer));
+        if (formatBeyondLimits(read.format)) {
+            // Read as stored, but made by no builder.
+            EXPECT_EQ(build.exitCode, 1) << label.toStdString();
+            EXPECT_TRUE(build.err.contains(": format.")) << build.err.toStdString();
+            ++refused;
+            continue;
+        }
         ASSERT_EQ(build.exitCode, 0) << label.toStdString() << ": " << build.err.toStdString();
         ASSERT_EQ(vorendoLbl({"copy", label, path("copied.lbl")}).exitCode, 0);
         EXPECT_EQ(fileBytes(path("built.lbl")), fileBytes(path("copied.lbl"))) << label.toStdString();
         ++built;
     }
-    EXPECT_GE(built, 6);
+    EXPECT_GE(built, 4);
+    EXPECT_GE(refused, 3);
     // Our own label comes back byte for byte.
     ASSERT_TRUE(writeFile(path("sample.json"), vorendoLbl({"dump", path("sample.lbl")}).out));
     ASSERT_EQ(vorendoLbl({"build", path("sample.json"), path("rebuilt.lbl")}).exitCode, 0);

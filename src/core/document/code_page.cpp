@@ -166,4 +166,12 @@ QByteArray encode(QStringView text, int windowsCodePage) {
     return bytes;
 }
 
+std::optional<qsizetype> firstUnencodable(QStringView text, int windowsCodePage) {
+    const QString back = decode(encode(text, windowsCodePage), windowsCodePage);
+    // Every character comes back as itself or as "?", so the first difference is the first lost one.
+    const auto [lost, kept] = std::mismatch(text.begin(), text.end(), back.begin(), back.end());
+    if (lost == text.end()) return std::nullopt;
+    return lost - text.begin();
+}
+
 }  // namespace codepage

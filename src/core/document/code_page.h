@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Conversion between Unicode and the Windows single- and double-byte code pages
 // that label, library, job and language files are written in.
@@ -18,6 +19,10 @@ QString decode(QByteArrayView bytes, int windowsCodePage = kWindows1252);
 
 // A character that has no byte in the code page is written as "?".
 QByteArray encode(QStringView text, int windowsCodePage = kWindows1252);
+
+// The position of text's first character that has no byte in the code page;
+// none when encode keeps every character.
+std::optional<qsizetype> firstUnencodable(QStringView text, int windowsCodePage = kWindows1252);
 
 // Decodes many texts of one code page, such as the lines of a file, without
 // setting up the conversion for each.

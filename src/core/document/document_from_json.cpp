@@ -1,18 +1,15 @@
 #include "document/document_from_json.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 
 #include <cmath>
 #include <limits>
 
+#include "document/code_page.h"
 #include "document/raster_picture.h"
 
 namespace {
-
-// The largest picture file a label may name: far beyond any label's picture.
-constexpr qint64 kMostPictureFileBytes = 256LL * 1024 * 1024;
 
 // Reads fields by key, remembering the first that cannot be taken.
 class FieldsOf {
@@ -20,12 +17,26 @@ public:
     FieldsOf(const QJsonObject& object, QString path, std::optional<QString>& error)
         : object_(object), path_(std::move(path)), error_(error) {}
 
-    void text(const char* key, QString& out) {
+    // A text the file holds in room bytes, each character one of the code page's.
+    void text(const char* key, QString& out, qsizetype room) {
         const QJsonValue value = field(key);
-        if (value.isString()) {
-            out = value.toString();
-        } else if (!value.isUndefined()) {
+        if (value.isUndefined()) return;
+        if (!value.isString()) {
             fail(key, QStringLiteral("not a text"));
+            return;
+        }
+        const QString text = value.toString();
+        if (const std::optional<qsizetype> lost = codepage::firstUnencodable(text)) {
+            const char32_t character = text.at(*lost).isHighSurrogate() && *lost + 1 < text.size()
+                                           ? QChar::surrogateToUcs4(text.at(*lost), text.at(*lost + 1))
+                                           : text.at(*lost).unicode();
+            fail(key, QStringLiteral("character %1 (U+%2) has no byte in the label's code page")
+                          .arg(*lost + 1)
+                          .arg(QString::number(character, 16).toUpper().rightJustified(4, u'0')));
+        } else if (codepage::encode(text).size() > room) {
+            fail(key, QStringLiteral("%1 characters, more than the %2 the file holds").arg(text.size()).arg(room));
+        } else {
+            out = text;
         }
     }
 
@@ -128,12 +139,13 @@ void readPicture(FieldsOf& fields, const QString& directory, LabelElement& e) {
         }
         bytes = *decoded;
     } else if (picture.value(QStringLiteral("path")).isString()) {
-        QFile file(QDir(directory).filePath(picture.value(QStringLiteral("path")).toString()));
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMostPictureFileBytes) {
-            fields.fail("picture", QStringLiteral("cannot read ") + file.fileName());
+        const QString path = QDir(directory).filePath(picture.value(QStringLiteral("path")).toString());
+        const std::optional<QByteArray> read = readPictureFileBytes(path);
+        if (!read) {
+            fields.fail("picture", QStringLiteral("cannot read ") + path);
             return;
         }
-        bytes = file.readAll();
+        bytes = *read;
     } else {
         fields.fail("picture", QStringLiteral("neither bmp nor path"));
         return;
@@ -143,12 +155,12 @@ void readPicture(FieldsOf& fields, const QString& directory, LabelElement& e) {
 }
 
 void readElement(FieldsOf& f, const QString& directory, LabelElement& e) {
-    f.text("kind", e.kind);
+    f.text("kind", e.kind, room::kVariableText);
     f.whole("rotation", e.rotation);
     f.single("extentWidth", e.extentWidth);
     f.single("extentHeight", e.extentHeight);
     f.whole("deleted", e.deleted);
-    f.text("fontName", e.fontName);
+    f.text("fontName", e.fontName, room::kVariableText);
     f.single("fontSize", e.fontSize);
     f.whole("fontBold", e.fontBold);
     f.whole("color", e.color);
@@ -157,9 +169,9 @@ void readElement(FieldsOf& f, const QString& directory, LabelElement& e) {
     f.single("width", e.width);
     f.single("height", e.height);
     f.single("base", e.base);
-    f.text("text", e.text);
-    f.text("startValue", e.startValue);
-    f.text("endValue", e.endValue);
+    f.text("text", e.text, room::kVariableText);
+    f.text("startValue", e.startValue, room::kVariableText);
+    f.text("endValue", e.endValue, room::kVariableText);
     f.whole("step", e.step);
     f.whole("mode", e.mode);
     f.whole("fontItalic", e.fontItalic);
@@ -167,6 +179,17 @@ void readElement(FieldsOf& f, const QString& directory, LabelElement& e) {
     f.whole("fontStrikethru", e.fontStrikethru);
     f.single("imageSize", e.imageSize);
     readPicture(f, directory, e);
+    // What no drawing knows is refused here rather than left out of every print.
+    if (e.deleted != 0) return;
+    if (e.elementKind() == ElementKind::Unknown) {
+        QStringList codes;
+        for (int kind = 0; kind < static_cast<int>(ElementKind::Unknown); ++kind) {
+            codes << kindCode(static_cast<ElementKind>(kind));
+        }
+        f.fail("kind", QStringLiteral("not an element kind (%1)").arg(codes.join(QStringLiteral(", "))));
+    } else if (e.elementKind() == ElementKind::BookField && !fieldColumnNumber(e.text)) {
+        f.fail("text", QStringLiteral("not a book column (Campo01 to Campo10)"));
+    }
 }
 
 }  // namespace
@@ -179,21 +202,21 @@ std::optional<QString> labelDocumentFromJson(const QJsonObject& json, const QStr
 
     FieldsOf header(root.object("header"), QStringLiteral("header"), error);
     LabelHeader& h = document.header;
-    header.text("signature", h.signature);
-    header.text("description", h.description);
-    header.text("backgroundText", h.backgroundText);
+    header.text("signature", h.signature, room::kSignature);
+    header.text("description", h.description, room::kDescription);
+    header.text("backgroundText", h.backgroundText, room::kBackgroundText);
     header.whole("continuousForm", h.continuousForm);
     header.single("pageWidth", h.pageWidth);
     header.single("pageHeight", h.pageHeight);
     header.whole("formatCount", h.formatCount);
-    header.text("reserved1", h.reserved1);
-    header.text("reserved2", h.reserved2);
-    header.text("lineEnd", h.lineEnd);
+    header.text("reserved1", h.reserved1, room::kReserved1);
+    header.text("reserved2", h.reserved2, room::kReserved2);
+    header.text("lineEnd", h.lineEnd, room::kLineEnd);
 
     FieldsOf format(root.object("format"), QStringLiteral("format"), error);
     SheetFormat& s = document.format;
-    format.text("formatName", s.formatName);
-    format.text("sizeText", s.sizeText);
+    format.text("formatName", s.formatName, room::kFormatName);
+    format.text("sizeText", s.sizeText, room::kSizeText);
     for (const auto& [key, value] : {std::pair{"labelWidth", &s.labelWidth},
                                      {"labelHeight", &s.labelHeight},
                                      {"labelsPerSheet", &s.labelsPerSheet},
@@ -205,31 +228,31 @@ std::optional<QString> labelDocumentFromJson(const QJsonObject& json, const QStr
                                      {"verticalGap", &s.verticalGap}}) {
         format.single(key, *value);
     }
-    format.text("shapeCode", s.shapeCode);
-    format.text("roundedCorners", s.roundedCorners);
-    format.text("lineEnd", s.lineEnd);
+    format.text("shapeCode", s.shapeCode, room::kShapeCode);
+    format.text("roundedCorners", s.roundedCorners, room::kRoundedCorners);
+    format.text("lineEnd", s.lineEnd, room::kLineEnd);
 
     FieldsOf link(root.object("bookLink"), QStringLiteral("bookLink"), error);
-    link.text("bookName", document.bookLink.bookName);
+    link.text("bookName", document.bookLink.bookName, room::kBookName);
     link.whole("filterActive", document.bookLink.filterActive);
-    link.text("selectionSql", document.bookLink.selectionSql);
-    link.text("lineEnd", document.bookLink.lineEnd);
+    link.text("selectionSql", document.bookLink.selectionSql, kSelectionLength);
+    link.text("lineEnd", document.bookLink.lineEnd, room::kLineEnd);
 
     const QJsonArray filters = root.array("filters", document.filters.size());
     for (qsizetype i = 0; i < filters.size() && i < qsizetype(document.filters.size()); ++i) {
         FieldsOf filter(filters[i].toObject(), QStringLiteral("filters[%1]").arg(i), error);
         FieldFilter& into = document.filters[i];
-        filter.text("fieldName", into.fieldName);
+        filter.text("fieldName", into.fieldName, room::kFieldName);
         filter.whole("enabled", into.enabled);
-        filter.text("fromValue", into.fromValue);
-        filter.text("toValue", into.toValue);
-        filter.text("lineEnd", into.lineEnd);
+        filter.text("fromValue", into.fromValue, room::kFilterValue);
+        filter.text("toValue", into.toValue, room::kFilterValue);
+        filter.text("lineEnd", into.lineEnd, room::kLineEnd);
     }
     const QJsonArray orders = root.array("orders", document.orders.size());
     for (qsizetype i = 0; i < orders.size() && i < qsizetype(document.orders.size()); ++i) {
         FieldsOf order(orders[i].toObject(), QStringLiteral("orders[%1]").arg(i), error);
-        order.text("fieldName", document.orders[i].fieldName);
-        order.text("lineEnd", document.orders[i].lineEnd);
+        order.text("fieldName", document.orders[i].fieldName, room::kFieldName);
+        order.text("lineEnd", document.orders[i].lineEnd, room::kLineEnd);
     }
 
     qint16 count = 0;

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 // The one label a running program holds. Lengths in LabelHeader, SheetFormat
@@ -61,6 +62,25 @@ struct SheetFormat {
     QString roundedCorners;
     QString lineEnd = kLineEnd;
 };
+
+// The bytes each stored text has in label and library files: a fixed text is
+// padded to its room, a variable one counts its bytes in 16 bits.
+namespace room {
+inline constexpr qsizetype kVariableText = std::numeric_limits<qint16>::max();
+inline constexpr qsizetype kLineEnd = 2;
+inline constexpr qsizetype kSignature = 2;
+inline constexpr qsizetype kDescription = 60;
+inline constexpr qsizetype kBackgroundText = 10;
+inline constexpr qsizetype kReserved1 = 9;
+inline constexpr qsizetype kReserved2 = 5;
+inline constexpr qsizetype kFormatName = 30;
+inline constexpr qsizetype kSizeText = 30;
+inline constexpr qsizetype kShapeCode = 1;
+inline constexpr qsizetype kRoundedCorners = 1;
+inline constexpr qsizetype kBookName = 50;
+inline constexpr qsizetype kFieldName = 10;
+inline constexpr qsizetype kFilterValue = 100;
+}  // namespace room
 
 // The stored length of a label's selection statement.
 inline constexpr qsizetype kSelectionLength = 2560;

@@ -22,23 +22,23 @@ namespace {
 const QChar kSignatureMark(26);
 
 const auto bookLinkFields = [](auto& fields, auto& link) {
-    fields.fixedText(link.bookName, 50);
+    fields.fixedText(link.bookName, room::kBookName);
     fields.int16(link.filterActive);
     fields.fixedText(link.selectionSql, kSelectionLength);
-    fields.fixedText(link.lineEnd, 2);
+    fields.fixedText(link.lineEnd, room::kLineEnd);
 };
 
 const auto filterFields = [](auto& fields, auto& filter) {
-    fields.fixedText(filter.fieldName, 10);
+    fields.fixedText(filter.fieldName, room::kFieldName);
     fields.int16(filter.enabled);
-    fields.fixedText(filter.fromValue, 100);
-    fields.fixedText(filter.toValue, 100);
-    fields.fixedText(filter.lineEnd, 2);
+    fields.fixedText(filter.fromValue, room::kFilterValue);
+    fields.fixedText(filter.toValue, room::kFilterValue);
+    fields.fixedText(filter.lineEnd, room::kLineEnd);
 };
 
 const auto orderFields = [](auto& fields, auto& order) {
-    fields.fixedText(order.fieldName, 10);
-    fields.fixedText(order.lineEnd, 2);
+    fields.fixedText(order.fieldName, room::kFieldName);
+    fields.fixedText(order.lineEnd, room::kLineEnd);
 };
 
 const auto elementFields = [](auto& fields, auto& e) {

@@ -5,28 +5,28 @@
 namespace {
 
 const auto headerFields = [](auto& fields, auto& header) {
-    fields.fixedText(header.signature, 2);
-    fields.fixedText(header.description, 60);
-    fields.fixedText(header.backgroundText, 10);
+    fields.fixedText(header.signature, room::kSignature);
+    fields.fixedText(header.description, room::kDescription);
+    fields.fixedText(header.backgroundText, room::kBackgroundText);
     fields.int16(header.continuousForm);
     fields.single(header.pageWidth);
     fields.single(header.pageHeight);
     fields.int16(header.formatCount);
-    fields.fixedText(header.reserved1, 9);
-    fields.fixedText(header.reserved2, 5);
-    fields.fixedText(header.lineEnd, 2);
+    fields.fixedText(header.reserved1, room::kReserved1);
+    fields.fixedText(header.reserved2, room::kReserved2);
+    fields.fixedText(header.lineEnd, room::kLineEnd);
 };
 
 const auto formatFields = [](auto& fields, auto& format) {
-    fields.fixedText(format.formatName, 30);
-    fields.fixedText(format.sizeText, 30);
+    fields.fixedText(format.formatName, room::kFormatName);
+    fields.fixedText(format.sizeText, room::kSizeText);
     for (auto* value : {&format.labelWidth, &format.labelHeight, &format.labelsPerSheet, &format.rows, &format.columns,
                         &format.leftMargin, &format.topMargin, &format.horizontalGap, &format.verticalGap}) {
         fields.single(*value);
     }
-    fields.fixedText(format.shapeCode, 1);
-    fields.fixedText(format.roundedCorners, 1);
-    fields.fixedText(format.lineEnd, 2);
+    fields.fixedText(format.shapeCode, room::kShapeCode);
+    fields.fixedText(format.roundedCorners, room::kRoundedCorners);
+    fields.fixedText(format.lineEnd, room::kLineEnd);
 };
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The largest picture file a label may name: far beyond any label's picture.
+constexpr qint64 kMostPictureFileBytes = 256LL * 1024 * 1024;
+
 QImage decoded(QIODevice& device) {
     // The format is told by content, then read by that reader alone.
     const QByteArray format = QImageReader::imageFormat(&device);
@@ -26,8 +29,17 @@ QImage decodeRasterPicture(const QByteArray& bytes) {
 }
 
 QImage readRasterPicture(const QString& path) {
+    const std::optional<QByteArray> bytes = readPictureFileBytes(path);
+    return bytes ? decodeRasterPicture(*bytes) : QImage();
+}
+
+std::optional<QByteArray> readPictureFileBytes(const QString& path) {
     QFile file(path);
-    // Only a regular file: opening a FIFO for reading would wait for a writer.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return QImage();
-    return decoded(file);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > kMostPictureFileBytes) {
+        return std::nullopt;
+    }
+    // Read no further than the limit even if the file grows meanwhile.
+    QByteArray bytes = file.read(kMostPictureFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMostPictureFileBytes) return std::nullopt;
+    return bytes;
 }

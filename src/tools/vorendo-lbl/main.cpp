@@ -12,8 +12,10 @@
 #include "document/document_json.h"
 #include "document/element_kinds.h"
 #include "document/file_bytes.h"
+#include "document/json_duplicate_keys.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "printing/format_limits.h"
 #include "printing/sheet_geometry.h"
 
 namespace {
@@ -67,9 +69,19 @@ int build(const QString& jsonPath, const QString& out) {
                             << "\n";
         return 1;
     }
+    if (const std::optional<QString> twice = firstDuplicateKey(bytes)) {
+        QTextStream(stderr) << jsonPath << ": " << *twice << ": given twice\n";
+        return 1;
+    }
     LabelDocument document;
     if (auto problem = labelDocumentFromJson(json.object(), QFileInfo(jsonPath).absolutePath(), document)) {
         QTextStream(stderr) << jsonPath << ": " << *problem << "\n";
+        return 1;
+    }
+    std::optional<FormatLimitProblem> format = formatBeyondLimits(document.format);
+    if (!format) format = labelsBeyondPage(document.header, document.format);
+    if (format) {
+        QTextStream(stderr) << jsonPath << ": format." << format->field << ": " << format->why << "\n";
         return 1;
     }
     if (auto error = writeLabelFile(document, out)) return fail(out, *error);

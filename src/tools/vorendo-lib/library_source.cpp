@@ -136,8 +136,8 @@ public:
         const auto shape = unescaped(fields[10]);
         const auto corners = unescaped(fields[11]);
         if (!name || !size || !shape || !corners) return QStringLiteral("bad escape");
-        if (auto error = text(format.formatName, *name, 30, QStringLiteral("the name"))) return error;
-        if (auto error = text(format.sizeText, *size, 30, QStringLiteral("the size text"))) return error;
+        if (auto error = text(format.formatName, *name, room::kFormatName, QStringLiteral("the name"))) return error;
+        if (auto error = text(format.sizeText, *size, room::kSizeText, QStringLiteral("the size text"))) return error;
         float* numbers[] = {&format.labelWidth, &format.labelHeight, &format.rows,          &format.columns,
                             &format.leftMargin, &format.topMargin,   &format.horizontalGap, &format.verticalGap};
         for (int i = 0; i < 8; ++i) {
@@ -145,8 +145,8 @@ public:
             if (!value) return QStringLiteral("field %1 is not a number: %2").arg(3 + i).arg(fields[2 + i]);
             *numbers[i] = *value;
         }
-        if (auto error = text(format.shapeCode, *shape, 1, QStringLiteral("the shape"))) return error;
-        if (auto error = text(format.roundedCorners, *corners, 1, QStringLiteral("the rounded corners"))) {
+        if (auto error = text(format.shapeCode, *shape, room::kShapeCode, QStringLiteral("the shape"))) return error;
+        if (auto error = text(format.roundedCorners, *corners, room::kRoundedCorners, QStringLiteral("the rounded corners"))) {
             return error;
         }
         format.labelsPerSheet = format.rows * format.columns;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "document/label_document.h"
+
+// The sizes a sheet format may have where formats are made (the label builder,
+// the gLabels import): label sizes finite, above 0 and within 10 m; margins and
+// gaps finite, from 0 to 10 m; rows and columns whole numbers that a sheet can
+// lay out. Stored labels and libraries are still read as they are.
+struct FormatLimitProblem {
+    QString field;  // the SheetFormat field's name, "columns"
+    QString why;
+};
+std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format);
+
+// Labels of a single sheet that start beyond its page, where nothing of them
+// can print: "columns: the last label starts 2730.0 mm across, beyond a page
+// of 210.0 mm". Labels that run over the edge are real sheets' and pass; so
+// do continuous forms, whose page is made from their labels.
+std::optional<FormatLimitProblem> labelsBeyondPage(const LabelHeader& header, const SheetFormat& format);
