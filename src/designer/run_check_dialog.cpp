@@ -10,6 +10,7 @@
 
 #include "language_application.h"
 #include "named_control.h"
+#include "printing/printing.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -54,7 +55,8 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
 void RunCheckDialog::showCheck(const RunCheck& check) {
     const QLocale locale;
     const QString labels = locale.toString(check.labels);
-    outcome_->setText(check.problemCount == 0
+    outcome_->setText(check.tooLarge() ? table_.message(msg::runTooLarge).arg(labels, locale.toString(kMostLabels))
+                      : check.problemCount == 0
                           ? table_.message(msg::everyLabelFits).arg(labels)
                           : table_.message(msg::labelsChecked).arg(labels, locale.toString(check.problemCount)));
     problems_->clear();

@@ -3,6 +3,7 @@
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
 #include "books/column_captions.h"
+#include "printing/printing.h"
 #include "printing/run_check.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -22,6 +23,10 @@ ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, con
         report(failure ? bookFailureMessage(*failure, selection, table)
                        : table.message(msg::bookCannotBeOpenedFullStop));
         return kUnreadableInput;
+    }
+    if (check.tooLarge()) {
+        report(table.message(msg::runTooLarge).arg(check.labels).arg(kMostLabels));
+        return kPrintingFailed;
     }
     const ColumnCaptions captions = selection.hasBook()
                                         ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)

@@ -54,7 +54,7 @@ struct Case {
     QString program;
     QStringList arguments;  // "{dir}" stands for the fixture's folder
     int exitCode;
-    const char* message;  // a pattern standard error must match once; none when empty
+    const char* message;  // a pattern what it says (standard output and error) must match once; none when empty
     QStringList unchanged;
     QStringList absent;
     int fileSizeLimitKb;  // ulimit -f while the command runs; 0 for none
@@ -355,6 +355,17 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         {"copies beyond the most labels", preview,
          printing + QStringList{"{dir}/endless-but-one-million.lbl", "--copies", "11"}, 3,
          "The run has 11000000 labels; a run prints at most 10000000", {}, {"out.pdf"}, 0, false},
+        // A run's size is known, and one too large refused, before any page is worked out.
+        {"labels per record beyond the most labels", preview,
+         printing + QStringList{"{dir}/endless-but-one-million.lbl", "--labels-per-record", "999"}, 3,
+         "The run has 999000000 labels; a run prints at most 10000000", {}, {"out.pdf"}, 0, false},
+        {"a check beyond the most labels", preview,
+         program + QStringList{"--check", "--label", "{dir}/endless-but-one-million.lbl", "--labels-per-record", "999"},
+         3, "The run has 999000000 labels; a run prints at most 10000000", {}, {}, 0, false},
+        // The check says what printing leaves out.
+        {"a check of NaN and infinite elements", preview,
+         program + QStringList{"--check", "--label", "{dir}/nan-elements.lbl"}, 4,
+         "Element 3 not drawn: a position or size is no number within a page", {"nan-elements.lbl"}, {}, 0, false},
         {"copies without end", preview, printing + QStringList{"{dir}/sample.lbl", "--copies", "999999999"}, 2,
          "--copies takes a whole number from 1 to 999", {"sample.lbl"}, {"out.pdf"}, 0, false},
         // A library tool that keeps its promises and refuses what is no library.
@@ -408,7 +419,7 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
                                                                     QString::number(c.fileSizeLimitKb), c.program} +
                                                             arguments)
                                               : runTool(c.program, arguments);
-        const QString errors = QString::fromUtf8(run.err);
+        const QString errors = QString::fromUtf8(run.out + run.err);
         EXPECT_EQ(run.exitCode, c.exitCode) << errors.toStdString();
         if (*c.message) {
             const QRegularExpression pattern(QString::fromUtf8(c.message));

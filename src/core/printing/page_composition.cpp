@@ -95,13 +95,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     const qint64 slotsUsed = c.toPrint_ + start - 1;
     c.pages_ = slotsUsed / c.perPage_ + (slotsUsed % c.perPage_ ? 1 : 0);
 
-    // Kept every kPagesPerCheckpoint pages: a run's memory stays the same however many pages it has.
     c.table_.append(first);
-    QVector<ProgressionRow> rows = first;
-    for (qint64 p = 2; p <= c.pages_; ++p) {
-        rows = c.nextPageRows(rows, p - 1);
-        if ((p - 1) % kPagesPerCheckpoint == 0) c.table_.append(rows);
-    }
     return c;
 }
 
@@ -159,15 +153,19 @@ QPoint PageComposition::firstSlot(qint64 page) const {
 
 const ProgressionRow& PageComposition::row(qint64 page, int element) const {
     if (page != rowsPage_) {
-        // From the page before when a run goes on page after page, else from the checkpoint before it.
-        const qint64 checkpoint = (page - 1) / kPagesPerCheckpoint;
+        // From the page before when a run goes on page after page, else from the furthest checkpoint before it.
+        const qint64 checkpoint = std::min((page - 1) / kPagesPerCheckpoint, qint64(table_.size()) - 1);
         qint64 from = checkpoint * kPagesPerCheckpoint + 1;
         QVector<ProgressionRow> rows = table_[checkpoint];
         if (rowsPage_ > from && rowsPage_ < page) {
             from = rowsPage_;
             rows = rowsOfPage_;
         }
-        for (qint64 p = from; p < page; ++p) rows = nextPageRows(rows, p);
+        for (qint64 p = from; p < page; ++p) {
+            rows = nextPageRows(rows, p);
+            // Kept every kPagesPerCheckpoint pages: a run's memory stays the same however many pages it has.
+            if (p % kPagesPerCheckpoint == 0 && table_.size() == p / kPagesPerCheckpoint) table_.append(rows);
+        }
         rowsOfPage_ = std::move(rows);
         rowsPage_ = page;
     }

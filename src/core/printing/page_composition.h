@@ -93,8 +93,10 @@ private:
     int endingElement_ = 0;
     QDateTime runTime_;
     // The rows of pages 1, 1 + kPagesPerCheckpoint, …: [checkpoint][element].
+    // Made as far as a page is asked for, so that a run's size is known, and
+    // a run too large refused, before any page is worked out.
     static constexpr qint64 kPagesPerCheckpoint = 64;
-    QVector<QVector<ProgressionRow>> table_;
+    mutable QVector<QVector<ProgressionRow>> table_;
     // The page whose rows were last asked for, and its rows.
     mutable qint64 rowsPage_ = 0;
     mutable QVector<ProgressionRow> rowsOfPage_;

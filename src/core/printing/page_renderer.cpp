@@ -50,12 +50,16 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 
 }  // namespace
 
+QString elementNotDrawnText(int element, const QString& why) {
+    return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(why);
+}
+
 QString DrawingFailure::message() const {
     switch (kind) {
         case Kind::Element:
             if (record > 0 && !code.isEmpty())
                 return QStringLiteral("Record %1, barcode '%2': %3").arg(record).arg(code, text);
-            return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(text);
+            return elementNotDrawnText(element, text);
         case Kind::OutOfMemory:
             return QStringLiteral("Memory full");
         case Kind::BookUnavailable:

@@ -16,6 +16,9 @@
 
 class QPagedPaintDevice;
 
+// "Element 3 not drawn: why", as printing and the check say it.
+QString elementNotDrawnText(int element, const QString& why);
+
 // What went wrong while a page was drawn. The renderer only collects; the
 // caller tells the person (the preview in message boxes, the headless
 // printer on standard error).

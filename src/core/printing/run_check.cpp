@@ -10,6 +10,7 @@
 
 #include "document/element_kinds.h"
 #include "printing/page_renderer.h"
+#include "printing/printing.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_font.h"
@@ -65,7 +66,11 @@ public:
     // copy: an earlier label printed the same record.
     void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
         const LabelElement& e = document_.elements[i];
-        if (unitsPerMm_ <= 0 || !hasDrawableGeometry(e)) return;
+        if (unitsPerMm_ <= 0) return;
+        if (const std::optional<QString> why = undrawableReason(e)) {
+            if (firstLabel) notDrawn(record, i, *why);
+            return;
+        }
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
         const bool same = (kind == ElementKind::Text && !e.readsBook()) ||
@@ -89,6 +94,15 @@ public:
     }
 
 private:
+    void notDrawn(qint64 record, int i, const QString& why) {
+        RunProblem problem;
+        problem.kind = RunProblem::Kind::NotDrawn;
+        problem.record = record;
+        problem.element = i;
+        problem.reason = why;
+        add(std::move(problem));
+    }
+
     void checkText(qint64 record, int i, const QString& text) {
         const LabelElement& e = document_.elements[i];
         if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
@@ -158,6 +172,10 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     bool failed = false;
     const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
     result.labels = composition.toPrint();
+    if (result.tooLarge()) {
+        result.bookFailed = failed;
+        return result;
+    }
     Checker checker(document, job, result);
     const bool printsRecords = records && composition.bookRecords();
     QVector<ElementValues> values(document.nObj + 1);
@@ -188,7 +206,12 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     return result;
 }
 
+bool RunCheck::tooLarge() const {
+    return labels > kMostLabels;
+}
+
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
+    if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(problem.element, problem.reason);
     const QLocale locale;
     const QString quoted = u'\'' + problem.value + u'\'';
     const QString record = locale.toString(problem.record);

@@ -12,7 +12,7 @@
 
 // What does not fit on one label of a run.
 struct RunProblem {
-    enum class Kind { PastEdge, Barcode, LabelCount };
+    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
     qint64 record = 0;  // the record the label prints; the label of the run, from 1, when it prints no record
@@ -21,11 +21,13 @@ struct RunProblem {
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
     double pastMm = 0;  // how far the text runs past that edge
-    QString reason;     // why the code cannot be drawn
+    QString reason;     // why the code or the element cannot be drawn
 };
 
 struct RunCheck {
+    // Beyond kMostLabels the run is not gone through: no run prints it.
     qint64 labels = 0;
+    bool tooLarge() const;
     // The first kMostListed problems, label by label; problemCount counts all of them.
     QVector<RunProblem> problems;
     qint64 problemCount = 0;
@@ -39,9 +41,10 @@ struct RunCheck {
 // A pass over every label of a run, as it would print them: the texts, book
 // fields and counters whose text runs past the label's edges, and the
 // barcodes whose code cannot be drawn, and the records whose labels per record
-// cannot be used. A fixed text or code is the same on every label and is said
-// once, for the first; a record's value once for all its labels. Texts are
-// measured as the designer's canvas measures them.
+// cannot be used, and the elements printing leaves out. A fixed text or code is
+// the same on every label and is said once, for the first; a record's value
+// once for all its labels; an element left out once. Texts are measured as the
+// designer's canvas measures them.
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd);
 
 // "Record 17, Via 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the

@@ -269,9 +269,14 @@ bool hasDrawableGeometry(const LabelElement& e) {
     return true;
 }
 
+std::optional<QString> undrawableReason(const LabelElement& element) {
+    if (!hasDrawableGeometry(element)) return QStringLiteral("a position or size is no number within a page");
+    return std::nullopt;
+}
+
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values) {
-    if (!hasDrawableGeometry(element)) return QStringLiteral("a position or size is no number within a page");
+    if (std::optional<QString> why = undrawableReason(element)) return why;
     std::optional<QString> complaint;
     surface.painter().save();
     switch (element.elementKind()) {

@@ -96,6 +96,8 @@ double shrinkFactor(const LabelElement& element, double width, double labelRight
 // Stored files may hold any float: an element is drawn only when every
 // length and size it is drawn by is a number within reach of a page.
 bool hasDrawableGeometry(const LabelElement& element);
+// Why drawing leaves the element out whatever its values; none when it is drawn.
+std::optional<QString> undrawableReason(const LabelElement& element);
 
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
 // The canvas draws every text kind's stored text and ignores the values,
