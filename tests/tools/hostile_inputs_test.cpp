@@ -122,6 +122,24 @@ protected:
                               "<Glabels-templates>\n<Template brand=\"X\" part=\"1\" size=\"A4\">\n"
                               "</Label-rectangle>\n"));
 
+        // Templates of sizes no sheet has, beside one that is whole.
+        ASSERT_TRUE(QDir().mkpath(path("absurd-glabels")));
+        ASSERT_TRUE(QFile::copy(path("glabels/paper-sizes.xml"), path("absurd-glabels/paper-sizes.xml")));
+        const auto templateOf = [](const char* part, const char* width, const char* layout) {
+            return QByteArray("<Template brand=\"X\" part=\"") + part + "\" size=\"A4\"><Label-rectangle id=\"0\" width=\"" +
+                   width + "\" height=\"37mm\"><Layout " + layout + "/></Label-rectangle></Template>\n";
+        };
+        const QByteArray fits = R"(nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm")";
+        ASSERT_TRUE(writeFile(
+            path("absurd-glabels/absurd-templates.xml"),
+            "<Glabels-templates>\n" + templateOf("whole", "70mm", fits) +
+                templateOf("digits", QByteArray(400, '9').append("mm").constData(), fits) +
+                templateOf("huge", "1000000000mm", fits) +
+                templateOf("many", "70mm", R"(nx="100000" ny="100000" x0="0" y0="0" dx="70mm" dy="37mm")") +
+                templateOf("negative", "70mm", R"(nx="3" ny="8" x0="-5mm" y0="0" dx="70mm" dy="37mm")") +
+                templateOf("overlapping", "70mm", R"(nx="3" ny="8" x0="0" y0="0" dx="30mm" dy="37mm")") +
+                "</Glabels-templates>\n"));
+
         // Stored floats that no drawing can take.
         const float nan = std::numeric_limits<float>::quiet_NaN();
         const float infinity = std::numeric_limits<float>::infinity();
@@ -375,6 +393,13 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          "not-a-library\\.lib.*not a whole number of 100-byte records", {"not-a-library.lib"}, {}, 0, false},
         {"malformed gLabels templates", lib, {"import-glabels", "{dir}/glabels", "{dir}/imported"}, 1,
          "broken-templates\\.xml:\\d+: ", {"glabels/broken-templates.xml"}, {}, 0, false},
+        {"templates of absurd sizes", lib, {"import-glabels", "{dir}/absurd-glabels", "{dir}/imported"}, 0,
+         "1 formats in 1 libraries written to .*; 5 templates skipped\n"
+         "  1: horizontalGap not a length from minus a tenth of the label to 10 m\n"
+         "  2: labelWidth not a length above 0 and within 10 m\n"
+         "  1: leftMargin not a length from 0 to 10 m\n"
+         "  1: rows not a whole number from 1 to 1000\n",
+         {"absurd-glabels/absurd-templates.xml"}, {}, 0, false},
         // The builder takes what a label file holds and a drawing knows, and names the field it cannot take.
         {"a picture from a FIFO", lbl, {"build", "{dir}/fifo-picture.json", "{dir}/built.lbl"}, 1,
          "elements\\[0\\]\\.picture: cannot read .*fifo", {"fifo"}, {"built.lbl"}, 0, false},

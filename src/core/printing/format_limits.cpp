@@ -1,15 +1,17 @@
 #include "printing/format_limits.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "printing/sheet_geometry.h"
 
 namespace {
 
-constexpr double kLongestMm = 10000;
+// Of a label's size, the most that the next label may overlap it.
+constexpr double kMostOverlap = 0.1;
 
 bool isLength(float value, bool zeroAllowed) {
-    return std::isfinite(value) && (zeroAllowed ? value >= 0 : value > 0) && value <= kLongestMm;
+    return std::isfinite(value) && (zeroAllowed ? value >= 0 : value > 0) && value <= kLongestFormatMm;
 }
 
 }  // namespace
@@ -22,12 +24,17 @@ std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format) 
                                       QStringLiteral("not a length above 0 and within 10 m")};
         }
     }
-    for (const auto& [name, value] : {std::pair{"leftMargin", format.leftMargin},
-                                      {"topMargin", format.topMargin},
-                                      {"horizontalGap", format.horizontalGap},
-                                      {"verticalGap", format.verticalGap}}) {
+    for (const auto& [name, value] : {std::pair{"leftMargin", format.leftMargin}, {"topMargin", format.topMargin}}) {
         if (!isLength(value, true)) {
             return FormatLimitProblem{QString::fromLatin1(name), QStringLiteral("not a length from 0 to 10 m")};
+        }
+    }
+    // Real sheets overlap their labels by a little: butted labels measured with their bleed.
+    for (const auto& [name, value, size] : {std::tuple{"horizontalGap", format.horizontalGap, format.labelWidth},
+                                            {"verticalGap", format.verticalGap, format.labelHeight}}) {
+        if (!(std::isfinite(value) && value >= -size * kMostOverlap && value <= kLongestFormatMm)) {
+            return FormatLimitProblem{QString::fromLatin1(name),
+                                      QStringLiteral("not a length from minus a tenth of the label to 10 m")};
         }
     }
     for (const auto& [name, value] : {std::pair{"rows", format.rows}, {"columns", format.columns}}) {

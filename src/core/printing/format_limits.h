@@ -7,9 +7,13 @@
 #include "document/label_document.h"
 
 // The sizes a sheet format may have where formats are made (the label builder,
-// the gLabels import): label sizes finite, above 0 and within 10 m; margins and
-// gaps finite, from 0 to 10 m; rows and columns whole numbers that a sheet can
+// the gLabels import): label sizes finite, above 0 and within 10 m; margins
+// finite, from 0 to 10 m; gaps within 10 m and never overlapping the next label
+// by more than a tenth of it; rows and columns whole numbers that a sheet can
 // lay out. Stored labels and libraries are still read as they are.
+// The longest length of a sheet, a label, a margin or a gap.
+inline constexpr double kLongestFormatMm = 10000;
+
 struct FormatLimitProblem {
     QString field;  // the SheetFormat field's name, "columns"
     QString why;

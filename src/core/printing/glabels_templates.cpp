@@ -13,6 +13,7 @@
 
 #include "document/code_page.h"
 #include "document/text_routines.h"
+#include "printing/format_limits.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ QString fitting(const QString& text, int width) {
     return cut;
 }
 
+// Lengths closer than this are the same length.
+constexpr double kSameLengthMm = 0.001;
+
 // The format of a template's one label and layout, or the reason it has none.
 std::variant<SheetFormat, QString> formatOf(const Template& t, const Template& source) {
     if (source.labels.size() != 1) return QStringLiteral("more than one label shape");
@@ -175,10 +179,18 @@ std::variant<SheetFormat, QString> formatOf(const Template& t, const Template& s
     f.labelsPerSheet = f.rows * f.columns;
     f.leftMargin = single(layout.x0);
     f.topMargin = single(layout.y0);
-    f.horizontalGap = layout.nx > 1 ? single(layout.dx - f.labelWidth) : 0;
-    f.verticalGap = layout.ny > 1 ? single(layout.dy - f.labelHeight) : 0;
-    f.formatName = fitting(t.brand + u' ' + t.part, 30);
-    f.sizeText = fitting(size, 30);
+    // A pitch written in other units than the size may differ from it by a rounding: that is no gap.
+    const auto gap = [](double pitch, float size) {
+        const double between = pitch - size;
+        return single(std::abs(between) < kSameLengthMm ? 0 : between);
+    };
+    f.horizontalGap = layout.nx > 1 ? gap(layout.dx, f.labelWidth) : 0;
+    f.verticalGap = layout.ny > 1 ? gap(layout.dy, f.labelHeight) : 0;
+    f.formatName = fitting(t.brand + u' ' + t.part, room::kFormatName);
+    f.sizeText = fitting(size, room::kSizeText);
+    if (const std::optional<FormatLimitProblem> problem = formatBeyondLimits(f)) {
+        return problem->field + QStringLiteral(" ") + problem->why;
+    }
     return f;
 }
 
@@ -243,6 +255,10 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
             ++result.skipped[QStringLiteral("unknown paper size")];
             continue;
         }
+        if (!(paper.width <= kLongestFormatMm && paper.height <= kLongestFormatMm)) {
+            ++result.skipped[QStringLiteral("paper size beyond 10 m")];
+            continue;
+        }
         const auto format = formatOf(t, *source);
         if (const QString* reason = std::get_if<QString>(&format)) {
             ++result.skipped[*reason];
@@ -254,8 +270,9 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
             index = result.libraries.size();
             libraryIndex.insert(fileName, index);
             SheetLibrary library = clearedSheetLibrary();
-            library.header.description = fitting(
-                t.brand + QStringLiteral(" labels on ") + paper.name + QStringLiteral(" sheets, from gLabels"), 60);
+            library.header.description =
+                fitting(t.brand + QStringLiteral(" labels on ") + paper.name + QStringLiteral(" sheets, from gLabels"),
+                        room::kDescription);
             library.header.pageWidth = single(paper.width);
             library.header.pageHeight = single(paper.height);
             result.libraries.append({fileName, library});
