@@ -3,6 +3,7 @@
 #include "books/address_book_selection.h"
 #include "books/book_records.h"
 #include "books/column_captions.h"
+#include "document/text_routines.h"
 #include "printing/printing.h"
 #include "printing/run_check.h"
 #include "settings/language_table.h"
@@ -31,7 +32,9 @@ ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, con
     const ColumnCaptions captions = selection.hasBook()
                                         ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
                                         : ColumnCaptions{};
-    for (const RunProblem& problem : check.problems) out << runProblemText(table, problem, captions) << '\n';
+    for (const RunProblem& problem : check.problems) {
+        out << escapeControlCharacters(runProblemText(table, problem, captions)) << u'\n';
+    }
     if (check.problemCount > check.problems.size()) {
         out << QStringLiteral("... %1 more\n").arg(check.problemCount - check.problems.size());
     }

@@ -10,6 +10,7 @@
 #include "application_icon.h"
 #include "book_question.h"
 #include "document/file_bytes.h"
+#include "document/text_routines.h"
 #include "headless_check.h"
 #include "headless_print.h"
 #include "message_box.h"
@@ -80,7 +81,10 @@ int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     QTextStream err(stderr);
-    const auto report = [&err](const QString& message) { err << "VorendoPreview: " << message << Qt::endl; };
+    // Messages quote names and values from books and labels.
+    const auto report = [&err](const QString& message) {
+        err << "VorendoPreview: " << escapeControlCharacters(message, true) << Qt::endl;
+    };
 
     // The command line is settled before any window system is needed.
     QStringList given;

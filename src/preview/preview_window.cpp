@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "books/address_book_selection.h"
+#include "document/text_routines.h"
 #include "document/units.h"
 #include "headless_print.h"
 #include "language_application.h"
@@ -198,7 +199,7 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                     elementsLeftOff_
                         << (failure.record > 0 && !failure.code.isEmpty()
                                 ? table_.message(msg::barcodeNotDrawable)
-                                      .arg(QLocale().toString(failure.record), u'\'' + failure.code + u'\'',
+                                      .arg(QLocale().toString(failure.record), quotedValue(failure.code),
                                            failure.text)
                                 : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
                 }

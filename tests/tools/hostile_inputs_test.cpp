@@ -99,6 +99,17 @@ protected:
             ASSERT_FALSE(appender.finish());
         }
 
+        // A value of terminal controls, too long for its label.
+        QFile::copy(directory.database() + QStringLiteral("/rubrica.xdb"),
+                    directory.database() + QStringLiteral("/Controlli.mdb"));
+        {
+            BookConnection connection;
+            ASSERT_TRUE(connection.open(directory.database() + QStringLiteral("/Controlli.mdb")));
+            BookAppender appender(connection);
+            ASSERT_FALSE(appender.append(QList<QByteArray>{QByteArray("\x1b[2J\x07") + QByteArray(80, 'x')}));
+            ASSERT_FALSE(appender.finish());
+        }
+
         const QByteArray sample = fileBytes(QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl"));
         ASSERT_GT(sample.size(), kElementCountOffset);
         ASSERT_TRUE(writeFile(path("largest.lbl"), labelWithElementCount(sample, 0x7FFF, 0x7FFF)));
@@ -235,13 +246,16 @@ protected:
              "SELECT x FROM c)"},
             {"syntax.lbl", "SELECT * FROM rubrica WHERE"},
             {"locked.lbl", "SELECT * FROM rubrica"},
+            {"controls.lbl", "SELECT * FROM rubrica"},
             {"endless-but-one-million.lbl",
              "SELECT x AS Campo01 FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < "
              "1000000) SELECT x FROM c)"},
         };
         for (const auto& [name, statement] : selections) {
             LabelDocument document = a4Sheet3x8();
-            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            document.bookLink.bookName =
+                QString::fromLatin1(name) == QStringLiteral("controls.lbl") ? QStringLiteral("Controlli.mdb")
+                                                                            : QStringLiteral("Clienti.mdb");
             document.bookLink.filterActive = -1;
             document.bookLink.selectionSql = QString::fromLatin1(statement);
             LabelElement field;
@@ -380,6 +394,9 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         {"a check beyond the most labels", preview,
          program + QStringList{"--check", "--label", "{dir}/endless-but-one-million.lbl", "--labels-per-record", "999"},
          3, "The run has 999000000 labels; a run prints at most 10000000", {}, {}, 0, false},
+        // Values are quoted with their control characters shown, never sent to the terminal.
+        {"a check quoting terminal controls", preview, program + QStringList{"--check", "--label", "{dir}/controls.lbl"},
+         4, "Record 1, Campo01 '\\\\x1b\\[2J\\\\x07x+': ", {}, {}, 0, false},
         // The check says what printing leaves out.
         {"a check of NaN and infinite elements", preview,
          program + QStringList{"--check", "--label", "{dir}/nan-elements.lbl"}, 4,
@@ -445,6 +462,8 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
                                                             arguments)
                                               : runTool(c.program, arguments);
         const QString errors = QString::fromUtf8(run.out + run.err);
+        static const QRegularExpression terminalControl(QStringLiteral("[\\x00-\\x08\\x0b-\\x1f\\x7f]"));
+        EXPECT_FALSE(errors.contains(terminalControl)) << errors.toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << errors.toStdString();
         if (*c.message) {
             const QRegularExpression pattern(QString::fromUtf8(c.message));

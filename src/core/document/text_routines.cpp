@@ -1,5 +1,6 @@
 #include "document/text_routines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -94,4 +95,25 @@ QString numberText(float value) {
 
 QString colorText(qint32 rgbValue) {
     return QStringLiteral("%1").arg(rgbValue, 10, 10, QChar(u'0'));
+}
+
+QString escapeControlCharacters(const QString& text, bool keepLineBreaks) {
+    const auto shown = [keepLineBreaks](QChar c) {
+        return c.category() != QChar::Other_Control || (keepLineBreaks && c == u'\n');
+    };
+    if (std::all_of(text.cbegin(), text.cend(), shown)) return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (shown(c)) {
+            escaped += c;
+        } else {
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
+}
+
+QString quotedValue(const QString& value) {
+    return u'\'' + escapeControlCharacters(value) + u'\'';
 }

@@ -47,3 +47,12 @@ QString numberText(float value);
 
 // An RGB value as ten decimal digits with leading zeros (white is "0016777215").
 QString colorText(qint32 rgbValue);
+
+// A text from outside (a book's value, a caption) as a terminal or a log shows
+// it: control characters as "\x1b", so that none rings, erases or drives the
+// terminal. A line break stays one where keepLineBreaks, for messages of
+// several lines; in a quoted value it is shown too.
+QString escapeControlCharacters(const QString& text, bool keepLineBreaks = false);
+
+// A value quoted for a message: 'value', its control characters shown.
+QString quotedValue(const QString& value);

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "document/text_routines.h"
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
@@ -58,7 +59,7 @@ QString DrawingFailure::message() const {
     switch (kind) {
         case Kind::Element:
             if (record > 0 && !code.isEmpty())
-                return QStringLiteral("Record %1, barcode '%2': %3").arg(record).arg(code, text);
+                return QStringLiteral("Record %1, barcode %2: %3").arg(record).arg(quotedValue(code), text);
             return elementNotDrawnText(element, text);
         case Kind::OutOfMemory:
             return QStringLiteral("Memory full");

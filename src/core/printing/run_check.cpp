@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/element_kinds.h"
+#include "document/text_routines.h"
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
@@ -213,7 +214,7 @@ bool RunCheck::tooLarge() const {
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
     if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(problem.element, problem.reason);
     const QLocale locale;
-    const QString quoted = u'\'' + problem.value + u'\'';
+    const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);
     const std::optional<int> column = fieldColumnNumber(problem.column);
     const QString columnName =

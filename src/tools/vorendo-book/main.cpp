@@ -38,7 +38,8 @@ constexpr int kBadArguments = 2;
 constexpr int kUnwritable = 3;
 
 int fail(int status, const QString& message) {
-    QTextStream(stderr) << "vorendo-book: " << message << "\n";
+    // Messages quote names and values from books.
+    QTextStream(stderr) << "vorendo-book: " << escapeControlCharacters(message, true) << "\n";
     return status;
 }
 
