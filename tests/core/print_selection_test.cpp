@@ -96,7 +96,11 @@ TEST(PrintSelection, FailuresSayWhatFailed) {
         {"Clienti.mdb",
          "SELECT x FROM (WITH RECURSIVE s(x) AS (SELECT 'xxxxxxxxxx' UNION ALL SELECT x || x FROM s "
          "WHERE length(x) < 50000) SELECT x FROM s ORDER BY length(x) DESC)",
-         true, SelectionFailureKind::Statement, "too big"},
+         true, SelectionFailureKind::Statement, "record 1, x: a value of 81920 bytes, more than the 65536 a run reads"},
+        {"Clienti.mdb",
+         "SELECT x AS Campo01 FROM (WITH RECURSIVE s(x) AS (SELECT 'x' UNION ALL SELECT x || x FROM s "
+         "WHERE length(x) < 100000) SELECT x FROM s)",
+         true, SelectionFailureKind::Statement, "record 18, Campo01: a value of 131072 bytes"},
         // Functions a selection of texts has no use for: blobs, formatting, SQLite's own insides.
         {"Clienti.mdb", "SELECT zeroblob(1000000000) FROM rubrica", false, SelectionFailureKind::Statement,
          "not authorized to use function: zeroblob"},
@@ -125,7 +129,8 @@ TEST(PrintSelection, FailuresSayWhatFailed) {
             selection.open(fixture.dir.path(), QString::fromLatin1(c.book), QString::fromLatin1(c.statement));
         ASSERT_EQ(!error, c.opens) << c.statement;
         if (c.opens) {
-            EXPECT_FALSE(selection.next()) << c.statement;
+            while (selection.next()) {
+            }
         }
         ASSERT_TRUE(selection.failure()) << c.statement;
         EXPECT_EQ(selection.failure()->kind, c.kind) << c.statement;

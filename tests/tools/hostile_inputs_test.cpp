@@ -109,6 +109,14 @@ protected:
             ASSERT_FALSE(appender.append(QList<QByteArray>{QByteArray("\x1b[2J\x07") + QByteArray(80, 'x')}));
             ASSERT_FALSE(appender.finish());
         }
+        // A book another program wrote a value of a megabyte into, in its second record.
+        QFile::copy(book, directory.database() + QStringLiteral("/Lungo.mdb"));
+        {
+            BookConnection connection;
+            ASSERT_TRUE(connection.open(directory.database() + QStringLiteral("/Lungo.mdb")));
+            ASSERT_FALSE(connection.execute(
+                QStringLiteral("UPDATE rubrica SET Campo03 = printf('%.*c', 1000000, 'x') WHERE Campo01 = 'Bianchi'")));
+        }
 
         const QByteArray sample = fileBytes(QStringLiteral(VORENDO_PROGRAM_DIR "/LABEL/Esempio.lbl"));
         ASSERT_GT(sample.size(), kElementCountOffset);
@@ -247,15 +255,15 @@ protected:
             {"syntax.lbl", "SELECT * FROM rubrica WHERE"},
             {"locked.lbl", "SELECT * FROM rubrica"},
             {"controls.lbl", "SELECT * FROM rubrica"},
+            {"long-value.lbl", "SELECT * FROM rubrica ORDER BY ID"},
             {"endless-but-one-million.lbl",
              "SELECT x AS Campo01 FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < "
              "1000000) SELECT x FROM c)"},
         };
         for (const auto& [name, statement] : selections) {
             LabelDocument document = a4Sheet3x8();
-            document.bookLink.bookName =
-                QString::fromLatin1(name) == QStringLiteral("controls.lbl") ? QStringLiteral("Controlli.mdb")
-                                                                            : QStringLiteral("Clienti.mdb");
+            const QHash<QString, QString> otherBooks{{"controls.lbl", "Controlli.mdb"}, {"long-value.lbl", "Lungo.mdb"}};
+            document.bookLink.bookName = otherBooks.value(QString::fromLatin1(name), QStringLiteral("Clienti.mdb"));
             document.bookLink.filterActive = -1;
             document.bookLink.selectionSql = QString::fromLatin1(statement);
             LabelElement field;
@@ -375,8 +383,11 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         {"a selection reading SQLite's tokenizer", preview, printing + QStringList{"{dir}/tokenizer.lbl"}, 1,
          "Clienti\\.mdb failed: 1 - not authorized to use function: (hex|fts3_tokenizer)", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
         {"a selection of long texts", preview, printing + QStringList{"{dir}/long-text.lbl"}, 1,
-         "Clienti\\.mdb failed: 18 - string or blob too big", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0,
-         false},
+         "Clienti\\.mdb failed: 18 - record 18, Campo01: a value of 131072 bytes, more than the 65536 a run reads",
+         {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
+        {"a stored value too long to read", preview, printing + QStringList{"{dir}/long-value.lbl"}, 1,
+         "Lungo\\.mdb failed: 18 - record 2, Campo03: a value of 1000000 bytes, more than the 65536 a run reads",
+         {"program/DATABASE/Lungo.mdb"}, {"out.pdf"}, 0, false},
         {"a selection without end", preview, printing + QStringList{"{dir}/endless.lbl"}, 3,
          "a run prints at most 10000000", {"program/DATABASE/Clienti.mdb"}, {"out.pdf"}, 0, false},
         {"a selection with a syntax error", preview, printing + QStringList{"{dir}/syntax.lbl"}, 1,

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "books/book_assignment.h"
 
 namespace {
@@ -24,10 +26,10 @@ constexpr int kStepsPerTick = 1000;
 // trim its texts. Functions that make blobs, format, or reach into SQLite
 // itself (a tokenizer hands out a library's address) are denied.
 int authorize(void*, int action, const char*, const char* name, const char*, const char*) {
-    static const QSet<QByteArray> functions{"abs",  "avg",    "coalesce", "count",  "glob",  "ifnull", "iif",
-                                            "instr", "length", "like",     "lower",  "ltrim", "max",    "min",
-                                            "nullif", "replace", "round",  "rtrim",  "substr", "substring",
-                                            "sum",  "total",  "trim",     "typeof", "upper"};
+    static const QSet<QByteArray> functions{"abs",    "avg",     "coalesce", "count", "glob",   "ifnull",    "iif",
+                                            "instr",  "length",  "like",     "lower", "ltrim",  "max",       "min",
+                                            "nullif", "replace", "round",    "rtrim", "substr", "substring", "sum",
+                                            "total",  "trim",    "typeof",   "upper"};
     switch (action) {
         case SQLITE_SELECT:
         case SQLITE_READ:
@@ -112,9 +114,36 @@ bool PrintSelection::next() {
     if (stepped == SQLITE_ROW) return true;
     if (stepped != SQLITE_DONE) {
         sqlite3* database = sqlite3_db_handle(statement_);
-        fail(SelectionFailureKind::Statement, {sqlite3_errcode(database), QString::fromUtf8(sqlite3_errmsg(database))});
+        ErrorInfo error{sqlite3_errcode(database), QString::fromUtf8(sqlite3_errmsg(database))};
+        if (error.number == SQLITE_TOOBIG) error.description = tooLongValue().value_or(error.description);
+        fail(SelectionFailureKind::Statement, error);
     }
     return false;
+}
+
+std::optional<QString> PrintSelection::tooLongValue() {
+    // The same statement again from its start, without the limit, as far as the first record
+    // with a value beyond it: a statement may have failed before giving the records before it.
+    sqlite3* database = sqlite3_db_handle(statement_);
+    sqlite3_reset(statement_);
+    const int limit = sqlite3_limit(database, SQLITE_LIMIT_LENGTH, std::numeric_limits<int>::max());
+    std::optional<QString> named;
+    for (qint64 record = 1; !named; ++record) {
+        steps_ = 0;
+        if (sqlite3_step(statement_) != SQLITE_ROW) break;
+        for (int column = 0; column < sqlite3_column_count(statement_); ++column) {
+            const int bytes = sqlite3_column_bytes(statement_, column);
+            if (bytes <= kMostSelectedValueBytes) continue;
+            named = QStringLiteral("record %1, %2: a value of %3 bytes, more than the %4 a run reads")
+                        .arg(record)
+                        .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)))
+                        .arg(bytes)
+                        .arg(kMostSelectedValueBytes);
+            break;
+        }
+    }
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, limit);
+    return named;
 }
 
 QVariant PrintSelection::value(int column) const {

@@ -58,6 +58,8 @@ private:
     std::optional<ErrorInfo> fail(SelectionFailureKind kind, const ErrorInfo& error);
     // SQLite's progress handler: non-zero interrupts the step.
     static int progress(void* selection);
+    // The first record with a value too long to read, and its column.
+    std::optional<QString> tooLongValue();
 
     BookConnection connection_;
     sqlite3_stmt* statement_ = nullptr;
