@@ -127,6 +127,26 @@ TEST(AddressBook, BooksThatCannotBeOpened) {
     EXPECT_FALSE(QFile::exists(fixture.dir.filePath(QStringLiteral("Nessuno.mdb"))));
 }
 
+// A book an import left in its write-ahead log (a full disk, a kill) goes back to the
+// journal every reader opens at its next opening for writing; a reading one leaves it.
+TEST(AddressBook, ABookLeftInItsLogGoesBackToItsJournal) {
+    BookFixture fixture;
+    const auto journal = [&fixture](BookAccess access) {
+        BookConnection book;
+        EXPECT_TRUE(book.open(fixture.bookPath, access));
+        QueryResult mode;
+        EXPECT_FALSE(book.query(QStringLiteral("PRAGMA journal_mode"), mode));
+        return mode.rows.value(0).value(0).toString();
+    };
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        ASSERT_FALSE(book.execute(QStringLiteral("PRAGMA journal_mode = WAL")));
+    }
+    EXPECT_EQ(journal(BookAccess::ReadOnly), QStringLiteral("wal"));
+    EXPECT_EQ(journal(BookAccess::ReadWrite), QStringLiteral("delete"));
+}
+
 // A list reads its rows a page at a time: any row of a statement, in its order,
 // without reading the rows before it; a failing statement is an error.
 TEST(BookRowPages, ReadsAnyRowOfAStatementInItsOrder) {

@@ -109,6 +109,10 @@ protected:
             ASSERT_FALSE(appender.append(QList<QByteArray>{QByteArray("\x1b[2J\x07") + QByteArray(80, 'x')}));
             ASSERT_FALSE(appender.finish());
         }
+        // Records enough to outgrow a small file-size limit.
+        QByteArray records;
+        for (int i = 0; i < 20000; ++i) records += "Rossi " + QByteArray::number(i) + ";Via Roma;Ancona;60100\n";
+        ASSERT_TRUE(writeFile(path("many.csv"), records));
         // A book another program wrote a value of a megabyte into, in its second record.
         QFile::copy(book, directory.database() + QStringLiteral("/Lungo.mdb"));
         {
@@ -319,6 +323,7 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
     const QString lbl = QStringLiteral(VORENDO_LBL);
     const QString lib = QStringLiteral(VORENDO_LIB);
     const QString preview = QStringLiteral(VORENDO_PREVIEW);
+    const QString books = QStringLiteral(VORENDO_BOOK);
     const QStringList program{"--program-dir", directory.path()};
     const QStringList printing = program + QStringList{"--pdf", "{dir}/out.pdf", "--label"};
     // clang-format off
@@ -428,6 +433,11 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
          "  1: leftMargin not a length from 0 to 10 m\n"
          "  1: rows not a whole number from 1 to 1000\n",
          {"absurd-glabels/absurd-templates.xml"}, {}, 0, false},
+        // Books refuse names that reach no book, and an import the disk cannot take says so.
+        {"a book of dots alone", books, program + QStringList{"new", ".."}, 2, "\"\\.\\.\" is not a book name", {},
+         {"program/DATABASE/...mdb"}, 0, false},
+        {"an import beyond the file-size limit", books, program + QStringList{"import", "Clienti", "{dir}/many.csv"}, 3,
+         "many\\.csv: \\d+ - .*; \\d+ records imported", {"many.csv"}, {}, 256, false},
         // The builder takes what a label file holds and a drawing knows, and names the field it cannot take.
         {"a picture from a FIFO", lbl, {"build", "{dir}/fifo-picture.json", "{dir}/built.lbl"}, 1,
          "elements\\[0\\]\\.picture: cannot read .*fifo", {"fifo"}, {"built.lbl"}, 0, false},

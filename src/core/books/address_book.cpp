@@ -17,6 +17,9 @@
 
 namespace {
 
+// Qt's SQLite driver waits this long for a lock unless told otherwise.
+constexpr int kQtBusyMilliseconds = 5000;
+
 QString uniqueConnectionName() {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("vorendo-book-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -96,6 +99,12 @@ BookConnection::~BookConnection() {
     close();
 }
 
+bool isWriteFailure(const ErrorInfo& error) {
+    // Extended result codes keep the primary one in their low byte.
+    const int primary = error.number & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
 bool BookConnection::open(const QString& bookPath, BookAccess access) {
     close();
     // SQLite would create a missing file; a book that is not there cannot be opened.
@@ -118,6 +127,15 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
         QSqlQuery probe(database);
         ok = probe.exec(QStringLiteral("PRAGMA schema_version")) && probe.next();
         if (!ok) openError_ = sqlError(probe.lastError());
+        // An import stopped by a full disk or a kill leaves the book in its write-ahead log, which
+        // read-only readers cannot always open: it goes back to its journal when nothing else holds it.
+        if (ok && access == BookAccess::ReadWrite && probe.exec(QStringLiteral("PRAGMA journal_mode")) &&
+            probe.next() && probe.value(0).toString() == QStringLiteral("wal")) {
+            sqlite3* handle = sqliteHandle(database);
+            sqlite3_busy_timeout(handle, 0);
+            probe.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            sqlite3_busy_timeout(handle, kQtBusyMilliseconds);
+        }
         probe = QSqlQuery();
     } else {
         openError_ = sqlError(database.lastError());

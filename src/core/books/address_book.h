@@ -34,6 +34,10 @@ struct QueryResult {
 
 enum class BookAccess { ReadWrite, ReadOnly };
 
+// Whether a book's error says that the disk took no more: full, a file-size
+// limit, a write the system refused.
+bool isWriteFailure(const ErrorInfo& error);
+
 // One connection slot (the book, or an SQLite source): opened for one user
 // operation, closed at its end.
 class BookConnection {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kBookNameLength = 50;
@@ -13,8 +15,10 @@ QString newBookFile(const QString& typedName) {
 }
 
 bool isPlainBookFileName(const QString& name) {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
-           !name.contains(u'\\') && !name.contains(QChar(0));
+    // A name of dots alone ("..", "...mdb") names a folder or hides among them.
+    const QString stem = name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+    const bool onlyDots = std::all_of(stem.cbegin(), stem.cend(), [](QChar c) { return c == u'.'; });
+    return !onlyDots && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
 QStringList bookNamesIn(const QString& databaseDirectory) {

@@ -11,7 +11,8 @@ QString newBookFile(const QString& typedName);
 
 // Books are named by a plain file name inside DATABASE, wherever the name
 // comes from (a label file, the book chooser, a command line): a name that
-// could reach another folder ("..", a "/" or a backslash, a NUL) is none.
+// could reach another folder ("..", a "/" or a backslash, a NUL) is none, and
+// so is one of dots alone ("...mdb", as ".." typed for a new book gives).
 bool isPlainBookFileName(const QString& name);
 
 // The books of a DATABASE directory, each by its file name less ".mdb", in name order.

@@ -114,7 +114,13 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
     }
     const qint64 kept = import.finish();
     if (const std::optional<ErrorInfo>& error = import.error()) {
-        return fail(kUnreadable, QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept));
+        const QString said = QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
+        if (!isWriteFailure(*error)) return fail(kUnreadable, said);
+        // Records the disk took but the book could not: its next opening with room writes them in.
+        const bool waiting = QFileInfo(book + QStringLiteral("-wal")).size() > 0;
+        return fail(kUnwritable, waiting ? said + QStringLiteral(", the last of them waiting in ") + book +
+                                               QStringLiteral("-wal until there is room")
+                                         : said);
     }
     QTextStream(stdout) << kept << " records imported\n";
     return kDone;
