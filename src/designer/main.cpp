@@ -1,8 +1,6 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QTextStream>
-#include <QThread>
 
 #include "application_icon.h"
 #include "main_window.h"
@@ -22,18 +20,6 @@ const char kUsage[] =
     "                     directory of this executable)\n"
     "  --help             show this text\n"
     "  --version          show the version\n";
-
-// Lets the splash window be seen for the given time while events run.
-void showFor(int milliseconds) {
-    QApplication::processEvents();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    QApplication::processEvents();
-}
 
 }  // namespace
 
@@ -70,15 +56,16 @@ int main(int argc, char* argv[]) {
     LanguageSession language = startDesignerLanguage(directory);
 
     SplashWindow splash(language.table);
-    splash.show();
-    showFor(2500);
+    splash.showForItsTime();
+    // Painted before the main window is built behind it.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     MainWindow window(directory, language, offsets);
     if (commandLine.commandLineLabel) window.openOnFirstActivation(commandLine.currentLabelFile);
-    QApplication::processEvents();
-    splash.close();
-    // Without a window manager "maximised" means nothing; the screen's size does.
-    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    QObject::connect(&splash, &SplashWindow::closedForGood, &window, [&window] {
+        // Without a window manager "maximised" means nothing; the screen's size does.
+        if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
+        window.showMaximized();
+    });
     return app.exec();
 }

@@ -1,8 +1,10 @@
 #include "splash_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "about_dialog.h"
@@ -12,7 +14,6 @@
 SplashWindow::SplashWindow(const LanguageTable& table, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(30, 90, 160));
@@ -37,4 +38,27 @@ SplashWindow::SplashWindow(const LanguageTable& table, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+void SplashWindow::showForItsTime() {
+    show();
+    // Active, so that a key reaches it; the program's first key or click ends it.
+    activateWindow();
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kShownMilliseconds, this, &SplashWindow::end);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+        end();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SplashWindow::end() {
+    if (!isVisible()) return;
+    qApp->removeEventFilter(this);
+    close();
+    emit closedForGood();
 }

@@ -10,4 +10,18 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(const LanguageTable& table, QWidget* parent = nullptr);
+
+    // Shows the window and closes it after its time, or at the first click or
+    // key anywhere in the program; then emits closedForGood.
+    void showForItsTime();
+    static constexpr int kShownMilliseconds = 2500;
+
+signals:
+    void closedForGood();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void end();
 };
