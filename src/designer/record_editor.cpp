@@ -41,9 +41,9 @@ namespace {
 
 constexpr int kIdColumn = 10;
 
-}  // namespace
-
-namespace {
+// An import's slice between the window's events: short enough that the window
+// answers at once, long enough that repainting costs the import little.
+constexpr qint64 kImportSliceMilliseconds = 30;
 
 // How wide a column's caption may be beside its box, in average characters.
 constexpr int kCaptionCharacters = 24;
@@ -390,7 +390,7 @@ void RecordEditor::importSlice() {
     QElapsedTimer slice;
     slice.start();
     bool more = true;
-    while (!stopImport_ && slice.elapsed() < 30 && (more = import_->step())) {
+    while (!stopImport_ && slice.elapsed() < kImportSliceMilliseconds && (more = import_->step())) {
     }
     importProgress_->setValue(static_cast<int>(std::min<qint64>(import_->done(), INT_MAX)));
     if (more && !stopImport_) {
