@@ -116,7 +116,7 @@ struct Designer {
             [](NewLabelDialog* dialog) {
                 QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
             });
-        window->command(QStringLiteral("Nuovo"));
+        QVERIFY(window->run(Command::New));
     }
 
     // A label file in LABEL holding the A4 run's elements.
@@ -381,7 +381,7 @@ private slots:
         });
         QString offered;
         chooseFile(typed, &offered);
-        d.window->command(QStringLiteral("Salva"));
+        QVERIFY(d.window->run(Command::Save));
         QCOMPARE(offered, QDir(d.directory.label()).absolutePath() + QStringLiteral("/Label1.lbl"));
         QCOMPARE(d.window->currentLabelFile(), d.directory.label() + u'/' + saved);
         QVERIFY(QFile::exists(d.window->currentLabelFile()));
@@ -401,7 +401,7 @@ private slots:
         d.newLabel();
         QString offered;
         chooseFile(documents + QStringLiteral("/Scaffali.lbl"), &offered);
-        d.window->command(QStringLiteral("Salva"));
+        QVERIFY(d.window->run(Command::Save));
         QCOMPARE(QFileInfo(offered).absolutePath(), documents);
         LabelChooser chooser(d.directory, d.language.table);
         auto* list = control<QListWidget>(&chooser, "lstEtichette");
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(!writeLabelFile(odd, path));
         readMessage(told);
         QVERIFY(d.window->openLabel(path));
-        d.window->command(QStringLiteral("Zoom+"));
+        QVERIFY(d.window->run(Command::ZoomIn));
     }
 
     // A label file that names a book outside DATABASE: the filter opens nothing and says why.
@@ -537,7 +537,7 @@ private slots:
         });
         const QString path = d.labelFile("A4.lbl");
         answer(QMessageBox::Cancel);
-        d.window->command(QStringLiteral("Apri"));
+        QVERIFY(d.window->run(Command::Open));
         QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
 
         answer(QMessageBox::No);
@@ -584,10 +584,10 @@ private slots:
         QCOMPARE(d.savedBytes("undone.lbl"), before);
         d.button("Ripeti")->trigger();
         QCOMPARE(d.savedBytes("redone.lbl"), after);
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         d.window->saveLabel(d.root.filePath(QStringLiteral("before.lbl")));
-        d.window->command(QStringLiteral("Ripeti"));
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Redo));
+        QVERIFY(d.window->run(Command::Undo));
         QVERIFY(!d.window->history().isModified());
     }
 
@@ -616,7 +616,7 @@ private slots:
     void selectingAndMovingWithTheMouse() {
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
-        d.window->command(QStringLiteral("Zoom+"));
+        QVERIFY(d.window->run(Command::ZoomIn));
         QWidget* picture = pagePicture(*d.window);
         QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
         QCOMPARE(d.window->editor().selection().index(), 1);
@@ -648,7 +648,7 @@ private slots:
         QVERIFY(qAbs(d.window->document().elements[1].left - left - 300 / 1.4) < 0.01);
         QCOMPARE(d.window->editor().selection().index(), 0);
         QVERIFY(d.window->history().isModified());
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
 
         // Opening a label starts with nothing selected.
@@ -746,7 +746,7 @@ private slots:
         d.item("Menu_Inserisci_Testo")->trigger();
         QVERIFY(near(QPointF(d.window->document().elements[3].left, d.window->document().elements[3].top),
                      labelPlace(*d.window, 1)));
-        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
+        for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().nObj, qint16(1));
     }
 
@@ -856,7 +856,7 @@ private slots:
         QCOMPARE(shown.elements[6].mode, qint16(0));
         QVERIFY(near(QPointF(shown.elements[6].left, shown.elements[6].top), pointed));
 
-        for (int step = 0; step < 6; ++step) d.window->command(QStringLiteral("Annulla"));
+        for (int step = 0; step < 6; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
         QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
         QVERIFY(!d.window->history().stack().canUndo());
@@ -956,7 +956,7 @@ private slots:
         QVERIFY(d.scrollDown() > 0);
         d.item("Menu_Modifica_IncollaElemento")->trigger();
         QVERIFY(near(QPointF(document.elements[4].left, document.elements[4].top), labelPlace(*d.window)));
-        for (int step = 0; step < 4; ++step) d.window->command(QStringLiteral("Annulla"));
+        for (int step = 0; step < 4; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(document.nObj, qint16(0));
     }
 
@@ -1229,7 +1229,7 @@ private slots:
         QCOMPARE(d.window->document().printOffsets.leftOffset, -2.0);
         // The label keeps its offsets: a change is a step like any other.
         QVERIFY(d.window->history().isModified());
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().printOffsets.leftOffset, 0.0);
         QVERIFY(!d.window->history().isModified());
     }
@@ -1260,12 +1260,12 @@ private slots:
         QVERIFY(d.window->handingOff());
         QVERIFY(!d.window->isVisible());
         const double zoom = d.window->zoomFactor();
-        QVERIFY(!d.window->command(QStringLiteral("Zoom+")));
+        QVERIFY(!d.window->run(Command::ZoomIn));
         QCOMPARE(d.window->zoomFactor(), zoom);
         QTRY_VERIFY_WITH_TIMEOUT(!d.window->handingOff(), 10000);
         QFile::remove(program);
         QVERIFY(d.window->isVisible());
-        QVERIFY(d.window->command(QStringLiteral("Zoom+")));
+        QVERIFY(d.window->run(Command::ZoomIn));
         QVERIFY(d.window->zoomFactor() > zoom);
     }
 
@@ -1306,7 +1306,7 @@ private slots:
         QVERIFY(!isSet(d.window->document().bookLink.filterActive));
         QVERIFY(!d.button("Filtro")->isChecked());
 
-        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
+        for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QVERIFY(d.window->document().bookLink.bookName.isEmpty());
         QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
         QVERIFY(!d.button("Filtro")->isEnabled());
@@ -1344,9 +1344,9 @@ private slots:
         QCOMPARE(status->text(),
                  QStringLiteral("Clienti.mdb") + dash + QStringLiteral("Filtro attivo") + dash +
                      QStringLiteral("%1 di %2 record").arg(locale.toString(500), locale.toString(1500)));
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QVERIFY(status->text().contains(QStringLiteral("Filtro spento")));
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QVERIFY(status->text().isEmpty());
     }
 
@@ -1403,7 +1403,7 @@ private slots:
             document.appendElement(other);
         });
         QCOMPARE(d.window->drawnDocument().elements[2].text, QStringLiteral("Città"));
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         const QString captioned = d.directory.label() + QStringLiteral("/captioned.lbl");
         QVERIFY(d.window->saveLabel(captioned));
         QFile before(plain);
@@ -1457,7 +1457,7 @@ private slots:
         d.window->history().edit(QStringLiteral("Sposta"),
                                  [](LabelDocument& document) { document.elements[3].left += 100; });
         QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("shown.lbl"), stored);
         QTest::keyClick(d.window.get(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
@@ -1654,7 +1654,7 @@ private slots:
         QVERIFY(near(QPointF(counter.left, counter.top), labelPlace(*d.window, 2)));
         QVERIFY(counter.extentWidth > counter.extentHeight);
 
-        for (int step = 0; step < 3; ++step) d.window->command(QStringLiteral("Annulla"));
+        for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(document.nObj, qint16(0));
 
         // On a label as large as the sheet, scrolled down.
@@ -1706,11 +1706,11 @@ private slots:
             d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
             const QByteArray after = d.savedBytes("after.lbl");
             QVERIFY2(after != before, command);
-            d.window->command(QStringLiteral("Annulla"));
+            QVERIFY(d.window->run(Command::Undo));
             QVERIFY2(d.savedBytes("undone.lbl") == before, command);
-            d.window->command(QStringLiteral("Ripeti"));
+            QVERIFY(d.window->run(Command::Redo));
             QVERIFY2(d.savedBytes("redone.lbl") == after, command);
-            d.window->command(QStringLiteral("Annulla"));
+            QVERIFY(d.window->run(Command::Undo));
         }
     }
 
@@ -1741,7 +1741,7 @@ private slots:
         QVERIFY(qAbs(resized.left - box.left) < 0.01);
         QVERIFY(resized.base > box.base + 250);
         QCOMPARE(d.window->editor().selection().index(), 0);
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
 
         // A text follows its text: a press where its handle is does not resize it.
@@ -1765,7 +1765,7 @@ private slots:
         QVERIFY(qAbs(d.window->document().elements[1].left - left - 90) < 0.01);
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
         QVERIFY(selectionBorder(*d.window)->isVisible());
-        d.window->command(QStringLiteral("Annulla"));
+        QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().elements[1].left, left);
         QVERIFY(!d.window->history().stack().canUndo());
         // Arrows alone do nothing.
@@ -1856,9 +1856,9 @@ private slots:
         const auto bytesOf = [](LabelDocument document) { return labelFileBytes(document); };
         const QByteArray opened = bytesOf(d.window->document());
         d.window->redraw();
-        d.window->command(QStringLiteral("Zoom+"));
+        QVERIFY(d.window->run(Command::ZoomIn));
         d.window->resize(d.window->size() + QSize(120, 80));
-        d.window->command(QStringLiteral("Zoom-"));
+        QVERIFY(d.window->run(Command::ZoomOut));
         QCOMPARE(bytesOf(d.window->document()), opened);
         QCOMPARE(d.window->history().stack().count(), 0);
         QVERIFY(!d.window->history().isModified());
