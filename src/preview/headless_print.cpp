@@ -3,7 +3,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -21,16 +20,6 @@
 #include "printing/sheet_geometry.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
-
-std::optional<PageRange> parsePagesOption(const QString& text) {
-    static const QRegularExpression range(QStringLiteral(R"(^\s*(\d{1,18})\s*(?:-\s*(\d{1,18})\s*)?$)"));
-    const QRegularExpressionMatch match = range.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const qint64 first = match.captured(1).toLongLong();
-    const qint64 last = match.hasCaptured(2) ? match.captured(2).toLongLong() : first;
-    if (first < 1 || last < 1) return std::nullopt;
-    return PageRange{first, last};
-}
 
 // Passes every write on to the file and keeps what was given and whether the
 // file took all of it: a write the system cuts short (a file-size limit, a

@@ -13,6 +13,7 @@ class QSaveFile;
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/labels_per_record.h"
+#include "printing/print_options.h"
 #include "printing/printing.h"
 #include "run_input.h"
 #include "settings/program_directory.h"
@@ -21,13 +22,8 @@ class LanguageTable;
 
 // The print program's run without windows: a job and a label printed into a
 // PDF file or onto a named printer.
-struct HeadlessOptions {
-    QString pdf;                     // the PDF file to write, or empty
-    QString printer;                 // the installed printer to print on, or empty
-    std::optional<PageRange> pages;  // none: every page
-    int copies = 1;
+struct HeadlessOptions : PrintOptions {
     QString documentName;  // the printer's name of the job
-    LabelsPerRecord perRecord;
 };
 
 // A job for a label printed on its own: every record (or one sheet) from the
@@ -62,9 +58,6 @@ private:
     QString shortWrite_;
     QString refusal_;  // why the path cannot take a file at all
 };
-
-// "--pages A-B" or "A", pages counted from 1; none when the text is no such range.
-std::optional<PageRange> parsePagesOption(const QString& text);
 
 // Prints the run; messages go to report. A book that cannot be read, or pages
 // beyond the run, end it before any output is made.

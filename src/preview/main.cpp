@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <variant>
 
 #include "application_icon.h"
 #include "book_question.h"
@@ -15,6 +16,7 @@
 #include "headless_print.h"
 #include "message_box.h"
 #include "preview_window.h"
+#include "printing/print_options.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
 #include "settings/language_table.h"
@@ -89,9 +91,7 @@ int main(int argc, char* argv[]) {
     // The command line is settled before any window system is needed.
     QStringList given;
     for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
-    const ProgramArguments arguments = parseProgramArguments(
-        given, {"pdf", "printer", "label", "job", "pages", "copies", "labels-per-record", "labels-per-record-from"},
-        {"check"});
+    const ProgramArguments arguments = parseProgramArguments(given, printValueOptions(), printFlagOptions());
     const auto refuse = [&](const QString& problem) {
         report(problem);
         err << kUsageLines << "Try 'VorendoPreview --help' for more.\n";
@@ -107,63 +107,11 @@ int main(int argc, char* argv[]) {
         return kPrinted;
     }
 
+    const std::variant<PrintOptions, QString> parsed = printOptionsOf(arguments);
+    if (const QString* problem = std::get_if<QString>(&parsed)) return refuse(*problem);
     HeadlessOptions options;
-    options.pdf = arguments.options.value("pdf");
-    options.printer = arguments.options.value("printer");
-    const bool checking = arguments.flags.contains(QStringLiteral("check"));
-    const bool headless = checking || !options.pdf.isEmpty() || !options.printer.isEmpty();
-    if (!options.pdf.isEmpty() && !options.printer.isEmpty()) {
-        return refuse(QStringLiteral("give --pdf or --printer, not both"));
-    }
-    if (checking) {
-        for (const char* option : {"pdf", "printer", "pages", "copies"}) {
-            if (arguments.options.contains(QLatin1String(option))) {
-                return refuse(
-                    QStringLiteral("--check prints nothing: --%1 has no use with it").arg(QLatin1String(option)));
-            }
-        }
-    }
-    // Without windows nothing takes a caption; with them, the designer passes one.
-    if (arguments.positional.size() > (headless ? 0 : 1)) {
-        return refuse(QStringLiteral("unexpected argument ") + arguments.positional.value(headless ? 0 : 1));
-    }
-    for (const char* option : {"pages", "copies"}) {
-        if (!headless && arguments.options.contains(QLatin1String(option))) {
-            return refuse(QStringLiteral("--%1 needs --pdf or --printer").arg(QLatin1String(option)));
-        }
-    }
-    if (arguments.options.contains("pages")) {
-        options.pages = parsePagesOption(arguments.options.value("pages"));
-        if (!options.pages) {
-            return refuse(QStringLiteral("--pages takes A-B or A, pages counted from 1, not ") +
-                          arguments.options.value("pages"));
-        }
-    }
-    bool whole = false;
-    options.copies = arguments.options.value("copies", "1").toInt(&whole);
-    if (!whole || options.copies < 1 || options.copies > kMostCopies) {
-        return refuse(QStringLiteral("--copies takes a whole number from 1 to %1, not %2")
-                          .arg(kMostCopies)
-                          .arg(arguments.options.value("copies")));
-    }
-    if (arguments.options.contains("labels-per-record") && arguments.options.contains("labels-per-record-from")) {
-        return refuse(QStringLiteral("give --labels-per-record or --labels-per-record-from, not both"));
-    }
-    if (arguments.options.contains("labels-per-record")) {
-        const QString count = arguments.options.value("labels-per-record");
-        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordCount(count);
-        if (!perRecord) {
-            return refuse(QStringLiteral("--labels-per-record takes a whole number from 1 to %1, not %2")
-                              .arg(LabelsPerRecord::kMost)
-                              .arg(count));
-        }
-        options.perRecord = *perRecord;
-    }
-    // A column's caption is known once the label names its book.
-    const QString countColumn = arguments.options.value("labels-per-record-from");
-    if (arguments.options.contains("labels-per-record-from") && countColumn.trimmed().isEmpty()) {
-        return refuse(QStringLiteral("--labels-per-record-from takes a column, Campo01 to Campo10 or its caption"));
-    }
+    static_cast<PrintOptions&>(options) = std::get<PrintOptions>(parsed);
+    const bool headless = options.headless();
     if (!options.pdf.isEmpty()) {
         if (auto problem = checkWritableTarget(options.pdf)) {
             report(QStringLiteral("Cannot write ") + options.pdf + QStringLiteral(": ") + problem->description);
@@ -199,12 +147,13 @@ int main(int argc, char* argv[]) {
     }
     RunInput input;
     const std::optional<QString> unreadable = readRunInput(labelPath, jobPath, table, input);
-    if (!unreadable && !countColumn.isEmpty()) {
-        const std::optional<LabelsPerRecord> perRecord = labelsPerRecordColumn(countColumn, input.document, directory);
+    if (!unreadable && !options.countColumn.isEmpty()) {
+        const std::optional<LabelsPerRecord> perRecord =
+            labelsPerRecordColumn(options.countColumn, input.document, directory);
         if (!perRecord) {
             return refuse(
                 QStringLiteral("--labels-per-record-from takes a column, Campo01 to Campo10 or its caption, not ") +
-                countColumn);
+                options.countColumn);
         }
         options.perRecord = *perRecord;
     }
@@ -214,7 +163,7 @@ int main(int argc, char* argv[]) {
             report(*unreadable);
             return kUnreadableInput;
         }
-        if (checking) {
+        if (options.checking) {
             QTextStream out(stdout);
             return checkHeadless(input.document, input.job, options.perRecord, directory, table, out, report);
         }

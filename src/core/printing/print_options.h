@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+#include "printing/labels_per_record.h"
+#include "printing/printing.h"
+#include "settings/command_line.h"
+
+// The print program's command line: what it asks for, settled before any
+// file is read or any window is needed.
+struct PrintOptions {
+    QString pdf;                     // the PDF file to write, or empty
+    QString printer;                 // the installed printer to print on, or empty
+    bool checking = false;           // --check: go over the run, print nothing
+    std::optional<PageRange> pages;  // none: every page
+    int copies = 1;
+    LabelsPerRecord perRecord;  // a count for every record
+    // --labels-per-record-from: a column by its name or caption, found once
+    // the label names its book; empty when not given.
+    QString countColumn;
+
+    // Without windows: printing to a file or a named printer, or checking.
+    bool headless() const { return checking || !pdf.isEmpty() || !printer.isEmpty(); }
+};
+
+// The options that take a value and the flags, for parseProgramArguments.
+QStringList printValueOptions();
+QStringList printFlagOptions();
+
+// The options, or why the command line is refused (the program then ends
+// with status 2 and its usage).
+std::variant<PrintOptions, QString> printOptionsOf(const ProgramArguments& arguments);
+
+// "--pages A-B" or "A", pages counted from 1; none when the text is no such range.
+std::optional<PageRange> parsePagesOption(const QString& text);
