@@ -10,6 +10,12 @@
 namespace {
 
 constexpr double kShadowShift = 120;  // twips
+// The bars count the way from the page's home to its far edge in percent: an
+// arrow moves a twentieth, a page a fifth, a notch of the wheel a tenth.
+constexpr int kScrollPercent = 100;
+constexpr int kScrollStepPercent = 5;
+constexpr int kScrollPagePercent = 20;
+constexpr int kWheelNotchPercent = 10;
 
 }  // namespace
 
@@ -29,9 +35,9 @@ PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidge
     vertical_ = new QScrollBar(Qt::Vertical, this);
     vertical_->setObjectName(QStringLiteral("VScroll"));
     for (QScrollBar* bar : {horizontal_, vertical_}) {
-        bar->setRange(0, 100);
-        bar->setSingleStep(5);
-        bar->setPageStep(20);
+        bar->setRange(0, kScrollPercent);
+        bar->setSingleStep(kScrollStepPercent);
+        bar->setPageStep(kScrollPagePercent);
         connect(bar, &QScrollBar::valueChanged, this, &PageArea::scrolled);
     }
     // Nothing shows until there is a picture.
@@ -75,8 +81,8 @@ void PageArea::showBars(bool horizontal, bool vertical) {
 }
 
 void PageArea::place(QPointF homeTwips, QSizeF fullScrollTwips) {
-    const QPointF corner(homeTwips.x() - fullScrollTwips.width() * horizontal_->value() / 100.0,
-                         homeTwips.y() - fullScrollTwips.height() * vertical_->value() / 100.0);
+    const QPointF corner(homeTwips.x() - fullScrollTwips.width() * horizontal_->value() / double(kScrollPercent),
+                         homeTwips.y() - fullScrollTwips.height() * vertical_->value() / double(kScrollPercent));
     const QPointF picture = twipsToPixels(corner, *this);
     const QPointF shadow = twipsToPixels(corner + QPointF(kShadowShift, kShadowShift), *this);
     picture_->move(qRound(picture.x()), qRound(picture.y()));
@@ -96,8 +102,7 @@ void PageArea::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    // A notch of the wheel (120) moves a tenth of the way.
-    bar->setValue(bar->value() - qRound(turned / 12.0));
+    bar->setValue(bar->value() - qRound(turned * kWheelNotchPercent / double(QWheelEvent::DefaultDeltasPerStep)));
     event->accept();
 }
 
