@@ -10,8 +10,3 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
     showAsWritten(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
-
-QString plainToolTip(const QString& text) {
-    if (text.isEmpty()) return text;
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
-}

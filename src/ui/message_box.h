@@ -9,7 +9,3 @@ void showAsWritten(QMessageBox& box);
 // A message box shown as written; the button it was closed with.
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-
-// A tool tip of outside text, shown as written: tool tips take markup whenever
-// a text looks like it.
-QString plainToolTip(const QString& text);

@@ -22,3 +22,10 @@ Label* plainTextLabel(Label* label) {
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// A tool tip of outside text, shown as written: tool tips take markup whenever
+// a text looks like it.
+inline QString plainToolTip(const QString& text) {
+    if (text.isEmpty()) return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
