@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QShortcut>
@@ -31,7 +29,9 @@
 #include "message_box.h"
 #include "page_area.h"
 #include "printer_dialog.h"
+#include "printer_sink.h"
 #include "printing/page_renderer.h"
+#include "printing/pdf_file.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
 #include "run_input.h"
@@ -407,12 +407,7 @@ void PreviewWindow::run(PreviewCommand command) {
 void PreviewWindow::showMargins() {
     MarginsDialog margins(
         document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Preview, table_,
-        [this] {
-            PrintJob registration = job_;
-            registration.setMode(PrintMode::RegistrationSheet);
-            PreviewWindow sheet(document_, registration, directory_, table_);
-            sheet.printWithWaitWindow();
-        },
+        [this] { printRegistrationSheet(); },
         this);
     centreOnParent(&margins);
     margins.exec();
@@ -472,67 +467,81 @@ bool PreviewWindow::printWithWaitWindow() {
 
 bool PreviewWindow::print() {
     composeOnce();
-    const bool registration = job_.mode() == PrintMode::RegistrationSheet;
+    PrintRun run(document_, job_, book_->records(), *composition_,
+                 [this](const DrawingFailure& failure) { report({failure}); });
+    return print(run);
+}
+
+bool PreviewWindow::printRegistrationSheet() {
+    PrintJob registration = job_;
+    registration.setMode(PrintMode::RegistrationSheet);
+    PrintRun run(document_, registration, nullptr, [this](const DrawingFailure& failure) { report({failure}); });
+    return print(run);
+}
+
+bool PreviewWindow::print(PrintRun& run) {
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
-    PrinterDialog dialog(chosenPrinter_, 1, registration ? 1 : pages(), table_, this);
+    PrinterDialog dialog(chosenPrinter_, 1, run.printsRegistrationSheet() ? 1 : run.composition().pages(), table_,
+                         this);
     centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
-    const qint64 printing =
-        registration ? 1 : composition_->labelsOnPages(dialog.range().first, dialog.range().last) * dialog.copies();
-    if (printing > kMostLabels) {
-        showError(table_.message(msg::runTooLarge).arg(printing).arg(kMostLabels));
-        return false;
-    }
-    std::unique_ptr<PdfFile> pdf;
-    QString pdfPath;
-    std::unique_ptr<QPrinter> printer;
-    QPagedPaintDevice* device = nullptr;
-    if (chosenPrinter_ == PrinterDialog::pdfTarget()) {
-        pdfPath = askForPdfFile(this);
-        if (pdfPath.isEmpty()) return false;
-        pdf = std::make_unique<PdfFile>(pdfPath, document_);
-        if (!pdf->isOpen()) {
-            showError(pdf->errorString());
-            return false;
-        }
-        device = &pdf->writer();
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosenPrinter_), QPrinter::HighResolution);
-        printer->setDocName(documentName_);
-        device = printer.get();
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintRun run(document_, job_, book_->records(), *composition_,
-                 [this](const DrawingFailure& failure) { report({failure}); });
     run.setCounterOfEnd(table_.message(msg::counterOfEnd));
-    run.setProgress([this](qint64 drawn, qint64 onPage) {
-        if (!wait_) return;
+
+    QString pdfPath;
+    const auto open = [&]() -> std::unique_ptr<PageSink> {
+        if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
+            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_);
+        }
+        pdfPath = askForPdfFile(this);
+        if (pdfPath.isEmpty()) return nullptr;
+        return std::make_unique<PdfFile>(pdfPath, document_);
+    };
+    // A run from the window on screen brings its own wait window: being
+    // modal, it alone takes the input the progress lets through.
+    std::unique_ptr<WaitWindow> ownWait;
+    CancelToken cancel;
+    RunControl control;
+    control.cancel = &cancel;
+    control.started = [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (wait_) return;
+        ownWait = std::make_unique<WaitWindow>(this);
+        applyLanguage(ownWait.get(), table_);
+        wait_ = ownWait.get();
+        wait_->show();
+    };
+    control.progress = [&](qint64 drawn, qint64 onPage) {
         wait_->setProgress(drawn, onPage);
-        // The wait window's "Annulla" and Esc are the only input taken meanwhile.
         QApplication::processEvents();
-    });
-    bool cancelled = false;
-    // Qt's CUPS engine cannot abort a job: the pages drawn before the cancel still print.
-    run.setStop([this, &cancelled] {
-        QApplication::processEvents();
-        cancelled = wait_ && wait_->cancelled();
-        return cancelled;
-    });
-    const bool printed = registration ? run.printRegistrationSheet(*device, dialog.copies())
-                                      : run.printPages(*device, dialog.range(), dialog.copies());
-    QApplication::restoreOverrideCursor();
+        // Qt's CUPS engine cannot abort a job: the pages drawn before the cancel still print.
+        if (wait_->cancelled()) cancel.cancel();
+    };
+    const RunOutcome outcome = run.print({dialog.range(), dialog.copies()}, open, control);
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (ownWait) {
+        wait_ = nullptr;
+        ownWait->allowClose();
+        ownWait->close();
+    }
     showElementsLeftOff();
-    // A cancelled PDF is dropped with its temporary file: the previous one stays.
-    if (cancelled) return false;
-    // The failure has been shown; labels without their records are no print.
-    if (!registration && book_->failed()) return false;
-    if (pdf && !pdf->commit()) {
-        showError(pdf->errorString());
-        return false;
+    switch (outcome.status) {
+        case RunOutcome::Status::Printed:
+            if (!pdfPath.isEmpty()) {
+                statusBar()->showMessage(table_.message(msg::pdfWritten).arg(outcome.pages).arg(pdfPath));
+            }
+            return true;
+        case RunOutcome::Status::TooLarge:
+            showError(table_.message(msg::runTooLarge).arg(outcome.labels).arg(kMostLabels));
+            return false;
+        case RunOutcome::Status::OutputFailed:
+            showError(outcome.error);
+            return false;
+        case RunOutcome::Status::NoOutput:
+        case RunOutcome::Status::Cancelled:
+        case RunOutcome::Status::BookFailed:  // already said
+        case RunOutcome::Status::NothingPrinted:
+            return false;
     }
-    if (pdf && printed) {
-        statusBar()->showMessage(table_.message(msg::pdfWritten).arg(run.pagesDrawn()).arg(pdfPath));
-    }
-    return printed;
+    return false;
 }

@@ -18,6 +18,7 @@
 
 class LanguageTable;
 class PageArea;
+class PrintRun;
 class WaitWindow;
 class QLabel;
 class QPainter;
@@ -89,6 +90,10 @@ private:
     void goToPage(qint64 page);
     void applyScroll();
     bool print();
+    bool printRegistrationSheet();
+    // The printer dialog, then the run onto the chosen output, with a wait
+    // window; what failed is shown. True when anything was printed.
+    bool print(PrintRun& run);
     void showError(const QString& text);
     void reportBookFailure();
     void showPlace();

@@ -66,6 +66,25 @@ bool waitWindowShown() {
                        [](QWidget* w) { return qobject_cast<WaitWindow*>(w) && w->isVisible(); });
 }
 
+// Acts on every wait window as it is shown, while it lives.
+class WaitWindowWatch : public QObject {
+public:
+    explicit WaitWindowWatch(std::function<void(WaitWindow*)> act) : act_(std::move(act)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* wait = qobject_cast<WaitWindow*>(watched)) act_(wait);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(WaitWindow*)> act_;
+};
+
 void confirmOnPdfQueue(PrinterDialog* dialog) {
     auto* printers = control<QComboBox>(dialog, "cmbStampante");
     printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
@@ -468,6 +487,38 @@ private slots:
         QDir::setCurrent(oldDirectory);
         QVERIFY(!waitWindowShown());
         QVERIFY(!QFile::exists(run.root.filePath(QStringLiteral("cancelled.pdf"))));
+    }
+
+    // A print from the window on screen runs under a modal wait window, the
+    // only one taking input meanwhile; its "Annulla" stops the run.
+    void aPrintFromTheShownWindowRunsUnderAModalWaitWindow() {
+        Run run;
+        PreviewWindow window(run.document, run.job, run.directory, run.table);
+        QVERIFY(exposed(window));
+        whenModal<PrinterDialog>([](PrinterDialog* dialog) {
+            QVERIFY(!waitWindowShown());
+            auto* printers = control<QComboBox>(dialog, "cmbStampante");
+            printers->setCurrentIndex(printers->findData(PrinterDialog::pdfTarget()));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            chooseFile(QStringLiteral("stopped"));
+        });
+        bool modalMidRun = false;
+        WaitWindowWatch watch([&modalMidRun](WaitWindow* wait) {
+            connect(control<QProgressBar>(wait, "ProgressBar", 0), &QProgressBar::valueChanged, wait,
+                    [wait, &modalMidRun](int value) {
+                        if (value == 0 || wait->cancelled()) return;
+                        modalMidRun = QApplication::activeModalWidget() == wait;
+                        control<QPushButton>(wait, "cmdAnnulla")->click();
+                    });
+        });
+        const QString oldDirectory = QDir::currentPath();
+        QDir::setCurrent(run.root.path());
+        button(window, "Stampa")->trigger();
+        QDir::setCurrent(oldDirectory);
+        QVERIFY(modalMidRun);
+        QVERIFY(!waitWindowShown());
+        QVERIFY(window.isVisible());
+        QVERIFY(!QFile::exists(run.root.filePath(QStringLiteral("stopped.pdf"))));
     }
 
     // The preview's margins dialog prints the registration sheet with the

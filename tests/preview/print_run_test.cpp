@@ -583,7 +583,8 @@ TEST_F(PrintRunTest, ARunBeyondTheMostLabelsIsRefusedBeforePrinting) {
     job = jobFrom(document);
     job.printCount = 1001;  // sheets of 10,000 labels
     EXPECT_EQ(print(), 3);
-    EXPECT_TRUE(errors.contains(QStringLiteral("The run has 10010000 labels; a run prints at most 10000000")))
+    // In the program's language, as the preview window says it.
+    EXPECT_TRUE(errors.contains(QStringLiteral("La stampa ha 10010000 etichette; una stampa ne ha al massimo 10000000")))
         << errors.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }

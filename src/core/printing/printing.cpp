@@ -18,6 +18,7 @@ PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last) {
 PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, Report report)
     : document_(document),
       job_(job),
+      records_(records),
       report_(std::move(report)),
       composition_(PageComposition::compose(document, job, records,
                                             [this] {
@@ -29,6 +30,7 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
                    const PageComposition& composition, Report report)
     : document_(document),
       job_(job),
+      records_(records),
       report_(std::move(report)),
       composition_(composition),
       renderer_(document_, job_, composition_, records) {}
@@ -83,20 +85,64 @@ void PrintRun::drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice&
     }
 }
 
-bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies) {
+qint64 PrintRun::labelsFor(const RunRequest& request) const {
+    if (printsRegistrationSheet()) return 1;
+    return composition_.labelsOnPages(request.range.first, request.range.last) * qMax(request.copies, 1);
+}
+
+RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, const RunControl& control) {
+    using Status = RunOutcome::Status;
+    RunOutcome outcome;
+    outcome.labels = labelsFor(request);
+    if (outcome.labels > kMostLabels) {
+        outcome.status = Status::TooLarge;
+        return outcome;
+    }
+    const std::unique_ptr<PageSink> sink = open();
+    if (!sink) {
+        outcome.status = Status::NoOutput;
+        return outcome;
+    }
+    if (!sink->isOpen()) {
+        outcome.status = Status::OutputFailed;
+        outcome.error = sink->errorString();
+        return outcome;
+    }
+    if (control.started) control.started();
+    const bool printed = printsRegistrationSheet() ? printRegistrationSheet(sink->device(), request.copies)
+                                             : printPages(sink->device(), request.range, request.copies, control);
+    outcome.pages = pagesDrawn_;
+    // Each of these drops a PDF begun: the file keeps what it held.
+    if (control.cancel && control.cancel->cancelled()) {
+        outcome.status = Status::Cancelled;
+    } else if (!printsRegistrationSheet() && records_ && records_->failed()) {
+        outcome.status = Status::BookFailed;
+    } else if (!printed) {
+        outcome.status = Status::NothingPrinted;
+    } else if (!sink->finish()) {
+        outcome.status = Status::OutputFailed;
+        outcome.error = sink->errorString();
+    } else {
+        outcome.status = Status::Printed;
+    }
+    return outcome;
+}
+
+bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies, const RunControl& control) {
     pagesDrawn_ = 0;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     bool first = true;
     for (qint64 page = range.first; page <= range.last; ++page) {
         for (int copy = 0; copy < qMax(copies, 1); ++copy) {
-            if (stop_ && stop_()) {
+            if (control.cancel && control.cancel->cancelled()) {
                 painter.end();
                 return false;
             }
             if (!first) device.newPage();
             first = false;
-            report(renderer_.drawPage(painter, PageTarget::printer(device, document_.printOffsets), page, progress_));
+            report(renderer_.drawPage(painter, PageTarget::printer(device, document_.printOffsets), page,
+                                      control.progress));
             ++pagesDrawn_;
         }
     }

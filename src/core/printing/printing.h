@@ -7,11 +7,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
 #include "printing/page_renderer.h"
+#include "printing/page_sink.h"
 
 // The most copies of a page a run prints: a billion would fill the disk before anyone noticed.
 inline constexpr int kMostCopies = 999;
@@ -27,6 +29,53 @@ struct PageRange {
 };
 PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last);
 
+// What a run is asked to print: a registration sheet prints one page, copies times.
+struct RunRequest {
+    PageRange range;
+    int copies = 1;
+};
+
+// Set by whoever may stop a run (a wait window's cancel); read before every page.
+class CancelToken {
+public:
+    void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
+
+private:
+    bool cancelled_ = false;
+};
+
+// How a window follows a run. Nothing here may start an event loop: a
+// window that lets input through meanwhile blocks it with a modal wait window.
+struct RunControl {
+    // Told once the output is open, before the first page.
+    std::function<void()> started;
+    // Told after every label drawn: the labels drawn and the labels on the page.
+    PageRenderer::Progress progress;
+    const CancelToken* cancel = nullptr;
+};
+
+// How a run ended.
+struct RunOutcome {
+    enum class Status {
+        Printed,
+        TooLarge,        // more than kMostLabels; nothing was opened
+        NoOutput,        // no output was chosen (a file dialog closed)
+        OutputFailed,    // the output could not be opened or completed
+        Cancelled,       // stopped before a page; a PDF begun is not kept
+        BookFailed,      // the records could not be read, as the report said; no PDF is kept
+        NothingPrinted,  // the device took no page
+    };
+    Status status = Status::NothingPrinted;
+    qint64 labels = 0;  // the labels asked for, copies counted
+    qint64 pages = 0;   // the pages drawn, copies counted
+    QString error;      // why the output failed
+};
+
+// Opens the run's output once the run is known to be printable; none when
+// nothing was chosen.
+using SinkOpener = std::function<std::unique_ptr<PageSink>()>;
+
 // Printing a composed run onto a paged device (a printer or a PDF writer):
 // each page's labels in their slots with the printer offsets, every element
 // at its real size. Drawing failures are reported after each page.
@@ -41,30 +90,30 @@ public:
              const PageComposition& composition, Report report);
 
     const PageComposition& composition() const { return composition_; }
-    // Told after every label drawn on a page: the labels drawn and the labels on the page.
-    void setProgress(PageRenderer::Progress progress) { progress_ = std::move(progress); }
     void setCounterOfEnd(const QString& form) { renderer_.setCounterOfEnd(form); }
-    // Asked before every page: true stops the run there, and printPages gives false.
-    void setStop(std::function<bool()> stop) { stop_ = std::move(stop); }
 
-    // Pages first to last, the copies of each page together; false when nothing was printed.
-    bool printPages(QPagedPaintDevice& device, PageRange range, int copies);
-    // Every slot's outline with the offsets applied, copies times.
-    bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
-    // The pages the last print drew, copies included.
-    qint64 pagesDrawn() const { return pagesDrawn_; }
+    // The labels the request prints, copies counted.
+    qint64 labelsFor(const RunRequest& request) const;
+    // The run onto the output open() gives, pages first to last with the
+    // copies of each page together, or the registration sheet's outlines. A
+    // run beyond kMostLabels is refused before anything is opened.
+    RunOutcome print(const RunRequest& request, const SinkOpener& open, const RunControl& control = {});
     // An element could not be drawn on some label of the run (each said once).
     bool elementsNotDrawn() const { return !reported_.isEmpty(); }
 
+    // The job asks for the slots' outlines, not the labels.
+    bool printsRegistrationSheet() const { return job_.mode() == PrintMode::RegistrationSheet; }
+
 private:
+    bool printPages(QPagedPaintDevice& device, PageRange range, int copies, const RunControl& control);
+    bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
     void report(const DrawingFailures& failures);
     void drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device);
 
     const LabelDocument& document_;
     PrintJob job_;
+    RunRecords* records_;
     Report report_;
-    PageRenderer::Progress progress_;
-    std::function<bool()> stop_;
     qint64 pagesDrawn_ = 0;
     // The elements' failures said so far: every label repeats them.
     QSet<QString> reported_;

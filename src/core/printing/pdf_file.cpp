@@ -1,0 +1,93 @@
+#include "printing/pdf_file.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include "document/file_bytes.h"
+#include "printing/sheet_geometry.h"
+
+// Passes every write on to the file and keeps what was given and whether the
+// file took all of it: a write the system cuts short (a file-size limit, a
+// full disk) returns less without an error, and the writer would go on.
+class PdfFile::CountedWrites : public QIODevice {
+public:
+    explicit CountedWrites(QIODevice& target) : target_(target) { open(QIODevice::WriteOnly); }
+
+    qint64 given() const { return given_; }
+    bool cutShort() const { return cutShort_; }
+    // Why the file took less, in the system's words.
+    const QString& reason() const { return reason_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        given_ += length;
+        if (cutShort_) return length;
+        errno = 0;
+        qint64 written = target_.write(data, length);
+        // The rest once more: a write that fails outright says why.
+        if (written >= 0 && written < length)
+            written += qMax<qint64>(0, target_.write(data + written, length - written));
+        if (written != length) {
+            cutShort_ = true;
+            reason_ = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("Short write");
+        }
+        // The writer is told all was taken: the commit refuses the file instead.
+        return length;
+    }
+
+private:
+    QIODevice& target_;
+    qint64 given_ = 0;
+    bool cutShort_ = false;
+    QString reason_;
+};
+
+PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std::make_unique<QSaveFile>(path)) {
+    if (auto problem = checkWritableTarget(path)) {
+        refusal_ = problem->description;
+    } else {
+        file_->open(QIODevice::WriteOnly);
+    }
+    counted_ = std::make_unique<CountedWrites>(*file_);
+    writer_ = std::make_unique<QPdfWriter>(counted_.get());
+    writer_->setResolution(1200);
+    writer_->setPageSize(
+        QPageSize(sheetSize(document.header, document.format, PageSizeRule::Printing), QPageSize::Millimeter));
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer_->setCreator(QStringLiteral("Vorendo"));
+}
+
+PdfFile::~PdfFile() {
+    // The writer goes first: it may still hold the file.
+    writer_.reset();
+}
+
+bool PdfFile::isOpen() const {
+    return file_->isOpen();
+}
+
+QPagedPaintDevice& PdfFile::device() {
+    return *writer_;
+}
+
+bool PdfFile::finish() {
+    errno = 0;
+    writer_.reset();
+    if (counted_->cutShort() || !file_->flush() || file_->size() != counted_->given()) {
+        shortWrite_ = counted_->cutShort() ? counted_->reason()
+                      : errno != 0         ? QString::fromLocal8Bit(std::strerror(errno))
+                                           : QStringLiteral("Short write");
+        file_->cancelWriting();
+        return false;
+    }
+    return file_->commit();
+}
+
+QString PdfFile::errorString() const {
+    const QString reason = !refusal_.isEmpty() ? refusal_ : !shortWrite_.isEmpty() ? shortWrite_ : file_->errorString();
+    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + reason;
+}

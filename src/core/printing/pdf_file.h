@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "document/label_document.h"
+#include "printing/page_sink.h"
+
+class QPdfWriter;
+class QSaveFile;
+
+// A PDF file at printer resolution whose pages are the label's printing page
+// size, without margins, written whole or not at all: the pages go to a
+// temporary file that replaces path only when every byte could be written.
+class PdfFile : public PageSink {
+public:
+    PdfFile(const QString& path, const LabelDocument& document);
+    ~PdfFile() override;
+
+    // False when the file cannot be written at all (a missing folder, no
+    // permission); errorString() says why.
+    bool isOpen() const override;
+    QPagedPaintDevice& device() override;
+    // After the painting ended: false when a write failed (a full disk, a
+    // file-size limit); path is then left as it was.
+    bool finish() override;
+    // "Cannot write PATH: reason".
+    QString errorString() const override;
+
+private:
+    class CountedWrites;
+
+    std::unique_ptr<QSaveFile> file_;
+    // Between the writer and the file: a write cut short anywhere fails the whole file.
+    std::unique_ptr<CountedWrites> counted_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QString shortWrite_;
+    QString refusal_;  // why the path cannot take a file at all
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+#include "printing/page_sink.h"
+
+// An installed printer by its queue's name as a run's output, at the
+// printer's resolution; the queue lists the job by documentName.
+class PrinterSink : public PageSink {
+public:
+    PrinterSink(const QString& name, const QString& documentName);
+
+    bool isOpen() const override { return printer_ != nullptr; }
+    QPagedPaintDevice& device() override { return *printer_; }
+    // The job goes to the queue as the painting ends.
+    bool finish() override { return true; }
+    QString errorString() const override;
+
+private:
+    QString name_;
+    std::unique_ptr<QPrinter> printer_;
+};
