@@ -24,6 +24,7 @@
 #include "books/book_summary.h"
 #include "canvas/canvas_page.h"
 #include "canvas_editor.h"
+#include "designer_command_looks.h"
 #include "document/units.h"
 #include "element_commands.h"
 #include "help_window.h"
@@ -36,8 +37,6 @@
 #include "settings/settings.h"
 #include "settings/window_caption.h"
 #include "toolbar_icons.h"
-
-namespace {}  // namespace
 
 MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets,
                        QWidget* parent)
@@ -150,23 +149,9 @@ void MainWindow::connectCanvas() {
 
 void MainWindow::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MenuBar"));
-    for (const CommandMenu& m : designerMenus()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
+    for (const DesignerMenu& m : designerMenus()) {
+        QMenu* menu = actions_.addMenu(menuBar(), m.look, [this](Command command) { run(command); });
         if (m.needsLabel) labelMenus_.append(menu);
-        for (const std::optional<Command>& item : m.items) {
-            if (!item) {
-                menu->addSeparator();
-                continue;
-            }
-            const CommandEntry& entry = commandEntry(*item);
-            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
-            action->setObjectName(QString::fromLatin1(entry.menuItem));
-            action->setShortcuts(entry.shortcuts);
-            action->setCheckable(entry.checkable);
-            connect(action, &QAction::triggered, this, [this, command = *item] { run(command); });
-            menuItems_[*item] = action;
-        }
     }
 }
 
@@ -174,28 +159,15 @@ void MainWindow::buildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setMovable(false);
-    for (const std::optional<Command>& item : designerToolBar()) {
-        if (!item) {
-            toolBar_->addSeparator();
-            continue;
-        }
-        const CommandEntry& entry = commandEntry(*item);
-        const QString tip = QString::fromUtf8(entry.toolTip);
-        QAction* button = toolBar_->addAction(commandIcon(entry), tip);
-        button->setToolTip(tip);
-        button->setProperty(kToolBarButtonKey, QString::fromLatin1(entry.key));
-        button->setCheckable(entry.checkable);
-        connect(button, &QAction::triggered, this, [this, command = *item] {
-            run(command);
-            editor_->clearSelection();
-        });
-        buttons_[*item] = button;
-    }
+    actions_.addToolBar(toolBar_, designerToolBar(), commandIcon, [this](Command command) {
+        run(command);
+        editor_->clearSelection();
+    });
     // The navigator names the label shown between its buttons.
     recordNumber_ = new QLabel(toolBar_);
     recordNumber_->setObjectName(QStringLiteral("lblNumeroRecord"));
     recordNumber_->setContentsMargins(6, 0, 6, 0);
-    toolBar_->insertWidget(buttons_.value(Command::NextRecord), recordNumber_);
+    toolBar_->insertWidget(actions_.button(Command::NextRecord), recordNumber_);
 }
 
 void MainWindow::enableCommands() {
@@ -214,22 +186,13 @@ void MainWindow::enableCommands() {
     state.earlierRecord = showing && shownLabel_.current() > 1;
     state.laterRecord = showing && shownLabel_.current() < shownLabel_.labels();
     for (QMenu* menu : labelMenus_) menu->menuAction()->setEnabled(state.labelLoaded);
-    for (const CommandEntry& entry : designerCommands()) {
-        const bool enabled = ::isEnabled(entry.enabling, state);
-        for (QAction* action : {menuItems_.value(entry.command), buttons_.value(entry.command)}) {
-            if (action) action->setEnabled(enabled);
-        }
+    for (const CommandLook<Command>& look : actions_.looks()) {
+        actions_.setEnabled(look.command, commandEnabled(look.command, state));
     }
     // The filter follows the label's book, also through undo and redo; the grid the view.
-    setChecked(Command::Filter, state.labelLoaded && state.bookBound && isSet(document.bookLink.filterActive));
-    setChecked(Command::Grid, gridVisible_);
-    setChecked(Command::ShowRecords, state.labelLoaded && state.bookBound && recordsShown_);
-}
-
-void MainWindow::setChecked(Command command, bool checked) {
-    for (QAction* action : {menuItems_.value(command), buttons_.value(command)}) {
-        if (action) action->setChecked(checked);
-    }
+    actions_.setChecked(Command::Filter, state.labelLoaded && state.bookBound && isSet(document.bookLink.filterActive));
+    actions_.setChecked(Command::Grid, gridVisible_);
+    actions_.setChecked(Command::ShowRecords, state.labelLoaded && state.bookBound && recordsShown_);
 }
 
 bool MainWindow::pictureOnClipboard() const {
@@ -238,7 +201,7 @@ bool MainWindow::pictureOnClipboard() const {
 }
 
 bool MainWindow::command(const QString& key) {
-    const std::optional<Command> known = commandOfKey(key);
+    const std::optional<Command> known = actions_.commandOfKey(key);
     if (!known) {
         qWarning("Vorendo: no command is named %s", qPrintable(key));
         return false;

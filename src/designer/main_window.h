@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
-#include <QMap>
 
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
 #include "canvas/shown_run_label.h"
+#include "designer_command_looks.h"
 #include "document/label_document.h"
 #include "language_command.h"
 #include "printing/page_fit.h"
@@ -26,7 +26,6 @@ class ElementCommands;
 class LabelFileCommands;
 class PageArea;
 class PrintCommands;
-class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -98,7 +97,6 @@ private:
     void buildToolBar();
     // Every command's menu item and button enabled by its rule, the checkable ones checked by the label and view.
     void enableCommands();
-    void setChecked(Command command, bool checked);
     void updateCaption();
     // The bound book, its filter and its records in the status bar; counted
     // again only when the label's book or selection changed.
@@ -142,8 +140,7 @@ private:
     std::unique_ptr<BookCommands> books_;
     std::unique_ptr<PrintCommands> printing_;
     QToolBar* toolBar_;
-    QMap<Command, QAction*> menuItems_;
-    QMap<Command, QAction*> buttons_;
+    CommandActions<Command> actions_{designerCommandLooks()};
     // The menus usable only with a label.
     QList<QMenu*> labelMenus_;
     QLabel* boundBook_;

@@ -115,29 +115,29 @@ QIcon drawn(const std::function<void(QPainter&)>& draw) {
 
 }  // namespace
 
-QIcon commandIcon(const CommandEntry& entry) {
+QIcon commandIcon(const CommandLook<Command>& entry) {
     if (*entry.themeIcon) {
         const QIcon themed = QIcon::fromTheme(QString::fromLatin1(entry.themeIcon));
         if (!themed.isNull()) return themed;
     }
-    switch (entry.drawnIcon) {
-        case DrawnIcon::Barcode:
+    switch (entry.command) {
+        case Command::InsertBarcode:
             return drawn(drawBarcode);
-        case DrawnIcon::Figure:
+        case Command::InsertFigure:
             return drawn(drawFigure);
-        case DrawnIcon::Counter:
+        case Command::InsertCounter:
             return drawn(drawCounter);
-        case DrawnIcon::BookField:
+        case Command::InsertBookField:
             return drawn(drawBookField);
-        case DrawnIcon::Grid:
+        case Command::Grid:
             return drawn(drawGrid);
-        case DrawnIcon::Filter:
+        case Command::Filter:
             return drawn(drawFilter);
-        case DrawnIcon::PastePicture:
+        case Command::PastePicture:
             return drawn(drawPastePicture);
-        case DrawnIcon::Records:
+        case Command::ShowRecords:
             return drawn(drawRecords);
-        case DrawnIcon::Letter:
+        default:
             break;
     }
     // A theme without the command's icon: its first letter.

@@ -3,7 +3,8 @@
 #include <QIcon>
 
 #include "canvas/designer_commands.h"
+#include "command_actions.h"
 
 // The icon of a command: from the desktop's icon theme where the theme has
 // the command's, drawn here otherwise.
-QIcon commandIcon(const CommandEntry& entry);
+QIcon commandIcon(const CommandLook<Command>& entry);

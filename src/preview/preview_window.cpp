@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "margins_dialog.h"
 #include "message_box.h"
 #include "page_area.h"
+#include "preview_command_looks.h"
 #include "printer_dialog.h"
 #include "printer_sink.h"
 #include "printing/page_renderer.h"
@@ -59,54 +59,6 @@ QString askForPdfFile(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-// The preview's commands in tool bar order: the key its tool tip's language
-// entry and command() know it by, the built-in tool tip, the icon and keys.
-struct PreviewCommandEntry {
-    PreviewCommand command;
-    const char* key;
-    const char* toolTip;
-    const char* themeIcon;  // empty: the style's icon alone
-    QStyle::StandardPixmap icon;
-    QList<QKeySequence> shortcuts;
-};
-
-// Made at first use: the platform's standard keys are known once the application runs.
-const std::vector<PreviewCommandEntry>& previewCommands() {
-    static const std::vector<PreviewCommandEntry> commands{
-        {PreviewCommand::Margins, "Margini", "Margini", "", QStyle::SP_FileDialogDetailedView, {}},
-        {PreviewCommand::Print,
-         "Stampa",
-         "Stampa",
-         "",
-         QStyle::SP_DialogSaveButton,
-         {QKeySequence(QKeySequence::Print)}},
-        {PreviewCommand::FirstPage, "Primo", "Primo", "", QStyle::SP_MediaSkipBackward, {}},
-        {PreviewCommand::PreviousPage, "Precedente", "Precedente", "", QStyle::SP_MediaSeekBackward, {}},
-        {PreviewCommand::NextPage, "Successivo", "Successivo", "", QStyle::SP_MediaSeekForward, {}},
-        {PreviewCommand::LastPage, "Ultimo", "Ultimo", "", QStyle::SP_MediaSkipForward, {}},
-        {PreviewCommand::ZoomIn,
-         "Zoom+",
-         "Zoom +",
-         "",
-         QStyle::SP_ArrowUp,
-         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {PreviewCommand::ZoomOut, "Zoom-", "Zoom -", "", QStyle::SP_ArrowDown, {QKeySequence(QKeySequence::ZoomOut)}},
-        {PreviewCommand::WholePage,
-         "PaginaIntera",
-         "Pagina intera",
-         "zoom-fit-best",
-         QStyle::SP_TitleBarNormalButton,
-         {QKeySequence(Qt::CTRL | Qt::Key_0)}},
-        {PreviewCommand::PageWidth,
-         "LarghezzaPagina",
-         "Larghezza pagina",
-         "zoom-fit-width",
-         QStyle::SP_TitleBarMaxButton,
-         {}},
-    };
-    return commands;
-}
-
 }  // namespace
 
 PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
@@ -119,18 +71,12 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setMovable(false);
-    for (const PreviewCommandEntry& entry : previewCommands()) {
-        const QString tip = QString::fromLatin1(entry.toolTip);
-        const QIcon styleIcon = style()->standardIcon(entry.icon);
-        const QIcon icon = *entry.themeIcon ? QIcon::fromTheme(QLatin1String(entry.themeIcon), styleIcon) : styleIcon;
-        QAction* action = toolBar_->addAction(icon, tip);
-        action->setToolTip(tip);
-        action->setProperty(kToolBarButtonKey, QString::fromLatin1(entry.key));
-        connect(action, &QAction::triggered, this, [this, command = entry.command] { run(command); });
-        for (const QKeySequence& keys : entry.shortcuts) {
-            connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                    [this, command = entry.command] { run(command); });
-        }
+    const auto runCommand = [this](PreviewCommand command) { run(command); };
+    actions_.addToolBar(
+        toolBar_, previewToolBar(),
+        [this](const CommandLook<PreviewCommand>& look) { return previewCommandIcon(look, *style()); }, runCommand);
+    for (const PreviewCommand command : {PreviewCommand::GoToPage, PreviewCommand::Close}) {
+        actions_.addKeys(this, command, runCommand);
     }
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     noteLabel_ = new QLabel(this);
@@ -143,16 +89,6 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     statusBar()->addWidget(noteLabel_, 1);
     statusBar()->addPermanentWidget(pageLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
-
-    // The keys of any document viewer, beside those of the tool bar's commands.
-    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { askForPage(); }},
-        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }},
-    };
-    for (const auto& [keys, run] : shortcuts) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, run);
-    }
 
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Pic_Ombra"), this);
     setCentralWidget(area_);
@@ -199,8 +135,7 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                     elementsLeftOff_
                         << (failure.record > 0 && !failure.code.isEmpty()
                                 ? table_.message(msg::barcodeNotDrawable)
-                                      .arg(QLocale().toString(failure.record), quotedValue(failure.code),
-                                           failure.text)
+                                      .arg(QLocale().toString(failure.record), quotedValue(failure.code), failure.text)
                                 : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
                 }
                 break;
@@ -285,16 +220,9 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
 }
 
 void PreviewWindow::showPlace() {
-    const bool first = currentPage_ <= 1;
-    const bool last = currentPage_ >= pages();
-    const std::pair<const char*, bool> enabled[] = {
-        {"Primo", !first}, {"Precedente", !first},       {"Successivo", !last},
-        {"Ultimo", !last}, {"Zoom+", zoom_.canZoomIn()}, {"Zoom-", zoom_.canZoomOut()},
-    };
-    for (QAction* action : toolBar_->actions()) {
-        for (const auto& [key, on] : enabled) {
-            if (action->property(kToolBarButtonKey).toString() == QLatin1String(key)) action->setEnabled(on);
-        }
+    const PreviewState state{currentPage_, pages(), zoom_.canZoomIn(), zoom_.canZoomOut()};
+    for (const CommandLook<PreviewCommand>& look : actions_.looks()) {
+        actions_.setEnabled(look.command, previewCommandEnabled(look.command, state));
     }
     pageLabel_->setText(table_.message(msg::pageOfPages).arg(currentPage_).arg(pages()));
     zoomLabel_->setText(table_.message(msg::zoomPercent).arg(qRound(zoom_.factor() * 100)));
@@ -352,17 +280,19 @@ void PreviewWindow::goToPage(qint64 page) {
 }
 
 bool PreviewWindow::command(const QString& key) {
-    for (const PreviewCommandEntry& entry : previewCommands()) {
-        if (key == QLatin1String(entry.key)) {
-            run(entry.command);
-            return true;
-        }
+    if (const std::optional<PreviewCommand> known = actions_.commandOfKey(key)) {
+        run(*known);
+        return true;
     }
     qWarning("VorendoPreview: no command is named %s", qPrintable(key));
     return false;
 }
 
 void PreviewWindow::run(PreviewCommand command) {
+    if (command == PreviewCommand::Close) {
+        close();
+        return;
+    }
     composeOnce();
     switch (command) {
         case PreviewCommand::FirstPage:
@@ -401,14 +331,18 @@ void PreviewWindow::run(PreviewCommand command) {
         case PreviewCommand::Margins:
             showMargins();
             break;
+        case PreviewCommand::GoToPage:
+            askForPage();
+            break;
+        case PreviewCommand::Close:
+            break;
     }
 }
 
 void PreviewWindow::showMargins() {
     MarginsDialog margins(
         document_.printOffsets, directory_.settingsFile(), MarginsDialog::Host::Preview, table_,
-        [this] { printRegistrationSheet(); },
-        this);
+        [this] { printRegistrationSheet(); }, this);
     centreOnParent(&margins);
     margins.exec();
 }

@@ -14,6 +14,8 @@
 #include "printing/page_composition.h"
 #include "printing/page_fit.h"
 #include "printing/page_renderer.h"
+#include "printing/preview_commands.h"
+#include "preview_command_looks.h"
 #include "settings/program_directory.h"
 
 class LanguageTable;
@@ -23,20 +25,6 @@ class WaitWindow;
 class QLabel;
 class QPainter;
 class QToolBar;
-
-// The preview window's tool bar commands.
-enum class PreviewCommand {
-    Margins,
-    Print,
-    FirstPage,
-    PreviousPage,
-    NextPage,
-    LastPage,
-    ZoomIn,
-    ZoomOut,
-    WholePage,
-    PageWidth
-};
 
 // The preview window: one page of the run at a time, as it will print, on a
 // grey background with a shadow; paging, zoom, scrolling, the margins dialog
@@ -57,10 +45,10 @@ public:
     void setLabelsPerRecord(const LabelsPerRecord& perRecord);
 
     void run(PreviewCommand command);
-    // Runs one tool bar action by its key: "Margini", "Stampa", "Primo",
-    // "Precedente", "Successivo", "Ultimo", "Zoom+", "Zoom-", "PaginaIntera",
-    // "LarghezzaPagina"; false, with a
-    // warning, for a key no command has.
+    // Runs a command by its key: "Margini", "Stampa", "Primo", "Precedente",
+    // "Successivo", "Ultimo", "Zoom+", "Zoom-", "PaginaIntera",
+    // "LarghezzaPagina", "VaiAPagina", "Chiudi"; false, with a warning, for a
+    // key no command has.
     bool command(const QString& key);
     // Asks for a page number and shows that page (Ctrl+G).
     void askForPage();
@@ -121,6 +109,7 @@ private:
     WaitWindow* wait_ = nullptr;
     bool keptMaximised_ = false;
 
+    CommandActions<PreviewCommand> actions_{previewCommandLooks()};
     QToolBar* toolBar_;
     PageArea* area_;
     QLabel* pageLabel_;

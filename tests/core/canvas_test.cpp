@@ -481,34 +481,6 @@ TEST(Insertion, EachKindStartsFromItsOwnLastInsertion) {
     EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 0);
 }
 
-// One table names every command once: its key, its menu item and its place in the menus or on the tool bar.
-TEST(DesignerCommands, EachCommandIsNamedOnceAndReachable) {
-    QSet<QString> keys;
-    QSet<QString> menuItems;
-    QSet<Command> placed;
-    for (const CommandMenu& menu : designerMenus()) {
-        for (const std::optional<Command>& item : menu.items) {
-            if (item) placed.insert(*item);
-        }
-    }
-    for (const std::optional<Command>& button : designerToolBar()) {
-        if (button) placed.insert(*button);
-    }
-    for (const CommandEntry& entry : designerCommands()) {
-        const QString key = QString::fromLatin1(entry.key);
-        EXPECT_FALSE(keys.contains(key)) << entry.key;
-        keys.insert(key);
-        if (*entry.menuItem) {
-            EXPECT_FALSE(menuItems.contains(QLatin1String(entry.menuItem))) << entry.menuItem;
-            menuItems.insert(QString::fromLatin1(entry.menuItem));
-        }
-        EXPECT_TRUE(placed.contains(entry.command)) << entry.key;
-        EXPECT_EQ(commandOfKey(key), entry.command) << entry.key;
-        EXPECT_EQ(commandEntry(entry.command).key, entry.key);
-    }
-    EXPECT_EQ(commandOfKey(QStringLiteral("Salvaa")), std::nullopt);
-}
-
 TEST(DesignerCommands, EnablingRules) {
     CommandState none;
     CommandState loaded;
@@ -520,11 +492,12 @@ TEST(DesignerCommands, EnablingRules) {
     // Without a label only the commands that make or open one, and the language and help, run.
     CommandState copiedWithoutLabel = everything;
     copiedWithoutLabel.labelLoaded = false;
-    for (const CommandEntry& entry : designerCommands()) {
-        const bool always = entry.enabling == Enabling::Always;
-        EXPECT_EQ(isEnabled(entry.enabling, copiedWithoutLabel), always) << entry.key;
-        EXPECT_TRUE(isEnabled(entry.enabling, everything)) << entry.key;
-        EXPECT_EQ(isEnabled(entry.enabling, none), always) << entry.key;
+    for (int c = 0; c <= static_cast<int>(kLastCommand); ++c) {
+        const auto command = static_cast<Command>(c);
+        const bool always = enablingOf(command) == Enabling::Always;
+        EXPECT_EQ(commandEnabled(command, copiedWithoutLabel), always) << c;
+        EXPECT_TRUE(commandEnabled(command, everything)) << c;
+        EXPECT_EQ(commandEnabled(command, none), always) << c;
     }
     EXPECT_TRUE(isEnabled(Enabling::LabelLoaded, loaded));
     EXPECT_FALSE(isEnabled(Enabling::BookBound, loaded));

@@ -54,13 +54,14 @@ TEST_P(PrintRunOutcomes, EndAsTheyShould) {
         if (!told.endsWith(u'p')) told += u'p';
         if (++drawn == c.cancelAfterLabels) cancel.cancel();
     };
-    const RunOutcome outcome = run.print({{1, 2}, c.copies},
-                                         [&]() -> std::unique_ptr<PageSink> {
-                                             told += u'o';
-                                             if (c.output == Output::NoneChosen) return nullptr;
-                                             return std::make_unique<PdfFile>(pdf, document);
-                                         },
-                                         control);
+    const RunOutcome outcome = run.print(
+        {{1, 2}, c.copies},
+        [&]() -> std::unique_ptr<PageSink> {
+            told += u'o';
+            if (c.output == Output::NoneChosen) return nullptr;
+            return std::make_unique<PdfFile>(pdf, document);
+        },
+        control);
 
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.labels, c.labels);
@@ -82,8 +83,8 @@ const std::vector<RunCase> kRunCases{
     // Refused before any output is asked for: a file dialog would come for nothing.
     {"too large", false, 250'000, Output::Pdf, 0, RunOutcome::Status::TooLarge, 12'000'000, 0, false, false},
     {"no output chosen", false, 1, Output::NoneChosen, 0, RunOutcome::Status::NoOutput, 48, 0, true, false},
-    {"output that cannot be opened", false, 1, Output::PdfInAMissingFolder, 0, RunOutcome::Status::OutputFailed, 48,
-     0, true, false},
+    {"output that cannot be opened", false, 1, Output::PdfInAMissingFolder, 0, RunOutcome::Status::OutputFailed, 48, 0,
+     true, false},
     // Stopped at the next page; the PDF begun is dropped.
     {"cancelled", false, 1, Output::Pdf, 1, RunOutcome::Status::Cancelled, 48, 1, true, false},
     {"registration sheet", true, 2, Output::Pdf, 0, RunOutcome::Status::Printed, 1, 2, true, true},

@@ -110,7 +110,7 @@ RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, co
     }
     if (control.started) control.started();
     const bool printed = printsRegistrationSheet() ? printRegistrationSheet(sink->device(), request.copies)
-                                             : printPages(sink->device(), request.range, request.copies, control);
+                                                   : printPages(sink->device(), request.range, request.copies, control);
     outcome.pages = pagesDrawn_;
     // Each of these drops a PDF begun: the file keeps what it held.
     if (control.cancel && control.cancel->cancelled()) {
