@@ -14,6 +14,7 @@
 
 #include "document/rgb_value.h"
 #include "named_control.h"
+#include "palette_dialog.h"
 #include "rendering/element_font.h"
 
 namespace {
@@ -24,17 +25,6 @@ QFont fontOf(const LabelElement& e, double paperFactor) {
     if (e.fontName.trimmed().isEmpty()) font.setFamily(QFont().family());
     font.setPointSizeF(e.fontSize > 0 ? e.fontSize * paperFactor : 8);
     return font;
-}
-
-// Mixing a colour of one's own is the part right of the colour wells.
-void forbidMixing(QColorDialog& dialog) {
-    for (QWidget* part : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QByteArray kind = part->metaObject()->className();
-        if (kind.endsWith("QColorPicker") || kind.endsWith("QColorLuminancePicker") || kind.endsWith("QColorShower") ||
-            qobject_cast<QPushButton*>(part)) {
-            part->setEnabled(false);
-        }
-    }
 }
 
 }  // namespace
@@ -86,11 +76,19 @@ qint32 ColourChoice::rgbValue() const {
 }
 
 void ColourChoice::choose() {
-    QColorDialog dialog(swatch_->property("colour").value<QColor>(), button_->window());
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (mixing_ == Mixing::Forbidden) forbidMixing(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    paint(dialog.selectedColor());
+    const QColor current = swatch_->property("colour").value<QColor>();
+    QColor colour;
+    if (mixing_ == Mixing::Forbidden) {
+        PaletteDialog dialog(current, button_->window());
+        if (dialog.exec() != QDialog::Accepted) return;
+        colour = dialog.selectedColor();
+    } else {
+        QColorDialog dialog(current, button_->window());
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted) return;
+        colour = dialog.selectedColor();
+    }
+    paint(colour);
     emit chosen();
 }
 

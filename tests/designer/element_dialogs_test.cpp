@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "barcode_dialog.h"
@@ -15,6 +16,7 @@
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "modal_dialog.h"
+#include "palette_dialog.h"
 #include "settings/language_table.h"
 #include "text_dialog.h"
 
@@ -552,15 +554,22 @@ private slots:
         }
     }
 
-    // The counter's and the barcode's colour dialogs offer the defined colours, none to mix.
+    // The counter's and the barcode's colour dialogs offer the defined colours,
+    // none to mix; the one chosen becomes the swatch's.
     void colourMixingForbiddenWhereAsked() {
         const auto mixing = [](QDialog& dialog) {
-            bool allowed = true;
-            whenModal<QColorDialog>([&allowed](QColorDialog* colours) {
-                allowed = false;
-                for (QWidget* part : colours->findChildren<QWidget*>()) {
-                    if (QByteArray(part->metaObject()->className()).endsWith("QColorPicker"))
-                        allowed = part->isEnabled();
+            bool allowed = false;
+            whenModal<QDialog>([&allowed](QDialog* colours) {
+                allowed = qobject_cast<QColorDialog*>(colours) != nullptr;
+                if (auto* palette = qobject_cast<PaletteDialog*>(colours)) {
+                    // Black is chosen; the thirteenth basic colour is taken instead.
+                    const QList<QToolButton*> swatches = palette->findChildren<QToolButton*>();
+                    QCOMPARE(swatches.size(), 48);
+                    QVERIFY(swatches.at(0)->isChecked() == (QColorDialog::standardColor(0) == Qt::black));
+                    QTest::mouseClick(swatches.at(12), Qt::LeftButton);
+                    QCOMPARE(palette->selectedColor(), QColorDialog::standardColor(12));
+                    colours->accept();
+                    return;
                 }
                 colours->reject();
             });
@@ -571,6 +580,8 @@ private slots:
         BarcodeDialog barcode(LabelElement{}, noTexts);
         TextDialog text(LabelElement{}, noTexts, TextDialog::Content::FixedText);
         QVERIFY(!mixing(counter));
+        QCOMPARE(control<QLabel>(&counter, "lblColore")->property("colour").value<QColor>(),
+                 QColorDialog::standardColor(12));
         QVERIFY(!mixing(barcode));
         QVERIFY(mixing(text));
     }
