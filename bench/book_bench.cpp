@@ -10,6 +10,8 @@
 #include "books/book_appender.h"
 #include "books/delimited_text_source.h"
 
+using namespace vorendo;
+
 namespace {
 
 int generate(const QString& path, qint64 lines) {

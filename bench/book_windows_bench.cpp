@@ -19,6 +19,8 @@
 #include "record_editor.h"
 #include "settings/language_table.h"
 
+using namespace vorendo;
+
 namespace {
 
 const LanguageTable noTexts;

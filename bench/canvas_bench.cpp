@@ -24,6 +24,8 @@
 #include "printing/sheet_library.h"
 #include "settings/settings.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr int kRuns = 31;

@@ -7,6 +7,8 @@
 #include "document/label_document.h"
 #include "document/units.h"
 
+namespace vorendo {
+
 // The labels the benchmarks draw.
 
 // An A4 sheet of 3 × 8 labels of 70 × 37 mm, without elements.
@@ -87,3 +89,5 @@ inline QVector<LabelElement> mixedLabel() {
     elements << picture;
     return elements;
 }
+
+}  // namespace vorendo

@@ -11,14 +11,17 @@
 #include <QTextStream>
 
 #include "books/address_book.h"
-#include "rendering/barcode_component.h"
 #include "books/book_appender.h"
 #include "document/label_file.h"
 #include "document/units.h"
+#include "rendering/barcode_component.h"
+
+using namespace vorendo;
 
 namespace {
 
-const char* kCities[] = {"Roma", "Milano", "Torino", "Napoli", "Bologna", "Firenze", "Genova", "Bari", "Palermo", "Verona"};
+const char* kCities[] = {"Roma",    "Milano", "Torino", "Napoli",  "Bologna",
+                         "Firenze", "Genova", "Bari",   "Palermo", "Verona"};
 const char* kFirst[] = {"Mario", "Anna", "Luca", "Giulia", "Marco", "Sara", "Paolo", "Elena"};
 const char* kLast[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Ferrari", "Esposito", "Romano", "Colombo"};
 

@@ -11,6 +11,8 @@
 #include "mixed_label.h"
 #include "rendering/element_renderer.h"
 
+using namespace vorendo;
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const int labels = app.arguments().size() > 1 ? app.arguments()[1].toInt() : 480;

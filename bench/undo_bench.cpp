@@ -15,6 +15,8 @@
 #include "document/label_file.h"
 #include "mixed_label.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr int kNudges = 1000;

@@ -5,6 +5,8 @@
 #include "books/access_source.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AccessSource source;
     if (source.open(fuzzFile(fuzzBytes(data, size), QStringLiteral("import.mdb")))) return 0;

@@ -5,6 +5,8 @@
 #include "books/dbase_source.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DbaseSource source;
     if (source.open(fuzzFile(fuzzBytes(data, size), QStringLiteral("import.dbf")))) return 0;

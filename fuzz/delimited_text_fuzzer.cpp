@@ -6,6 +6,8 @@
 #include "books/delimited_text_source.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzzFile(fuzzBytes(data, size), QStringLiteral("import.txt"));
     for (const Separator separator : {recognisedSeparator(path), Separator::Comma}) {

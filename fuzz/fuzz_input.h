@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vorendo {
+
 inline QByteArrayView fuzzBytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
 }
@@ -25,3 +27,5 @@ inline QString fuzzFile(QByteArrayView bytes, const QString& name) {
     }
     return path;
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include "fuzz_input.h"
 #include "printing/glabels_templates.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QString paperSizes = fuzzFile(
         "<Glabels-paper-sizes><Paper-size id=\"A4\" _name=\"A4\" width=\"210mm\" height=\"297mm\"/>"

@@ -10,6 +10,8 @@
 #include "document/label_file.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QJsonDocument json = QJsonDocument::fromJson(fuzzBytes(data, size).toByteArray());
     if (!json.isObject()) return 0;

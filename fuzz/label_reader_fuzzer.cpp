@@ -10,6 +10,8 @@
 #include "document/label_file.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 namespace {
 
 // Counts from here on are tiled; smaller tables go through the same loops.

@@ -4,6 +4,8 @@
 #include "fuzz_input.h"
 #include "settings/language_table.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LanguageTable table;
     table.loadFromBytes(fuzzBytes(data, size));

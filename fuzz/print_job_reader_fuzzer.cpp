@@ -5,6 +5,8 @@
 
 #include "document/print_job.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     PrintJob job;

@@ -11,6 +11,8 @@
 #include "books/print_selection.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr int kMostRows = 1000;

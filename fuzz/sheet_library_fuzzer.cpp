@@ -10,6 +10,8 @@
 #include "fuzz_input.h"
 #include "library_source.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzBytes(data, size);
     static_cast<void>(sheetLibraryProblem(bytes));

@@ -12,6 +12,8 @@
 #include "document/text_fields.h"
 #include "fuzz_input.h"
 
+using namespace vorendo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(fuzzBytes(data, size));
     const bool named = hasTextFields(text);

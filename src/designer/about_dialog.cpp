@@ -9,6 +9,8 @@
 #include "named_control.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 QString releaseText() {
     return QStringLiteral("Release %1.%2")
         .arg(VORENDO_VERSION_MAJOR, 2, 10, QChar(u'0'))
@@ -41,3 +43,5 @@ AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(
     applyLanguage(this, table);
     sizeToControls(this);
 }
+
+}  // namespace vorendo

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+namespace vorendo {
+
 class LanguageTable;
 
 // "Release " with the program's major and minor version, two digits each: 0.1 is "Release 00.01".
@@ -14,3 +16,5 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(const LanguageTable& table, QWidget* parent = nullptr);
 };
+
+}  // namespace vorendo

@@ -23,6 +23,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 // Codes are typed in capitals, whatever the keyboard gives.
@@ -413,3 +415,5 @@ void BarcodeDialog::accept() {
     storeLook();
     confirm();
 }
+
+}  // namespace vorendo

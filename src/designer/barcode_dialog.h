@@ -13,6 +13,8 @@ class QLineEdit;
 class QRadioButton;
 class QValidator;
 
+namespace vorendo {
+
 // The live sample of the barcode dialog: the symbol as the component draws
 // it, or the component's reason why the code cannot be drawn.
 class BarcodeSample : public QWidget {
@@ -88,3 +90,5 @@ private:
     QComboBox* correction_;
     BarcodeSample* sample_;
 };
+
+}  // namespace vorendo

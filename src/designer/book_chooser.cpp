@@ -18,6 +18,8 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, const QString& boundBook,
                          const LanguageTable& table, std::function<void()> editBook, QWidget* parent)
     : QDialog(parent),
@@ -155,3 +157,5 @@ void BookChooser::deleteSelected() {
     QFile::remove(directory_.database() + u'/' + selected->text() + QStringLiteral(".mdb"));
     fill();
 }
+
+}  // namespace vorendo

@@ -6,12 +6,15 @@
 
 #include "settings/program_directory.h"
 
-class LanguageTable;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // "Gestione Rubriche": the address books of DATABASE; a new one from the
 // template, one opened in the record editor, one deleted, or the chosen one
@@ -45,3 +48,5 @@ private:
     QPushButton* delete_;
     QPushButton* confirm_;
 };
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 BookCommands::BookCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
                            DesignerView view)
     : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
@@ -57,3 +59,5 @@ void BookCommands::editRecords(const QString& book) {
     editor.exec();
     view_.bookChanged();
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include "designer_view.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // The designer's address-book commands: choosing the book bound to the
@@ -31,3 +33,5 @@ private:
     // The record the record editor selects, kept between its openings.
     qint64 currentRecordId_ = 0;
 };
+
+}  // namespace vorendo

@@ -17,6 +17,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kHandlePixels = 5;
@@ -423,3 +425,5 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     return type != QEvent::MouseMove;
 }
+
+}  // namespace vorendo

@@ -11,12 +11,15 @@
 #include "canvas/document_history.h"
 #include "canvas/selection.h"
 
-class LanguageTable;
 class QFrame;
 class QAction;
 class QMenu;
 class QRubberBand;
 class QWidget;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // The mouse on the canvas: selecting an element, moving it, resizing it by
 // its handles, its context menu and the page's, and deleting it. The page
@@ -110,3 +113,5 @@ private:
     QAction* pasteElementOnPage_;
     QAction* pastePictureOnPage_;
 };
+
+}  // namespace vorendo

@@ -13,6 +13,8 @@
 #include "named_control.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 ColumnCaptionsDialog::ColumnCaptionsDialog(const ColumnCaptions& captions, const LanguageTable& table, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmNomiColonne"));
@@ -47,3 +49,5 @@ ColumnCaptions ColumnCaptionsDialog::captions() const {
     for (int i = 0; i < 10; ++i) captions[i] = names_[i]->text().trimmed();
     return captions;
 }
+
+}  // namespace vorendo

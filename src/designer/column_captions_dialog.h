@@ -6,8 +6,11 @@
 
 #include "books/column_captions.h"
 
-class LanguageTable;
 class QLineEdit;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // "Nomi delle colonne": the caption a person knows each of the book's columns by.
 class ColumnCaptionsDialog : public QDialog {
@@ -21,3 +24,5 @@ public:
 private:
     std::array<QLineEdit*, 10> names_{};
 };
+
+}  // namespace vorendo

@@ -13,6 +13,8 @@
 #include "entry_box.h"
 #include "named_control.h"
 
+namespace vorendo {
+
 namespace {
 
 // The stored style of each option, in the dialog's order; each option's
@@ -91,3 +93,5 @@ void CounterDialog::accept() {
         confirm();
     }
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace vorendo {
+
 // "Contatore": a number the print run advances from label to label, from a
 // start to an end value by a step, in one of three forms.
 class CounterDialog : public ElementDialog {
@@ -25,3 +27,5 @@ private:
     // In the order the dialog shows them: padded, plain, "of the end value".
     std::array<QRadioButton*, 3> styles_;
 };
+
+}  // namespace vorendo

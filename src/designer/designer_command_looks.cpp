@@ -1,5 +1,7 @@
 #include "designer_command_looks.h"
 
+namespace vorendo {
+
 namespace {
 
 // The platform's first binding of a standard key.
@@ -174,3 +176,5 @@ const std::vector<std::optional<Command>>& designerToolBar() {
     };
     return buttons;
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include "canvas/designer_commands.h"
 #include "command_actions.h"
 
+namespace vorendo {
+
 // How the designer shows its commands: every command once.
 const std::vector<CommandLook<Command>>& designerCommandLooks();
 
@@ -18,3 +20,5 @@ const std::vector<DesignerMenu>& designerMenus();
 
 // The tool bar in order; none: a separator between groups.
 const std::vector<std::optional<Command>>& designerToolBar();
+
+}  // namespace vorendo

@@ -7,8 +7,11 @@
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
 
-class PageArea;
 class QWidget;
+
+namespace vorendo {
+
+class PageArea;
 
 // What the designer's command classes need of the main window and its
 // canvas. The window owns all of it; the commands change the label only
@@ -33,3 +36,5 @@ struct DesignerView {
     // The records or captions of a book may have changed.
     std::function<void()> bookChanged;
 };
+
+}  // namespace vorendo

@@ -20,6 +20,8 @@
 #include "settings/messages.h"
 #include "text_dialog.h"
 
+namespace vorendo {
+
 ElementCommands::ElementCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
                                  DesignerView view)
     : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
@@ -229,3 +231,5 @@ std::optional<ElementCommands::PictureFile> ElementCommands::choosePictureFile()
     }
     return PictureFile{path, picture};
 }
+
+}  // namespace vorendo

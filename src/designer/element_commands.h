@@ -14,8 +14,11 @@
 #include "document/label_document.h"
 #include "settings/program_directory.h"
 
-class LanguageTable;
 class QWidget;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // The designer's commands on elements: inserting each kind through its
 // dialog, starting from the kind's insertion record, and editing an element
@@ -58,3 +61,5 @@ private:
     const LanguageTable& table_;
     DesignerView view_;
 };
+
+}  // namespace vorendo

@@ -14,6 +14,8 @@
 #include "settings/language_table.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 ElementDialog::ElementDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), record_(element) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -74,3 +76,5 @@ void ElementDialog::confirm() {
     confirmed_ = true;
     QDialog::accept();
 }
+
+}  // namespace vorendo

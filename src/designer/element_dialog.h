@@ -6,11 +6,14 @@
 #include "element_look.h"
 #include "settings/messages.h"
 
-class LanguageTable;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // The dialogs that make and change one element. Each works on its own copy
 // of the element, the working record; the caller decides what becomes of it:
@@ -73,3 +76,5 @@ bool runElementDialog(LabelElement& record, const LanguageTable& table, QWidget*
     record = dialog.record();
     return dialog.confirmed();
 }
+
+}  // namespace vorendo

@@ -17,6 +17,8 @@
 #include "palette_dialog.h"
 #include "rendering/element_font.h"
 
+namespace vorendo {
+
 namespace {
 
 // A blank face shows as the desktop's, a size of 0 as 8 points on paper.
@@ -124,3 +126,5 @@ QGridLayout* appearanceGrid(const FontChoice* font, const ColourChoice& colour, 
     grid->setRowStretch(4, 1);
     return grid;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace vorendo {
+
 // "Carattere" with its sample "ABCdef" in the element's font. A font this
 // system lacks shows as the face that stands in for it, named under the sample.
 // The size shown and chosen is the size on paper: the stored size times
@@ -70,3 +72,5 @@ qint32 chosenRotation(const QComboBox* list);
 
 // The frame "Visualizzazione": font (for the kinds that have one), colour and rotation.
 QGridLayout* appearanceGrid(const FontChoice* font, const ColourChoice& colour, QComboBox* rotation);
+
+}  // namespace vorendo

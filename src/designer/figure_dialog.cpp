@@ -16,6 +16,8 @@
 #include "entry_box.h"
 #include "named_control.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kLine = static_cast<int>(FigureKind::Line);
@@ -160,3 +162,5 @@ void FigureDialog::accept() {
         refuse(msg::enterHeight, height_);
     }
 }
+
+}  // namespace vorendo

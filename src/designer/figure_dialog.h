@@ -8,6 +8,8 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
+namespace vorendo {
+
 // "Figura Geometrica": an ellipse or rectangle, outlined or filled, or a
 // line, sized in millimetres; the element keeps canvas units.
 class FigureDialog : public ElementDialog {
@@ -27,3 +29,5 @@ private:
     QLineEdit* height_;
     QLineEdit* thickness_;
 };
+
+}  // namespace vorendo

@@ -26,6 +26,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 template <typename T>
@@ -268,3 +270,5 @@ void FilterDialog::accept() {
     }
     QDialog::accept();
 }
+
+}  // namespace vorendo

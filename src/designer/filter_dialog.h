@@ -8,12 +8,15 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 
-class BookRowsModel;
-class LanguageTable;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableView;
+
+namespace vorendo {
+
+class BookRowsModel;
+class LanguageTable;
 
 // "Filtro": for any of the book's ten columns a range of values, a list of
 // values ("AN; MC") or a beginning ("A"), and up to ten sort keys, with the
@@ -62,3 +65,5 @@ private:
     BookRowsModel* records_;
     QLabel* count_;
 };
+
+}  // namespace vorendo

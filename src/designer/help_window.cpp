@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace vorendo {
+
 HelpWindow::HelpWindow(const QString& guide, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Vorendo"));
@@ -25,3 +27,5 @@ void showUserGuide(const QString& guide, QWidget* parent) {
     window->show();
     window->raise();
 }
+
+}  // namespace vorendo

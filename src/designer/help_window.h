@@ -4,6 +4,8 @@
 
 class QTextBrowser;
 
+namespace vorendo {
+
 // The user guide in a window of its own, for a desktop that has no viewer for it.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -18,3 +20,5 @@ private:
 
 // Opens the guide with the desktop's viewer, or else in a help window owned by parent.
 void showUserGuide(const QString& guide, QWidget* parent);
+
+}  // namespace vorendo

@@ -15,6 +15,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 QString encodingName(TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8WithByteOrderMark:
@@ -117,3 +119,5 @@ void ImportPreviewDialog::showLines() {
     }
     lines_->resizeColumnsToContents();
 }
+
+}  // namespace vorendo

@@ -5,11 +5,14 @@
 #include "books/book_import.h"
 #include "books/delimited_text_source.h"
 
-class LanguageTable;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableWidget;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // Before a text import writes anything: the first lines as they will be
 // stored, the encoding they are read in, the separator they are split at (the
@@ -44,3 +47,5 @@ private:
 
 // The name a person knows an encoding by.
 QString encodingName(TextEncoding encoding);
+
+}  // namespace vorendo

@@ -19,6 +19,8 @@
 #include "settings/program_directory.h"
 #include "settings/settings.h"
 
+namespace vorendo {
+
 LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table), listed_(directory.label()) {
     const QString last = labelFolder(directory.settingsFile());
@@ -105,3 +107,5 @@ void LabelChooser::accept() {
     chosen_ = selected->data(Qt::UserRole).toString();
     QDialog::accept();
 }
+
+}  // namespace vorendo

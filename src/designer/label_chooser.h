@@ -4,10 +4,13 @@
 
 #include <optional>
 
-class LanguageTable;
-class ProgramDirectory;
 class QListWidget;
 class QPushButton;
+
+namespace vorendo {
+
+class LanguageTable;
+class ProgramDirectory;
 
 // "Apri Etichetta": the label files of the LABEL directory and, after them,
 // of the folder a label was last saved into or opened from; or those of the
@@ -39,3 +42,5 @@ private:
     QPushButton* confirm_;
     QPushButton* delete_;
 };
+
+}  // namespace vorendo

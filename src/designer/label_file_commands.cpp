@@ -18,6 +18,8 @@
 #include "settings/settings.h"
 #include "settings/window_caption.h"
 
+namespace vorendo {
+
 namespace {
 
 // A label's name without a directory has never been saved: it goes into LABEL.
@@ -145,3 +147,5 @@ bool LabelFileCommands::mayLeaveLabel() {
 void LabelFileCommands::reportError(const QString& message) {
     showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(), message);
 }
+
+}  // namespace vorendo

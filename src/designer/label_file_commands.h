@@ -8,6 +8,8 @@
 #include "designer_view.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // The designer's file commands: a new label from a sheet format, opening,
@@ -43,3 +45,5 @@ private:
     const LanguageTable& table_;
     DesignerView view_;
 };
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "splash_window.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char kUsage[] =

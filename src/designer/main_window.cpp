@@ -38,6 +38,8 @@
 #include "settings/window_caption.h"
 #include "toolbar_icons.h"
 
+namespace vorendo {
+
 MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets,
                        QWidget* parent)
     : QMainWindow(parent), directory_(directory), language_(language), session_(startOffsets) {
@@ -519,3 +521,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     if (files_->mayLeaveLabel()) files_->open(*path);
 }
+
+}  // namespace vorendo

@@ -20,15 +20,18 @@
 #include "rendering/barcode_component.h"
 #include "settings/program_directory.h"
 
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace vorendo {
+
 class BookCommands;
 class CanvasEditor;
 class ElementCommands;
 class LabelFileCommands;
 class PageArea;
 class PrintCommands;
-class QLabel;
-class QMenu;
-class QToolBar;
 
 // The designer's main window: the menus, the tool bar and the canvas that
 // shows the whole sheet with the first label and its elements. It wires the
@@ -151,3 +154,5 @@ private:
     PageArea* area_;
     CanvasEditor* editor_;
 };
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace vorendo {
+
 namespace {
 
 // The colour dialog's basic colours, in its columns of six.
@@ -55,3 +57,5 @@ QColor PaletteDialog::selectedColor() const {
     const int chosen = swatches_->checkedId();
     return chosen >= 0 ? QColorDialog::standardColor(chosen) : current_;
 }
+
+}  // namespace vorendo

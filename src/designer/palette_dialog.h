@@ -5,6 +5,8 @@
 
 class QButtonGroup;
 
+namespace vorendo {
+
 // One of the defined colours, with no way to mix one's own: the colour
 // dialog's basic colours as swatches, the one given chosen when it is among them.
 class PaletteDialog : public QDialog {
@@ -19,3 +21,5 @@ private:
     QColor current_;
     QButtonGroup* swatches_;
 };
+
+}  // namespace vorendo

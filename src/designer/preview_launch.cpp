@@ -8,6 +8,8 @@
 #include "settings/messages.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 PrintProgramRun::PrintProgramRun(const ProgramDirectory& directory, const QStringList& options, const QString& caption,
                                  QWidget* caller, const LanguageTable& table)
     : caller_(caller), table_(table) {
@@ -40,3 +42,5 @@ void PrintProgramRun::finish() {
     }
     emit ended(completed);
 }
+
+}  // namespace vorendo

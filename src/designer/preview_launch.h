@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
+namespace vorendo {
+
 class LanguageTable;
 class ProgramDirectory;
-class QWidget;
 
 // A run of the print program that sits beside this one, on the hand-off files
 // of the program directory, caption naming the label. Its caller is hidden
@@ -35,3 +38,5 @@ private:
     QWidget* caller_;
     const LanguageTable& table_;
 };
+
+}  // namespace vorendo

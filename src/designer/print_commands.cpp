@@ -15,6 +15,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 PrintCommands::PrintCommands(LabelSession& session, const ProgramDirectory& directory, const LanguageTable& table,
                              DesignerView view)
     : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
@@ -107,3 +109,5 @@ void PrintCommands::run(const PrintJob& job, const QStringList& options, QWidget
     });
     program_ = std::move(program);
 }
+
+}  // namespace vorendo

@@ -12,6 +12,8 @@
 #include "printing/run_check.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 class PrintProgramRun;
 
@@ -53,3 +55,5 @@ private:
     std::unique_ptr<PrintProgramRun> program_;
     QPointer<QDialog> review_;
 };
+
+}  // namespace vorendo

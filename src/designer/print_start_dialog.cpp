@@ -19,6 +19,8 @@
 #include "sheet_preview_view.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& start, const LanguageTable& table,
                                    QWidget* parent)
     : QDialog(parent), start_(start), columns_(qMax(1, qRound(document.format.columns))) {
@@ -132,3 +134,5 @@ void PrintStartDialog::reject() {
     start_.row = 0;
     QDialog::reject();
 }
+
+}  // namespace vorendo

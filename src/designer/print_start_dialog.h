@@ -4,11 +4,14 @@
 
 #include "canvas/print_hand_off.h"
 
-class LanguageTable;
 class QLineEdit;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
+
+namespace vorendo {
+
+class LanguageTable;
 class SheetPreviewView;
 
 // "Selezione Partenza ...": the first free slot of a used sheet, chosen on its
@@ -46,3 +49,5 @@ private:
     QRadioButton* perRecordColumn_;
     QComboBox* perRecordColumns_;
 };
+
+}  // namespace vorendo

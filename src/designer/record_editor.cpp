@@ -37,6 +37,8 @@
 #include "settings/messages.h"
 #include "settings/settings.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kIdColumn = 10;
@@ -421,3 +423,5 @@ void RecordEditor::done(int result) {
     if (import_) return;
     QDialog::done(result);
 }
+
+}  // namespace vorendo

@@ -9,15 +9,18 @@
 #include "document/error_info.h"
 #include "settings/program_directory.h"
 
-class BookImport;
-class BookRowsModel;
-class LanguageTable;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+
+namespace vorendo {
+
+class BookImport;
+class BookRowsModel;
+class LanguageTable;
 
 // "Rubrica": the records of one address book, listed in identity order, added,
 // changed and deleted on a data page of ten fields, its columns shown by the
@@ -81,3 +84,5 @@ private:
     bool stopImport_ = false;
     std::unique_ptr<BookImport> import_;
 };
+
+}  // namespace vorendo

@@ -14,6 +14,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWidget* parent)
     : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("frmControllo"));
@@ -75,3 +77,5 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
     const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
     problems_->setMinimumWidth(qBound(640, widest + 2 * problems_->frameWidth() + 32, most));
 }
+
+}  // namespace vorendo

@@ -4,9 +4,12 @@
 
 #include "printing/run_check.h"
 
-class LanguageTable;
 class QLabel;
 class QListWidget;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // "Controllo etichette": what does not fit on the labels of a run, a line
 // each; choosing a line asks for its label to be shown on the canvas. Before
@@ -30,3 +33,5 @@ private:
     QLabel* outcome_;
     QListWidget* problems_;
 };
+
+}  // namespace vorendo

@@ -11,6 +11,8 @@
 #include "language_application.h"
 #include "named_control.h"
 
+namespace vorendo {
+
 SplashWindow::SplashWindow(const LanguageTable& table, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
@@ -62,3 +64,5 @@ void SplashWindow::end() {
     close();
     emit closedForGood();
 }
+
+}  // namespace vorendo

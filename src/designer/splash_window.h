@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace vorendo {
+
 class LanguageTable;
 
 // The window shown while the designer starts: the product name, its release
@@ -25,3 +27,5 @@ protected:
 private:
     void end();
 };
+
+}  // namespace vorendo

@@ -15,6 +15,8 @@
 #include "named_control.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, Content content,
                        const BoundColumns& book, double paperFactor, QWidget* parent)
     : ElementDialog(element, table, parent), content_(content), book_(book) {
@@ -130,3 +132,5 @@ void TextDialog::accept() {
     storeLook();
     confirm();
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 
+namespace vorendo {
+
 // "Testo" (a fixed text, of one line or several, that may name the bound
 // book's columns, the date and the time as ${...}) and "Campo" (one of the ten
 // columns of the bound address book, printed in its place), each with font,
@@ -38,3 +40,5 @@ private:
     QLabel* result_ = nullptr;
     QComboBox* field_ = nullptr;
 };
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kSide = 48;
@@ -151,3 +153,5 @@ QIcon commandIcon(const CommandLook<Command>& entry) {
         p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, letter);
     });
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 bool askToPrintWithoutBook(const QString& problem, const QString& title, const LanguageTable& table, QWidget* parent) {
     QMessageBox question(QMessageBox::Warning, title, problem, QMessageBox::Yes | QMessageBox::No, parent);
     question.setObjectName(QStringLiteral("printWithoutBook"));
@@ -12,3 +14,5 @@ bool askToPrintWithoutBook(const QString& problem, const QString& title, const L
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                          const ProgramDirectory& directory, const LanguageTable& table, QTextStream& out,
                          const std::function<void(const QString&)>& report) {
@@ -41,3 +43,5 @@ ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, con
     out.flush();
     return check.problemCount == 0 ? kPrinted : kElementsNotDrawn;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 #include "run_input.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // "--check": the check of the run, without printing. Each problem is a line
@@ -18,3 +20,5 @@ class LanguageTable;
 ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                          const ProgramDirectory& directory, const LanguageTable& table, QTextStream& out,
                          const std::function<void(const QString&)>& report);
+
+}  // namespace vorendo

@@ -17,6 +17,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
     PrintJob job;
     job.setMode(PrintMode::Print);
@@ -110,3 +112,5 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     if (outcome.status != RunOutcome::Status::Printed) return kPrintingFailed;
     return run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted;
 }
+
+}  // namespace vorendo

@@ -12,6 +12,8 @@
 #include "run_input.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // The print program's run without windows: a job and a label printed into a
@@ -29,3 +31,5 @@ PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint3
 ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                          const HeadlessOptions& options, const LanguageTable& table,
                          const std::function<void(const QString&)>& report);
+
+}  // namespace vorendo

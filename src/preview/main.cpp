@@ -24,6 +24,8 @@
 #include "settings/settings.h"
 #include "settings/window_caption.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char kUsageLines[] =

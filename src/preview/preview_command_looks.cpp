@@ -2,6 +2,8 @@
 
 #include <QStyle>
 
+namespace vorendo {
+
 const std::vector<CommandLook<PreviewCommand>>& previewCommandLooks() {
     using C = PreviewCommand;
     // Made at first use: the platform's standard keys are known once the application runs.
@@ -78,3 +80,5 @@ QIcon previewCommandIcon(const CommandLook<PreviewCommand>& look, const QStyle& 
     }
     return *look.themeIcon ? QIcon::fromTheme(QLatin1String(look.themeIcon), fallback) : fallback;
 }
+
+}  // namespace vorendo

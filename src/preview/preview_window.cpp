@@ -40,6 +40,8 @@
 #include "wait_window.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr double kShift = 120;  // twips between the window edge, the page and its shadow
@@ -479,3 +481,5 @@ bool PreviewWindow::print(PrintRun& run) {
     }
     return false;
 }
+
+}  // namespace vorendo

@@ -11,20 +11,23 @@
 #include "books/book_records.h"
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "preview_command_looks.h"
 #include "printing/page_composition.h"
 #include "printing/page_fit.h"
 #include "printing/page_renderer.h"
 #include "printing/preview_commands.h"
-#include "preview_command_looks.h"
 #include "settings/program_directory.h"
+
+class QLabel;
+class QPainter;
+class QToolBar;
+
+namespace vorendo {
 
 class LanguageTable;
 class PageArea;
 class PrintRun;
 class WaitWindow;
-class QLabel;
-class QPainter;
-class QToolBar;
 
 // The preview window: one page of the run at a time, as it will print, on a
 // grey background with a shadow; paging, zoom, scrolling, the margins dialog
@@ -116,3 +119,5 @@ private:
     QLabel* zoomLabel_;
     QLabel* noteLabel_;
 };
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <QPrinterInfo>
 
+namespace vorendo {
+
 PrinterSink::PrinterSink(const QString& name, const QString& documentName) : name_(name) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull()) return;
@@ -12,3 +14,5 @@ PrinterSink::PrinterSink(const QString& name, const QString& documentName) : nam
 QString PrinterSink::errorString() const {
     return printer_ ? QString() : QStringLiteral("No installed printer is named ") + name_;
 }
+
+}  // namespace vorendo

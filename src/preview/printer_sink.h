@@ -7,6 +7,8 @@
 
 #include "printing/page_sink.h"
 
+namespace vorendo {
+
 // An installed printer by its queue's name as a run's output, at the
 // printer's resolution; the queue lists the job by documentName.
 class PrinterSink : public PageSink {
@@ -23,3 +25,5 @@ private:
     QString name_;
     std::unique_ptr<QPrinter> printer_;
 };
+
+}  // namespace vorendo

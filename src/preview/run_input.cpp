@@ -10,6 +10,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 std::optional<QString> readRunInput(const QString& labelPath, const std::optional<QString>& jobPath,
                                     const LanguageTable& table, RunInput& input) {
     const auto cannotRead = [&table](const QString& path, const ErrorInfo& error) {
@@ -72,3 +74,5 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const 
     if (!column) return std::nullopt;
     return LabelsPerRecord{1, fieldColumnName(*column)};
 }
+
+}  // namespace vorendo

@@ -11,6 +11,8 @@
 #include "printing/labels_per_record.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // How the print program ends, for scripts that run it.
@@ -48,3 +50,5 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const 
 // it is locked, or its statement failed.
 QString bookFailureMessage(const SelectionFailure& failure, const AddressBookSelection& selection,
                            const LanguageTable& table);
+
+}  // namespace vorendo

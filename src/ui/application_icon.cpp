@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+namespace vorendo {
+
 QIcon applicationIcon(const QString& name) {
     if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
     // Drawn here at the sizes window managers ask for, so that no image plug-in is needed.
@@ -20,3 +22,5 @@ QIcon applicationIcon(const QString& name) {
     }
     return icon;
 }
+
+}  // namespace vorendo

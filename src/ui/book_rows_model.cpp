@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace vorendo {
+
 BookRowsModel::BookRowsModel(Shown shown, QObject* parent) : QAbstractTableModel(parent), shown_(std::move(shown)) {}
 
 std::optional<ErrorInfo> BookRowsModel::load(const QString& bookPath, const QString& statement) {
@@ -50,3 +52,5 @@ QVariant BookRowsModel::headerData(int section, Qt::Orientation orientation, int
     const std::optional<int> column = fieldColumnNumber(name);
     return column ? columnLabel(captions_, *column) : name;
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 #include "books/book_row_pages.h"
 #include "books/column_captions.h"
 
+namespace vorendo {
+
 // The rows of a statement as a list shows them, each page read when it is
 // scrolled into view; values shown as text, NULL as empty.
 class BookRowsModel : public QAbstractTableModel {
@@ -35,3 +37,5 @@ private:
     ColumnCaptions captions_;
     mutable BookRowPages pages_;
 };
+
+}  // namespace vorendo

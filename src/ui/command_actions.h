@@ -18,6 +18,8 @@
 
 #include "language_application.h"
 
+namespace vorendo {
+
 // How a program shows one of its commands.
 template <typename C>
 struct CommandLook {
@@ -129,3 +131,5 @@ private:
     QMap<C, QAction*> menuItems_;
     QMap<C, QAction*> buttons_;
 };
+
+}  // namespace vorendo

@@ -5,6 +5,8 @@
 
 #include "named_control.h"
 
+namespace vorendo {
+
 ConfirmButtons confirmButtons(QWidget* dialog) {
     ConfirmButtons buttons{named(new QPushButton(QStringLiteral("&Conferma"), dialog), "cmdConferma"),
                            named(new QPushButton(QStringLiteral("&Annulla"), dialog), "cmdAnnulla"), new QHBoxLayout};
@@ -14,3 +16,5 @@ ConfirmButtons confirmButtons(QWidget* dialog) {
     buttons.row->addWidget(buttons.cancel);
     return buttons;
 }
+
+}  // namespace vorendo

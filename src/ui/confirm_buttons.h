@@ -4,6 +4,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace vorendo {
+
 // The row most dialogs end with: "&Conferma" (the default button) and
 // "&Annulla" at its right, named as language files and tests find them.
 struct ConfirmButtons {
@@ -13,3 +15,5 @@ struct ConfirmButtons {
 };
 
 ConfirmButtons confirmButtons(QWidget* dialog);
+
+}  // namespace vorendo

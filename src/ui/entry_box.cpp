@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace vorendo {
+
 namespace {
 
 class FocusHighlight : public QObject {
@@ -65,3 +67,5 @@ void selectOnFocus(QLineEdit* box, Highlight highlight) {
 void filterTypedKeys(QLineEdit* box, KeyFilter filter) {
     new TypedKeys(box, std::move(filter));
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace vorendo {
+
 enum class Highlight { None, LightYellow };
 
 // A text box that selects its whole text when it gets the focus; boxes that
@@ -19,3 +21,5 @@ using KeyFilter = std::function<std::optional<QChar>(const QString& boxText, QCh
 
 // Typed characters go through the filter; moving and deleting keys keep working.
 void filterTypedKeys(QLineEdit* box, KeyFilter filter);
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 
 #include "message_box.h"
 
+namespace vorendo {
+
 namespace {
 
 class DeleteKey : public QObject {
@@ -36,3 +38,5 @@ bool confirmEntryDeletion(QWidget* parent, const QString& title, const QString& 
 void deleteOnDeleteKey(QWidget* list, std::function<void()> deleteEntry) {
     new DeleteKey(list, std::move(deleteEntry));
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace vorendo {
+
 namespace {
 
 constexpr QSize kFlagSize(48, 32);
@@ -77,3 +79,5 @@ void FlagPicture::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
     QLabel::mousePressEvent(event);
 }
+
+}  // namespace vorendo

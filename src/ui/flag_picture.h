@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLabel>
 
+namespace vorendo {
+
 // A country flag drawn for a language code ("IT", "EN", "SP", "DE", "FR",
 // "RU"); an unknown code gives a grey field.
 QImage drawFlag(const QString& languageCode, QSize size);
@@ -26,3 +28,5 @@ protected:
 private:
     QString tag_;
 };
+
+}  // namespace vorendo

@@ -13,6 +13,8 @@
 #include "settings/char_set.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 namespace {
 
 // Captions of the kinds of control that have one; picture labels have none.
@@ -100,3 +102,5 @@ QStringList captionedKeysOf(QWidget* window) {
     });
     return keys;
 }
+
+}  // namespace vorendo

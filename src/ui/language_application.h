@@ -5,8 +5,11 @@
 
 #include <utility>
 
-class LanguageTable;
 class QWidget;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // Gives a window the texts of the language table, walking its controls by
 // objectName: the caption by the window's name, each control's caption by
@@ -27,3 +30,5 @@ QList<std::pair<QString, QString>> languageTextsOf(QWidget* window);
 
 // Tool bar buttons are the tool bar's actions that carry this property.
 inline constexpr char kToolBarButtonKey[] = "key";
+
+}  // namespace vorendo

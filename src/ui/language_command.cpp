@@ -6,6 +6,8 @@
 #include "language_dialog.h"
 #include "qt_translations.h"
 
+namespace vorendo {
+
 bool LanguageSession::load() {
     const bool loaded = table.load(languageDirectory, codes.currentCode, codes.defaultCode);
     speakQtIn(table.code());
@@ -32,3 +34,5 @@ bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow) {
     if (session.load()) applyLanguage(mainWindow, session.table);
     return true;
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace vorendo {
+
 // The language a running program speaks: its codes and loaded table.
 struct LanguageSession {
     QString languageDirectory;
@@ -29,3 +31,5 @@ LanguageSession startDesignerLanguage(const ProgramDirectory& directory);
 // loaded and applied to the main window. Other windows show the new language
 // the next time they open. True when the language changed.
 bool runLanguageCommand(LanguageSession& session, QWidget* mainWindow);
+
+}  // namespace vorendo

@@ -12,6 +12,8 @@
 #include "settings/language_table.h"
 #include "settings/profile_file.h"
 
+namespace vorendo {
+
 namespace {
 
 // The country of each of knownLanguageCodes(), in its order.
@@ -84,3 +86,5 @@ bool LanguageDialog::choose(QString& language, const LanguageTable& table, const
     writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), language, settingsFile);
     return true;
 }
+
+}  // namespace vorendo

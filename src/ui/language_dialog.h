@@ -5,6 +5,8 @@
 
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 class FlagPicture;
 
 // The language dialog: a flag for each language offered (of IT, EN, SP, DE,
@@ -33,3 +35,5 @@ private:
     QVector<FlagPicture*> flags_;
     QString givenCode_;
 };
+
+}  // namespace vorendo

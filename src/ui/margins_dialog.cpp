@@ -15,6 +15,8 @@
 #include "settings/settings.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 namespace {
 
 bool readsAsNumber(const QString& text) {
@@ -129,3 +131,5 @@ bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 class LanguageTable;
 
 // An offset as a box shows it: always with "." as decimal point.
@@ -41,3 +43,5 @@ private:
     std::function<void()> printRegistrationSheet_;
     std::array<QLineEdit*, 4> boxes_{};  // top, left, horizontal, vertical
 };
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+namespace vorendo {
+
 void showAsWritten(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
 }
@@ -10,3 +12,5 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
     showAsWritten(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vorendo {
+
 // Gives a control its objectName, the name language files and tests find it by.
 template <typename T>
 T* named(T* control, const char* name) {
@@ -29,3 +31,5 @@ inline QString plainToolTip(const QString& text) {
     if (text.isEmpty()) return text;
     return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
 }
+
+}  // namespace vorendo

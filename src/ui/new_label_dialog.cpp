@@ -25,6 +25,8 @@
 #include "sheet_preview_view.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 namespace {
 
 // The sheet box, as laid out in twips.
@@ -233,3 +235,5 @@ bool NewLabelDialog::choose(LabelDocument& document, const ProgramDirectory& dir
     document.format = dialog.library().formats.first();
     return true;
 }
+
+}  // namespace vorendo

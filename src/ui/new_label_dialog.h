@@ -8,13 +8,16 @@
 #include "printing/sheet_library.h"
 #include "settings/program_directory.h"
 
-class LanguageTable;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+
+namespace vorendo {
+
+class LanguageTable;
 class SheetPreviewView;
 
 // The format chooser of a new label: a library, one of its formats, and the
@@ -65,3 +68,5 @@ private:
     QPushButton* confirmButton_;
     QTimer* labelTimer_;
 };
+
+}  // namespace vorendo

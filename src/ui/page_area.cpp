@@ -7,6 +7,8 @@
 
 #include "document/units.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr double kShadowShift = 120;  // twips
@@ -115,3 +117,5 @@ void PageArea::resizeEvent(QResizeEvent* event) {
     corner_->setGeometry(width() - barWidth, height() - barHeight, barWidth, barHeight);
     emit resized();
 }
+
+}  // namespace vorendo

@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
+namespace vorendo {
+
 // The grey area a page picture is shown in, by the designer's canvas and the
 // preview window: the picture, its black shadow 120 twips further, two scroll
 // bars (0 to 100, steps 5 and 20) along the right and bottom edges and the
@@ -57,3 +59,5 @@ private:
     QScrollBar* vertical_;
     QPushButton* corner_;
 };
+
+}  // namespace vorendo

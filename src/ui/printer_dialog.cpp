@@ -23,6 +23,8 @@
 #include "settings/messages.h"
 #include "window_placement.h"
 
+namespace vorendo {
+
 namespace {
 
 // The integer part of a number typed in a box, or the fallback when the box holds no number.
@@ -121,3 +123,5 @@ void PrinterDialog::confirm() {
     copies_ = copiesBox_->value();
     accept();
 }
+
+}  // namespace vorendo

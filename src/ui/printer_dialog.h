@@ -4,11 +4,14 @@
 
 #include "printing/printing.h"
 
-class LanguageTable;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+
+namespace vorendo {
+
+class LanguageTable;
 
 // The printer dialog: the printer, the pages and the copies of a print run.
 class PrinterDialog : public QDialog {
@@ -46,3 +49,5 @@ private:
     QLineEdit* toPageBox_;
     QSpinBox* copiesBox_;
 };
+
+}  // namespace vorendo

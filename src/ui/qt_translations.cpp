@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace vorendo {
+
 namespace {
 
 // The ISO 639 letters of the system's translation files, but for Spanish's "SP".
@@ -28,3 +30,5 @@ void speakQtIn(const QString& languageCode) {
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
 }
+
+}  // namespace vorendo

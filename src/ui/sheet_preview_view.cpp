@@ -5,6 +5,8 @@
 
 #include "document/units.h"
 
+namespace vorendo {
+
 namespace {
 
 QRectF inPixels(const QRectF& twips, double twipsPerPixel) {
@@ -95,3 +97,5 @@ void SheetPreviewView::mousePressEvent(QMouseEvent* event) {
         }
     }
 }
+
+}  // namespace vorendo

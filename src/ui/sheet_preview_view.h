@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace vorendo {
+
 // Paints a sheet laid out by sheetPreviewLayout: the shadow with the hole
 // marks it shows, the page, its label outlines and its tractor holes.
 // marked: the index of a label drawn filled red, or -1.
@@ -39,3 +41,5 @@ private:
     SheetPreviewLayout layout_;
     int marked_ = -1;
 };
+
+}  // namespace vorendo

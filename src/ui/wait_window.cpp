@@ -12,6 +12,8 @@
 
 #include "window_placement.h"
 
+namespace vorendo {
+
 WaitWindow::WaitWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAttesa"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -61,3 +63,5 @@ void WaitWindow::reject() {
     cancelled_ = true;
     if (closable_) QDialog::reject();
 }
+
+}  // namespace vorendo

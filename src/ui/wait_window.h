@@ -4,6 +4,8 @@
 
 class QProgressBar;
 
+namespace vorendo {
+
 // The small window a print run shows while it works: a progress bar, and no
 // way to close it until the run allows it.
 class WaitWindow : public QDialog {
@@ -26,3 +28,5 @@ private:
     bool closable_ = false;
     bool cancelled_ = false;
 };
+
+}  // namespace vorendo

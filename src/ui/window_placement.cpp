@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace vorendo {
+
 void centreOnParent(QWidget* dialog) {
     if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
     const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
@@ -24,3 +26,5 @@ QPoint placeClearOf(const QRect& window, const QRect& covered, const QRect& scre
 void sizeToControls(QWidget* dialog) {
     if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+}  // namespace vorendo

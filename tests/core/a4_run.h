@@ -5,6 +5,8 @@
 #include "document/units.h"
 #include "sheet_format_builder.h"
 
+namespace vorendo {
+
 // Canvas units of these runs: twips of paper.
 
 // An empty label on an A4 sheet of 3 × 8 labels of 70 × 37 mm, saved at real size.
@@ -38,3 +40,5 @@ inline PrintJob jobFrom(const LabelDocument& document) {
     job.canvasHeight = document.referenceHeight;
     return job;
 }
+
+}  // namespace vorendo

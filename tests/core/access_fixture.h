@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace vorendo {
+
 // A copy of a shared Access fixture, so that no test can change the original.
 inline QString accessFixture(const QTemporaryDir& dir, const char* name) {
     const QString copy = dir.filePath(QString::fromLatin1(name));
@@ -10,3 +12,5 @@ inline QString accessFixture(const QTemporaryDir& dir, const char* name) {
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
 }
+
+}  // namespace vorendo

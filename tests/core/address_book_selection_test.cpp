@@ -6,6 +6,8 @@
 #include "books/book_summary.h"
 #include "settings/messages.h"
 
+using namespace vorendo;
+
 TEST(AddressBookSelection, FromTheLabelsLink) {
     struct Case {
         const char* bookName;

@@ -8,6 +8,8 @@
 #include "document/text_routines.h"
 #include "file_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 RecordFields fields(std::initializer_list<const char*> values) {

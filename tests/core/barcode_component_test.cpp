@@ -8,6 +8,8 @@
 #include "rendering/barcode_component.h"
 #include "zbar_scan.h"
 
+using namespace vorendo;
+
 namespace {
 
 // symbology is the code an element stores.

@@ -6,6 +6,8 @@
 
 #include "books/address_book.h"
 
+namespace vorendo {
+
 // A DATABASE directory with the template and an empty book copied from it.
 struct BookFixture {
     QTemporaryDir dir;
@@ -23,3 +25,5 @@ struct BookFixture {
         return file.readAll();
     }
 };
+
+}  // namespace vorendo

@@ -13,6 +13,8 @@
 #include "books/column_captions.h"
 #include "file_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 qint64 recordCount(const QString& bookPath) {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace vorendo {
+
 // Reads a stored field back from a file's bytes at a fixed offset.
 inline qint16 int16At(const QByteArray& bytes, qsizetype offset) {
     return qFromLittleEndian<qint16>(bytes.constData() + offset);
@@ -37,3 +39,5 @@ inline void putSingle(QByteArray& bytes, qsizetype offset, float value) {
 inline void putInt16(QByteArray& bytes, qsizetype offset, qint16 value) {
     qToLittleEndian(value, bytes.data() + offset);
 }
+
+}  // namespace vorendo

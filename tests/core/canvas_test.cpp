@@ -18,6 +18,8 @@
 #include "document/units.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A window whose usable width (less the vertical bar and the 1200-twip border) is 12000 twips.

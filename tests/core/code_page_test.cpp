@@ -2,6 +2,8 @@
 
 #include "document/code_page.h"
 
+using namespace vorendo;
+
 TEST(CodePage, EveryWindows1252ByteSurvivesADecodeAndEncode) {
     QByteArray all;
     for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));

@@ -5,6 +5,8 @@
 #include "books/book_summary.h"
 #include "books/column_captions.h"
 
+using namespace vorendo;
+
 TEST(ColumnCaptions, StoredBesideTheRecordsWithoutTouchingThem) {
     BookFixture fixture;
     // A book made before captions existed has none: every column goes by its name.

@@ -2,6 +2,8 @@
 
 #include "settings/command_line.h"
 
+using namespace vorendo;
+
 TEST(CommandLine, OptionsAndPositionalArguments) {
     struct Case {
         QStringList arguments;

@@ -10,6 +10,8 @@
 #include "settings/messages.h"
 #include "zbar_scan.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A white picture; at 96 DPI a pixel is 15 twips, at 1200 DPI (a printer) 1.2.

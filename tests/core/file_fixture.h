@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+namespace vorendo {
+
 // Writes a fixture file; false when it cannot be written.
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -15,3 +17,5 @@ inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+}  // namespace vorendo

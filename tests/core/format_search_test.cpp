@@ -3,6 +3,8 @@
 #include "printing/format_search.h"
 #include "sheet_library_fixture.h"
 
+using namespace vorendo;
+
 TEST(FormatSearch, EveryWordInTheNameSizeOrLibrary) {
     const QVector<NamedLibrary> libraries = {
         {QStringLiteral("A4"),

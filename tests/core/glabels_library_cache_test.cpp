@@ -7,6 +7,8 @@
 #include "file_fixture.h"
 #include "printing/glabels_library_cache.h"
 
+using namespace vorendo;
+
 namespace {
 
 const QByteArray kPaperSizes =

@@ -14,6 +14,8 @@
 #include "books/delimited_text_source.h"
 #include "file_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 QStringList texts(const QList<QByteArray>& utf8) {

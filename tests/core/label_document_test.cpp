@@ -5,6 +5,8 @@
 #include "document/label_document.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 TEST(LabelDocument, StartsEmptyWithScratchAndOneSpareEntry) {
     const LabelDocument document;
     EXPECT_EQ(document.nObj, 0);

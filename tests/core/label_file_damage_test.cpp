@@ -11,6 +11,8 @@
 #include "document/label_file.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 // One IMG element as element 1: its imageSize sits at 5076 + 69, its picture at 5076 + 73 + 32.

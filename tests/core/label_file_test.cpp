@@ -13,6 +13,8 @@
 #include "document/label_file.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr qsizetype kElementsStart = 5076;

@@ -7,6 +7,8 @@
 #include "document/label_document.h"
 #include "sheet_format_builder.h"
 
+namespace vorendo {
+
 inline QImage solidPicture(int width, int height, QColor color) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(color);
@@ -123,3 +125,5 @@ inline LabelDocument sampleDocument() {
     d.referenceHeight = 16839;
     return d;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
+using namespace vorendo;
+
 namespace {
 
 LanguageTable tableOf(const QByteArray& bytes) {

@@ -11,6 +11,8 @@
 #include "settings/window_caption.h"
 #include "sheet_format_builder.h"
 
+using namespace vorendo;
+
 namespace {
 
 LabelDocument sheet3x8() {

@@ -5,6 +5,8 @@
 
 #include "printing/page_fit.h"
 
+using namespace vorendo;
+
 TEST(ZoomLevel, StepsAndLimits) {
     ZoomLevel zoom;
     EXPECT_DOUBLE_EQ(zoom.factor(), 1.0);

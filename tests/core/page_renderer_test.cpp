@@ -11,6 +11,8 @@
 #include "printing/page_renderer.h"
 #include "printing/sheet_geometry.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr double kCanvas = kRealSizeCanvasUnitsPerMm;
@@ -78,7 +80,8 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
         for (const DrawingFailure& failure : failures) {
             EXPECT_EQ(failure.kind, DrawingFailure::Kind::Element);
             EXPECT_EQ(failure.element, 3);
-            EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: "))) << failure.message().toStdString();
+            EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: ")))
+                << failure.message().toStdString();
         }
     }
     EXPECT_EQ(labelFileBytes(document), before);

@@ -7,6 +7,8 @@
 #include "document/label_file.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 TEST(PrintStart, ColumnAndRowOfTheStartSlot) {
     struct Case {
         qint16 position;

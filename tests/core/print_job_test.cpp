@@ -6,6 +6,8 @@
 #include "document/print_job.h"
 #include "document/text_routines.h"
 
+using namespace vorendo;
+
 namespace {
 
 PrintJob whiteLabelJob() {

@@ -2,6 +2,8 @@
 
 #include "printing/print_options.h"
 
+using namespace vorendo;
+
 // Every rule of the print program's command line: what each combination asks
 // for, or the words that refuse it.
 TEST(PrintOptions, EachCombinationIsTakenOrRefusedInWords) {

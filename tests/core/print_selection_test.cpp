@@ -7,6 +7,8 @@
 #include "books/book_statements.h"
 #include "books/print_selection.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A book of three records: Rossi, Bianchi, Verdi.

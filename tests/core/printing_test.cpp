@@ -11,6 +11,8 @@
 #include "printing/pdf_file.h"
 #include "printing/printing.h"
 
+using namespace vorendo;
+
 namespace {
 
 // The outputs a run may be given.

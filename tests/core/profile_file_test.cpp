@@ -5,6 +5,8 @@
 
 #include "settings/profile_file.h"
 
+using namespace vorendo;
+
 namespace {
 
 QString contentOf(const QString& path) {

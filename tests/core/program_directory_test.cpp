@@ -7,6 +7,8 @@
 
 #include "settings/program_directory.h"
 
+using namespace vorendo;
+
 namespace {
 
 void touch(const QString& path, const QByteArray& content = "x") {

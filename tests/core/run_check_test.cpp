@@ -8,6 +8,8 @@
 #include "books/book_statements.h"
 #include "printing/run_check.h"
 
+using namespace vorendo;
+
 namespace {
 
 LabelElement at(const char* kind, const char* text, double leftMm, double topMm) {

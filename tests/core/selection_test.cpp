@@ -3,6 +3,8 @@
 #include "canvas/selection.h"
 #include "label_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 using State = CanvasSelection::State;

@@ -8,6 +8,8 @@
 #include "settings/profile_file.h"
 #include "settings/settings.h"
 
+using namespace vorendo;
+
 namespace {
 
 class Settings : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // Sheet formats for fixtures: the label size first, then only what the test
 // is about.
 //     SheetFormat format = SheetFormatBuilder(80, 36).grid(8, 2).margins(5, 1.05f).gaps(3, 2.1f);
@@ -45,3 +47,5 @@ public:
 private:
     SheetFormat format_;
 };
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 #include "printing/sheet_preview.h"
 #include "sheet_library_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 LabelHeader continuousHeader() {

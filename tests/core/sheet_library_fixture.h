@@ -3,6 +3,8 @@
 #include "printing/sheet_library.h"
 #include "sheet_format_builder.h"
 
+namespace vorendo {
+
 // A library entry: blank-padded texts, as libraries hold them.
 inline SheetFormat sheetFormat(const QString& name, float width, float height, int rows, int columns) {
     return SheetFormatBuilder(width, height, blankSheetFormat())
@@ -19,3 +21,5 @@ inline SheetLibrary sheetLibrary(const QString& description, QVector<SheetFormat
     library.formats = std::move(formats);
     return library;
 }
+
+}  // namespace vorendo

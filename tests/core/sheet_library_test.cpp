@@ -9,6 +9,8 @@
 #include "printing/sheet_library.h"
 #include "sheet_library_fixture.h"
 
+using namespace vorendo;
+
 namespace {
 
 QStringList namesOf(const QVector<LibraryFile>& libraries) {

@@ -4,6 +4,8 @@
 
 #include "document/text_fields.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A record of an address block: the captions a book gives, and Campo05 by its name.

@@ -5,6 +5,8 @@
 
 #include "document/text_routines.h"
 
+using namespace vorendo;
+
 TEST(TextRoutines, LeadingDecimalNumber) {
     const std::pair<const char*, double> cases[] = {
         {"", 0},        {"-", 0},

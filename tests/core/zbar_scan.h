@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace vorendo {
+
 struct Scan {
     QString data;
     zbar::zbar_symbol_type_t type = zbar::ZBAR_NONE;
@@ -34,3 +36,5 @@ inline QList<Scan> scan(const QImage& image) {
     zbar_image_scanner_destroy(scanner);
     return found;
 }
+
+}  // namespace vorendo

@@ -10,10 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -28,6 +28,8 @@
 #include "modal_dialog.h"
 #include "record_editor.h"
 #include "settings/language_table.h"
+
+using namespace vorendo;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "designer_command_looks.h"
 #include "preview_command_looks.h"
 
+using namespace vorendo;
+
 namespace {
 
 // Every command of a program's table is named once, by a key command() finds

@@ -15,6 +15,8 @@
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 // Vorendo started as a person starts it, on a real X server: the label named on
 // its command line is on screen, its boxes where the sheet puts the first
 // label, and the caption names the file.

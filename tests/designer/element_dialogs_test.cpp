@@ -20,6 +20,8 @@
 #include "settings/language_table.h"
 #include "text_dialog.h"
 
+using namespace vorendo;
+
 namespace {
 
 const LanguageTable noTexts;

@@ -64,6 +64,8 @@
 #include "text_dialog.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 // Confirms the element dialog of type T after fill has set its controls.

@@ -23,6 +23,8 @@
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 constexpr QRgb kBoxColour = qRgb(255, 0, 0);

@@ -8,6 +8,8 @@
 #include "settings/language_table.h"
 #include "splash_window.h"
 
+using namespace vorendo;
+
 // The splash is seen for its time while the designer builds its window, and
 // a key or a click ends it early.
 class TestSplashWindow : public QObject {

@@ -38,6 +38,8 @@
 #include "settings/messages.h"
 #include "wait_window.h"
 
+using namespace vorendo;
+
 namespace {
 
 QAction* button(PreviewWindow& window, const char* key) {

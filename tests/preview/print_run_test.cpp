@@ -27,6 +27,8 @@
 #include "tool_run.h"
 #include "zbar_scan.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A program directory with an A4 3 × 8 label whose first element prints its
@@ -584,7 +586,8 @@ TEST_F(PrintRunTest, ARunBeyondTheMostLabelsIsRefusedBeforePrinting) {
     job.printCount = 1001;  // sheets of 10,000 labels
     EXPECT_EQ(print(), 3);
     // In the program's language, as the preview window says it.
-    EXPECT_TRUE(errors.contains(QStringLiteral("La stampa ha 10010000 etichette; una stampa ne ha al massimo 10000000")))
+    EXPECT_TRUE(
+        errors.contains(QStringLiteral("La stampa ha 10010000 etichette; una stampa ne ha al massimo 10000000")))
         << errors.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }

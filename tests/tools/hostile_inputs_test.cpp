@@ -27,6 +27,8 @@
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A file's kind and content, to tell that a command left it as it was.
@@ -149,19 +151,20 @@ protected:
         ASSERT_TRUE(QDir().mkpath(path("absurd-glabels")));
         ASSERT_TRUE(QFile::copy(path("glabels/paper-sizes.xml"), path("absurd-glabels/paper-sizes.xml")));
         const auto templateOf = [](const char* part, const char* width, const char* layout) {
-            return QByteArray("<Template brand=\"X\" part=\"") + part + "\" size=\"A4\"><Label-rectangle id=\"0\" width=\"" +
-                   width + "\" height=\"37mm\"><Layout " + layout + "/></Label-rectangle></Template>\n";
+            return QByteArray("<Template brand=\"X\" part=\"") + part +
+                   "\" size=\"A4\"><Label-rectangle id=\"0\" width=\"" + width + "\" height=\"37mm\"><Layout " +
+                   layout + "/></Label-rectangle></Template>\n";
         };
         const QByteArray fits = R"(nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm")";
-        ASSERT_TRUE(writeFile(
-            path("absurd-glabels/absurd-templates.xml"),
-            "<Glabels-templates>\n" + templateOf("whole", "70mm", fits) +
-                templateOf("digits", QByteArray(400, '9').append("mm").constData(), fits) +
-                templateOf("huge", "1000000000mm", fits) +
-                templateOf("many", "70mm", R"(nx="100000" ny="100000" x0="0" y0="0" dx="70mm" dy="37mm")") +
-                templateOf("negative", "70mm", R"(nx="3" ny="8" x0="-5mm" y0="0" dx="70mm" dy="37mm")") +
-                templateOf("overlapping", "70mm", R"(nx="3" ny="8" x0="0" y0="0" dx="30mm" dy="37mm")") +
-                "</Glabels-templates>\n"));
+        ASSERT_TRUE(
+            writeFile(path("absurd-glabels/absurd-templates.xml"),
+                      "<Glabels-templates>\n" + templateOf("whole", "70mm", fits) +
+                          templateOf("digits", QByteArray(400, '9').append("mm").constData(), fits) +
+                          templateOf("huge", "1000000000mm", fits) +
+                          templateOf("many", "70mm", R"(nx="100000" ny="100000" x0="0" y0="0" dx="70mm" dy="37mm")") +
+                          templateOf("negative", "70mm", R"(nx="3" ny="8" x0="-5mm" y0="0" dx="70mm" dy="37mm")") +
+                          templateOf("overlapping", "70mm", R"(nx="3" ny="8" x0="0" y0="0" dx="30mm" dy="37mm")") +
+                          "</Glabels-templates>\n"));
 
         // Stored floats that no drawing can take.
         const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -188,12 +191,13 @@ protected:
         ASSERT_FALSE(writeLabelFile(odd, path("nan-elements.lbl")));
         // Vector pictures that draw other files of the machine, or wait on a FIFO.
         ASSERT_TRUE(solidPicture(4, 4, Qt::green).save(path("private.png")));
-        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                               "width=\"4\" height=\"4\"><image xlink:href=\"{file}\" width=\"4\" height=\"4\"/></svg>";
-        ASSERT_TRUE(writeFile(path("svg-private.lbl"),
-                              labelWithPictureBytes(QByteArray(svg).replace("{file}", QFile::encodeName(path("private.png"))))));
-        ASSERT_TRUE(writeFile(path("svg-fifo.lbl"),
-                              labelWithPictureBytes(QByteArray(svg).replace("{file}", QFile::encodeName(path("fifo"))))));
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "width=\"4\" height=\"4\"><image xlink:href=\"{file}\" width=\"4\" height=\"4\"/></svg>";
+        ASSERT_TRUE(writeFile(path("svg-private.lbl"), labelWithPictureBytes(QByteArray(svg).replace(
+                                                           "{file}", QFile::encodeName(path("private.png"))))));
+        ASSERT_TRUE(writeFile(path("svg-fifo.lbl"), labelWithPictureBytes(QByteArray(svg).replace(
+                                                        "{file}", QFile::encodeName(path("fifo"))))));
         // A picture of noise, which no compression makes small: its PDF outgrows 64 KB in one write.
         odd = a4Sheet3x8();
         QImage noise(400, 400, QImage::Format_RGB32);
@@ -235,8 +239,9 @@ protected:
             text[QStringLiteral("text")] = QStringLiteral("Campo42");
         });
         writeBuildJson("twice.json", [](QJsonObject&, QJsonObject&) {});
-        ASSERT_TRUE(writeFile(path("twice.json"),
-                              fileBytes(path("twice.json")).replace("\"kind\": \"TXT\"", "\"kind\": \"TXT\", \"kind\": \"IMG\"")));
+        ASSERT_TRUE(writeFile(
+            path("twice.json"),
+            fileBytes(path("twice.json")).replace("\"kind\": \"TXT\"", "\"kind\": \"TXT\", \"kind\": \"IMG\"")));
 
         const std::pair<const char*, const char*> selections[] = {
             {"blob.lbl", "SELECT *, zeroblob(1000000000) AS Blob FROM rubrica"},
@@ -266,7 +271,8 @@ protected:
         };
         for (const auto& [name, statement] : selections) {
             LabelDocument document = a4Sheet3x8();
-            const QHash<QString, QString> otherBooks{{"controls.lbl", "Controlli.mdb"}, {"long-value.lbl", "Lungo.mdb"}};
+            const QHash<QString, QString> otherBooks{{"controls.lbl", "Controlli.mdb"},
+                                                     {"long-value.lbl", "Lungo.mdb"}};
             document.bookLink.bookName = otherBooks.value(QString::fromLatin1(name), QStringLiteral("Clienti.mdb"));
             document.bookLink.filterActive = -1;
             document.bookLink.selectionSql = QString::fromLatin1(statement);

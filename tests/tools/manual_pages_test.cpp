@@ -6,6 +6,8 @@
 
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 // The long options a text names, "--program-dir" and the like.

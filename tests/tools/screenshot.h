@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 
+namespace vorendo {
+
 // Where a page picture is in a screenshot: the first and last white pixel
 // along row y (-1 when there is none).
 struct WhiteRun {
@@ -20,3 +22,5 @@ inline WhiteRun whiteRun(const QImage& image, int y) {
     }
     return run;
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStringList>
 
+namespace vorendo {
+
 // Runs a command-line tool of the program directory and collects what it says.
 struct ToolRun {
     int exitCode;
@@ -18,3 +20,5 @@ inline ToolRun runTool(const QString& program, const QStringList& arguments) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }
+
+}  // namespace vorendo

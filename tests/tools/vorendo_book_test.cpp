@@ -9,6 +9,8 @@
 #include "settings/program_directory.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A program directory with the book template, as a script finds it.

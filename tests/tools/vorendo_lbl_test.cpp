@@ -18,6 +18,8 @@
 #include "printing/format_limits.h"
 #include "tool_run.h"
 
+using namespace vorendo;
+
 namespace {
 
 ToolRun vorendoLbl(const QStringList& arguments) {

@@ -12,10 +12,12 @@
 
 #include "document/file_bytes.h"
 #include "file_fixture.h"
-#include "printing/glabels_templates.h"
 #include "library_source.h"
+#include "printing/glabels_templates.h"
 #include "printing/sheet_geometry.h"
 #include "tool_run.h"
+
+using namespace vorendo;
 
 namespace {
 

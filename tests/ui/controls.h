@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace vorendo {
+
 // Finds a window's control by its name and, for a member of a control array, its index.
 template <typename T>
 T* control(QWidget* window, const QString& name, int index = -1) {
@@ -12,3 +14,5 @@ T* control(QWidget* window, const QString& name, int index = -1) {
     }
     return nullptr;
 }
+
+}  // namespace vorendo

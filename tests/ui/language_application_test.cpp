@@ -15,6 +15,8 @@
 #include "language_dialog.h"
 #include "settings/language_table.h"
 
+using namespace vorendo;
+
 namespace {
 
 // A window with one control of every kind that carries a text.

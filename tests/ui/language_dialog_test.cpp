@@ -13,6 +13,8 @@
 #include "modal_dialog.h"
 #include "settings/profile_file.h"
 
+using namespace vorendo;
+
 namespace {
 
 FlagPicture* flag(QWidget* dialog, int index) {

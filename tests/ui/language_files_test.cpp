@@ -23,6 +23,8 @@
 #include "settings/profile_file.h"
 #include "translatable_windows.h"
 
+using namespace vorendo;
+
 namespace {
 
 // Italian is written from the built-in texts into the program directory at build time; the others are data.

@@ -10,6 +10,8 @@
 #include "settings/language_table.h"
 #include "settings/profile_file.h"
 
+using namespace vorendo;
+
 class TestMarginsDialog : public QObject {
     Q_OBJECT
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace vorendo {
+
 // Window tests drive modal dialogs from a timer, since exec() blocks the test.
 // A timer that fires once can fire before the dialog is up (a run may show
 // other windows and let events run first), so these poll until a modal window
@@ -73,3 +75,5 @@ inline void chooseFile(const QString& path, QString* offered = nullptr) {
         static_cast<QDialog*>(dialog)->accept();
     });
 }
+
+}  // namespace vorendo

@@ -19,6 +19,8 @@
 #include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
 
+using namespace vorendo;
+
 namespace {
 
 SheetFormat format(const char* name, float width, float height, int rows, int columns) {

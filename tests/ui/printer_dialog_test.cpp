@@ -13,6 +13,8 @@
 #include "wait_window.h"
 #include "window_placement.h"
 
+using namespace vorendo;
+
 class TestPrinterDialog : public QObject {
     Q_OBJECT
 

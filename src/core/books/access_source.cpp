@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace vorendo {
+
 namespace {
 
 ErrorInfo notAnAccessFile() {
@@ -160,3 +162,5 @@ bool AccessSource::next(QStringList& values) {
     }
     return true;
 }
+
+}  // namespace vorendo

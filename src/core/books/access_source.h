@@ -11,6 +11,8 @@
 struct _MdbHandle;
 struct _MdbTableDef;
 
+namespace vorendo {
+
 // An Access database read through libmdb: its tables, and the rows of one of
 // them with every value as text.
 class AccessSource {
@@ -37,3 +39,5 @@ private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
 };
+
+}  // namespace vorendo

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace vorendo {
+
 namespace {
 
 // Qt's SQLite driver waits this long for a lock unless told otherwise.
@@ -192,3 +194,5 @@ std::optional<ErrorInfo> BookConnection::query(const QString& statement, QueryRe
 QStringList BookConnection::tables() const {
     return database().tables();
 }
+
+}  // namespace vorendo

@@ -12,6 +12,11 @@
 
 #include "document/error_info.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorendo {
+
 // Address books are SQLite files, NAME.mdb in DATABASE, each holding the table
 // rubrica: Campo01 to Campo10 (text, compared and sorted without regard to
 // case), then ID, numbered by the database. Statements that read "SELECT *"
@@ -71,15 +76,15 @@ private:
 // A database error as users see it: SQLite's own code and text.
 ErrorInfo sqlError(const QSqlError& error);
 
-struct sqlite3;
 // The SQLite handle under an open connection, for the paths where Qt's
 // per-value conversions would dominate (reading and appending many records).
 sqlite3* sqliteHandle(const QSqlDatabase& database);
 
-struct sqlite3_stmt;
 // A column of the current row of a stepped statement: NULL as an invalid
 // QVariant, integers, reals, texts (UTF-8) and blobs as their Qt types.
 QVariant sqliteColumnValue(sqlite3_stmt* statement, int column);
 
 // The one place where the statements sent are adapted to SQLite.
 QString adaptedForSqlite(const QString& statement);
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include "books/book_statements.h"
 
+namespace vorendo {
+
 AddressBookSelection addressBookSelectionOf(const AddressBookLink& link, const ProgramDirectory& directory) {
     AddressBookSelection selection;
     const QString bookFile = link.bookName.trimmed();
@@ -13,3 +15,5 @@ AddressBookSelection addressBookSelectionOf(const AddressBookLink& link, const P
     selection.selectionText = selection.filterActive ? link.selectionSql.trimmed() : sql::selectAll();
     return selection;
 }
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kBookTextColumns = 10;
@@ -87,3 +89,5 @@ std::optional<ErrorInfo> BookAppender::finish() {
     ++commits_;
     return std::nullopt;
 }
+
+}  // namespace vorendo

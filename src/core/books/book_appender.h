@@ -12,6 +12,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace vorendo {
+
 // Appends records to an open book, columns by position (Campo01 first), in
 // transactions committed every 1000 records and at the end. Records appended
 // before a failure stay committed only up to the last full block; an appender
@@ -53,3 +55,5 @@ private:
     qint64 committed_ = 0;
     int commits_ = 0;
 };
+
+}  // namespace vorendo

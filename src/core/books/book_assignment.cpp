@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vorendo {
+
 namespace {
 
 constexpr qsizetype kBookNameLength = 50;
@@ -50,3 +52,5 @@ void assignBook(LabelDocument& document, const QString& bookFile, bool filterAct
     }
     link.lineEnd = kLineEnd;
 }
+
+}  // namespace vorendo

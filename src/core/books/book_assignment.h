@@ -5,6 +5,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The file a typed name gives a new book: without surrounding blanks, inner
 // blanks as "_", with ".mdb".
 QString newBookFile(const QString& typedName);
@@ -22,3 +24,5 @@ QStringList bookNamesIn(const QString& databaseDirectory);
 // book than the label's (compared without regard to case) starts with no
 // filter bounds and no sort keys; the same one keeps them.
 void assignBook(LabelDocument& document, const QString& bookFile, bool filterActive);
+
+}  // namespace vorendo

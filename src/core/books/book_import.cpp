@@ -9,6 +9,8 @@
 #include "books/dbase_source.h"
 #include "books/delimited_text_source.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr int kBookColumns = 10;
@@ -157,3 +159,5 @@ qint64 BookImport::finish() {
     run_.reset();
     return kept;
 }
+
+}  // namespace vorendo

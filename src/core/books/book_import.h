@@ -9,6 +9,8 @@
 #include "books/delimited_text_source.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // Appending the records of another file to an address book: delimited text
 // (".csv", ".txt"), dBase (".dbf") or an Access database with a table rubrica
 // (".mdb"), columns by position. Rows go in one at a time, so that a window
@@ -75,3 +77,5 @@ private:
     qint64 linesWithFieldsLeftOut_ = 0;
     std::optional<ErrorInfo> error_;
 };
+
+}  // namespace vorendo

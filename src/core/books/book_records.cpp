@@ -2,6 +2,8 @@
 
 #include "printing/printing.h"
 
+namespace vorendo {
+
 bool BookRunRecords::reopen() {
     open_ = false;
     if (failure_) return false;
@@ -73,3 +75,5 @@ RunBook::RunBook(const AddressBookSelection& selection, const LabelsPerRecord& p
     book_ = std::make_unique<BookRunRecords>(selection);
     if (perRecord.repeats()) repeated_ = std::make_unique<RepeatedRunRecords>(*book_, perRecord);
 }
+
+}  // namespace vorendo

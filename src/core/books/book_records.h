@@ -10,6 +10,8 @@
 #include "printing/labels_per_record.h"
 #include "printing/page_composition.h"
 
+namespace vorendo {
+
 // A run's records read from its address book through the read-only print
 // selection, one after the other as the labels are drawn. The first failure
 // holds for the rest of the run: a locked book is waited for once, and a
@@ -67,3 +69,5 @@ private:
     std::unique_ptr<BookRunRecords> book_;
     std::unique_ptr<RepeatedRunRecords> repeated_;
 };
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "books/book_row_pages.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr qint64 kPageRows = 256;
@@ -53,3 +55,5 @@ const QVector<QVector<QVariant>>* BookRowPages::page(qint64 index) {
     if (pages_.size() >= kPagesKept) pages_.clear();
     return &pages_.insert(index, std::move(read.rows)).value();
 }
+
+}  // namespace vorendo

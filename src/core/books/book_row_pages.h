@@ -11,6 +11,8 @@
 #include "books/address_book.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // The rows a statement selects, read a page at a time as they are shown, so
 // that a list of a whole book costs what is on screen. The book stays open
 // for reading while the rows are used.
@@ -34,3 +36,5 @@ private:
     qint64 rows_ = 0;
     QHash<qint64, QVector<QVector<QVariant>>> pages_;
 };
+
+}  // namespace vorendo

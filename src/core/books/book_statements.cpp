@@ -2,6 +2,8 @@
 
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 QString literal(const QString& value) {
@@ -117,3 +119,5 @@ QString countAll() {
 }
 
 }  // namespace sql
+
+}  // namespace vorendo

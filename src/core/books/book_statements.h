@@ -8,6 +8,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The SQL texts the programs send to an address book, built exactly as they
 // are sent. Record identities are 64-bit: a book may hold more than 32767 records.
 using RecordFields = std::array<QString, 10>;  // Campo01 to Campo10
@@ -39,3 +41,5 @@ QString selection(const std::array<FieldFilter, 10>& filters, const std::array<F
 QString countAll();
 
 }  // namespace sql
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 #include "rendering/element_renderer.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 std::optional<qint64> countOf(const AddressBookSelection& selection) {
@@ -67,3 +69,5 @@ BoundColumns boundColumns(const AddressBookSelection& selection) {
     return {true, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile),
             firstSelectedRecord(selection)};
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "books/column_captions.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 // What the designer's status bar says of the book bound to a label: how many
 // records its selection holds of how many the book holds. Both are counted
 // through the print selection, with its bounds, as a run would read them.
@@ -42,3 +44,5 @@ struct BoundColumns {
     std::optional<QString> firstValue(const QString& name) const;
 };
 BoundColumns boundColumns(const AddressBookSelection& selection);
+
+}  // namespace vorendo

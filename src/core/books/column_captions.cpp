@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+namespace vorendo {
+
 namespace {
 
 // "position" is the column's number, 1 for Campo01.
@@ -83,3 +85,5 @@ QStringList columnChoices(const ColumnCaptions& captions, const std::optional<Re
     for (int column = 1; column <= 10; ++column) choices << columnChoice(captions, column, record);
     return choices;
 }
+
+}  // namespace vorendo

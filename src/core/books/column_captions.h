@@ -10,6 +10,8 @@
 #include "books/book_statements.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // A book's own names for its columns ("Città" for Campo03), kept in a table of
 // their own beside rubrica: rubrica, the labels that name its columns and the
 // statements sent to it stay as they are. A book without the table, or a
@@ -36,3 +38,5 @@ QString columnLabel(const ColumnCaptions& captions, int column);
 QString columnChoice(const ColumnCaptions& captions, int column, const std::optional<RecordFields>& record);
 // The ten entries, Campo01 first.
 QStringList columnChoices(const ColumnCaptions& captions, const std::optional<RecordFields>& record);
+
+}  // namespace vorendo

@@ -3,6 +3,8 @@
 #include "books/address_book.h"
 #include "books/book_statements.h"
 
+namespace vorendo {
+
 QStringList distinctColumnValues(const QString& bookPath, int column) {
     QStringList values;
     BookConnection book;
@@ -36,3 +38,5 @@ std::variant<ColumnBounds, ErrorInfo> columnBounds(const QString& bookPath) {
     }
     return bounds;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // The values of a book's columns that the filter offers as bounds, as stored
 // and without NULL.
 
@@ -21,3 +23,5 @@ QStringList distinctColumnValues(const QString& bookPath, int column);
 using ColumnBounds = std::array<std::optional<std::pair<QString, QString>>, 10>;
 // Why the book cannot be read, else its bounds.
 std::variant<ColumnBounds, ErrorInfo> columnBounds(const QString& bookPath);
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace vorendo {
+
 // The shapelib handle, closed on every path.
 struct DbaseSource::File {
     explicit File(DBFHandle opened) : handle(opened) {}
@@ -58,3 +60,5 @@ bool DbaseSource::next(QVector<QVariant>& values) {
     ++record_;
     return true;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 #include "document/code_page.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // A dBase table read through shapelib: its column names in order, its rows
 // without the deleted ones, values as text (Windows-1252).
 class DbaseSource {
@@ -32,3 +34,5 @@ private:
     int record_ = 0;
     codepage::Decoder decoder_;
 };
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "books/print_selection.h"
 
+namespace vorendo {
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -450,3 +452,5 @@ std::optional<TextPreview> previewDelimitedText(const QString& path, int lines, 
     }
     return preview;
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "document/code_page.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // How a text file's bytes are read: UTF-8 after a byte-order mark, UTF-8
 // when the whole file is valid UTF-8 (as spreadsheets and Linux editors write
 // it), Windows-1252 otherwise.
@@ -93,3 +95,5 @@ QList<QByteArray> splitDelimitedLine(QByteArrayView line, char separator = ';');
 // The semicolon line splitDelimitedLine reads back as values, in UTF-8; none
 // when a value holds a line end, which such a line cannot carry.
 std::optional<QByteArray> semicolonLine(const QStringList& values);
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 
 #include "books/book_assignment.h"
 
+namespace vorendo {
+
 namespace {
 
 ErrorInfo refusal(SelectionError error, const QString& description) {
@@ -157,3 +159,5 @@ int PrintSelection::columnOf(const QString& name) const {
     }
     return -1;
 }
+
+}  // namespace vorendo

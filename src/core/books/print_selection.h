@@ -8,6 +8,8 @@
 #include "books/address_book.h"
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // What a selection's failure is about, which decides the words that report it.
 enum class SelectionFailureKind {
     Book,       // the book cannot be opened: missing, no database, a name outside DATABASE
@@ -72,3 +74,5 @@ enum class SelectionError {
     BookNameNotPlain = 1101,
     NotASingleSelect = 1102,
 };
+
+}  // namespace vorendo

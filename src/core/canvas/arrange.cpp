@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vorendo {
+
 void alignElement(LabelDocument& document, int index, Alignment alignment, double scale, QSizeF frame) {
     if (index < 1 || index > document.nObj) return;
     const SheetFormat& f = document.format;
@@ -58,3 +60,5 @@ void rotatePictureClockwise(LabelElement& element, double twipsPerPixel) {
     element.width = static_cast<float>(element.picture.width() * twipsPerPixel);
     element.height = static_cast<float>(element.picture.height() * twipsPerPixel);
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The arrange commands of an element's context menu, on element index (1 to
 // nObj) of the document. They place it against the first label of the sheet,
 // whose origin is (leftMargin, topMargin) mm: scale is the canvas's fit scale,
@@ -27,3 +29,5 @@ void sendToBack(LabelDocument& document, int index);
 // The element's picture turned a quarter turn clockwise; the element takes the
 // picture's own size in canvas units at twipsPerPixel, whatever size it had.
 void rotatePictureClockwise(LabelElement& element, double twipsPerPixel);
+
+}  // namespace vorendo

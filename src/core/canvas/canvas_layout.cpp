@@ -5,6 +5,8 @@
 
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom) {
     CanvasLayout layout;
     const SheetFormat& f = document.format;
@@ -44,3 +46,5 @@ void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasL
     job.canvasWidth = static_cast<float>(canvas.width());
     job.canvasHeight = static_cast<float>(canvas.height());
 }
+
+}  // namespace vorendo

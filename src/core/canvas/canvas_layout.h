@@ -9,6 +9,8 @@
 #include "document/print_job.h"
 #include "printing/page_fit.h"
 
+namespace vorendo {
+
 // Twips between the window's edge, the page picture and its shadow.
 inline constexpr double kPictureShiftTwips = 120;
 
@@ -40,3 +42,5 @@ double paperFactor(const LabelDocument& document, const CanvasLayout& layout);
 // The job fields a print hand-off takes from the canvas: the label's origin
 // without the tractor strip, and the page picture's size, in canvas units.
 void setCanvasFields(PrintJob& job, const LabelDocument& document, const CanvasLayout& layout);
+
+}  // namespace vorendo

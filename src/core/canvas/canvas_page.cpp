@@ -12,6 +12,8 @@
 #include "rendering/drawing_surface.h"
 #include "rendering/element_renderer.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr QColor kGridColor(224, 224, 224);
@@ -235,3 +237,5 @@ QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter) {
             return {l, t};
     }
 }
+
+}  // namespace vorendo

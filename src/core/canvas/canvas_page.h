@@ -12,6 +12,8 @@
 
 class QPaintDevice;
 
+namespace vorendo {
+
 // What the canvas shows besides the document.
 struct CanvasView {
     bool grid = false;
@@ -61,3 +63,5 @@ void fitText(LabelElement& element, QPointF start, QSizeF extent);
 // and its rotation before (was) and after: a text keeps its place when its
 // rotation stays.
 QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter);
+
+}  // namespace vorendo

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QRectF>
 
+namespace vorendo {
+
 // The one scale between the three lengths of the designer's canvas: paper
 // millimetres, the label's canvas units (element positions and sizes) and
 // the twips of the page picture on screen. The fit gives canvas units per
@@ -19,3 +21,5 @@ struct CanvasScale {
     QSizeF toCanvas(QSizeF twips) const { return twips / zoom; }
     QRectF toCanvas(const QRectF& twips) const { return {twips.topLeft() / zoom, twips.size() / zoom}; }
 };
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "canvas/designer_commands.h"
 
+namespace vorendo {
+
 bool isEnabled(Enabling enabling, const CommandState& state) {
     switch (enabling) {
         case Enabling::Always:
@@ -88,3 +90,5 @@ Enabling enablingOf(Command command) {
 bool commandEnabled(Command command, const CommandState& state) {
     return isEnabled(enablingOf(command), state);
 }
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vorendo {
+
 // The designer's commands and when each can run; how they are shown is the designer's.
 enum class Command {
     New,
@@ -74,3 +76,5 @@ bool isEnabled(Enabling enabling, const CommandState& state);
 Enabling enablingOf(Command command);
 // Whether the command can run now.
 bool commandEnabled(Command command, const CommandState& state);
+
+}  // namespace vorendo

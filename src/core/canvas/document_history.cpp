@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vorendo {
+
 namespace {
 
 // One entry of the element table on one side of a step.
@@ -105,3 +107,5 @@ void DocumentHistory::restart() {
 void DocumentHistory::markSaved() {
     stack_.setClean();
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The designer's one edit path. Every change to the document is made here,
 // as one step that can be undone and redone. A step keeps what it changed:
 // the label's own fields before and after, and the elements that differ, so
@@ -43,3 +45,5 @@ private:
     LabelDocument& document_;
     QUndoStack stack_;
 };
+
+}  // namespace vorendo

@@ -5,6 +5,8 @@
 #include "document/element_kinds.h"
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr double kInsetMm = 2;
@@ -42,3 +44,5 @@ QPointF insertionPlace(const LabelDocument& document, double unitsPerMm, std::op
     while (placeTaken(document, place) && place.y() + step < label.bottom() - step) place.ry() += step;
     return place;
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // What a new element starts from and where it goes on the label.
 
 // Each kind's insertion dialog starts from the last insertion of that kind,
@@ -29,3 +31,5 @@ private:
 // inset, stepped down past the places that earlier insertions there took,
 // never below the label.
 QPointF insertionPlace(const LabelDocument& document, double unitsPerMm, std::optional<QPointF> pointed);
+
+}  // namespace vorendo

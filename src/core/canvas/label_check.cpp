@@ -4,6 +4,8 @@
 #include "books/book_records.h"
 #include "books/column_captions.h"
 
+namespace vorendo {
+
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                      const ProgramDirectory& directory, const QString& counterOfEnd) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
@@ -12,3 +14,5 @@ RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const L
     if (selection.hasBook()) check.captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
     return check;
 }
+
+}  // namespace vorendo

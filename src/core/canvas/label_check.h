@@ -6,8 +6,12 @@
 #include "printing/run_check.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 // The check of a label's run with the records of its bound book in DATABASE,
 // as the print program would read them, each record printing perRecord labels; counterOfEnd is the "1 of 100" form
 // of the program's language.
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                      const ProgramDirectory& directory, const QString& counterOfEnd);
+
+}  // namespace vorendo

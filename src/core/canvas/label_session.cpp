@@ -2,6 +2,8 @@
 
 #include "document/label_file.h"
 
+namespace vorendo {
+
 LabelSession::LabelSession(const PrintOffsets& startOffsets) : history_(document_), startOffsets_(startOffsets) {
     document_.printOffsets = startOffsets;
 }
@@ -50,3 +52,5 @@ std::optional<ErrorInfo> LabelSession::save(const QString& path, LabelDocument a
     history_.markSaved();
     return std::nullopt;
 }
+
+}  // namespace vorendo

@@ -10,6 +10,8 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The label a designer window works on, without widgets: the document and
 // its history, the file it came from or goes to, the element clipboard, the
 // insertion records and the address book in use. The document is read here;
@@ -66,3 +68,5 @@ private:
     std::optional<LabelElement> copiedElement_;
     QString bookFile_;
 };
+
+}  // namespace vorendo

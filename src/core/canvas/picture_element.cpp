@@ -1,5 +1,7 @@
 #include "canvas/picture_element.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr double kLargestSide = 6000;
@@ -22,3 +24,5 @@ QSizeF limitedPictureSize(QSizeF size) {
     if (size.height() > kLargestSide) return {kLargestSide / size.height() * size.width(), kLargestSide};
     return size;
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "document/label_file.h"
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 void placeStart(PrintStart& start, int columns) {
     if (columns < 1) columns = 1;
     const int column = start.position % columns;
@@ -67,3 +69,5 @@ std::optional<ErrorInfo> writeHandOff(const LabelDocument& document, const Canva
     if (std::optional<ErrorInfo> error = writeLabelFile(copy, directory.handOffLabel())) return error;
     return writePrintJob(job, directory.handOffJob());
 }
+
+}  // namespace vorendo

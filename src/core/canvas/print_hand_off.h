@@ -12,6 +12,8 @@
 #include "printing/labels_per_record.h"
 #include "settings/program_directory.h"
 
+namespace vorendo {
+
 // Where on the first sheet a print run starts and how much it prints, as the
 // start window sets them; kept between runs.
 struct PrintStart {
@@ -49,3 +51,5 @@ PrintJob registrationSheetJob(const PrintStart& start, const PrintOffsets& offse
 // document itself is not touched.
 std::optional<ErrorInfo> writeHandOff(const LabelDocument& document, const CanvasLayout& layout, const PrintJob& job,
                                       const ProgramDirectory& directory);
+
+}  // namespace vorendo

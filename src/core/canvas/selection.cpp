@@ -5,6 +5,8 @@
 #include "document/element_kinds.h"
 #include "rendering/element_box.h"
 
+namespace vorendo {
+
 namespace {
 
 // Where a line stands across its length once it takes a frame: where it was
@@ -248,3 +250,5 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
 void applyKeyedFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale) {
     takeFrame(e, frame, scale, LineAcross::FromFrame);
 }
+
+}  // namespace vorendo

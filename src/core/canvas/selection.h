@@ -10,6 +10,8 @@
 #include "canvas/canvas_scale.h"
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // Selecting, moving and resizing one element on the canvas. Frames and
 // pointers are twips of the page picture (canvas units times the zoom).
 
@@ -105,3 +107,5 @@ void dropElement(LabelElement& element, QPointF pointer, QPointF grab);
 
 // The element takes a resized frame (twips of the picture, in order) at the zoom.
 void resizeElement(LabelElement& element, const QRectF& frame, const CanvasScale& scale);
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include "canvas/print_hand_off.h"
 #include "document/element_kinds.h"
 
+namespace vorendo {
+
 namespace {
 
 // What the run depends on: the selection, the sheet and every element's
@@ -65,3 +67,5 @@ QString ShownRunLabel::recordText() const {
     }
     return fields.join(QStringLiteral(", "));
 }
+
+}  // namespace vorendo

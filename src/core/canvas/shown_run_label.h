@@ -11,6 +11,8 @@
 #include "canvas/canvas_layout.h"
 #include "printing/run_label_values.h"
 
+namespace vorendo {
+
 // The label of the run that the designer's canvas shows with its record: the
 // run of the bound book's whole selection from the sheet's first slot, as a
 // print from the first label would print it, one label at a time. Nothing of
@@ -47,3 +49,5 @@ private:
     qint64 current_ = 0;
     QVector<ElementValues> values_;
 };
+
+}  // namespace vorendo

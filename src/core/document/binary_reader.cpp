@@ -6,6 +6,8 @@
 
 #include "document/code_page.h"
 
+namespace vorendo {
+
 void BinaryReader::fail(ContentError error) {
     if (!error_) error_ = contentError(error);
 }
@@ -81,3 +83,5 @@ bool BinaryReader::readBytes(QByteArray& value, qsizetype length) {
     value = QByteArray(data, length);
     return true;
 }
+
+}  // namespace vorendo

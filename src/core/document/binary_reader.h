@@ -7,6 +7,8 @@
 
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // Reads the little-endian records of label, library and job files from bytes in
 // memory. Every read checks the bytes left first, so a short or hostile file
 // ends in a failure, never in a read past its end. After the first failure
@@ -39,3 +41,5 @@ private:
     qsizetype position_ = 0;
     std::optional<ErrorInfo> error_;
 };
+
+}  // namespace vorendo

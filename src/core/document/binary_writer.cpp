@@ -7,6 +7,8 @@
 
 #include "document/code_page.h"
 
+namespace vorendo {
+
 namespace {
 
 template <typename T>
@@ -53,3 +55,5 @@ void BinaryWriter::writeVariableText(const QString& value) {
     writeInt16(static_cast<qint16>(encoded.size()));
     bytes_ += encoded;
 }
+
+}  // namespace vorendo

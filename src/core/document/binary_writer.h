@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vorendo {
+
 // Builds the little-endian records of label, library and job files in memory;
 // the caller writes the finished bytes in one go.
 class BinaryWriter {
@@ -23,3 +25,5 @@ public:
 private:
     QByteArray bytes_;
 };
+
+}  // namespace vorendo

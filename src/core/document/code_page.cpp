@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 
+namespace vorendo {
+
 namespace codepage {
 namespace {
 
@@ -175,3 +177,5 @@ std::optional<qsizetype> firstUnencodable(QStringView text, int windowsCodePage)
 }
 
 }  // namespace codepage
+
+}  // namespace vorendo

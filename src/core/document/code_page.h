@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace vorendo {
+
 // Conversion between Unicode and the Windows single- and double-byte code pages
 // that label, library, job and language files are written in.
 namespace codepage {
@@ -41,3 +43,5 @@ private:
 };
 
 }  // namespace codepage
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "document/code_page.h"
 #include "document/raster_picture.h"
 
+namespace vorendo {
+
 namespace {
 
 // Reads fields by key, remembering the first that cannot be taken.
@@ -280,3 +282,5 @@ std::optional<QString> labelDocumentFromJson(const QJsonObject& json, const QStr
     root.whole("referenceHeight", document.referenceHeight);
     return error;
 }
+
+}  // namespace vorendo

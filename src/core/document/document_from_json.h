@@ -7,6 +7,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // A label from the JSON that labelDocumentJson writes, every field given:
 // texts as strings, whole numbers within their field's range, singles as
 // numbers or "NaN", "Infinity", "-Infinity". A picture is given by its stored
@@ -15,3 +17,5 @@
 // its range is named by its path: "elements[3].fontSize: not a number".
 std::optional<QString> labelDocumentFromJson(const QJsonObject& json, const QString& directory,
                                              LabelDocument& document);
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 #include "document/label_file.h"
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 // JSON has no number for these; a damaged file may hold them.
@@ -146,3 +148,5 @@ QJsonObject printJobJson(const PrintJob& j) {
             {"canvasHeight", single(j.canvasHeight)},
             {"backgroundColorText", j.backgroundColorText}};
 }
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vorendo {
+
 namespace {
 
 void noDefaults(LabelElement&, double) {}
@@ -46,3 +48,5 @@ ElementKind elementKindOf(const QString& code) {
 QString kindCode(ElementKind kind) {
     return kindTraits(kind).code.toString();
 }
+
+}  // namespace vorendo

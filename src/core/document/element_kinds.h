@@ -4,6 +4,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // What each kind of element is to the program, in one place: its stored
 // code, how its box is found, whether the selection's handles resize it,
 // whether it is drawn as a text, and what its first insertion starts from.
@@ -30,3 +32,5 @@ const ElementKindTraits& kindTraits(ElementKind kind);
 inline const ElementKindTraits& kindTraits(const LabelElement& element) {
     return kindTraits(element.elementKind());
 }
+
+}  // namespace vorendo

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace vorendo {
+
 ErrorInfo contentError(ContentError error) {
     switch (error) {
         case ContentError::UnexpectedEnd:
@@ -28,3 +30,5 @@ ErrorInfo fileError(const QFileDevice& file) {
     if (errno != 0) return systemError(errno);
     return {EIO, file.errorString()};
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 
 class QFileDevice;
 
+namespace vorendo {
+
 // A failure as the user sees it: a number and a description, shown as
 // "number - description". Numbers are errno values for file-system failures
 // and the small table below for faults of the files' content.
@@ -29,3 +31,5 @@ ErrorInfo fileError(const QFileDevice& file);
 
 // An errno value with the system's words for it.
 ErrorInfo systemError(int number);
+
+}  // namespace vorendo

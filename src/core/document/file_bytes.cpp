@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace vorendo {
+
 std::optional<ErrorInfo> readFileBytes(const QString& path, QByteArray& bytes) {
     // A directory, a device or a pipe is no file of ours, and /dev/zero would never end.
     const QFileInfo info(path);
@@ -50,3 +52,5 @@ std::optional<ErrorInfo> replaceFileBytes(const QString& path, const QByteArray&
     if (!file.commit()) return fileError(file);
     return std::nullopt;
 }
+
+}  // namespace vorendo

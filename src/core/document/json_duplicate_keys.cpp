@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSet>
 
+namespace vorendo {
+
 namespace {
 
 struct Container {
@@ -90,3 +92,5 @@ std::optional<QString> firstDuplicateKey(QByteArrayView json) {
     }
     return std::nullopt;
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 
 #include "document/text_fields.h"
 
+namespace vorendo {
+
 ElementIdentity newElementIdentity() {
     static std::atomic<ElementIdentity> last{0};
     return ++last;
@@ -156,3 +158,5 @@ std::optional<int> fieldColumnNumber(const QString& name) {
     }
     return std::nullopt;
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 
+namespace vorendo {
+
 // The one label a running program holds. Lengths in LabelHeader, SheetFormat
 // and PrintOffsets are millimetres; element positions and sizes are canvas
 // units (twips of the designer's page picture at zoom 1); font sizes are points
@@ -293,3 +295,5 @@ QString fieldColumnName(int column);
 // The column (1 to 10) a stored name is, as a run looks it up: trimmed,
 // without regard to case; none for any other name.
 std::optional<int> fieldColumnNumber(const QString& name);
+
+}  // namespace vorendo

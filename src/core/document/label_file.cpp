@@ -17,6 +17,8 @@
 #include "document/record_fields.h"
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 const QChar kSignatureMark(26);
@@ -267,3 +269,5 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
 QStringList labelFilesIn(const QString& directory) {
     return QDir(directory).entryList({QStringLiteral("*.lbl")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+}  // namespace vorendo

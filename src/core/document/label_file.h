@@ -11,6 +11,8 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The .lbl file: the document's records one after the other, then the
 // pictures of the IMG elements as complete BMP files in element order, then
 // (versions "A" and "B") the page picture size at zoom 1.
@@ -61,3 +63,5 @@ void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFac
 // size is a page picture size at zoom 1, or, below 2000 in either direction,
 // the size in pixels of the screen it was written on.
 void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize screenPixels);
+
+}  // namespace vorendo

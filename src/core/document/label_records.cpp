@@ -2,6 +2,8 @@
 
 #include "document/record_fields.h"
 
+namespace vorendo {
+
 namespace {
 
 const auto headerFields = [](auto& fields, auto& header) {
@@ -46,3 +48,5 @@ bool readSheetFormat(BinaryReader& reader, SheetFormat& format) {
 void writeSheetFormat(BinaryWriter& writer, const SheetFormat& format) {
     writeRecord(writer, format, formatFields);
 }
+
+}  // namespace vorendo

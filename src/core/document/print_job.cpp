@@ -3,6 +3,8 @@
 #include "document/file_bytes.h"
 #include "document/record_fields.h"
 
+namespace vorendo {
+
 namespace {
 
 const auto jobFields = [](auto& fields, auto& job) {
@@ -41,3 +43,5 @@ std::optional<ErrorInfo> readPrintJob(const QString& path, PrintJob& job) {
     if (auto error = readFileBytes(path, bytes)) return error;
     return readPrintJobBytes(bytes, job);
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // TEMP/TOLVEXVR.PRM: the print run the designer hands to the print program.
 enum class PrintMode : qint16 { Print = 0, Preview = 1, RegistrationSheet = 2, None /* any other: do nothing */ };
 
@@ -41,3 +43,5 @@ std::optional<ErrorInfo> writePrintJob(const PrintJob& job, const QString& path)
 // On the first failure the reading stops; the fields read so far stay in job.
 std::optional<ErrorInfo> readPrintJob(const QString& path, PrintJob& job);
 std::optional<ErrorInfo> readPrintJobBytes(QByteArrayView bytes, PrintJob& job);
+
+}  // namespace vorendo

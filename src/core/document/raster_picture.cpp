@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace vorendo {
+
 namespace {
 
 // The largest picture file a label may name: far beyond any label's picture.
@@ -43,3 +45,5 @@ std::optional<QByteArray> readPictureFileBytes(const QString& path) {
     if (file.error() != QFileDevice::NoError || bytes.size() > kMostPictureFileBytes) return std::nullopt;
     return bytes;
 }
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include "document/code_page.h"
 
+namespace vorendo {
+
 void FieldReader::longText(QString& value) {
     quint16 length = 0;
     if (reader_.readUInt16(length)) reader_.readFixedText(value, length);
@@ -12,3 +14,5 @@ void FieldWriter::longText(const QString& value) {
     writer_.writeUInt16(static_cast<quint16>(text.size()));
     writer_.writeBytes(text);
 }
+
+}  // namespace vorendo

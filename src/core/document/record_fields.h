@@ -5,6 +5,8 @@
 #include "document/binary_reader.h"
 #include "document/binary_writer.h"
 
+namespace vorendo {
+
 // Each binary record lists its fields once, in a function template that both
 // directions walk:
 //
@@ -68,3 +70,5 @@ void writeRecord(BinaryWriter& writer, const Record& record, FieldList fieldList
     FieldWriter fields(writer);
     fieldList(fields, record);
 }
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace vorendo {
+
 namespace {
 
 const QRegularExpression& fieldPattern() {
@@ -70,3 +72,5 @@ QString mergedText(const QString& text, const ColumnLookup& column, const QDateT
     }
     return kept.join(QStringLiteral("\r\n"));
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace vorendo {
+
 // Names in a text, written ${name}: a book column by its caption ("${Città}")
 // or its name ("${Campo04}"), the run's date ("${date}", "${date+N}" for N
 // days later) or time ("${time}"). What a name stands for is worked out when
@@ -25,3 +27,5 @@ using ColumnLookup = std::function<std::optional<QString>(const QString& name)>;
 // that an address block has no blank line where a field is empty; lines are
 // joined again with CR LF.
 QString mergedText(const QString& text, const ColumnLookup& column, const QDateTime& runTime, const QLocale& locale);
+
+}  // namespace vorendo

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace vorendo {
+
 namespace {
 
 qsizetype skipDigits(QStringView text, qsizetype at) {
@@ -117,3 +119,5 @@ QString escapeControlCharacters(const QString& text, bool keepLineBreaks) {
 QString quotedValue(const QString& value) {
     return u'\'' + escapeControlCharacters(value) + u'\'';
 }
+
+}  // namespace vorendo

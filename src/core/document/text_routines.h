@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace vorendo {
+
 // Small text and number routines that the dialogs and files of both programs share.
 
 // The longest prefix of the text that reads as a decimal number with "." as
@@ -56,3 +58,5 @@ QString escapeControlCharacters(const QString& text, bool keepLineBreaks = false
 
 // A value quoted for a message: 'value', its control characters shown.
 QString quotedValue(const QString& value);
+
+}  // namespace vorendo

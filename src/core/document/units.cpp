@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 
+namespace vorendo {
+
 double twipsPerPixelX(const QPaintDevice& device) {
     return kTwipsPerInch / device.logicalDpiX();
 }
@@ -25,3 +27,5 @@ double pixelsToTwipsX(double pixels, const QPaintDevice& device) {
 double pixelsToTwipsY(double pixels, const QPaintDevice& device) {
     return pixels * twipsPerPixelY(device);
 }
+
+}  // namespace vorendo

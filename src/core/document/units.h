@@ -5,6 +5,8 @@
 
 class QPaintDevice;
 
+namespace vorendo {
+
 // The lengths of labels: millimetres on paper (sheet formats, printer
 // offsets); twips on drawing surfaces, 1440 to the inch; canvas units, the
 // twips of the designer's page picture at zoom 1 (element positions and
@@ -33,3 +35,5 @@ QPointF twipsToPixels(QPointF twips, const QPaintDevice& device);
 QRectF twipsToPixels(const QRectF& twips, const QPaintDevice& device);
 double pixelsToTwipsX(double pixels, const QPaintDevice& device);
 double pixelsToTwipsY(double pixels, const QPaintDevice& device);
+
+}  // namespace vorendo

@@ -5,6 +5,8 @@
 
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 namespace {
 
 // Of a label's size, the most that the next label may overlap it.
@@ -67,3 +69,5 @@ std::optional<FormatLimitProblem> labelsBeyondPage(const LabelHeader& header, co
     }
     return std::nullopt;
 }
+
+}  // namespace vorendo

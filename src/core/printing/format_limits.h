@@ -6,6 +6,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The sizes a sheet format may have where formats are made (the label builder,
 // the gLabels import): label sizes finite, above 0 and within 10 m; margins
 // finite, from 0 to 10 m; gaps within 10 m and never overlapping the next label
@@ -25,3 +27,5 @@ std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format);
 // of 210.0 mm". Labels that run over the edge are real sheets' and pass; so
 // do continuous forms, whose page is made from their labels.
 std::optional<FormatLimitProblem> labelsBeyondPage(const LabelHeader& header, const SheetFormat& format);
+
+}  // namespace vorendo

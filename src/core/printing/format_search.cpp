@@ -6,6 +6,8 @@
 
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 // Sizes however people write them, one word: a decimal comma as a point, "48,5 x 25,4" as "48.5x25.4".
@@ -38,3 +40,5 @@ QVector<FormatHit> findFormats(const QVector<NamedLibrary>& libraries, const QSt
     }
     return hits;
 }
+
+}  // namespace vorendo

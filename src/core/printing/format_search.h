@@ -5,6 +5,8 @@
 
 #include "printing/sheet_library.h"
 
+namespace vorendo {
+
 // A library as the format chooser searches it.
 struct NamedLibrary {
     QString name;  // as the chooser lists it: "A4", "Avery A4"
@@ -20,3 +22,5 @@ struct FormatHit {
 // their name (where a product's code is), their size text or their library's
 // name; in the libraries' order, then the formats'. An empty query finds none.
 QVector<FormatHit> findFormats(const QVector<NamedLibrary>& libraries, const QString& query);
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 
 #include "printing/glabels_templates.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr char kStampFile[] = "templates.stamp";
@@ -75,3 +77,5 @@ QVector<LibraryFile> cachedGlabelsLibraries(const QString& templatesDirectory, c
     }
     return listSheetLibraries(cache);
 }
+
+}  // namespace vorendo

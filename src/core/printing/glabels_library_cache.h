@@ -5,6 +5,8 @@
 
 #include "printing/sheet_library.h"
 
+namespace vorendo {
+
 // The sheet templates of gLabels, where its data package installed them in
 // the system's data directories; empty when there are none.
 QString installedGlabelsTemplates();
@@ -18,3 +20,5 @@ inline constexpr char kGlabelsLibraryFolder[] = "gLabels";
 // replaced whole, never left half-written; without templates it is removed.
 // A conversion that cannot be written keeps the previous one.
 QVector<LibraryFile> cachedGlabelsLibraries(const QString& templatesDirectory, const QString& libraryDirectory);
+
+}  // namespace vorendo

@@ -15,6 +15,8 @@
 #include "document/text_routines.h"
 #include "printing/format_limits.h"
 
+namespace vorendo {
+
 namespace {
 
 struct PaperSize {
@@ -288,3 +290,5 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
     }
     return result;
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "printing/sheet_library.h"
 
+namespace vorendo {
+
 // Sheet templates of gLabels (its *-templates.xml files) turned into sheet
 // libraries: one library per brand and paper size. Templates the library
 // format cannot hold (several layouts, roll or free-form shapes, an unknown
@@ -34,3 +36,5 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
 
 // A gLabels length ("2.625in", "70mm", "9pt"; no unit: points) in millimetres.
 std::optional<double> glabelsLengthMm(const QString& text);
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "printing/printing.h"
 
+namespace vorendo {
+
 std::optional<LabelsPerRecord> labelsPerRecordCount(const QString& text) {
     const std::optional<int> count = labelsOfValue(text);
     if (!count || *count < 1) return std::nullopt;
@@ -113,3 +115,5 @@ std::optional<QString> RepeatedRunRecords::unusableLabelCount() {
     if (perRecord_.column.isEmpty() || labelsOfCurrent().second) return std::nullopt;
     return records_.value(perRecord_.column).toString();
 }
+
+}  // namespace vorendo

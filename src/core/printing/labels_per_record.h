@@ -8,6 +8,8 @@
 
 #include "printing/page_composition.h"
 
+namespace vorendo {
+
 // How many labels each record of a run prints: one number for every record,
 // or the value of one of the book's columns (a stock list's quantity).
 struct LabelsPerRecord {
@@ -60,3 +62,5 @@ private:
     qint64 copiesLeft_ = 0;  // of the current record, after its current label
     qint64 skipCopies_ = 0;  // of the record open() lands on, printed on earlier pages
 };
+
+}  // namespace vorendo

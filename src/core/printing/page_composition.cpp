@@ -7,6 +7,8 @@
 #include "printing/progression.h"
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 namespace {
 
 // No label count yet: none asked for and no progression counted.
@@ -276,3 +278,5 @@ void PageLoop::afterElement(int i) {
         current_[i] = nextCounterValue(e, current_[i], 1);
     }
 }
+
+}  // namespace vorendo

@@ -14,6 +14,8 @@
 #include "document/text_fields.h"
 #include "rendering/element_renderer.h"
 
+namespace vorendo {
+
 // The five texts an element keeps per page: empty for an element that does not progress.
 struct ProgressionRow {
     QString start;
@@ -146,3 +148,5 @@ private:
     bool recordsExhausted_ = false;
     qint64 recordLabel_ = 0;
 };
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vorendo {
+
 namespace {
 
 // Levels are compared with room for a fitted factor that lands next to one.
@@ -64,3 +66,5 @@ double pageWidthZoom(const WindowMetrics& m, QSizeF pageMm) {
     if (atOne <= 0) return 0;
     return (m.window.width() - m.verticalBarWidth - 2 * kFitBorder) / atOne;
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <optional>
 
+namespace vorendo {
+
 // Fitting a page picture into a window: the designer's canvas and the preview
 // window share the rule and the zoom.
 
@@ -59,3 +61,5 @@ FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom);
 // small border; the page's width leaves room for the vertical bar.
 double wholePageZoom(const WindowMetrics& metrics, QSizeF pageMm);
 double pageWidthZoom(const WindowMetrics& metrics, QSizeF pageMm);
+
+}  // namespace vorendo

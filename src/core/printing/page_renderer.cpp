@@ -11,6 +11,8 @@
 #include "rendering/drawing_surface.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 // Half the paper the printer cannot print on, in twips: painting starts at the printable area.
@@ -213,3 +215,5 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
     }
     return failures;
 }
+
+}  // namespace vorendo

@@ -16,6 +16,8 @@
 
 class QPagedPaintDevice;
 
+namespace vorendo {
+
 // "Element 3 not drawn: why", as printing and the check say it.
 QString elementNotDrawnText(int element, const QString& why);
 
@@ -107,3 +109,5 @@ private:
     BarcodeComponent barcode_;
     QString counterOfEnd_;
 };
+
+}  // namespace vorendo

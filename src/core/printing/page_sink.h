@@ -3,6 +3,8 @@
 #include <QPagedPaintDevice>
 #include <QString>
 
+namespace vorendo {
+
 // Where a print run's pages go: a PDF file, a printer.
 class PageSink {
 public:
@@ -16,3 +18,5 @@ public:
     virtual bool finish() = 0;
     virtual QString errorString() const = 0;
 };
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "document/file_bytes.h"
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 // Passes every write on to the file and keeps what was given and whether the
 // file took all of it: a write the system cuts short (a file-size limit, a
 // full disk) returns less without an error, and the writer would go on.
@@ -91,3 +93,5 @@ QString PdfFile::errorString() const {
     const QString reason = !refusal_.isEmpty() ? refusal_ : !shortWrite_.isEmpty() ? shortWrite_ : file_->errorString();
     return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + reason;
 }
+
+}  // namespace vorendo

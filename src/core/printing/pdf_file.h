@@ -10,6 +10,8 @@
 class QPdfWriter;
 class QSaveFile;
 
+namespace vorendo {
+
 // A PDF file at printer resolution whose pages are the label's printing page
 // size, without margins, written whole or not at all: the pages go to a
 // temporary file that replaces path only when every byte could be written.
@@ -38,3 +40,5 @@ private:
     QString shortWrite_;
     QString refusal_;  // why the path cannot take a file at all
 };
+
+}  // namespace vorendo

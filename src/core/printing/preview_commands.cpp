@@ -1,5 +1,7 @@
 #include "printing/preview_commands.h"
 
+namespace vorendo {
+
 bool previewCommandEnabled(PreviewCommand command, const PreviewState& state) {
     switch (command) {
         case PreviewCommand::FirstPage:
@@ -22,3 +24,5 @@ bool previewCommandEnabled(PreviewCommand command, const PreviewState& state) {
     }
     return true;
 }
+
+}  // namespace vorendo

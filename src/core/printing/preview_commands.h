@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace vorendo {
+
 // The preview window's commands and when each can run; how they are shown is the print program's.
 enum class PreviewCommand {
     Margins,
@@ -27,3 +29,5 @@ struct PreviewState {
 };
 
 bool previewCommandEnabled(PreviewCommand command, const PreviewState& state);
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace vorendo {
+
 QStringList printValueOptions() {
     return {"pdf", "printer", "label", "job", "pages", "copies", "labels-per-record", "labels-per-record-from"};
 }
@@ -77,3 +79,5 @@ std::variant<PrintOptions, QString> printOptionsOf(const ProgramArguments& argum
     }
     return options;
 }
+
+}  // namespace vorendo

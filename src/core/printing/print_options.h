@@ -10,6 +10,8 @@
 #include "printing/printing.h"
 #include "settings/command_line.h"
 
+namespace vorendo {
+
 // The print program's command line: what it asks for, settled before any
 // file is read or any window is needed.
 struct PrintOptions {
@@ -37,3 +39,5 @@ std::variant<PrintOptions, QString> printOptionsOf(const ProgramArguments& argum
 
 // "--pages A-B" or "A", pages counted from 1; none when the text is no such range.
 std::optional<PageRange> parsePagesOption(const QString& text);
+
+}  // namespace vorendo

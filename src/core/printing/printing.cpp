@@ -3,6 +3,8 @@
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
 
+namespace vorendo {
+
 PageRange checkedPageRange(qint64 lo, qint64 hi, qint64 first, qint64 last) {
     if (first == 0) first = lo;
     if (last == 0) last = hi;
@@ -160,3 +162,5 @@ bool PrintRun::printRegistrationSheet(QPagedPaintDevice& device, int copies) {
     }
     return painter.end();
 }
+
+}  // namespace vorendo

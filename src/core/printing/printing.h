@@ -15,6 +15,8 @@
 #include "printing/page_renderer.h"
 #include "printing/page_sink.h"
 
+namespace vorendo {
+
 // The most copies of a page a run prints: a billion would fill the disk before anyone noticed.
 inline constexpr int kMostCopies = 999;
 // The most labels a run prints, copies counted; a larger one is refused before it starts.
@@ -120,3 +122,5 @@ private:
     PageComposition composition_;
     PageRenderer renderer_;
 };
+
+}  // namespace vorendo

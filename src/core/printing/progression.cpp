@@ -5,6 +5,8 @@
 
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 double number(const QString& text) {
@@ -107,8 +109,12 @@ std::optional<ProgressionOutline> outlineProgression(const LabelElement& e, qint
     if (progression.count && *progression.count > 0) outline.count = progression.count;
     const qint64 shown = outline.count ? std::min<qint64>(*outline.count, 2) : 2;
     // The first label prints the start value as typed; the next ones as the steps give them.
-    const auto value = [&e](qint64 k) { return e.text + (k == 0 ? e.startValue : nextCounterValue(e, e.startValue, k)); };
+    const auto value = [&e](qint64 k) {
+        return e.text + (k == 0 ? e.startValue : nextCounterValue(e, e.startValue, k));
+    };
     for (qint64 k = 0; k < shown; ++k) outline.first << value(k);
     if (outline.count) outline.last = value(*outline.count - 1);
     return outline;
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // How the values of counters, progressive barcodes and address-book fields
 // advance from label to label. All values stay text; a text read as a number
 // takes its leading numeric part (empty is 0), a number written back has no
@@ -48,3 +50,5 @@ struct ProgressionOutline {
     std::optional<qint64> count;
 };
 std::optional<ProgressionOutline> outlineProgression(const LabelElement& barcode, qint64 mostLabels);
+
+}  // namespace vorendo

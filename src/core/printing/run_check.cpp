@@ -17,6 +17,8 @@
 #include "rendering/element_font.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 namespace {
 
 // The canvas measures texts on the screen's pixels, 96 to the inch: 15 canvas units to a pixel at zoom 1.
@@ -230,3 +232,5 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
     return table.message(*edges[static_cast<int>(problem.edge)])
         .arg(record, what, locale.toString(problem.pastMm, 'f', 1));
 }
+
+}  // namespace vorendo

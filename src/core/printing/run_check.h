@@ -10,6 +10,8 @@
 #include "printing/page_composition.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 // What does not fit on one label of a run.
 struct RunProblem {
     enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn };
@@ -51,3 +53,5 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
 // table's language, the column by its caption where it has one.
 QString runProblemText(const LanguageTable& table, const RunProblem& problem,
                        const std::array<QString, 10>& captions = {});
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "printing/run_label_values.h"
 
+namespace vorendo {
+
 RunLabelValues::RunLabelValues(const LabelDocument& document, const PrintJob& job, RunRecords* records,
                                QString counterOfEnd)
     : document_(document),
@@ -31,3 +33,5 @@ QVector<ElementValues> RunLabelValues::valuesOf(qint64 label) {
     }
     return values;
 }
+
+}  // namespace vorendo

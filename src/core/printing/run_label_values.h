@@ -7,6 +7,8 @@
 #include "document/print_job.h"
 #include "printing/page_composition.h"
 
+namespace vorendo {
+
 // The values every element takes on one label of a run, as the page loop
 // hands them to the preview and to paper: the label's record's fields, and
 // where its counters and progressive barcodes stand. The designer shows a
@@ -28,3 +30,5 @@ private:
     QString counterOfEnd_;
     PageComposition composition_;
 };
+
+}  // namespace vorendo

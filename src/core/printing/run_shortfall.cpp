@@ -2,6 +2,8 @@
 
 #include "settings/messages.h"
 
+namespace vorendo {
+
 QString runShortfallMessage(const LanguageTable& table, const LabelDocument& document,
                             const PageComposition& composition) {
     const int ending = composition.endsBeforeAsked();
@@ -12,3 +14,5 @@ QString runShortfallMessage(const LanguageTable& table, const LabelDocument& doc
         .arg(*composition.askedLabels())
         .arg(e.startValue.trimmed(), composition.lastValue(ending), e.endValue.trimmed());
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include "document/text_routines.h"
 #include "document/units.h"
 
+namespace vorendo {
+
 namespace {
 
 constexpr QSizeF kA4(210, 297);
@@ -101,3 +103,5 @@ TractorHoles tractorHoles(double sheetWidth, TractorHoleRule rule) {
     holes.rightX = sheetWidth - (rule == TractorHoleRule::Chooser ? 6.2 : 5.3);
     return holes;
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // All sheet arithmetic, in millimetres from the page's top-left corner. The
 // chooser's drawing, the designer canvas, the preview and printing take their
 // sheet size, label slots, shapes and tractor holes from here.
@@ -92,3 +94,5 @@ enum class TractorHoleRule {
 };
 
 TractorHoles tractorHoles(double sheetWidth, TractorHoleRule rule);
+
+}  // namespace vorendo

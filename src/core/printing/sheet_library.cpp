@@ -9,6 +9,8 @@
 #include "document/file_bytes.h"
 #include "document/label_records.h"
 
+namespace vorendo {
+
 SheetFormat blankSheetFormat() {
     SheetFormat format;
     format.shapeCode = QStringLiteral("0");
@@ -83,3 +85,5 @@ QVector<LibraryFile> listSheetLibraries(const QString& libraryDirectory) {
 QString formatListText(const SheetFormat& format) {
     return format.formatName.leftJustified(30) + format.sizeText.leftJustified(30);
 }
+
+}  // namespace vorendo

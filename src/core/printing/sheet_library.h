@@ -9,6 +9,8 @@
 #include "document/error_info.h"
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // A sheet library (LIBRARY/*.lib): 100-byte records, a LabelHeader, then
 // formatCount SheetFormat records in the order users see them.
 struct SheetLibrary {
@@ -48,3 +50,5 @@ QVector<LibraryFile> listSheetLibraries(const QString& libraryDirectory);
 // The list entry of a format: its name and its size text, each blank-padded
 // to its 30 characters, so that the size texts stand in one column.
 QString formatListText(const SheetFormat& format);
+
+}  // namespace vorendo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vorendo {
+
 namespace {
 
 QRectF scaled(const QRectF& mm, double k) {
@@ -43,3 +45,5 @@ SheetPreviewLayout sheetPreviewLayout(const LabelHeader& header, const SheetForm
     }
     return layout;
 }
+
+}  // namespace vorendo

@@ -8,6 +8,8 @@
 #include "document/label_document.h"
 #include "printing/sheet_geometry.h"
 
+namespace vorendo {
+
 // The scaled drawing of a sheet that the format chooser and the print start
 // window show, laid out in twips inside the box that holds it.
 struct SheetPreviewLayout {
@@ -24,3 +26,5 @@ struct SheetPreviewLayout {
 inline constexpr double kPreviewShadowOffsetTwips = 45;
 
 SheetPreviewLayout sheetPreviewLayout(const LabelHeader& header, const SheetFormat& format, QSizeF boxTwips);
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace vorendo {
+
 namespace {
 
 struct SymbolDeleter {
@@ -177,3 +179,5 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     painter.restore();
     return true;
 }
+
+}  // namespace vorendo

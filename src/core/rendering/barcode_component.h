@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace vorendo {
+
 bool isEan(BarcodeSymbology symbology);
 // An EAN code's digits with its check digit: 8 or 13.
 int eanDigits(BarcodeSymbology symbology);
@@ -64,3 +66,5 @@ private:
     Problem problem_ = Problem::None;
     int expectedDigits_ = 0;
 };
+
+}  // namespace vorendo

@@ -9,11 +9,13 @@
 #include "document/text_routines.h"
 #include "document/units.h"
 
+namespace vorendo {
+
 DrawingSurface::DrawingSurface(QPainter& painter, Kind kind)
     : painter_(painter),
       kind_(kind),
-      twipsPerPixelX_(::twipsPerPixelX(*painter.device())),
-      twipsPerPixelY_(::twipsPerPixelY(*painter.device())) {
+      twipsPerPixelX_(vorendo::twipsPerPixelX(*painter.device())),
+      twipsPerPixelY_(vorendo::twipsPerPixelY(*painter.device())) {
     reset();
 }
 
@@ -110,3 +112,5 @@ void DrawingSurface::reset() {
     painter_.setBrush(Qt::NoBrush);
     ink_ = Qt::black;
 }
+
+}  // namespace vorendo

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace vorendo {
+
 // A surface that labels are drawn on, over a QPainter: the designer's page
 // picture and the preview's label picture (QImage at screen resolution), or a
 // printer page (QPrinter or QPdfWriter at the printer's resolution).
@@ -82,3 +84,5 @@ bool hasLineBreak(const QString& text);
 QStringList textLines(const QString& text);
 // A text's width (its widest line) and height (its lines) in the metrics' pixels.
 QSizeF textSize(const QFontMetricsF& metrics, const QString& text);
+
+}  // namespace vorendo

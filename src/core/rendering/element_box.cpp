@@ -4,6 +4,8 @@
 
 #include "document/element_kinds.h"
 
+namespace vorendo {
+
 namespace {
 
 // Half of the 150 canvas units that a line's frame is wider than its ink.
@@ -45,3 +47,5 @@ QRectF elementBox(const LabelElement& element) {
     }
     return QRectF(element.left, element.top, element.width, element.height);
 }
+
+}  // namespace vorendo

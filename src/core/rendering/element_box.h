@@ -4,6 +4,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // The rectangle an element occupies on the designer's canvas, in canvas units
 // from the page's corner, as hit testing, handles and alignment take it: a
 // text kind by its measured extent (already turned with it), a figure by its
@@ -11,3 +13,5 @@
 // side so that the pointer can take it, barcodes, pictures and unknown kinds
 // by their size.
 QRectF elementBox(const LabelElement& element);
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "rendering/element_font.h"
 
+namespace vorendo {
+
 QFont elementFont(const LabelElement& e) {
     QFont font(e.fontName);
     if (e.fontSize > 0) font.setPointSizeF(e.fontSize);
@@ -18,3 +20,5 @@ void setElementFont(LabelElement& e, const QFont& font) {
     e.fontUnderline = storedFlag(font.underline());
     e.fontStrikethru = storedFlag(font.strikeOut());
 }
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "rendering/element_font.h"
 #include "rendering/rotated_text.h"
 
+namespace vorendo {
+
 namespace {
 
 double whole(double value) {
@@ -324,3 +326,5 @@ void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint
     if (target == ElementPlacement::Target::Printer && (color <= 0 || color == kWhite)) return;
     surface.fillRectangle(labelTwips, colorFromRgbValue(color));
 }
+
+}  // namespace vorendo

@@ -13,6 +13,8 @@
 #include "rendering/barcode_component.h"
 #include "rendering/drawing_surface.h"
 
+namespace vorendo {
+
 // How canvas units map onto a surface: x = (X − ox) · fx + lx, y = (Y − oy) · fy + ly.
 struct ElementPlacement {
     enum class Target { Canvas, Preview, Printer };
@@ -119,3 +121,5 @@ void measureElement(DrawingSurface& surface, LabelElement& element, const Elemen
 // gets it only when it is above 0, so black is previewed but not printed.
 void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint32 color,
                          ElementPlacement::Target target);
+
+}  // namespace vorendo

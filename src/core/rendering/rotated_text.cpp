@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace vorendo {
+
 namespace {
 
 bool isTurnedAQuarter(qint32 rotation) {
@@ -61,3 +63,5 @@ void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& te
     for (qsizetype i = 0; i < lines.size(); ++i)
         painter.drawText(start + QPointF(0, face.ascent + i * lineHeight), lines[i]);
 }
+
+}  // namespace vorendo

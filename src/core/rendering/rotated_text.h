@@ -5,6 +5,8 @@
 
 #include "rendering/drawing_surface.h"
 
+namespace vorendo {
+
 // Texts turned by rotation: tenths of a degree counter-clockwise, where 3600
 // means the same as 0.
 
@@ -20,3 +22,5 @@ QSizeF rotatedTextExtent(const DrawingSurface& surface, qint32 rotation, const Q
 // the printer they already are that corner. It leaves the painter's font, pen
 // and transformation changed: the caller keeps the painter's state around it.
 void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& text, double x, double y);
+
+}  // namespace vorendo

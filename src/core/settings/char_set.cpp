@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace vorendo {
+
 namespace {
 
 struct CharSetInfo {
@@ -62,3 +64,5 @@ QFont fontForCharSet(QFont base, int charSet) {
     if (!families.isEmpty()) base.setFamily(families.first());
     return base;
 }
+
+}  // namespace vorendo

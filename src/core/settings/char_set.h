@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+namespace vorendo {
+
 // The character-set numbers that language files name in "Application.CharSet"
 // (0 or missing: keep the built-in fonts and read the file as Windows-1252).
 
@@ -17,3 +19,5 @@ QFontDatabase::WritingSystem writingSystemOfCharSet(int charSet);
 // general system font when it has it, else the first family that has it. A
 // character set without a known script keeps base.
 QFont fontForCharSet(QFont base, int charSet);
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "settings/command_line.h"
 
+namespace vorendo {
+
 namespace {
 
 const QString kProgramDirOption = QStringLiteral("--program-dir");
@@ -71,3 +73,5 @@ DesignerCommandLine designerCommandLine(const QString& commandLineText) {
     result.currentLabelFile = path;
     return result;
 }
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace vorendo {
+
 // The arguments both programs take: --program-dir DIR (or --program-dir=DIR),
 // --help, --version, the program's own options with a value and without one
 // (flags), and the rest as the program's own text.
@@ -35,3 +37,5 @@ struct DesignerCommandLine {
 // A text of blanks names no label; double quotes around the path, if any
 // survived the shell, are removed.
 DesignerCommandLine designerCommandLine(const QString& commandLineText);
+
+}  // namespace vorendo

@@ -9,6 +9,8 @@
 #include "document/text_routines.h"
 #include "settings/char_set.h"
 
+namespace vorendo {
+
 namespace {
 
 const QString kCharSetKey = QStringLiteral("Application.CharSet");
@@ -106,3 +108,5 @@ QString LanguageTable::message(const MessageText& message) const {
 int LanguageTable::charSet() const {
     return roundToInt32(leadingDecimalNumber(text(kCharSetKey, QStringLiteral("0"))));
 }
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 
 #include "settings/messages.h"
 
+namespace vorendo {
+
 // The texts of a language file (LANGUAGE/LNG_<code>.Lng) that replace the
 // built-in Italian captions, tool tips and messages. With no file loaded every
 // look-up gives its built-in text.
@@ -53,3 +55,5 @@ QString languageFilePath(const QString& languageDirectory, const QString& code);
 const QStringList& knownLanguageCodes();
 // Those of them with a language file in the directory: the languages a person can choose.
 QStringList availableLanguageCodes(const QString& languageDirectory);
+
+}  // namespace vorendo

@@ -1,5 +1,7 @@
 #include "settings/messages.h"
 
+namespace vorendo {
+
 const QVector<MessageText>& allMessages() {
     static const QVector<MessageText> messages{
         msg::fileError,
@@ -91,3 +93,5 @@ const QVector<MessageText>& allMessages() {
     };
     return messages;
 }
+
+}  // namespace vorendo

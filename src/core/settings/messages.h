@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+namespace vorendo {
+
 // Every message of both programs: its language-file key and its built-in
 // Italian text. Windows take their messages from here through
 // LanguageTable::message; none spells a message of its own.
@@ -148,3 +150,5 @@ inline constexpr MessageText unclosedQuoteToImport{
 
 // Every message above, in key order.
 const QVector<MessageText>& allMessages();
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 
 #include "document/file_bytes.h"
 
+namespace vorendo {
+
 namespace {
 
 struct ProfileLines {
@@ -99,3 +101,5 @@ std::optional<ErrorInfo> writeSetting(const QString& section, const QString& key
     }
     return replaceFileBytes(filePath, (lines.join(profile.lineEnd) + profile.lineEnd).toUtf8());
 }
+
+}  // namespace vorendo

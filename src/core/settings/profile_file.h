@@ -6,6 +6,8 @@
 
 #include "document/error_info.h"
 
+namespace vorendo {
+
 // Settings ("INI") files with the private-profile rules the settings file has
 // always had: section and key names compared without regard to case, values
 // trimmed and read back cut to 254 characters, the file created by the first
@@ -19,3 +21,5 @@ QString readSetting(const QString& section, const QString& key, const QString& d
 // The file is replaced only once it is complete, so a crash cannot truncate it.
 std::optional<ErrorInfo> writeSetting(const QString& section, const QString& key, const QString& value,
                                       const QString& filePath);
+
+}  // namespace vorendo

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace vorendo {
+
 namespace {
 
 // Copy, replacing a file of the same name, then delete the original.
@@ -107,3 +109,5 @@ bool prepareWorkingDirectories(const ProgramDirectory& directory) {
                      directory.database() + QStringLiteral("/rubrica.xdb"))) &&
            make.mkpath(directory.language()) && moveMatchingFiles(root, QStringLiteral("*.lng"), directory.language());
 }
+
+}  // namespace vorendo

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace vorendo {
+
 // The directory both programs share: the working directories below it, the
 // settings file, the hand-off files. Paths are built here and nowhere else.
 class ProgramDirectory {
@@ -63,3 +65,5 @@ QString labelBesideJob(const QString& jobPath);
 // DATABASE, "*.lng" to LANGUAGE; patterns without regard to case). The first
 // failure ends the preparation; false tells that it did not complete.
 bool prepareWorkingDirectories(const ProgramDirectory& directory);
+
+}  // namespace vorendo

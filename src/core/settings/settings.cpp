@@ -8,6 +8,8 @@
 #include "settings/language_table.h"
 #include "settings/profile_file.h"
 
+namespace vorendo {
+
 namespace {
 
 const QString kOffsetSection = QStringLiteral("Offset");
@@ -108,3 +110,5 @@ void writeLanguageCodes(const LanguageCodes& codes, const QString& settingsFile)
     writeSetting(kLanguageSection, QStringLiteral("Default"), codes.defaultCode, settingsFile);
     writeSetting(kLanguageSection, QStringLiteral("Current"), codes.currentCode, settingsFile);
 }
+
+}  // namespace vorendo

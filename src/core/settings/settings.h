@@ -8,6 +8,8 @@
 
 #include "document/label_document.h"
 
+namespace vorendo {
+
 // Numbers in the settings file: written with the locale's decimal separator,
 // read with every "," taken as the decimal point, so either reads on any locale.
 QString settingNumberText(double value);
@@ -49,3 +51,5 @@ LanguageCodes startLanguageCodes(const QString& settingsFile, const QString& lan
                                  const QStringList& desktopLanguages);
 // The designer writes the codes back at every start, creating the file.
 void writeLanguageCodes(const LanguageCodes& codes, const QString& settingsFile);
+
+}  // namespace vorendo

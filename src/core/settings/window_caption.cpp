@@ -1,5 +1,7 @@
 #include "settings/window_caption.h"
 
+namespace vorendo {
+
 QString labelWindowCaption(const LanguageTable& table, const QString& commandLineText, const SheetFormat& format) {
     return table.text(QStringLiteral("frmMain"), QString()) + QStringLiteral(" - [ ") + commandLineText +
            QStringLiteral(" ] - [ ") + format.formatName.trimmed() + QStringLiteral(" ]");
@@ -8,3 +10,5 @@ QString labelWindowCaption(const LanguageTable& table, const QString& commandLin
 QString programCaption(const LanguageTable& table) {
     return table.text(QStringLiteral("frmMain"), QStringLiteral("Vorendo"));
 }
+
+}  // namespace vorendo

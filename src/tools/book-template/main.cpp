@@ -4,6 +4,8 @@
 
 #include "books/address_book.h"
 
+using namespace vorendo;
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2) {

@@ -5,6 +5,8 @@
 #include "language_application.h"
 #include "settings/messages.h"
 
+namespace vorendo {
+
 BuiltInLanguageFile builtInLanguageFile(const LanguageTable& english,
                                         const std::vector<std::unique_ptr<QWidget>>& windows) {
     // The first text of a key wins, as in a language table.
@@ -29,3 +31,5 @@ BuiltInLanguageFile builtInLanguageFile(const LanguageTable& english,
     }
     return file;
 }
+
+}  // namespace vorendo

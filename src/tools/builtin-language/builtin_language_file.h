@@ -9,6 +9,8 @@
 
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 // The language file of the built-in Italian texts, so that Italian can be
 // chosen like any other language and never drifts from the programs: for
 // each key of the English file, in its order, the text the windows and
@@ -20,3 +22,5 @@ struct BuiltInLanguageFile {
 };
 BuiltInLanguageFile builtInLanguageFile(const LanguageTable& english,
                                         const std::vector<std::unique_ptr<QWidget>>& windows);
+
+}  // namespace vorendo

@@ -7,6 +7,8 @@
 #include "document/file_bytes.h"
 #include "translatable_windows.h"
 
+using namespace vorendo;
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();

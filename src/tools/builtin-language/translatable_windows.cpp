@@ -22,6 +22,8 @@
 #include "text_dialog.h"
 #include "wait_window.h"
 
+namespace vorendo {
+
 TranslatableWindows::TranslatableWindows() {
     const ProgramDirectory directory(programDirectory_.path());
     windows_.push_back(std::make_unique<LanguageDialog>());
@@ -51,3 +53,5 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<WaitWindow>());
     windows_.push_back(std::make_unique<PrintStartDialog>(document_, start_, noTexts_));
 }
+
+}  // namespace vorendo

@@ -11,6 +11,8 @@
 #include "language_command.h"
 #include "settings/language_table.h"
 
+namespace vorendo {
+
 // Every window of both programs whose texts a language file may replace,
 // made with their built-in texts, for what walks their language keys: the
 // generated Italian language file and the tests of the shipped ones.
@@ -32,3 +34,5 @@ private:
     PrintStart start_;
     std::vector<std::unique_ptr<QWidget>> windows_;
 };
+
+}  // namespace vorendo

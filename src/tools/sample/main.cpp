@@ -13,6 +13,8 @@
 #include "document/label_file.h"
 #include "document/units.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char* kSurnames[] = {"Rossi",   "Bianchi",  "Verdi",   "Russo", "Ferrari",  "Esposito", "Romano",

@@ -17,6 +17,8 @@
 #include "settings/command_line.h"
 #include "settings/program_directory.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char kUsage[] =

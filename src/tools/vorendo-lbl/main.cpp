@@ -18,6 +18,8 @@
 #include "printing/format_limits.h"
 #include "printing/sheet_geometry.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char kUsage[] =

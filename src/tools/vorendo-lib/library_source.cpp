@@ -9,6 +9,8 @@
 #include "document/code_page.h"
 #include "document/text_routines.h"
 
+namespace vorendo {
+
 namespace {
 
 const QString kSeparator = QStringLiteral(" | ");
@@ -146,7 +148,8 @@ public:
             *numbers[i] = *value;
         }
         if (auto error = text(format.shapeCode, *shape, room::kShapeCode, QStringLiteral("the shape"))) return error;
-        if (auto error = text(format.roundedCorners, *corners, room::kRoundedCorners, QStringLiteral("the rounded corners"))) {
+        if (auto error =
+                text(format.roundedCorners, *corners, room::kRoundedCorners, QStringLiteral("the rounded corners"))) {
             return error;
         }
         format.labelsPerSheet = format.rows * format.columns;
@@ -229,3 +232,5 @@ QString libraryToSource(const SheetLibrary& library) {
     }
     return lines.join(u'\n') + u'\n';
 }
+
+}  // namespace vorendo

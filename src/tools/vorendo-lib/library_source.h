@@ -6,6 +6,8 @@
 
 #include "printing/sheet_library.h"
 
+namespace vorendo {
+
 // The readable text form of a sheet library:
 //
 //   # comment
@@ -30,3 +32,5 @@ std::optional<SourceError> parseLibrarySource(const QString& source, SheetLibrar
 
 // The source of a library, which parses back to the same records.
 QString libraryToSource(const SheetLibrary& library);
+
+}  // namespace vorendo

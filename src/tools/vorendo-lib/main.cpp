@@ -13,6 +13,8 @@
 #include "library_source.h"
 #include "printing/glabels_templates.h"
 
+using namespace vorendo;
+
 namespace {
 
 const char kUsage[] =
