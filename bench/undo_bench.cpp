@@ -51,23 +51,21 @@ int main(int argc, char* argv[]) {
     clock.start();
     for (int i = 0; i < kNudges; ++i) {
         const int element = 1 + i % 2;
-        history.edit(
-            QStringLiteral("key"), [element](LabelDocument& d) { d.elements[element].left += 15; },
-            DocumentHistory::Joining::KeyedMove);
+        history.editElement(
+            QStringLiteral("key"), element, [](LabelElement& e) { e.left += 15; }, DocumentHistory::Joining::KeyedMove);
     }
     const double editMs = clock.nsecsElapsed() / 1e6 / kNudges;
     const long grown = residentKilobytes() - before;
 
     clock.restart();
-    while (history.stack().canUndo()) history.stack().undo();
+    while (history.canUndo()) history.undo();
     const double undoMs = clock.nsecsElapsed() / 1e6 / kNudges;
     const bool restored = labelFileBytes(document) == saved;
     clock.restart();
-    while (history.stack().canRedo()) history.stack().redo();
+    while (history.canRedo()) history.redo();
     const double redoMs = clock.nsecsElapsed() / 1e6 / kNudges;
 
-    out << "Undo history, " << elements << " elements, " << kNudges << " nudges as " << history.stack().count()
-        << " steps:\n"
+    out << "Undo history, " << elements << " elements, " << kNudges << " nudges as " << history.steps() << " steps:\n"
         << "  memory the steps hold: " << grown << " KB (" << QString::number(grown / double(kNudges), 'f', 2)
         << " KB a step)\n"
         << "  per step: edit " << QString::number(editMs, 'f', 3) << " ms, undo " << QString::number(undoMs, 'f', 3)

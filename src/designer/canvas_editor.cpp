@@ -130,9 +130,9 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     connect(rotate_, &QAction::triggered, this, [this] {
         const int i = selection_.index();
         const double twipsPerPixel = twipsPerPixelX(*picture_);
-        edit(QStringLiteral("Ruota"), [i, twipsPerPixel](LabelDocument& d) {
-            if (i >= 1 && i <= d.nObj) rotatePictureClockwise(d.elements[i], twipsPerPixel);
-        });
+        if (i < 1 || i > document_.nObj) return;
+        history_.editElement(QStringLiteral("Ruota"), i,
+                             [twipsPerPixel](LabelElement& e) { rotatePictureClockwise(e, twipsPerPixel); });
     });
 
     pageMenu_ = new QMenu(window);
@@ -244,9 +244,8 @@ void CanvasEditor::keyReleased(int key) {
     if (selection_.keyReleased()) {
         const QRectF frame = gestureFrame_;
         const CanvasScale scale = view_.scale();
-        history_.edit(
-            QStringLiteral("Tastiera"),
-            [i, frame, scale](LabelDocument& d) { applyKeyedFrame(d.elements[i], frame, scale); },
+        history_.editElement(
+            QStringLiteral("Tastiera"), i, [frame, scale](LabelElement& e) { applyKeyedFrame(e, frame, scale); },
             DocumentHistory::Joining::KeyedMove);
         return;
     }
@@ -332,11 +331,12 @@ void CanvasEditor::releaseOnPicture(QPointF pixels) {
     const CanvasScale scale = view_.scale();
     if (moving) {
         const QPointF drop = scale.toCanvas(twipsOf(pixels));
-        edit(QStringLiteral("Sposta"), [i, drop, grab](LabelDocument& d) { dropElement(d.elements[i], drop, grab); });
+        history_.editElement(QStringLiteral("Sposta"), i,
+                             [drop, grab](LabelElement& e) { dropElement(e, drop, grab); });
     } else {
         const QRectF frame = gestureFrame_.normalized();
-        edit(QStringLiteral("Ridimensiona"),
-             [i, frame, scale](LabelDocument& d) { resizeElement(d.elements[i], frame, scale); });
+        history_.editElement(QStringLiteral("Ridimensiona"), i,
+                             [frame, scale](LabelElement& e) { resizeElement(e, frame, scale); });
     }
 }
 

@@ -180,7 +180,7 @@ void ElementCommands::edit(int index) {
         fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *view_.area));
     }
     view_.clearSelection();
-    session_.edit(QStringLiteral("Modifica"), [index, edited](LabelDocument& d) { d.elements[index] = edited; });
+    session_.editElement(QStringLiteral("Modifica"), index, [edited](LabelElement& e) { e = edited; });
 }
 
 bool ElementCommands::replacePicture(LabelElement& element) {

@@ -61,9 +61,7 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
     buildCanvas();
     buildCommands();
     connectCanvas();
-    QUndoStack& steps = session_.history().stack();
-    connect(&steps, &QUndoStack::canUndoChanged, this, &MainWindow::enableCommands);
-    connect(&steps, &QUndoStack::canRedoChanged, this, &MainWindow::enableCommands);
+    connect(&session_.history(), &DocumentHistory::undoRedoChanged, this, &MainWindow::enableCommands);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::enableCommands);
     enableCommands();
     applyLanguage(this, language_.table);
@@ -71,7 +69,6 @@ MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& langu
 
 // The session's history outlives the window's own members: it tells nothing more once they go.
 MainWindow::~MainWindow() {
-    session_.history().stack().disconnect(this);
     session_.history().disconnect(this);
 }
 
@@ -178,8 +175,8 @@ void MainWindow::enableCommands() {
     state.labelLoaded = session_.hasLabel();
     state.hasElements = document.nObj >= 1;
     state.bookBound = !document.bookLink.bookName.trimmed().isEmpty();
-    state.canUndo = session_.history().stack().canUndo();
-    state.canRedo = session_.history().stack().canRedo();
+    state.canUndo = session_.history().canUndo();
+    state.canRedo = session_.history().canRedo();
     state.elementCopied = session_.copiedElement().has_value();
     state.pictureCopied = pictureOnClipboard();
     state.canZoomIn = zoom_.canZoomIn();
@@ -234,10 +231,10 @@ bool MainWindow::run(Command command) {
             close();
             break;
         case Command::Undo:
-            session_.history().stack().undo();
+            session_.history().undo();
             break;
         case Command::Redo:
-            session_.history().stack().redo();
+            session_.history().redo();
             break;
         case Command::Cut:
             break;

@@ -209,21 +209,21 @@ TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
     EXPECT_NE(moved, loaded);
     EXPECT_TRUE(history.isModified());
 
-    history.stack().undo();
+    history.undo();
     EXPECT_EQ(labelFileBytes(document), loaded);
     EXPECT_FALSE(history.isModified());
-    history.stack().redo();
+    history.redo();
     EXPECT_EQ(labelFileBytes(document), moved);
     EXPECT_EQ(changes, 3);
 
     history.markSaved();
     EXPECT_FALSE(history.isModified());
-    history.stack().undo();
+    history.undo();
     EXPECT_TRUE(history.isModified());
 
     history.restart();
     EXPECT_FALSE(history.isModified());
-    EXPECT_FALSE(history.stack().canUndo());
+    EXPECT_FALSE(history.canUndo());
 }
 
 // A step keeps only what changed, and gives back exactly the table it changed:
@@ -260,10 +260,10 @@ TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
         c.change(expected);
         const LabelDocument after = document;
         EXPECT_EQ(bytesOf(after), bytesOf(expected)) << c.name;
-        history.stack().undo();
+        history.undo();
         EXPECT_EQ(document.elements, before.elements) << c.name;
         EXPECT_EQ(bytesOf(document), bytesOf(before)) << c.name;
-        history.stack().redo();
+        history.redo();
         EXPECT_EQ(document.elements, after.elements) << c.name;
     }
 }
@@ -274,19 +274,47 @@ TEST(DocumentHistory, KeyedMovesOfOneElementJoinIntoOneStep) {
     const QByteArray loaded = labelFileBytes(document);
     DocumentHistory history(document);
     const auto nudge = [&](int element) {
-        history.edit(
-            QStringLiteral("key"), [element](LabelDocument& d) { d.elements[element].left += 30; },
-            DocumentHistory::Joining::KeyedMove);
+        history.editElement(
+            QStringLiteral("key"), element, [](LabelElement& e) { e.left += 30; }, DocumentHistory::Joining::KeyedMove);
     };
     for (int i = 0; i < 3; ++i) nudge(1);
-    EXPECT_EQ(history.stack().count(), 1);
+    EXPECT_EQ(history.steps(), 1);
     history.markSaved();
     nudge(1);
     nudge(2);
     history.edit(QStringLiteral("plain"), [](LabelDocument& d) { d.elements[2].left += 30; });
-    EXPECT_EQ(history.stack().count(), 4);
-    while (history.stack().canUndo()) history.stack().undo();
+    EXPECT_EQ(history.steps(), 4);
+    while (history.canUndo()) history.undo();
     EXPECT_EQ(labelFileBytes(document), loaded);
+}
+
+// A step of one element: that element alone changes and comes back; the
+// label's fields and the other elements are untouched; no step for an element not there.
+TEST(DocumentHistory, AnElementsStepChangesThatElementAlone) {
+    struct Case {
+        const char* name;
+        qsizetype index;
+        int steps;
+    };
+    const Case cases[] = {{"second element", 2, 1}, {"past the table", 99, 0}, {"before the table", -1, 0}};
+    for (const Case& c : cases) {
+        LabelDocument document = sampleDocument();
+        const LabelDocument before = document;
+        DocumentHistory history(document);
+        history.editElement(QString::fromLatin1(c.name), c.index, [](LabelElement& e) {
+            e.top += 90;
+            e.text = QStringLiteral("changed");
+        });
+        EXPECT_EQ(history.steps(), c.steps) << c.name;
+        for (qsizetype i = 0; i < document.elements.size(); ++i) {
+            EXPECT_EQ(document.elements[i] == before.elements[i], i != c.index) << c.name << " " << i;
+        }
+        history.undo();
+        EXPECT_EQ(document.elements, before.elements) << c.name;
+        // Writing a file fills in some fields of what it writes: copies are written.
+        const auto bytesOf = [](LabelDocument d) { return labelFileBytes(d); };
+        EXPECT_EQ(bytesOf(document), bytesOf(before)) << c.name;
+    }
 }
 
 TEST(Arrange, AlignsAgainstTheFirstLabel) {

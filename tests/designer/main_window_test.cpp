@@ -634,7 +634,7 @@ private slots:
         const QByteArray before = d.savedBytes("before.lbl");
         QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
-        QVERIFY(!d.window->history().stack().canUndo());
+        QVERIFY(!d.window->history().canUndo());
 
         // The box not selected, pressed and dragged in one gesture 20 pixels
         // (300 twips) right at zoom 1.4: 300 / 1.4 canvas units.
@@ -861,7 +861,7 @@ private slots:
         for (int step = 0; step < 6; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
         QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
-        QVERIFY(!d.window->history().stack().canUndo());
+        QVERIFY(!d.window->history().canUndo());
     }
 
     // A label made through the dialogs, saved, read back by the label tool and printed
@@ -1769,7 +1769,7 @@ private slots:
         QVERIFY(selectionBorder(*d.window)->isVisible());
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().elements[1].left, left);
-        QVERIFY(!d.window->history().stack().canUndo());
+        QVERIFY(!d.window->history().canUndo());
         // Arrows alone do nothing.
         QTest::keyClick(d.window.get(), Qt::Key_Right);
         QCOMPARE(d.window->document().elements[1].left, left);
@@ -1833,7 +1833,7 @@ private slots:
         QVERIFY(d.window->isVisible());
         QCOMPARE(d.window->windowTitle(), QStringLiteral("Vorendo"));
         QCOMPARE(d.window->document().nObj, qint16(0));
-        QVERIFY(!d.window->history().stack().canUndo());
+        QVERIFY(!d.window->history().canUndo());
         QVERIFY(!closeLabel->isEnabled());
         QVERIFY(!d.button("Salva")->isEnabled());
         QVERIFY(!d.window->findChild<QLabel*>(QStringLiteral("Pic_Sfondo"))->isVisible());
@@ -1862,7 +1862,7 @@ private slots:
         d.window->resize(d.window->size() + QSize(120, 80));
         QVERIFY(d.window->run(Command::ZoomOut));
         QCOMPARE(bytesOf(d.window->document()), opened);
-        QCOMPARE(d.window->history().stack().count(), 0);
+        QCOMPARE(d.window->history().steps(), 0);
         QVERIFY(!d.window->history().isModified());
 
         d.savedBytes("measured.lbl");

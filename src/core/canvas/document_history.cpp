@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorendo {
 
@@ -41,6 +42,22 @@ public:
             if (inBefore) before_.append({i, before[i]});
             if (inAfter) after_.append({i, after.elements[i]});
         }
+    }
+
+    // A step of one element: only it is copied, the label's fields stay.
+    Change(LabelDocument& document, qsizetype index, const LabelElement& after, const QString& text,
+           DocumentHistory::Joining joining, DocumentHistory& history)
+        : QUndoCommand(text),
+          document_(document),
+          history_(history),
+          joining_(joining),
+          fieldsBefore_(labelFieldsOf(document)),
+          fieldsAfter_(fieldsBefore_),
+          sizeBefore_(document.elements.size()),
+          sizeAfter_(sizeBefore_) {
+        if (std::as_const(document.elements)[index] == after) return;
+        before_.append({index, std::as_const(document.elements)[index]});
+        after_.append({index, after});
     }
 
     void undo() override { apply(fieldsBefore_, sizeBefore_, before_); }
@@ -88,7 +105,10 @@ private:
 
 }  // namespace
 
-DocumentHistory::DocumentHistory(LabelDocument& document, QObject* parent) : QObject(parent), document_(document) {}
+DocumentHistory::DocumentHistory(LabelDocument& document, QObject* parent) : QObject(parent), document_(document) {
+    connect(&stack_, &QUndoStack::canUndoChanged, this, &DocumentHistory::undoRedoChanged);
+    connect(&stack_, &QUndoStack::canRedoChanged, this, &DocumentHistory::undoRedoChanged);
+}
 
 void DocumentHistory::edit(const QString& text, const std::function<void(LabelDocument&)>& change, Joining joining) {
     auto* step = [&] {
@@ -97,6 +117,22 @@ void DocumentHistory::edit(const QString& text, const std::function<void(LabelDo
         return new Change(document_, after, text, joining, *this);
     }();
     stack_.push(step);
+}
+
+void DocumentHistory::editElement(const QString& text, qsizetype index,
+                                  const std::function<void(LabelElement&)>& change, Joining joining) {
+    if (index < 0 || index >= document_.elements.size()) return;
+    LabelElement after = std::as_const(document_.elements)[index];
+    change(after);
+    stack_.push(new Change(document_, index, after, text, joining, *this));
+}
+
+void DocumentHistory::undo() {
+    stack_.undo();
+}
+
+void DocumentHistory::redo() {
+    stack_.redo();
 }
 
 void DocumentHistory::restart() {

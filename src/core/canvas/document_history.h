@@ -28,6 +28,18 @@ public:
     // One step named text: change gets the document to edit. A change that
     // leaves the document as it was still counts as a step.
     void edit(const QString& text, const std::function<void(LabelDocument&)>& change, Joining joining = Joining::Never);
+    // One step that changes the element at index alone: a move, a resize, an
+    // element's dialog. Only that element is copied and compared, whatever
+    // the size of the label. An index outside the table changes nothing.
+    void editElement(const QString& text, qsizetype index, const std::function<void(LabelElement&)>& change,
+                     Joining joining = Joining::Never);
+
+    bool canUndo() const { return stack_.canUndo(); }
+    bool canRedo() const { return stack_.canRedo(); }
+    void undo();
+    void redo();
+    // The steps held, undone ones included.
+    int steps() const { return stack_.count(); }
 
     // A new or just opened label: no steps, not modified.
     void restart();
@@ -35,11 +47,11 @@ public:
     void markSaved();
     bool isModified() const { return !stack_.isClean(); }
 
-    QUndoStack& stack() { return stack_; }
-
 signals:
     // After every edit, undo and redo: the document changed.
     void changed();
+    // Whether there is a step to undo or to redo may have changed.
+    void undoRedoChanged();
 
 private:
     LabelDocument& document_;
