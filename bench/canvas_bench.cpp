@@ -76,7 +76,7 @@ void redraws(QTextStream& out) {
         const double ms = medianMilliseconds([&] {
             measureCanvasElements(document, page, zoom);
             QPainter painter(&page);
-            drawCanvasPage(painter, document, layout, CanvasView{}, barcode);
+            drawCanvasPage(painter, document, layout, CanvasExtras{}, barcode);
         });
         out << "  canvas redraw, 500 elements, zoom " << zoom << ": " << ms << " ms (median of " << kRuns
             << "; target 16 ms)" << Qt::endl;
@@ -96,7 +96,7 @@ void redraws(QTextStream& out) {
         LabelDocument drawn = stored;
         measureCanvasElements(drawn, shownPage, 1.0, values);
         QPainter painter(&shownPage);
-        drawCanvasPage(painter, drawn, shownLayout, CanvasView{false, values}, barcode);
+        drawCanvasPage(painter, drawn, shownLayout, CanvasExtras{false, values}, barcode);
     });
     out << "  canvas redraw with a record shown, 500 elements, zoom 1: " << shownMs << " ms (median of " << kRuns
         << "; target 16 ms)" << Qt::endl;

@@ -24,6 +24,7 @@
 #include "books/book_summary.h"
 #include "canvas/canvas_page.h"
 #include "canvas_editor.h"
+#include "canvas_view.h"
 #include "designer_command_looks.h"
 #include "document/units.h"
 #include "element_commands.h"
@@ -76,12 +77,13 @@ void MainWindow::buildCanvas() {
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Lb_Ombra"), this);
     area_->corner()->setEnabled(false);
     setCentralWidget(area_);
+    canvas_ = std::make_unique<CanvasView>(*area_);
     connect(area_, &PageArea::scrolled, this, &MainWindow::applyScroll);
     connect(area_, &PageArea::resized, this, &MainWindow::redraw);
     area_->showBars(false, false);
     editor_ = new CanvasEditor(
-        area_->picture(), area_, session_.history(), drawn_, language_.table,
-        {[this] { return layout_.scale; }, [this] { redraw(); },
+        area_->picture(), area_, session_.history(), canvas_->drawn(), language_.table,
+        {[this] { return canvas_->layout().scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
         this);
     connect(&session_.history(), &DocumentHistory::changed, this, &MainWindow::redraw);
@@ -91,8 +93,8 @@ void MainWindow::buildCommands() {
     const DesignerView view{this,
                             area_,
                             area_->picture(),
-                            &shown_,
-                            &layout_,
+                            &canvas_->measured(),
+                            &canvas_->layout(),
                             [this] { return newElementPlace(); },
                             [this] { editor_->clearSelection(); },
                             [this] {
@@ -179,8 +181,8 @@ void MainWindow::enableCommands() {
     state.canRedo = session_.history().canRedo();
     state.elementCopied = session_.copiedElement().has_value();
     state.pictureCopied = pictureOnClipboard();
-    state.canZoomIn = zoom_.canZoomIn();
-    state.canZoomOut = zoom_.canZoomOut();
+    state.canZoomIn = canvas_->zoom().canZoomIn();
+    state.canZoomOut = canvas_->zoom().canZoomOut();
     const bool showing = showsRunLabel();
     state.earlierRecord = showing && shownLabel_.current() > 1;
     state.laterRecord = showing && shownLabel_.current() < shownLabel_.labels();
@@ -190,7 +192,7 @@ void MainWindow::enableCommands() {
     }
     // The filter follows the label's book, also through undo and redo; the grid the view.
     actions_.setChecked(Command::Filter, state.labelLoaded && state.bookBound && isSet(document.bookLink.filterActive));
-    actions_.setChecked(Command::Grid, gridVisible_);
+    actions_.setChecked(Command::Grid, canvas_->gridVisible());
     actions_.setChecked(Command::ShowRecords, state.labelLoaded && state.bookBound && recordsShown_);
 }
 
@@ -275,11 +277,11 @@ bool MainWindow::run(Command command) {
             redraw();
             break;
         case Command::ZoomIn:
-            zoom_.zoomIn();
+            canvas_->zoom().zoomIn();
             redraw();
             break;
         case Command::ZoomOut:
-            zoom_.zoomOut();
+            canvas_->zoom().zoomOut();
             redraw();
             break;
         case Command::ShowRecords:
@@ -312,7 +314,7 @@ bool MainWindow::run(Command command) {
             printing_->showMargins();
             break;
         case Command::Grid:
-            gridVisible_ = !gridVisible_;
+            canvas_->setGridVisible(!canvas_->gridVisible());
             redraw();
             break;
         case Command::Language:
@@ -361,45 +363,21 @@ void MainWindow::redraw() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-
-    shown_ = session_.document();
-    layout_ = canvasLayout(area_->metrics(), shown_, zoom_.factor());
-    const LabelEdge labelEdge = firstLabelEdge(shown_, layout_);
-    measureCanvasElements(shown_, *area_, zoom_.factor(), {}, labelEdge);
-    CanvasView view{gridVisible_, {}};
+    canvas_->measure(session_.document());
+    QVector<ElementValues> values;
     if (showsRunLabel()) {
-        shownLabel_.follow(session_.document(), *countedSelection_, layout_,
+        shownLabel_.follow(session_.document(), *countedSelection_, canvas_->layout(),
                            language_.table.message(msg::counterOfEnd));
         if (requestedLabel_) shownLabel_.show(*std::exchange(requestedLabel_, std::nullopt));
-        view.values = shownLabel_.values();
+        values = shownLabel_.values();
     } else {
         requestedLabel_.reset();
     }
     enableCommands();
     showRecordNames();
-    // What the canvas draws and finds elements by; the label and its saves keep the stored texts.
-    drawn_ = shown_;
-    if (!view.values.isEmpty()) {
-        measureCanvasElements(drawn_, *area_, zoom_.factor(), view.values, labelEdge);
-    } else if (boundCaptions_ != ColumnCaptions{}) {
-        nameFieldsByCaption(drawn_, boundCaptions_);
-        measureCanvasElements(drawn_, *area_, zoom_.factor(), {}, labelEdge);
-    }
-    const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(*area_))),
-                       qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(*area_))));
-    // Drawn at the screen's own pixel density, shown at its logical size.
-    const double pixelRatio = devicePixelRatioF();
-    page_ = QImage(pixels * pixelRatio, QImage::Format_RGB32);
-    if (page_.isNull()) page_ = QImage(1, 1, QImage::Format_RGB32);
-    page_.setDevicePixelRatio(page_.width() > 1 ? pixelRatio : 1.0);
-    page_.setDotsPerMeterX(qRound(area_->logicalDpiX() / 0.0254));
-    page_.setDotsPerMeterY(qRound(area_->logicalDpiY() / 0.0254));
-    {
-        QPainter painter(&page_);
-        drawCanvasPage(painter, drawn_, layout_, view, barcode_);
-    }
-    area_->showPicture(page_);
-    area_->showBars(layout_.horizontalBar, layout_.verticalBar);
+    canvas_->draw(values, boundCaptions_);
+    area_->showPicture(canvas_->picture());
+    area_->showBars(canvas_->layout().horizontalBar, canvas_->layout().verticalBar);
     applyScroll();
     editor_->redrawn();
     QApplication::restoreOverrideCursor();
@@ -427,7 +405,8 @@ void MainWindow::showRecordNames() {
 }
 
 void MainWindow::applyScroll() {
-    area_->place(layout_.picture.topLeft() + QPointF(kPictureShiftTwips, kPictureShiftTwips), layout_.scrollReach);
+    const CanvasLayout& layout = canvas_->layout();
+    area_->place(layout.picture.topLeft() + QPointF(kPictureShiftTwips, kPictureShiftTwips), layout.scrollReach);
 }
 
 bool MainWindow::openLabel(const QString& path) {
@@ -443,7 +422,8 @@ bool MainWindow::handingOff() const {
 }
 
 QPointF MainWindow::newElementPlace() {
-    return insertionPlace(session_.document(), layout_.scale.unitsPerMm, std::exchange(pointedAt_, std::nullopt));
+    return insertionPlace(session_.document(), canvas_->layout().scale.unitsPerMm,
+                          std::exchange(pointedAt_, std::nullopt));
 }
 
 void MainWindow::showHelp() {

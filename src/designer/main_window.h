@@ -13,11 +13,10 @@
 #include "canvas/designer_commands.h"
 #include "canvas/label_session.h"
 #include "canvas/shown_run_label.h"
+#include "canvas_view.h"
 #include "designer_command_looks.h"
 #include "document/label_document.h"
 #include "language_command.h"
-#include "printing/page_fit.h"
-#include "rendering/barcode_component.h"
 #include "settings/program_directory.h"
 
 class QLabel;
@@ -68,17 +67,17 @@ public:
 
     const LabelDocument& document() const { return session_.document(); }
     // The label as the canvas shows it: the texts measured at its zoom, as label files keep them.
-    const LabelDocument& shownDocument() const { return shown_; }
+    const LabelDocument& shownDocument() const { return canvas_->measured(); }
     // The label as the canvas draws it and finds its elements: book fields
     // named by the bound book's captions, measured so.
-    const LabelDocument& drawnDocument() const { return drawn_; }
+    const LabelDocument& drawnDocument() const { return canvas_->drawn(); }
     DocumentHistory& history() { return session_.history(); }
     const QString& currentLabelFile() const { return session_.file(); }
-    const CanvasLayout& canvas() const { return layout_; }
-    double zoomFactor() const { return zoom_.factor(); }
-    bool gridVisible() const { return gridVisible_; }
+    const CanvasLayout& canvas() const { return canvas_->layout(); }
+    double zoomFactor() const { return canvas_->zoom().factor(); }
+    bool gridVisible() const { return canvas_->gridVisible(); }
     // The page picture as last drawn.
-    const QImage& pagePicture() const { return page_; }
+    const QImage& pagePicture() const { return canvas_->picture(); }
     CanvasEditor& editor() { return *editor_; }
 
 protected:
@@ -119,9 +118,6 @@ private:
     ProgramDirectory directory_;
     LanguageSession& language_;
     LabelSession session_;
-    // Measured at every redraw from the session's document.
-    LabelDocument shown_;
-    LabelDocument drawn_;
     // The bound book's captions, read with its summary.
     ColumnCaptions boundCaptions_;
     bool recordsShown_ = false;
@@ -132,11 +128,6 @@ private:
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.
     std::optional<QPointF> pointedAt_;
-    ZoomLevel zoom_;
-    bool gridVisible_ = false;
-    CanvasLayout layout_;
-    QImage page_;
-    BarcodeComponent barcode_;
 
     std::unique_ptr<LabelFileCommands> files_;
     std::unique_ptr<ElementCommands> elements_;
@@ -152,6 +143,7 @@ private:
     // The selection the status bar last counted.
     std::optional<AddressBookSelection> countedSelection_;
     PageArea* area_;
+    std::unique_ptr<CanvasView> canvas_;
     CanvasEditor* editor_;
 };
 

@@ -13,6 +13,7 @@
 #include "canvas/designer_commands.h"
 #include "canvas/document_history.h"
 #include "canvas/insertion.h"
+#include "canvas/measure_cache.h"
 #include "canvas/picture_element.h"
 #include "document/label_file.h"
 #include "document/units.h"
@@ -47,7 +48,7 @@ QImage canvasPicture(const LabelDocument& document, const CanvasLayout& layout, 
     picture.fill(Qt::gray);
     QPainter painter(&picture);
     BarcodeComponent barcode;
-    drawCanvasPage(painter, document, layout, CanvasView{grid, {}}, barcode);
+    drawCanvasPage(painter, document, layout, CanvasExtras{grid, {}}, barcode);
     return picture;
 }
 
@@ -162,6 +163,43 @@ TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
     EXPECT_EQ(counters.elements[1].extentWidth, texts.elements[1].extentWidth);
     const CanvasLayout a4 = canvasLayout(window12000(), counters, 1.0);
     EXPECT_EQ(canvasPicture(counters, a4), canvasPicture(texts, a4));
+}
+
+// The measures kept between redraws are the measures a redraw makes: after
+// no change, an edited text, a deleted element, another zoom and another edge.
+TEST(MeasureCache, GivesWhatMeasuringGives) {
+    struct Case {
+        const char* name;
+        std::function<void(LabelDocument&)> change;
+        double zoom;
+        double edge;
+    };
+    const Case cases[] = {
+        {"unchanged", [](LabelDocument&) {}, 1.0, 5000},
+        {"a text edited", [](LabelDocument& d) { d.elements[1].text = QStringLiteral("Prezzo € 50,00"); }, 1.0, 5000},
+        {"a font made larger", [](LabelDocument& d) { d.elements[1].fontSize *= 2; }, 1.0, 5000},
+        {"an element deleted",
+         [](LabelDocument& d) {
+             d.elements[1].deleted = -1;
+             d.compactDeletedElements();
+         },
+         1.0, 5000},
+        {"another zoom", [](LabelDocument&) {}, 1.8, 5000},
+        {"a narrower edge", [](LabelDocument&) {}, 1.0, 400},
+    };
+    QImage probe(1, 1, QImage::Format_RGB32);
+    for (const Case& c : cases) {
+        MeasureCache cache;
+        LabelDocument document = sampleDocument();
+        LabelDocument first = document;
+        cache.measure(first, probe, 1.0, {5000, 30});
+        c.change(document);
+        LabelDocument cached = document;
+        cache.measure(cached, probe, c.zoom, {c.edge, 30});
+        LabelDocument fresh = document;
+        measureCanvasElements(fresh, probe, c.zoom, {}, {c.edge, 30});
+        EXPECT_EQ(cached.elements, fresh.elements) << c.name;
+    }
 }
 
 // A text that shrinks to fit ends, at every zoom, as on paper: within the label,

@@ -170,7 +170,7 @@ void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions
 }
 
 void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
-                    const CanvasView& view, BarcodeComponent& barcode) {
+                    const CanvasExtras& view, BarcodeComponent& barcode) {
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
     const QSizeF picture = layout.picture.size();
     surface.fillRectangle(QRectF(QPointF(), picture), Qt::white);

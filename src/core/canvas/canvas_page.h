@@ -15,7 +15,7 @@ class QPaintDevice;
 namespace vorendo {
 
 // What the canvas shows besides the document.
-struct CanvasView {
+struct CanvasExtras {
     bool grid = false;
     // A label of the run shown: each element's values, by its index; empty: the stored texts.
     QVector<ElementValues> values;
@@ -49,7 +49,7 @@ void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions
 // border, the tractor holes, then the elements in order with their stored
 // texts; a CD label's hole stays white over every element.
 void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
-                    const CanvasView& view, BarcodeComponent& barcode);
+                    const CanvasExtras& view, BarcodeComponent& barcode);
 
 // The extent a text kind takes on the canvas at zoom 1 (canvas units), turned
 // with it, measured on a surface like device.

@@ -1,0 +1,39 @@
+#include "canvas_view.h"
+
+#include <QPainter>
+
+#include "canvas/canvas_page.h"
+#include "document/units.h"
+#include "page_area.h"
+
+namespace vorendo {
+
+void CanvasView::measure(const LabelDocument& document) {
+    measured_ = document;
+    layout_ = canvasLayout(area_.metrics(), measured_, zoom_.factor());
+    edge_ = firstLabelEdge(measured_, layout_);
+    measures_.measure(measured_, area_, zoom_.factor(), edge_);
+}
+
+void CanvasView::draw(const QVector<ElementValues>& values, const ColumnCaptions& captions) {
+    drawn_ = measured_;
+    if (!values.isEmpty()) {
+        measureCanvasElements(drawn_, area_, zoom_.factor(), values, edge_);
+    } else if (captions != ColumnCaptions{}) {
+        nameFieldsByCaption(drawn_, captions);
+        measureCanvasElements(drawn_, area_, zoom_.factor(), {}, edge_);
+    }
+    const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(area_))),
+                       qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(area_))));
+    // Drawn at the screen's own pixel density, shown at its logical size.
+    const double pixelRatio = area_.devicePixelRatioF();
+    page_ = QImage(pixels * pixelRatio, QImage::Format_RGB32);
+    if (page_.isNull()) page_ = QImage(1, 1, QImage::Format_RGB32);
+    page_.setDevicePixelRatio(page_.width() > 1 ? pixelRatio : 1.0);
+    page_.setDotsPerMeterX(qRound(area_.logicalDpiX() / 0.0254));
+    page_.setDotsPerMeterY(qRound(area_.logicalDpiY() / 0.0254));
+    QPainter painter(&page_);
+    drawCanvasPage(painter, drawn_, layout_, CanvasExtras{grid_, values}, barcode_);
+}
+
+}  // namespace vorendo
