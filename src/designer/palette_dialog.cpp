@@ -16,7 +16,7 @@ namespace {
 // The colour dialog's basic colours, in its columns of six.
 constexpr int kColours = 48;
 constexpr int kRows = 6;
-constexpr int kSwatchSide = 24;
+constexpr int kSwatchSide = 30;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ PaletteDialog::PaletteDialog(QColor current, QWidget* parent) : QDialog(parent),
     setWindowTitle(QCoreApplication::translate("QColorDialog", "Select Color"));
     auto* caption = new QLabel(QCoreApplication::translate("QColorDialog", "&Basic colors"), this);
     auto* grid = new QGridLayout;
-    grid->setSpacing(4);
+    grid->setSpacing(6);
     swatches_ = new QButtonGroup(this);
     for (int i = 0; i < kColours; ++i) {
         const QColor colour = QColorDialog::standardColor(i);
