@@ -1,0 +1,292 @@
+// A label's address book in the designer: binding it, its status, its captions, its records on the canvas.
+#include <QtTest>
+
+#include "designer_fixture.h"
+
+using namespace vorendo;
+
+class TestDesignerBooks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // "Database" binds the chosen book to the label as one step: the book's field and filter
+    // commands follow it, also through undo.
+    void bindingABookIsOneStep() {
+        Designer d;
+        d.newLabel();
+        QVERIFY(!createBookTemplate(d.directory.database() + QStringLiteral("/rubrica.xdb")));
+        QVERIFY(QFile::copy(d.directory.database() + QStringLiteral("/rubrica.xdb"),
+                            d.directory.database() + QStringLiteral("/Clienti.mdb")));
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        QCOMPARE(d.window->document().bookLink.bookName, QStringLiteral("Clienti.mdb"));
+        QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        QVERIFY(d.button("Filtro")->isEnabled());
+        QVERIFY(d.window->history().isModified());
+
+        // The filter is switched on through its dialog, then off, a step each; a cancelled
+        // dialog switches it on with the selection stored before.
+        // The book is empty: nothing is selected, so the dialog refuses, and is cancelled.
+        QString refused;
+        whenModal<FilterDialog>([&refused](FilterDialog* dialog) {
+            control<QComboBox>(dialog, "cmbOrdinamento", 1)->setCurrentText(QStringLiteral("Campo02"));
+            readMessage(refused);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+            dialog->reject();
+        });
+        d.button("Filtro")->trigger();
+        QCOMPARE(refused, QStringLiteral("Errore! Nessun record selezionato."));
+        QVERIFY(isSet(d.window->document().bookLink.filterActive));
+        QVERIFY(d.window->document().bookLink.selectionSql.trimmed().isEmpty());
+        QVERIFY(d.window->document().orders[0].fieldName.isEmpty());
+        QVERIFY(d.button("Filtro")->isChecked());
+        d.item("Menu_Database_Filtro")->trigger();
+        QVERIFY(!isSet(d.window->document().bookLink.filterActive));
+        QVERIFY(!d.button("Filtro")->isChecked());
+
+        for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
+        QVERIFY(d.window->document().bookLink.bookName.isEmpty());
+        QVERIFY(!d.item("Menu_Inserisci_Rubrica")->isEnabled());
+        QVERIFY(!d.button("Filtro")->isEnabled());
+    }
+
+    // The status bar names the bound book, its filter and how many records the
+    // selection holds of the book's, grouped by the locale, through undo too.
+    void theBoundBookIsInTheStatusBar() {
+        Designer d;
+        d.newLabel();
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRubrica"));
+        QVERIFY(status->text().isEmpty());
+        const QString book = d.directory.database() + QStringLiteral("/Clienti.mdb");
+        QVERIFY(!createBookTemplate(book));
+        {
+            BookConnection connection;
+            QVERIFY(connection.open(book));
+            BookAppender appender(connection);
+            for (int i = 0; i < 1500; ++i) appender.append({i < 500 ? QStringLiteral("A") : QStringLiteral("B")});
+            appender.finish();
+        }
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        const QLocale locale;
+        const QString dash = QStringLiteral(" \u2014 ");
+        QCOMPARE(status->text(),
+                 QStringLiteral("Clienti.mdb") + dash + QStringLiteral("Filtro spento") + dash +
+                     QStringLiteral("%1 di %2 record").arg(locale.toString(1500), locale.toString(1500)));
+        d.window->history().edit(QStringLiteral("Filtro"), [](LabelDocument& document) {
+            document.bookLink.filterActive = storedFlag(true);
+            document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 = 'A'");
+        });
+        QCOMPARE(status->text(),
+                 QStringLiteral("Clienti.mdb") + dash + QStringLiteral("Filtro attivo") + dash +
+                     QStringLiteral("%1 di %2 record").arg(locale.toString(500), locale.toString(1500)));
+        QVERIFY(d.window->run(Command::Undo));
+        QVERIFY(status->text().contains(QStringLiteral("Filtro spento")));
+        QVERIFY(d.window->run(Command::Undo));
+        QVERIFY(status->text().isEmpty());
+    }
+
+    // With captions in the bound book the field chooser offers "Città — Ancona" and the
+    // canvas names the field so, while the label stores the column's name and the
+    // extents it always had.
+    void fieldsGoByTheBooksCaptions() {
+        Designer d;
+        d.newLabel();
+        const QString book = d.book({{"Rossi", "Ancona"}});
+        BookConnection connection;
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        QStringList offered;
+        confirmDialog<TextDialog>([&offered](TextDialog* dialog) {
+            auto* field = control<QComboBox>(dialog, "cmbCampo");
+            for (int i = 0; i < 3; ++i) offered << field->itemText(i);
+            field->setCurrentIndex(1);
+        });
+        d.item("Menu_Inserisci_Rubrica")->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Campo01 \u2014 Rossi"), QStringLiteral("Campo02 \u2014 Ancona"),
+                                       QStringLiteral("Campo03")}));
+        const QString plain = d.directory.label() + QStringLiteral("/plain.lbl");
+        QVERIFY(d.window->saveLabel(plain));
+        QCOMPARE(d.window->drawnDocument().elements[1].text, QStringLiteral("Campo02"));
+
+        QVERIFY(connection.open(book));
+        ColumnCaptions captions;
+        captions[1] = QStringLiteral("Città");
+        QVERIFY(!writeColumnCaptions(connection, captions));
+        connection.close();
+        // The captions are read again when the book is bound again.
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        offered.clear();
+        whenModal<TextDialog>([&offered](TextDialog* dialog) {
+            offered << control<QComboBox>(dialog, "cmbCampo")->itemText(1);
+            dialog->reject();
+        });
+        d.item("Menu_Inserisci_Rubrica")->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("Città \u2014 Ancona")});
+        const LabelElement& drawn = d.window->drawnDocument().elements[1];
+        QCOMPARE(drawn.text, QStringLiteral("Città"));
+        QVERIFY(drawn.extentWidth != d.window->shownDocument().elements[1].extentWidth);
+        // The canvas names a field by the column a run prints it from, its stored name.
+        d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
+            LabelElement other = document.elements[1];
+            other.text = QStringLiteral("campo02");
+            other.mode = 0;
+            document.appendElement(other);
+        });
+        QCOMPARE(d.window->drawnDocument().elements[2].text, QStringLiteral("Città"));
+        QVERIFY(d.window->run(Command::Undo));
+        const QString captioned = d.directory.label() + QStringLiteral("/captioned.lbl");
+        QVERIFY(d.window->saveLabel(captioned));
+        QFile before(plain);
+        QFile after(captioned);
+        QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before.readAll());
+    }
+
+    // "Show records" shows the shipped sample's labels as the run prints them, one at a
+    // time, named in the tool bar and the status bar; the label keeps its stored texts,
+    // the choice is remembered, and without a book there is nothing to show.
+    void theCanvasShowsTheRunsRecords() {
+        Designer d;
+        for (const char* file : {"/LABEL/Esempio.lbl", "/DATABASE/Esempio.mdb"}) {
+            QVERIFY(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR) + QLatin1String(file),
+                                d.directory.path() + QLatin1String(file)));
+        }
+        QVERIFY(d.window->openLabel(d.directory.label() + QStringLiteral("/Esempio.lbl")));
+        const QByteArray stored = d.savedBytes("stored.lbl");
+        BookConnection book;
+        QVERIFY(book.open(d.directory.database() + QStringLiteral("/Esempio.mdb"), BookAccess::ReadOnly));
+        QueryResult expected;
+        QVERIFY(!book.query(d.window->document().bookLink.selectionSql.trimmed(), expected));
+        book.close();
+        const auto recordOf = [&expected](int row) {
+            const QVector<QVariant>& r = expected.rows[row];
+            return r[0].toString() + QStringLiteral(", ") + r[2].toString() + QStringLiteral(", ") + r[1].toString();
+        };
+        const QString count = QLocale().toString(expected.rowCount());
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        auto* number = d.window->findChild<QLabel*>(QStringLiteral("lblNumeroRecord"));
+        QVERIFY(status->text().isEmpty());
+        QVERIFY(d.item("Menu_Visualizza_Record")->isEnabled());
+        QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
+        const float placeholderWidth = d.window->drawnDocument().elements[2].extentWidth;
+
+        d.button("MostraRecord")->trigger();
+        QVERIFY(d.button("MostraRecord")->isChecked());
+        QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
+        QCOMPARE(status->text(), QStringLiteral("Record 1 di ") + count + QStringLiteral(" \u2014 ") + recordOf(0));
+        // The boxes follow the values shown: the name is measured, not "Campo01".
+        QVERIFY(d.window->drawnDocument().elements[2].extentWidth != placeholderWidth);
+        QVERIFY(!d.item("Menu_Visualizza_PrimoRecord")->isEnabled());
+        QTest::keyClick(d.window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(status->text(), QStringLiteral("Record 2 di ") + count + QStringLiteral(" \u2014 ") + recordOf(1));
+        QVERIFY(d.item("Menu_Visualizza_PrimoRecord")->isEnabled());
+        d.item("Menu_Visualizza_UltimoRecord")->trigger();
+        QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
+        QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
+        // An edit keeps the label shown; nothing of the record goes into the label.
+        d.window->history().edit(QStringLiteral("Sposta"),
+                                 [](LabelDocument& document) { document.elements[3].left += 100; });
+        QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.savedBytes("shown.lbl"), stored);
+        QTest::keyClick(d.window.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
+
+        // Remembered: the next designer starts with records shown.
+        MainWindow next(d.directory, d.language);
+        QVERIFY(next.openLabel(d.directory.label() + QStringLiteral("/Esempio.lbl")));
+        QVERIFY(
+            next.findChild<QLabel*>(QStringLiteral("lblRecord"))->text().startsWith(QStringLiteral("Record 1 di ")));
+
+        // Without a book the command rests and the canvas shows the stored texts.
+        d.window->history().edit(QStringLiteral("Rubrica"),
+                                 [](LabelDocument& document) { document.bookLink.bookName.clear(); });
+        QVERIFY(!d.item("Menu_Visualizza_Record")->isEnabled());
+        QVERIFY(!d.button("MostraRecord")->isChecked());
+        QVERIFY(status->text().isEmpty());
+        QCOMPARE(d.window->drawnDocument().elements[2].extentWidth, placeholderWidth);
+    }
+
+    // The bound book is corrected while the canvas shows its records: the record editor
+    // edits, adds and deletes records without a "database is locked", and the canvas and
+    // the status bar follow what it did, fields and texts that name columns alike.
+    void theBoundBookIsCorrectedWhileItsRecordsAreShown() {
+        Designer d;
+        d.newLabel();
+        d.book({{"Rossi", "Ancona"}});
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
+            LabelElement field;
+            field.kind = QStringLiteral("RUB");
+            field.text = QStringLiteral("Campo01");
+            field.fontName = QStringLiteral("Arial");
+            field.fontSize = 10;
+            field.left = field.top = 800;
+            document.appendElement(field);
+            // A text naming a column shows its record's value too.
+            LabelElement text = field;
+            text.kind = QStringLiteral("TXT");
+            text.text = QStringLiteral("Spett.le ${campo02}");
+            text.top = 1200;
+            document.appendElement(text);
+        });
+        if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();
+        auto* record = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        auto* book = d.window->findChild<QLabel*>(QStringLiteral("lblRubrica"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 1 \u2014 Rossi, Spett.le Ancona"));
+
+        // Questions are answered yes; anything else said is a fault.
+        QString said;
+        const auto answers = everyModal<QMessageBox>([&said](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+                return;
+            }
+            said += box->text();
+            box->accept();
+        });
+        const auto enter = [](RecordEditor* editor, const char* button, const char* value) {
+            QTest::mouseClick(control<QPushButton>(editor, button), Qt::LeftButton);
+            control<QLineEdit>(editor, "txtField", 1)->setText(QString::fromLatin1(value));
+            QTest::mouseClick(control<QPushButton>(editor, "cmdOk"), Qt::LeftButton);
+        };
+        whenModal<BookChooser>([&enter](BookChooser* chooser) {
+            whenModal<RecordEditor>([&enter](RecordEditor* editor) {
+                enter(editor, "cmdModifica", "Bianchi");
+                enter(editor, "cmdNuovo", "Verdi");
+                enter(editor, "cmdNuovo", "Neri");
+                QTest::mouseClick(control<QPushButton>(editor, "cmdElimina"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(editor, "cmdEsci"), Qt::LeftButton);
+            });
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdConferma"), Qt::LeftButton);
+            chooser->reject();
+        });
+        d.button("Database")->trigger();
+        QCOMPARE(said, QString());
+        BookConnection connection;
+        QVERIFY(connection.open(d.directory.database() + QStringLiteral("/Clienti.mdb")));
+        QueryResult names;
+        QVERIFY(!connection.query(QStringLiteral("SELECT Campo01 FROM rubrica ORDER BY ID"), names));
+        QCOMPARE(names.rowCount(), 2);
+        QCOMPARE(names.rows[0][0].toString(), QStringLiteral("Bianchi"));
+        QCOMPARE(names.rows[1][0].toString(), QStringLiteral("Verdi"));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Bianchi, Spett.le Ancona"));
+        QVERIFY(book->text().endsWith(QStringLiteral("2 di 2 record")));
+    }
+};
+
+QTEST_MAIN(TestDesignerBooks)
+#include "designer_books_test.moc"

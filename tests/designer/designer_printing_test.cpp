@@ -1,0 +1,271 @@
+// The designer's printing: where the run starts, the hand-off to the print program, the margins, the check.
+#include <QtTest>
+
+#include "designer_fixture.h"
+
+using namespace vorendo;
+
+class TestDesignerPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Slot 4 of three columns is column 1, row 2; 2.9 counts 2; abc becomes 0 when left;
+    // each opening starts at slot 1; cancelling clears the column and row.
+    void choosingWhereThePrintStarts() {
+        const LabelDocument document = a4Sheet3x8();
+        const LanguageTable table;
+        PrintStart start;
+        {
+            PrintStartDialog dialog(document, start, table);
+            dialog.show();
+            auto* sheet = dialog.findChild<SheetPreviewView*>(QStringLiteral("pctPage"));
+            QCOMPARE(sheet->markedLabel(), 0);
+            const QRectF slot = sheet->layout().labels[3].translated(sheet->layout().page.topLeft());
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, (slot.center() / twipsPerPixelX(*sheet)).toPoint());
+            QCOMPARE(sheet->markedLabel(), 3);
+            control<QRadioButton>(&dialog, "optEtichette")->setChecked(true);
+            control<QLineEdit>(&dialog, "txtNumToPrint")->setText(QStringLiteral("2.9"));
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        }
+        QCOMPARE(start.position, qint16(4));
+        QCOMPARE(start.column, qint16(1));
+        QCOMPARE(start.row, qint16(2));
+        QCOMPARE(start.countIsLabels, qint16(-1));
+        QCOMPARE(start.printCount, qint16(2));
+
+        PrintStartDialog again(document, start, table);
+        again.show();
+        QCOMPARE(start.position, qint16(1));
+        QCOMPARE(again.findChild<SheetPreviewView*>(QStringLiteral("pctPage"))->markedLabel(), 0);
+        auto* count = control<QLineEdit>(&again, "txtNumToPrint");
+        count->setText(QStringLiteral("abc"));
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(count, &leaving);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QTest::mouseClick(control<QPushButton>(&again, "cmdAnnulla"), Qt::LeftButton);
+        QCOMPARE(start.column, qint16(0));
+        QCOMPARE(start.row, qint16(0));
+        QCOMPARE(start.position, qint16(1));
+
+        // Labels per record: a number, or a column of the bound book, kept for the next run.
+        const QStringList columns{"Codice", "Descrizione", "Prezzo", "Quantità — 12"};
+        const auto choose = [&](const std::function<void(PrintStartDialog&)>& set, const QStringList& offered) {
+            PrintStartDialog dialog(document, start, table);
+            dialog.offerColumns(offered);
+            dialog.show();
+            set(dialog);
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+        };
+        QCOMPARE(start.perRecord, LabelsPerRecord{});
+        choose([](PrintStartDialog& dialog) { control<QSpinBox>(&dialog, "spnNumeroPerRecord")->setValue(3); }, {});
+        QCOMPARE(start.perRecord, (LabelsPerRecord{3, QString()}));
+        choose(
+            [](PrintStartDialog& dialog) {
+                auto* box = control<QComboBox>(&dialog, "cboColonnaPerRecord");
+                QCOMPARE(box->itemText(3), QStringLiteral("Quantità — 12"));
+                QCOMPARE(control<QSpinBox>(&dialog, "spnNumeroPerRecord")->value(), 3);
+                QTest::mouseClick(control<QRadioButton>(&dialog, "optColonnaPerRecord"), Qt::LeftButton);
+                box->setCurrentIndex(3);
+            },
+            columns);
+        QCOMPARE(start.perRecord, (LabelsPerRecord{1, QStringLiteral("Campo04")}));
+        choose(
+            [](PrintStartDialog& dialog) {
+                QVERIFY(control<QRadioButton>(&dialog, "optColonnaPerRecord")->isChecked());
+                QCOMPARE(control<QComboBox>(&dialog, "cboColonnaPerRecord")->currentIndex(), 3);
+            },
+            columns);
+        QCOMPARE(start.perRecord.column, QStringLiteral("Campo04"));
+        // A label without a book has no columns to take the number from.
+        choose(
+            [](PrintStartDialog& dialog) {
+                QVERIFY(!control<QRadioButton>(&dialog, "optColonnaPerRecord")->isEnabled());
+                QVERIFY(control<QRadioButton>(&dialog, "optNumeroPerRecord")->isChecked());
+            },
+            {});
+        QCOMPARE(start.perRecord, (LabelsPerRecord{1, QString()}));
+    }
+
+    // "Anteprima" writes the label and the job, reports a print program that cannot be
+    // started, and the designer stays with its unsaved label still modified.
+    void handingOffWithoutThePrintProgram() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("text"), [](LabelDocument& document) {
+            document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("a")));
+        });
+        const QString reported = handOffReport(d, "Anteprima");
+        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile avviare il programma di stampa")),
+                 qPrintable(reported));
+        QVERIFY(d.window->isVisible());
+        QVERIFY(d.window->history().isModified());
+        QByteArray job;
+        QVERIFY(!readFileBytes(d.directory.handOffJob(), job));
+        QCOMPARE(job.size(), 72);
+        PrintJob read;
+        QVERIFY(!readPrintJobBytes(job, read));
+        QCOMPARE(read.mode(), PrintMode::Preview);
+        QCOMPARE(read.startPosition, qint16(1));
+        LabelDocument handedOff;
+        QVERIFY(!readLabelFile(d.directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
+        QCOMPARE(handedOff.nObj, qint16(1));
+    }
+
+    // Asked for 40 labels, a counter that ends at 30 prints 30: the person is told how many
+    // and why before anything is handed off, and may go back or go on.
+    void aShortRunIsToldBeforeTheHandOff() {
+        Designer d;
+        d.newLabel();
+        d.window->history().edit(QStringLiteral("counter"), [](LabelDocument& document) {
+            LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
+            counter.startValue = QStringLiteral("1");
+            counter.endValue = QStringLiteral("30");
+            counter.step = 1;
+            document.appendElement(counter);
+        });
+        const auto askForForty = [&](QMessageBox::StandardButton answerGiven) {
+            whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+                control<QRadioButton>(dialog, "optEtichette")->setChecked(true);
+                control<QLineEdit>(dialog, "txtNumToPrint")->setText(QStringLiteral("40"));
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
+            QString told;
+            readMessage(told, answerGiven);
+            QString reported;
+            if (answerGiven == QMessageBox::Ok) {
+                // The print program is not beside the test: the hand-off is reported after the answer.
+                whenModal<QMessageBox>([&](QMessageBox* box) {
+                    if (box->text() == told) return;
+                    reported = box->text();
+                    box->accept();
+                });
+            }
+            d.button("Stampa")->trigger();
+            return std::pair{told, reported};
+        };
+        const auto [told, none] = askForForty(QMessageBox::Cancel);
+        QCOMPARE(told, QStringLiteral("Saranno stampate 30 etichette delle 40 richieste: i valori da 1 finiscono a 30 "
+                                      "(valore finale 30)\nStampare comunque?"));
+        QVERIFY(!QFile::exists(d.directory.handOffJob()));
+        const auto [again, reported] = askForForty(QMessageBox::Ok);
+        QCOMPARE(again, told);
+        QVERIFY(QFile::exists(d.directory.handOffJob()));
+    }
+
+    // The designer's margins: the registration sheet takes the typed offsets and hands off a
+    // label without elements in mode 2; the confirmed offsets are one step to undo.
+    void marginsAndTheRegistrationSheet() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        whenModal<MarginsDialog>([](MarginsDialog* dialog) {
+            control<QLineEdit>(dialog, "txtMargineTop")->setText(QStringLiteral("1.5"));
+            answer(QMessageBox::Ok);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdRegistroFoglio"), Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            control<QLineEdit>(dialog, "txtMargineLeft")->setText(QStringLiteral("-2"));
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        d.button("Margini")->trigger();
+        PrintJob job;
+        QVERIFY(!readPrintJob(d.directory.handOffJob(), job));
+        QCOMPARE(job.mode(), PrintMode::RegistrationSheet);
+        QCOMPARE(job.offsets.topOffset, 1.5);
+        QCOMPARE(job.offsets.leftOffset, 0.0);
+        LabelDocument sheet;
+        QVERIFY(!readLabelFile(d.directory.handOffLabel(), sheet, LabelReaderMode::Designer));
+        QCOMPARE(sheet.nObj, qint16(0));
+        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().printOffsets.leftOffset, -2.0);
+        // The label keeps its offsets: a change is a step like any other.
+        QVERIFY(d.window->history().isModified());
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.window->document().printOffsets.leftOffset, 0.0);
+        QVERIFY(!d.window->history().isModified());
+    }
+
+    // A print program that stops unexpectedly is reported and the designer comes back.
+    void aCrashingPrintProgramIsReported() {
+        const QString program = fakePrintProgram("kill -SEGV $$");
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        const QString reported = handOffReport(d, "Stampa");
+        QFile::remove(program);
+        QCOMPARE(reported, QStringLiteral("Il programma di stampa si è interrotto"));
+        QVERIFY(d.window->isVisible());
+    }
+
+    // While the print program runs the designer is hidden and waits in its own
+    // event loop: a command that reaches it meanwhile is refused, not run
+    // inside the wait; once the program ends the window is back and takes commands.
+    void aCommandWhileThePrintProgramRunsIsRefused() {
+        const QString program = fakePrintProgram("sleep 1");
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        d.window->show();
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        d.button("Stampa")->trigger();
+        QVERIFY(d.window->handingOff());
+        QVERIFY(!d.window->isVisible());
+        const double zoom = d.window->zoomFactor();
+        QVERIFY(!d.window->run(Command::ZoomIn));
+        QCOMPARE(d.window->zoomFactor(), zoom);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.window->handingOff(), 10000);
+        QFile::remove(program);
+        QVERIFY(d.window->isVisible());
+        QVERIFY(d.window->run(Command::ZoomIn));
+        QVERIFY(d.window->zoomFactor() > zoom);
+    }
+
+    // A street field near the label's right edge: "Check labels" lists the records whose
+    // street does not fit and a line chosen shows its label; before a print the same list
+    // asks, and going back hands nothing off.
+    void theCheckListsWhatDoesNotFitAndShowsIt() {
+        Designer d;
+        d.newLabel();
+        d.book({{"Rossi", "Via Po 3"},
+                {"Rossi", "Corso Vittorio Emanuele 5"},
+                {"Rossi", "Via Roma 1"},
+                {"Rossi", "Piazza della Repubblica 12"}});
+        const double mm = d.window->canvas().scale.unitsPerMm;
+        d.window->history().edit(QStringLiteral("Rubrica"), [mm](LabelDocument& document) {
+            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            LabelElement street = textElement(QStringLiteral("RUB"), QStringLiteral("Campo02"));
+            street.rotation = 0;
+            street.fontSize = 10;
+            street.left = static_cast<float>(45 * mm);
+            street.top = static_cast<float>(10 * mm);
+            document.appendElement(street);
+        });
+        d.item("Menu_Visualizza_Controlla")->trigger();
+        auto* review = d.window->findChild<RunCheckDialog*>();
+        QVERIFY(review && review->isVisible());
+        auto* lines = control<QListWidget>(review, "lstProblemi");
+        QCOMPARE(lines->count(), 2);
+        QVERIFY(lines->item(0)->text().startsWith(QStringLiteral("Record 2, Campo02 'Corso Vittorio Emanuele 5': ")));
+        QVERIFY(lines->item(1)->text().startsWith(QStringLiteral("Record 4, Campo02 'Piazza della Repubblica 12': ")));
+        QCOMPARE(control<QLabel>(review, "lblEsito")->text(), QStringLiteral("Etichette controllate: 4. Problemi: 2"));
+        lines->setCurrentRow(1);
+        auto* status = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        QCOMPARE(status->text(), QStringLiteral("Record 4 di 4 \u2014 Piazza della Repubblica 12"));
+        QVERIFY(d.button("MostraRecord")->isChecked());
+        review->close();
+
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        int listed = 0;
+        whenModal<RunCheckDialog>([&listed](RunCheckDialog* dialog) {
+            listed = control<QListWidget>(dialog, "lstProblemi")->count();
+            QVERIFY(control<QPushButton>(dialog, "cmdProsegui")->isVisible());
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+        });
+        d.button("Anteprima")->trigger();
+        QCOMPARE(listed, 2);
+        QVERIFY(!QFile::exists(d.directory.handOffJob()));
+    }
+};
+
+QTEST_MAIN(TestDesignerPrinting)
+#include "designer_printing_test.moc"
