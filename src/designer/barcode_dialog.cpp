@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include "document/rgb_value.h"
+#include "document/symbology_traits.h"
 #include "element_look.h"
 #include "entry_box.h"
 #include "named_control.h"
@@ -35,27 +36,6 @@ public:
         input = input.toUpper();
         return Acceptable;
     }
-};
-
-struct SymbologyRow {
-    const char* caption;
-    BarcodeSymbology symbology;
-    int codeLength;
-    bool range;       // "Da", "A" and the kind of progression
-    bool checkDigit;  // the "CD" box, and the check digit computed
-};
-
-// Beyond any QR Code's capacity: the component says when a text does not fit.
-constexpr int kMatrixCodeLength = 4000;
-
-// In the order of the list.
-constexpr SymbologyRow kSymbologies[] = {
-    {"Code 128", BarcodeSymbology::Code128, 20, false, false},
-    {"Code 3 of 9", BarcodeSymbology::Code39, 20, true, false},
-    {"Ean 13", BarcodeSymbology::Ean13, 12, false, true},
-    {"Ean 8", BarcodeSymbology::Ean8, 7, false, true},
-    {"QR Code", BarcodeSymbology::QrCode, kMatrixCodeLength, false, false},
-    {"Data Matrix", BarcodeSymbology::DataMatrix, kMatrixCodeLength, false, false},
 };
 
 // In the order of the error-correction list.
@@ -111,11 +91,11 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book) {
     setObjectName(QStringLiteral("frmCodiceBarre"));
     setWindowTitle(QStringLiteral("Codice a Barre"));
-    if (record_.rotation == 3600) record_.rotation = 0;
+    record_.rotation = listedTurn(record_.rotation);
 
     auto* typeFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
     type_ = named(new QComboBox(typeFrame), "cmbTipoCodice");
-    for (const SymbologyRow& row : kSymbologies) type_->addItem(QString::fromLatin1(row.caption));
+    for (const SymbologyTraits& row : listedSymbologies()) type_->addItem(QString::fromLatin1(row.caption));
     type_->setCurrentIndex(-1);
     (new QVBoxLayout(typeFrame))->addWidget(type_);
 
@@ -226,7 +206,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     finish();
 
     for (int i = 0; i < type_->count(); ++i) {
-        if (kSymbologies[i].symbology == symbology_) type_->setCurrentIndex(i);
+        if (listedSymbologies()[i].symbology == symbology_) type_->setCurrentIndex(i);
     }
     readable_->setChecked(record_.showsDigits());
     code_->setText(record_.text);
@@ -244,7 +224,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
 
 void BarcodeDialog::enableControls() {
     const int i = type_->currentIndex();
-    const SymbologyRow* row = i < 0 ? nullptr : &kSymbologies[i];
+    const SymbologyTraits* row = i < 0 ? nullptr : &listedSymbologies()[i];
     const bool typed = fixedCode_->isChecked();
     const bool range = row && row->range && typed;
     code_->setEnabled(typed);
@@ -258,23 +238,24 @@ void BarcodeDialog::enableControls() {
         to_->clear();
     }
     // Typed EAN codes leave the check digit to be computed; a column may hold whole codes.
-    computeCheckDigit_->setEnabled(row && row->checkDigit && !typed);
-    if (row && row->checkDigit && typed) computeCheckDigit_->setChecked(true);
+    const bool checkDigit = row && row->digits > 0;
+    computeCheckDigit_->setEnabled(checkDigit && !typed);
+    if (checkDigit && typed) computeCheckDigit_->setChecked(true);
     applyCheckDigit();
     // Linear symbologies take capitals; a QR Code or Data Matrix any text.
     code_->setValidator(isMatrixSymbology(symbology_) ? nullptr : capitals_);
     // A matrix symbol has no line of digits under it.
     readable_->setEnabled(!isMatrixSymbology(symbology_));
     if (isMatrixSymbology(symbology_)) readable_->setChecked(false);
-    correctionCaption_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
-    correction_->setEnabled(symbology_ == BarcodeSymbology::QrCode);
+    correctionCaption_->setEnabled(symbologyTraits(symbology_).errorCorrection);
+    correction_->setEnabled(symbologyTraits(symbology_).errorCorrection);
     redrawSample();
 }
 
 void BarcodeDialog::changeType() {
     const int i = type_->currentIndex();
     if (i < 0) return;
-    const SymbologyRow& row = kSymbologies[i];
+    const SymbologyTraits& row = listedSymbologies()[i];
     checkDigit_->clear();
     from_->clear();
     to_->clear();
@@ -282,17 +263,18 @@ void BarcodeDialog::changeType() {
     readable_->setChecked(true);
     symbology_ = row.symbology;
     code_->setMaxLength(row.codeLength);
-    checkDigitCaption_->setEnabled(row.checkDigit);
-    checkDigit_->setEnabled(row.checkDigit);
-    computeCheckDigit_->setChecked(row.checkDigit);
+    const bool checkDigit = row.digits > 0;
+    checkDigitCaption_->setEnabled(checkDigit);
+    checkDigit_->setEnabled(checkDigit);
+    computeCheckDigit_->setChecked(checkDigit);
     enableControls();
 }
 
 // EAN codes are typed without their check digit when it is computed.
 void BarcodeDialog::applyCheckDigit() {
     const bool computed = computeCheckDigit_->isChecked();
-    if (symbology() == BarcodeSymbology::Ean8 || symbology() == BarcodeSymbology::Ean13) {
-        const int digits = symbology() == BarcodeSymbology::Ean8 ? 8 : 13;
+    if (isEan(symbology())) {
+        const int digits = symbologyTraits(symbology()).digits;
         code_->setMaxLength(computed ? digits - 1 : digits);
         if (!computed) checkDigit_->clear();
     }
@@ -313,7 +295,7 @@ void BarcodeDialog::redrawSample() {
                          : firstCode.isEmpty() ? columnCodeSample(entered)
                                                : firstCode;
     component.setCheckDigit(computesCheckDigit(entered, code));
-    component.setText(symbology() == BarcodeSymbology::Code39 ? u'*' + code + u'*' : code);
+    component.setText(symbologyTraits(symbology()).startStopStars ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
     showProgression(entered);
     if (entered.codeColumn() && isEan(symbology()) && !firstCode.isEmpty()) {
@@ -335,7 +317,7 @@ QString BarcodeDialog::firstRecordCode() const {
 void BarcodeDialog::checkDigitFromFirstRecord() {
     const QString code = firstRecordCode();
     if (!isEan(symbology()) || code.isEmpty()) return;
-    computeCheckDigit_->setChecked(code.size() != eanDigits(symbology()));
+    computeCheckDigit_->setChecked(code.size() != symbologyTraits(symbology()).digits);
     applyCheckDigit();
 }
 
@@ -346,7 +328,7 @@ LabelElement BarcodeDialog::enteredCode() const {
     entered.text = code_->text().trimmed();
     entered.startValue = from_->text().trimmed();
     entered.endValue = to_->text().trimmed();
-    if (symbology_ == BarcodeSymbology::QrCode) {
+    if (symbologyTraits(symbology_).errorCorrection) {
         entered.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
     } else {
         entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
@@ -387,13 +369,13 @@ void BarcodeDialog::accept() {
             return;
         }
         const bool computed = computeCheckDigit_->isChecked();
-        if (symbology() == BarcodeSymbology::Ean13 && code.size() != (computed ? 12 : 13)) {
-            refuse(msg::enterEan13Digits, code_, QString::number(computed ? 12 : 13));
-            return;
-        }
-        if (symbology() == BarcodeSymbology::Ean8 && code.size() != (computed ? 7 : 8)) {
-            refuse(msg::enterEan8Digits, code_, QString::number(computed ? 7 : 8));
-            return;
+        if (isEan(symbology())) {
+            const int digits = symbologyTraits(symbology()).digits - (computed ? 1 : 0);
+            if (code.size() != digits) {
+                refuse(symbology() == BarcodeSymbology::Ean13 ? msg::enterEan13Digits : msg::enterEan8Digits, code_,
+                       QString::number(digits));
+                return;
+            }
         }
         // A text beyond the symbol's capacity, or one it cannot take, with the component's reason.
         BarcodeComponent& component = sample_->component();

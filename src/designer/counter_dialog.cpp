@@ -29,7 +29,7 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     setObjectName(QStringLiteral("frmContatore"));
     setWindowTitle(QStringLiteral("Contatore"));
     record_.text = QStringLiteral("#123#");
-    if (record_.rotation == 3600) record_.rotation = 0;
+    record_.rotation = listedTurn(record_.rotation);
 
     auto* values = named(new QGroupBox(QStringLiteral("Valori"), this), "fmeValori");
     auto* valueGrid = new QGridLayout(values);

@@ -176,7 +176,7 @@ void ElementCommands::edit(int index) {
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {
-        if (edited.rotation == 0) edited.rotation = 3600;
+        edited.storeTextTurn();
         fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *view_.area));
     }
     view_.clearSelection();

@@ -102,7 +102,7 @@ void ColourChoice::paint(QColor colour) {
 QComboBox* rotationList(qint32 rotation, QWidget* parent) {
     auto* list = named(new QComboBox(parent), "cmbRotazione");
     for (int quarter = 0; quarter < 4; ++quarter) list->addItem(QString::number(quarter * 90), quarter * 900);
-    list->setCurrentIndex(list->findData(rotation == 3600 ? 0 : rotation));
+    list->setCurrentIndex(list->findData(listedTurn(rotation)));
     return list;
 }
 

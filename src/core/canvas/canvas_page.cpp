@@ -211,8 +211,8 @@ QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter) {
     const double t = before.top;
     const double w = before.width;
     const double h = before.height;
-    const qint32 was = before.rotation == 0 ? 3600 : before.rotation;
-    const qint32 r = rotationAfter == 0 ? 3600 : rotationAfter;
+    const qint32 was = before.rotation == 0 ? kFullTurn : before.rotation;
+    const qint32 r = rotationAfter == 0 ? kFullTurn : rotationAfter;
     const bool wasTurned = was == 900 || was == 2700;
     if (before.elementKind() != ElementKind::Text) {
         switch (r) {

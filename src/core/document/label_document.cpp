@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "document/symbology_traits.h"
 #include "document/text_fields.h"
 
 namespace vorendo {
@@ -106,8 +107,7 @@ BarcodeStepping LabelElement::stepping() const {
 }
 
 bool LabelElement::computesCheckDigit() const {
-    const BarcodeSymbology code = symbology();
-    return isSet(fontItalic) && (code == BarcodeSymbology::Ean8 || code == BarcodeSymbology::Ean13);
+    return isSet(fontItalic) && isEan(symbology());
 }
 
 FigureKind LabelElement::figureKind() const {

@@ -143,10 +143,6 @@ enum class BarcodeSymbology : qint16 {
     QrCode = 58,
     DataMatrix = 71,
 };
-// QR Code and Data Matrix: two-dimensional symbols of square modules.
-inline bool isMatrixSymbology(BarcodeSymbology symbology) {
-    return symbology == BarcodeSymbology::QrCode || symbology == BarcodeSymbology::DataMatrix;
-}
 // A QR Code's error correction: the share of the symbol that may be lost.
 enum class QrCorrection : qint16 { Low = 1, Medium = 2 /* and any other */, Quartile = 3, High = 4 };
 // How a progressive barcode's value advances: by characters 0-9, A-Z, or as a number.
@@ -172,9 +168,16 @@ ElementIdentity newElementIdentity();
 // symbology in fontStrikethru, its stepping or a QR Code's error correction in
 // mode and the book column its code comes from in fontName, a figure its kind
 // in mode and its line thickness in extentWidth, a counter its style in mode).
+// Tenths of a degree in a whole turn; as a stored rotation, no turn.
+inline constexpr qint32 kFullTurn = 3600;
+// A rotation as the dialogs list it: no turn as 0.
+inline qint32 listedTurn(qint32 rotation) {
+    return rotation == kFullTurn ? 0 : rotation;
+}
+
 struct LabelElement {
     QString kind;
-    qint32 rotation = 0;  // tenths of a degree; 3600 means 0
+    qint32 rotation = 0;  // tenths of a degree as stored: read it through turn()
     float extentWidth = 0;
     float extentHeight = 0;
     qint16 deleted = 0;
@@ -243,6 +246,13 @@ struct LabelElement {
     // A text, book field or counter too wide for the room to its label's right
     // edge is drawn smaller, down to half its size. Kept in base, which those
     // kinds leave unused, as -1; an older file's other value reads as not set.
+    // The turn drawn, in tenths of a degree: whole turns dropped, so a text
+    // kind's stored 3600 is no turn.
+    qint32 turn() const { return rotation % kFullTurn; }
+    // A text kind keeps no turn as 3600, as texts have always been stored.
+    void storeTextTurn() {
+        if (rotation == 0) rotation = kFullTurn;
+    }
     bool shrinksToFit() const { return base == kShrinksToFit; }
     void setShrinksToFit(bool shrinks);
     static constexpr float kShrinksToFit = -1.0f;

@@ -42,14 +42,14 @@ QRectF printedBox(const LabelElement& e, QSizeF size) {
         case 2700:
             return QRectF(l + e.width - h, t, h, w);
         case 0:
-        case 3600:
+        case kFullTurn:
             return QRectF(l, t, w, h);
         default:
             break;
     }
     QTransform turn;
     turn.translate(l, t);
-    turn.rotate(-(e.rotation % 3600) / 10.0);
+    turn.rotate(-e.turn() / 10.0);
     turn.translate(-l, -t);
     return turn.mapRect(QRectF(l, t, w, h));
 }

@@ -46,14 +46,6 @@ int eanCheckDigit(QStringView digits) {
 
 }  // namespace
 
-bool isEan(BarcodeSymbology symbology) {
-    return symbology == BarcodeSymbology::Ean8 || symbology == BarcodeSymbology::Ean13;
-}
-
-int eanDigits(BarcodeSymbology symbology) {
-    return symbology == BarcodeSymbology::Ean8 ? 8 : 13;
-}
-
 struct BarcodeComponent::Encoded {
     Symbol symbol;
 };
@@ -78,16 +70,17 @@ bool BarcodeComponent::encode(Encoded& encoded) {
         // The text's own bytes: scanners read them as UTF-8.
         symbol->input_mode = DATA_MODE;
         symbol->output_options |= BARCODE_QUIET_ZONES;
-        if (symbology_ == BarcodeSymbology::QrCode) symbol->option_1 = static_cast<int>(qrCorrection_);
+        if (symbologyTraits(symbology_).errorCorrection) symbol->option_1 = static_cast<int>(qrCorrection_);
         if (symbology_ == BarcodeSymbology::DataMatrix) symbol->option_3 = DM_SQUARE;
     }
     QString data = text_;
-    if (symbology_ == BarcodeSymbology::Code39 && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
+    if (symbologyTraits(symbology_).startStopStars && data.size() >= 2 && data.startsWith(u'*') &&
+        data.endsWith(u'*')) {
         data = data.mid(1, data.size() - 2);
     }
     if (isEan(symbology_)) {
         // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
-        const int digits = (symbology_ == BarcodeSymbology::Ean8 ? 7 : 12) + (checkDigit_ ? 0 : 1);
+        const int digits = symbologyTraits(symbology_).digits - (checkDigit_ ? 1 : 0);
         if (data.size() != digits) {
             problem_ = Problem::DigitCount;
             expectedDigits_ = digits;

@@ -5,14 +5,11 @@
 #include <QString>
 
 #include "document/label_document.h"
+#include "document/symbology_traits.h"
 
 class QPainter;
 
 namespace vorendo {
-
-bool isEan(BarcodeSymbology symbology);
-// An EAN code's digits with its check digit: 8 or 13.
-int eanDigits(BarcodeSymbology symbology);
 
 // The barcode drawing engine of labels, dialogs and the canvas, built on
 // libzint. Callers set the symbology, check digit, turns, ink, readable text

@@ -21,7 +21,7 @@ QRectF textBox(const LabelElement& e) {
     // Any other angle: the turned text's bounds around the corner it starts at.
     QTransform turn;
     turn.translate(e.left, e.top);
-    turn.rotate(-(e.rotation % 3600) / 10.0);
+    turn.rotate(-e.turn() / 10.0);
     turn.translate(-e.left, -e.top);
     return turn.mapRect(extent);
 }

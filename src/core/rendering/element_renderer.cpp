@@ -198,7 +198,7 @@ QSizeF ElementPlacement::mapSize(QSizeF size) const {
 }
 
 double shrinkFactor(const LabelElement& e, double width, double labelRight, double keepOff) {
-    if (!e.shrinksToFit() || e.rotation % 3600 != 0 || !std::isfinite(labelRight) || width <= 0) return 1;
+    if (!e.shrinksToFit() || e.turn() != 0 || !std::isfinite(labelRight) || width <= 0) return 1;
     const double room = labelRight - keepOff - e.left;
     if (width <= room) return 1;
     return std::max(0.5, room / width);
@@ -248,15 +248,13 @@ QString printedCode(const LabelElement& element, const ElementValues& values) {
 }
 
 bool computesCheckDigit(const LabelElement& element, const QString& code) {
-    const bool whole =
-        element.codeColumn() && isEan(element.symbology()) && code.size() == eanDigits(element.symbology());
+    const bool whole = element.codeColumn() && isEan(element.symbology()) &&
+                       code.size() == symbologyTraits(element.symbology()).digits;
     return element.computesCheckDigit() && !whole;
 }
 
 QString columnCodeSample(const LabelElement& element) {
-    const int eanDigits = element.symbology() == BarcodeSymbology::Ean8    ? 8
-                          : element.symbology() == BarcodeSymbology::Ean13 ? 13
-                                                                           : 0;
+    const int eanDigits = symbologyTraits(element.symbology()).digits;
     if (eanDigits > 0) return QString(eanDigits - (element.computesCheckDigit() ? 1 : 0), u'0');
     const QString column = element.codeColumn().value_or(QString());
     return element.symbology() == BarcodeSymbology::Code25 ? QString(column.right(2)) : column.toUpper();
@@ -310,7 +308,7 @@ void measureElement(DrawingSurface& surface, LabelElement& element, const Elemen
     if (!kindTraits(element).text || !hasText(element, values, placement) || !hasDrawableGeometry(element)) {
         return;
     }
-    if (element.rotation == 0) element.rotation = 3600;
+    element.storeTextTurn();
     if (surface.kind() != DrawingSurface::Kind::Picture) return;
     const QString text = textOf(element, values, placement);
     setFittedTextFont(surface, element, placement, text);

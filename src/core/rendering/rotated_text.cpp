@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "document/label_document.h"
+
 namespace vorendo {
 
 namespace {
@@ -48,9 +50,9 @@ void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& te
     // The text's top-left corner sits at the origin, as the position means; an
     // unturned text needs no turn of the painter, which paper would carry as state.
     QPointF start = origin;
-    if (rotation % 3600 != 0) {
+    if (rotation % kFullTurn != 0) {
         painter.translate(origin);
-        painter.rotate(-(rotation % 3600) / 10.0);
+        painter.rotate(-(rotation % kFullTurn) / 10.0);
         start = QPointF();
     }
     if (!hasLineBreak(text)) {
