@@ -1,5 +1,6 @@
 #include "confirm_buttons.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -8,12 +9,14 @@
 namespace vorendo {
 
 ConfirmButtons confirmButtons(QWidget* dialog) {
+    auto* box = new QDialogButtonBox(dialog);
     ConfirmButtons buttons{named(new QPushButton(QStringLiteral("&Conferma"), dialog), "cmdConferma"),
                            named(new QPushButton(QStringLiteral("&Annulla"), dialog), "cmdAnnulla"), new QHBoxLayout};
+    // In the order and places the desktop's own dialogs have them.
+    box->addButton(buttons.confirm, QDialogButtonBox::AcceptRole);
+    box->addButton(buttons.cancel, QDialogButtonBox::RejectRole);
     buttons.confirm->setDefault(true);
-    buttons.row->addStretch();
-    buttons.row->addWidget(buttons.confirm);
-    buttons.row->addWidget(buttons.cancel);
+    buttons.row->addWidget(box);
     return buttons;
 }
 

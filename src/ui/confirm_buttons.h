@@ -6,8 +6,8 @@ class QWidget;
 
 namespace vorendo {
 
-// The row most dialogs end with: "&Conferma" (the default button) and
-// "&Annulla" at its right, named as language files and tests find them.
+// The row most dialogs end with: a button box of "&Conferma" (the default
+// button) and "&Annulla", named as language files and tests find them.
 struct ConfirmButtons {
     QPushButton* confirm;
     QPushButton* cancel;
