@@ -439,7 +439,9 @@ bool PreviewWindow::print(PrintRun& run) {
     CancelToken cancel;
     RunControl control;
     control.cancel = &cancel;
+    bool started = false;
     control.started = [&] {
+        started = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (wait_) return;
         ownWait = std::make_unique<WaitWindow>(this);
@@ -454,7 +456,7 @@ bool PreviewWindow::print(PrintRun& run) {
         if (wait_->cancelled()) cancel.cancel();
     };
     const RunOutcome outcome = run.print({dialog.range(), dialog.copies()}, open, control);
-    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (started) QApplication::restoreOverrideCursor();
     if (ownWait) {
         wait_ = nullptr;
         ownWait->allowClose();
