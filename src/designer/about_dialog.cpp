@@ -20,7 +20,6 @@ QString releaseText() {
 AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Informazioni su Vorendo"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     auto* title = named(new QLabel(QStringLiteral("Vorendo"), this), "lblTitle");

@@ -30,7 +30,6 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
       editBook_(std::move(editBook)) {
     setObjectName(QStringLiteral("frmScelta"));
     setWindowTitle(QStringLiteral("Gestione Rubriche"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QDir().mkpath(directory_.database());
 
     openOption_ = named(new QRadioButton(QStringLiteral("Apri"), this), "optApri");

@@ -19,7 +19,6 @@ ColumnCaptionsDialog::ColumnCaptionsDialog(const ColumnCaptions& captions, const
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmNomiColonne"));
     setWindowTitle(QStringLiteral("Nomi delle colonne"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 10; ++i) {
         auto* column = named(new QLabel(fieldColumnName(i + 1), this), "lblColonna");

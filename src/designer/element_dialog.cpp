@@ -17,9 +17,7 @@
 namespace vorendo {
 
 ElementDialog::ElementDialog(const LabelElement& element, const LanguageTable& table, QWidget* parent)
-    : QDialog(parent), table_(table), record_(element) {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
+    : QDialog(parent), table_(table), record_(element) {}
 
 QGroupBox* ElementDialog::lookFrame(Look look, ColourChoice::Mixing mixing, double paperFactor) {
     auto* frame = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");

@@ -56,7 +56,6 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     : QDialog(parent), bookPath_(bookPath), table_(table), filters_(document.filters), orders_(document.orders) {
     setObjectName(QStringLiteral("frmFiltro"));
     setWindowTitle(QStringLiteral("Filtro"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* rows = named(new QGroupBox(QStringLiteral(" Filtro "), this), "fmeFiltro");
     auto* rowGrid = new QGridLayout(rows);

@@ -34,7 +34,6 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview&
     : QDialog(parent), path_(path), table_(table), preview_(preview) {
     setObjectName(QStringLiteral("frmAnteprimaImporta"));
     setWindowTitle(QStringLiteral("Importazione"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* encodingCaption = named(new QLabel(QStringLiteral("Codifica:"), this), "lblCodifica");
     auto* encoding = named(new QLabel(encodingName(preview.survey.encoding), this), "lblNomeCodifica");

@@ -29,7 +29,6 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     }
     setObjectName(QStringLiteral("frmLabelApri"));
     setWindowTitle(QStringLiteral("Apri Etichetta"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QDir().mkpath(listed_);
 
     list_ = named(new QListWidget(this), "lstEtichette");

@@ -26,7 +26,6 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     : QDialog(parent), start_(start), columns_(qMax(1, qRound(document.format.columns))) {
     setObjectName(QStringLiteral("frmPrePrintPreview"));
     setWindowTitle(QStringLiteral("Selezione Partenza ..."));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     start_.position = 1;
 
     auto* previewFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");

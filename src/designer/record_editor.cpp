@@ -57,7 +57,6 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     : QDialog(parent), directory_(directory), bookFile_(bookFile), currentId_(currentId), table_(table) {
     setObjectName(QStringLiteral("frmRubrica"));
     setWindowTitle(QStringLiteral("Rubrica"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     pages_ = new QStackedWidget(this);
 
     auto* grid = named(new QWidget(pages_), "pctGrid");

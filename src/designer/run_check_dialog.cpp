@@ -20,7 +20,6 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
     : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("frmControllo"));
     setWindowTitle(QStringLiteral("Controllo etichette"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     outcome_ = named(new QLabel(this), "lblEsito");
     outcome_->setWordWrap(true);
     problems_ = named(new QListWidget(this), "lstProblemi");

@@ -23,7 +23,6 @@ constexpr const char* kCountries[] = {"Italy", "United Kingdom", "Spain", "Germa
 
 LanguageDialog::LanguageDialog(const QStringList& offeredCodes, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLingua"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* frame = new QGroupBox(QStringLiteral("Select language"), this);
     frame->setObjectName(QStringLiteral("fmeLingua"));

@@ -40,7 +40,6 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
       printRegistrationSheet_(std::move(printRegistrationSheet)) {
     setObjectName(QStringLiteral("frmMargini"));
     setWindowTitle(QStringLiteral("Margini"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* frame = new QGroupBox(QStringLiteral("Margini"), this);
     frame->setObjectName(QStringLiteral("fmeMargini"));

@@ -52,7 +52,6 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("frmLabelNuovo"));
     setWindowTitle(QStringLiteral("Seleziona formato etichetta"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* libraryFrame = frame("fmeLibreria", "Libreria", this);
     libraryBox_ = named(new QComboBox(libraryFrame), "cmbLibreria");

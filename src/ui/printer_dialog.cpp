@@ -46,7 +46,6 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
     setObjectName(QStringLiteral("frmStampante"));
     setWindowTitle(QStringLiteral("Imposta Stampante / Stampa"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* printerFrame = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
     printerBox_ = named(new QComboBox(printerFrame), "cmbStampante");
