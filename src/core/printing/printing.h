@@ -64,7 +64,7 @@ struct RunOutcome {
         TooLarge,        // more than kMostLabels; nothing was opened
         NoOutput,        // no output was chosen (a file dialog closed)
         OutputFailed,    // the output could not be opened or completed
-        Cancelled,       // stopped before a page; a PDF begun is not kept
+        Cancelled,       // its token was set; a PDF begun is not kept
         BookFailed,      // the records could not be read, as the report said; no PDF is kept
         NothingPrinted,  // the device took no page
     };
