@@ -35,8 +35,8 @@ LabelDocument fiveHundredElements() {
     LabelDocument document = a4SheetOfMixedLabels();
     for (int copy = 0; copy < 25; ++copy) {
         for (LabelElement e : mixedLabel()) {
-            e.left += static_cast<float>((copy % 5) * 2200);
-            e.top += static_cast<float>((copy / 5) * 3000);
+            e.setLeft(e.left() + static_cast<float>((copy % 5) * 2200));
+            e.setTop(e.top() + static_cast<float>((copy / 5) * 3000));
             document.appendElement(e);
         }
     }
@@ -142,7 +142,7 @@ void dragging(QTextStream& out) {
         // The picture of the first copy, well inside the page.
         const LabelElement& e = window.document().elements[20];
         const QPoint centre =
-            (QPointF(e.left + e.width / 2, e.top + e.height / 2) * window.zoomFactor() / 15).toPoint();
+            (QPointF(e.left() + e.width() / 2, e.top() + e.height() / 2) * window.zoomFactor() / 15).toPoint();
         send(picture, QEvent::MouseButtonPress, centre, Qt::LeftButton);
         send(picture, QEvent::MouseButtonRelease, centre, Qt::NoButton);
         send(picture, QEvent::MouseButtonPress, centre, Qt::LeftButton);

@@ -26,16 +26,15 @@ inline LabelDocument a4SheetOfMixedLabels() {
     return document;
 }
 
-inline LabelElement mixedElement(const char* kind, float left, float top) {
-    LabelElement e;
-    e.kind = QString::fromLatin1(kind);
-    e.left = left;
-    e.top = top;
-    e.width = 1200;
-    e.height = 300;
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 9;
-    e.color = 0x202020;
+inline LabelElement mixedElement(ElementKind kind, float left, float top) {
+    LabelElement e(kind);
+    e.setLeft(left);
+    e.setTop(top);
+    e.setWidth(1200);
+    e.setHeight(300);
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(9);
+    e.setColor(0x202020);
     return e;
 }
 
@@ -44,48 +43,47 @@ inline QVector<LabelElement> mixedLabel() {
     QVector<LabelElement> elements;
     const char* texts[] = {"Spett.le", "Via Roma 1", "20100 Milano", "Italia", "Ordine", "Lotto", "Scadenza"};
     for (int i = 0; i < 7; ++i) {
-        LabelElement e = mixedElement("TXT", 100, 100 + i * 250);
-        e.text = QString::fromLatin1(texts[i]);
-        e.rotation = i == 6 ? 900 : 0;
+        LabelElement e = mixedElement(ElementKind::Text, 100, 100 + i * 250);
+        e.setText(QString::fromLatin1(texts[i]));
+        e.setTurn(i == 6 ? 900 : 0);
         elements << e;
     }
     for (int i = 0; i < 4; ++i) {
-        LabelElement e = mixedElement("RUB", 1500, 100 + i * 250);
-        e.text = QStringLiteral("Campo%1").arg(i + 1, 2, 10, QChar(u'0'));
+        LabelElement e = mixedElement(ElementKind::BookField, 1500, 100 + i * 250);
+        e.setText(QStringLiteral("Campo%1").arg(i + 1, 2, 10, QChar(u'0')));
         elements << e;
     }
     for (int i = 0; i < 2; ++i) {
-        LabelElement e = mixedElement("CNT", 2800, 100 + i * 250);
-        e.mode = static_cast<qint16>(i);
-        e.endValue = QStringLiteral("1000");
+        LabelElement e = mixedElement(ElementKind::Counter, 2800, 100 + i * 250);
+        e.setCounterStyle(static_cast<CounterStyle>(i));
+        e.setEndValue(QStringLiteral("1000"));
         elements << e;
     }
     for (int i = 0; i < 4; ++i) {
-        LabelElement e = mixedElement("FGR", 100 + i * 300, 1900);
-        e.mode = static_cast<qint16>(i);
-        e.base = 250;
-        e.extentHeight = 150;
-        e.extentWidth = 15;
+        LabelElement e = mixedElement(ElementKind::Figure, 100 + i * 300, 1900);
+        e.setFigureKind(static_cast<FigureKind>(i));
+        e.setFigureSize(QSizeF(250, 150));
+        e.setLineThickness(15);
         elements << e;
     }
-    LabelElement line = mixedElement("FGR", 100, 2150);
-    line.mode = static_cast<qint16>(FigureKind::Line);
-    line.base = 3000;
-    line.extentWidth = 10;
+    LabelElement line = mixedElement(ElementKind::Figure, 100, 2150);
+    line.setFigureKind(FigureKind::Line);
+    line.setFigureSize(QSizeF(3000, 0));
+    line.setLineThickness(10);
     elements << line;
-    LabelElement code = mixedElement("BRC", 1500, 1300);
-    code.width = 1800;
-    code.height = 500;
-    code.text = QStringLiteral("VOR");
-    code.startValue = QStringLiteral("1");
-    code.endValue = QStringLiteral("1000");
-    code.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code39);
-    code.fontUnderline = -1;
+    LabelElement code = mixedElement(ElementKind::Barcode, 1500, 1300);
+    code.setWidth(1800);
+    code.setHeight(500);
+    code.setText(QStringLiteral("VOR"));
+    code.setStartValue(QStringLiteral("1"));
+    code.setEndValue(QStringLiteral("1000"));
+    code.setSymbology(BarcodeSymbology::Code39);
+    code.setShowsDigits(true);
     elements << code;
-    LabelElement picture = mixedElement("IMG", 2800, 1300);
+    LabelElement picture = mixedElement(ElementKind::Image, 2800, 1300);
     QImage logo(64, 64, QImage::Format_RGB32);
     logo.fill(QColor(30, 90, 160));
-    picture.picture = logo;
+    picture.setPicture(logo);
     elements << picture;
     return elements;
 }

@@ -33,17 +33,16 @@ float mm(double value) {
     return static_cast<float>(value * kTwipsPerMm);
 }
 
-LabelElement text(const char* kind, const char* value, double top, float size, bool bold) {
-    LabelElement e;
-    e.kind = QString::fromLatin1(kind);
-    e.text = QString::fromLatin1(value);
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = size;
-    e.fontBold = bold ? -1 : 0;
-    e.left = mm(4);
-    e.top = mm(top);
-    e.width = mm(60);
-    e.height = mm(5);
+LabelElement text(ElementKind kind, const char* value, double top, float size, bool bold) {
+    LabelElement e(kind);
+    e.setText(QString::fromLatin1(value));
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(size);
+    e.setBold(bold);
+    e.setLeft(mm(4));
+    e.setTop(mm(top));
+    e.setWidth(mm(60));
+    e.setHeight(mm(5));
     return e;
 }
 
@@ -72,20 +71,19 @@ int setup(const QString& root, qint64 records) {
     d.format.topMargin = 0.5f;
     d.format.shapeCode = QStringLiteral("0");
     d.bookLink.bookName = QStringLiteral("Bench.mdb");
-    d.appendElement(text("TXT", "Vorendo", 3, 10, true));
-    d.appendElement(text("RUB", "Campo01", 9, 10, false));
-    d.appendElement(text("RUB", "Campo02", 15, 10, false));
-    LabelElement code;
-    code.kind = QStringLiteral("BRC");
-    code.text = QStringLiteral("C");
-    code.startValue = QStringLiteral("00000001");
-    code.endValue = QStringLiteral("99999999");
-    code.fontStrikethru = static_cast<qint16>(BarcodeSymbology::Code39);
-    code.fontUnderline = -1;
-    code.left = mm(4);
-    code.top = mm(21);
-    code.width = mm(62);
-    code.height = mm(14);
+    d.appendElement(text(ElementKind::Text, "Vorendo", 3, 10, true));
+    d.appendElement(text(ElementKind::BookField, "Campo01", 9, 10, false));
+    d.appendElement(text(ElementKind::BookField, "Campo02", 15, 10, false));
+    LabelElement code(ElementKind::Barcode);
+    code.setText(QStringLiteral("C"));
+    code.setStartValue(QStringLiteral("00000001"));
+    code.setEndValue(QStringLiteral("99999999"));
+    code.setSymbology(BarcodeSymbology::Code39);
+    code.setShowsDigits(true);
+    code.setLeft(mm(4));
+    code.setTop(mm(21));
+    code.setWidth(mm(62));
+    code.setHeight(mm(14));
     d.appendElement(code);
     d.referenceWidth = qRound(210 * kTwipsPerMm);
     d.referenceHeight = qRound(297 * kTwipsPerMm);

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < kNudges; ++i) {
         const int element = 1 + i % 2;
         history.editElement(
-            QStringLiteral("key"), element, [](LabelElement& e) { e.left += 15; }, DocumentHistory::Joining::KeyedMove);
+            QStringLiteral("key"), element, [](LabelElement& e) { e.setLeft(e.left() + 15); }, DocumentHistory::Joining::KeyedMove);
     }
     const double editMs = clock.nsecsElapsed() / 1e6 / kNudges;
     const long grown = residentKilobytes() - before;

@@ -91,7 +91,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book) {
     setObjectName(QStringLiteral("frmCodiceBarre"));
     setWindowTitle(QStringLiteral("Codice a Barre"));
-    record_.rotation = listedTurn(record_.rotation);
+    record_.setTurn(record_.turn());
 
     auto* typeFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
     type_ = named(new QComboBox(typeFrame), "cmbTipoCodice");
@@ -209,9 +209,9 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
         if (listedSymbologies()[i].symbology == symbology_) type_->setCurrentIndex(i);
     }
     readable_->setChecked(record_.showsDigits());
-    code_->setText(record_.text);
-    from_->setText(record_.startValue);
-    to_->setText(record_.endValue);
+    code_->setText(record_.text());
+    from_->setText(record_.startValue());
+    to_->setText(record_.endValue());
     (record_.stepping() != BarcodeStepping::Characters ? byNumber_ : byCharacters_)->setChecked(true);
     correction_->setCurrentIndex(correction_->findData(static_cast<int>(record_.qrCorrection())));
     const std::optional<QString> column = record_.codeColumn();
@@ -291,7 +291,7 @@ void BarcodeDialog::redrawSample() {
     const LabelElement entered = enteredCode();
     // A range shows the first label's code; a column its first record's, else a code of its kind.
     const QString firstCode = entered.codeColumn() ? firstRecordCode() : QString();
-    const QString code = !entered.codeColumn() ? barcodeText(entered, entered.startValue)
+    const QString code = !entered.codeColumn() ? barcodeText(entered, entered.startValue())
                          : firstCode.isEmpty() ? columnCodeSample(entered)
                                                : firstCode;
     component.setCheckDigit(computesCheckDigit(entered, code));
@@ -323,11 +323,11 @@ void BarcodeDialog::checkDigitFromFirstRecord() {
 
 LabelElement BarcodeDialog::enteredCode() const {
     LabelElement entered = record_;
-    entered.kind = kindCode(ElementKind::Barcode);
+    entered.setKind(ElementKind::Barcode);
     entered.setSymbology(symbology_);
-    entered.text = code_->text().trimmed();
-    entered.startValue = from_->text().trimmed();
-    entered.endValue = to_->text().trimmed();
+    entered.setText(code_->text().trimmed());
+    entered.setStartValue(from_->text().trimmed());
+    entered.setEndValue(to_->text().trimmed());
     if (symbologyTraits(symbology_).errorCorrection) {
         entered.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
     } else {
@@ -362,7 +362,7 @@ void BarcodeDialog::showProgression(const LabelElement& entered) {
 void BarcodeDialog::accept() {
     const LabelElement entered = enteredCode();
     // A column's codes are each label's own; with a range the code is only a prefix.
-    const QString code = entered.codeColumn() ? QString() : entered.text;
+    const QString code = entered.codeColumn() ? QString() : entered.text();
     if (!entered.codeColumn()) {
         if (code.isEmpty() && !entered.progresses()) {
             refuse(msg::enterCode, code_);
@@ -385,15 +385,19 @@ void BarcodeDialog::accept() {
         }
     }
     record_.setSymbology(symbology_);
-    record_.startValue = entered.startValue;
-    record_.endValue = entered.endValue;
-    record_.mode = entered.mode;
+    record_.setStartValue(entered.startValue());
+    record_.setEndValue(entered.endValue());
+    if (symbologyTraits(symbology_).errorCorrection) {
+        record_.setQrCorrection(entered.qrCorrection());
+    } else {
+        record_.setStepping(entered.stepping());
+    }
     record_.setComputesCheckDigit(entered.computesCheckDigit());
     record_.setShowsDigits(readable_->isChecked());
-    record_.text = code;
+    record_.setText(code);
     record_.setCodeColumn(entered.codeColumn());
-    record_.fontBold = 0;
-    record_.fontSize = 0;
+    record_.setBold(false);
+    record_.setFontSize(0);
     storeLook();
     confirm();
 }

@@ -370,7 +370,7 @@ void CanvasEditor::deleteTarget() {
     if (question.exec() != QMessageBox::Ok) return;
     clearSelection();
     edit(QStringLiteral("Elimina"), [i](LabelDocument& d) {
-        d.elements[i].deleted = -1;
+        d.elements[i].setDeleted(true);
         d.compactDeletedElements();
     });
 }

@@ -28,8 +28,8 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     : ElementDialog(element, table, parent) {
     setObjectName(QStringLiteral("frmContatore"));
     setWindowTitle(QStringLiteral("Contatore"));
-    record_.text = QStringLiteral("#123#");
-    record_.rotation = listedTurn(record_.rotation);
+    record_.setText(QStringLiteral("#123#"));
+    record_.setTurn(record_.turn());
 
     auto* values = named(new QGroupBox(QStringLiteral("Valori"), this), "fmeValori");
     auto* valueGrid = new QGridLayout(values);
@@ -46,9 +46,9 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
         return box;
     };
     const auto orZero = [](const QString& value) { return value.trimmed().isEmpty() ? QStringLiteral("0") : value; };
-    start_ = numberBox("txtInizio", "lblInizio", "Inizio", orZero(record_.startValue));
-    end_ = numberBox("txtFine", "lblFine", "Fine", orZero(record_.endValue));
-    step_ = numberBox("txtPasso", "lblPasso", "Passo", QString::number(record_.step));
+    start_ = numberBox("txtInizio", "lblInizio", "Inizio", orZero(record_.startValue()));
+    end_ = numberBox("txtFine", "lblFine", "Fine", orZero(record_.endValue()));
+    step_ = numberBox("txtPasso", "lblPasso", "Passo", QString::number(record_.step()));
 
     auto* styles = named(new QGroupBox(QStringLiteral("Rappresentazione"), this), "fmeRappresentazione");
     auto* styleColumn = new QVBoxLayout(styles);
@@ -74,20 +74,20 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
 void CounterDialog::accept() {
     const double start = parseDecimal(start_->text());
     const double end = parseDecimal(end_->text());
-    record_.startValue = numberFieldText(start);
-    record_.endValue = numberFieldText(end);
-    record_.step = roundToInt32(parseDecimal(step_->text()));
+    record_.setStartValue(numberFieldText(start));
+    record_.setEndValue(numberFieldText(end));
+    record_.setStep(roundToInt32(parseDecimal(step_->text())));
     for (int i = 0; i < 3; ++i) {
         if (styles_[i]->isChecked()) record_.setCounterStyle(kStyles[i]);
     }
     storeLook();
     if (start == 0 && end == 0) {
         refuse(msg::enterStartAndEnd, start_);
-    } else if (record_.step == 0) {
+    } else if (record_.step() == 0) {
         refuse(msg::enterStep, step_);
-    } else if (record_.step > 0 && start >= end) {
+    } else if (record_.step() > 0 && start >= end) {
         refuse(msg::endMustBeGreater, end_);
-    } else if (record_.step < 0 && start <= end) {
+    } else if (record_.step() < 0 && start <= end) {
         refuse(msg::endMustBeSmaller, end_);
     } else {
         confirm();

@@ -32,17 +32,18 @@ LabelElement& ElementCommands::insertionRecord(ElementKind kind) {
 
 LabelElement ElementCommands::newElement(ElementKind kind) {
     LabelElement element = insertionRecord(kind);
-    element.kind = kindCode(kind);
-    element.deleted = 0;
+    element.setKind(kind);
+    element.setDeleted(false);
     return element;
 }
 
 void ElementCommands::placeText(LabelElement& element, QPointF place) const {
-    element.left = static_cast<float>(place.x());
-    element.top = static_cast<float>(place.y());
+    element.setLeft(static_cast<float>(place.x()));
+    element.setTop(static_cast<float>(place.y()));
     const QSizeF extent = measuredTextExtent(element, *view_.area);
-    element.width = element.extentWidth = static_cast<float>(extent.width());
-    element.height = element.extentHeight = static_cast<float>(extent.height());
+    element.setWidth(static_cast<float>(extent.width()));
+    element.setHeight(static_cast<float>(extent.height()));
+    element.setTextExtent(extent);
 }
 
 void ElementCommands::append(const QString& undoText, const LabelElement& element) {
@@ -124,7 +125,7 @@ void ElementCommands::insert(ElementKind kind) {
     const KindDialog* dialog = kindDialog(kind);
     if (!dialog) return;
     LabelElement& record = insertionRecord(kind);
-    if (dialog->startsEmpty) record.text.clear();
+    if (dialog->startsEmpty) record.setText(QString());
     if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm,
                               paperFactor(session_.document(), *view_.layout), bookColumns()}))
         return;
@@ -135,17 +136,19 @@ void ElementCommands::insert(ElementKind kind) {
             placeText(element, place);
             break;
         case Placement::Square:
-            element.left = static_cast<float>(place.x());
-            element.top = static_cast<float>(place.y());
-            element.width = element.height = kNewBarcodeSide;
+            element.setLeft(static_cast<float>(place.x()));
+            element.setTop(static_cast<float>(place.y()));
+            element.setWidth(kNewBarcodeSide);
+            element.setHeight(kNewBarcodeSide);
             break;
         case Placement::Figure:
-            element.left = static_cast<float>(place.x());
-            element.top = static_cast<float>(place.y());
-            element.text.clear();
+            element.setLeft(static_cast<float>(place.x()));
+            element.setTop(static_cast<float>(place.y()));
+            element.setText(QString());
             setElementFont(element, view_.picture->font());
-            element.startValue = element.endValue = QStringLiteral("0");
-            element.step = 0;
+            element.setStartValue(QStringLiteral("0"));
+            element.setEndValue(QStringLiteral("0"));
+            element.setStep(0);
             break;
     }
     append(QString::fromLatin1(dialog->insertionStep), element);
@@ -156,9 +159,9 @@ void ElementCommands::insertPicture() {
     if (!file) return;
     const QSizeF twipsPerPixel(twipsPerPixelX(*view_.area), twipsPerPixelY(*view_.area));
     LabelElement picture = pictureElement(file->picture, view_.newElementPlace(), twipsPerPixel);
-    const QSizeF size = limitedPictureSize(QSizeF(picture.width, picture.height));
-    picture.width = static_cast<float>(size.width());
-    picture.height = static_cast<float>(size.height());
+    const QSizeF size = limitedPictureSize(QSizeF(picture.width(), picture.height()));
+    picture.setWidth(static_cast<float>(size.width()));
+    picture.setHeight(static_cast<float>(size.height()));
     append(QStringLiteral("Immagine"), picture);
 }
 
@@ -177,7 +180,7 @@ void ElementCommands::edit(int index) {
     if (!confirmed) return;
     if (kindTraits(edited).text) {
         edited.storeTextTurn();
-        fitText(edited, editedTextStart(before, edited.rotation), measuredTextExtent(edited, *view_.area));
+        fitText(edited, editedTextStart(before, edited.turn()), measuredTextExtent(edited, *view_.area));
     }
     view_.clearSelection();
     session_.editElement(QStringLiteral("Modifica"), index, [edited](LabelElement& e) { e = edited; });
@@ -186,10 +189,10 @@ void ElementCommands::edit(int index) {
 bool ElementCommands::replacePicture(LabelElement& element) {
     const std::optional<PictureFile> file = choosePictureFile();
     if (!file) return false;
-    element.picture = file->picture;
-    element.text = file->path;
-    element.width = static_cast<float>(file->picture.width() * twipsPerPixelX(*view_.area));
-    element.height = static_cast<float>(file->picture.height() * twipsPerPixelY(*view_.area));
+    element.setPicture(file->picture);
+    element.setText(file->path);
+    element.setWidth(static_cast<float>(file->picture.width() * twipsPerPixelX(*view_.area)));
+    element.setHeight(static_cast<float>(file->picture.height() * twipsPerPixelY(*view_.area)));
     return true;
 }
 
@@ -202,8 +205,8 @@ void ElementCommands::copy(int index) {
 void ElementCommands::pasteElement(QPointF at) {
     if (!session_.copiedElement()) return;
     LabelElement pasted = *session_.copiedElement();
-    pasted.left = static_cast<float>(at.x());
-    pasted.top = static_cast<float>(at.y());
+    pasted.setLeft(static_cast<float>(at.x()));
+    pasted.setTop(static_cast<float>(at.y()));
     append(QStringLiteral("Incolla elemento"), pasted);
 }
 

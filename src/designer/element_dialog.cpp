@@ -23,13 +23,13 @@ QGroupBox* ElementDialog::lookFrame(Look look, ColourChoice::Mixing mixing, doub
     auto* frame = named(new QGroupBox(QStringLiteral("Visualizzazione"), this), "fmeVisualizzazione");
     if (look == Look::FontAndRotation) font_ = new FontChoice(record_, paperFactor, frame);
     colour_ = colourChoice(mixing, frame);
-    rotation_ = rotationList(record_.rotation, frame);
+    rotation_ = rotationList(record_.turn(), frame);
     frame->setLayout(appearanceGrid(font_, *colour_, rotation_));
     return frame;
 }
 
 ColourChoice* ElementDialog::colourChoice(ColourChoice::Mixing mixing, QWidget* parent) {
-    colour_ = new ColourChoice(record_.color, mixing, parent);
+    colour_ = new ColourChoice(record_.color(), mixing, parent);
     return colour_;
 }
 
@@ -41,8 +41,8 @@ QCheckBox* ElementDialog::shrinkChoice() {
 
 void ElementDialog::storeLook() {
     if (font_) font_->store(record_);
-    if (colour_) record_.color = colour_->rgbValue();
-    if (rotation_) record_.rotation = chosenRotation(rotation_);
+    if (colour_) record_.setColor(colour_->rgbValue());
+    if (rotation_) record_.setTurn(chosenRotation(rotation_));
     if (shrink_) record_.setShrinksToFit(shrink_->isChecked());
 }
 

@@ -24,15 +24,15 @@ namespace {
 // A blank face shows as the desktop's, a size of 0 as 8 points on paper.
 QFont fontOf(const LabelElement& e, double paperFactor) {
     QFont font = elementFont(e);
-    if (e.fontName.trimmed().isEmpty()) font.setFamily(QFont().family());
-    font.setPointSizeF(e.fontSize > 0 ? e.fontSize * paperFactor : 8);
+    if (e.fontName().trimmed().isEmpty()) font.setFamily(QFont().family());
+    font.setPointSizeF(e.fontSize() > 0 ? e.fontSize() * paperFactor : 8);
     return font;
 }
 
 }  // namespace
 
 FontChoice::FontChoice(const LabelElement& element, double paperFactor, QWidget* parent)
-    : QObject(parent), paperFactor_(paperFactor), storedSize_(element.fontSize) {
+    : QObject(parent), paperFactor_(paperFactor), storedSize_(element.fontSize()) {
     button_ = named(new QPushButton(QStringLiteral("Carattere"), parent), "cmdCarattere");
     sample_ = named(new QLabel(QStringLiteral("ABCdef"), parent), "lblCarattere");
     sample_->setMinimumSize(180, 48);
@@ -61,8 +61,7 @@ void FontChoice::show(const QFont& font) {
 void FontChoice::store(LabelElement& element) const {
     setElementFont(element, sample_->font());
     const double chosen = sample_->font().pointSizeF();
-    element.fontSize =
-        storedSize_ > 0 && chosen == shownSize_ ? storedSize_ : static_cast<float>(chosen / paperFactor_);
+    element.setFontSize(storedSize_ > 0 && chosen == shownSize_ ? storedSize_ : static_cast<float>(chosen / paperFactor_));
 }
 
 ColourChoice::ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent) : QObject(parent), mixing_(mixing) {
@@ -102,7 +101,7 @@ void ColourChoice::paint(QColor colour) {
 QComboBox* rotationList(qint32 rotation, QWidget* parent) {
     auto* list = named(new QComboBox(parent), "cmbRotazione");
     for (int quarter = 0; quarter < 4; ++quarter) list->addItem(QString::number(quarter * 90), quarter * 900);
-    list->setCurrentIndex(list->findData(listedTurn(rotation)));
+    list->setCurrentIndex(list->findData(rotation));
     return list;
 }
 

@@ -113,12 +113,12 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
         kinds_[static_cast<int>(kind)]->setChecked(true);
         chooseKind(static_cast<int>(kind));
     }
-    direction_->setCurrentIndex(record_.rotation == 0 ? 0 : 1);
-    base_->setText(millimetres(record_.base / unitsPerMm_));
-    height_->setText(millimetres(record_.extentHeight / unitsPerMm_));
-    thickness_->setText(record_.extentWidth <= 0
+    direction_->setCurrentIndex(record_.turn() == 0 ? 0 : 1);
+    base_->setText(millimetres(record_.figureSize().width() / unitsPerMm_));
+    height_->setText(millimetres(record_.figureSize().height() / unitsPerMm_));
+    thickness_->setText(record_.lineThickness() <= 0
                             ? QStringLiteral("0")
-                            : millimetres(roundToOneDecimal(static_cast<float>(record_.extentWidth / unitsPerMm_))));
+                            : millimetres(roundToOneDecimal(static_cast<float>(record_.lineThickness() / unitsPerMm_))));
 }
 
 void FigureDialog::chooseKind(int kind) {
@@ -141,10 +141,9 @@ void FigureDialog::accept() {
     const auto units = [this](const QLineEdit* box) {
         return static_cast<float>(parseDecimal(box->text()) * unitsPerMm_);
     };
-    record_.base = units(base_);
-    record_.extentHeight = units(height_);
-    record_.extentWidth = units(thickness_);
-    if (record_.extentWidth == 0) record_.extentWidth = 1;
+    record_.setFigureSize(QSizeF(units(base_), units(height_)));
+    const float thickness = units(thickness_);
+    record_.setLineThickness(thickness == 0 ? 1 : thickness);
     const FigureKind kind = [this] {
         for (int k = 0; k < 5; ++k) {
             if (kinds_[k]->isChecked()) return static_cast<FigureKind>(k);
@@ -153,10 +152,10 @@ void FigureDialog::accept() {
     }();
     record_.setFigureKind(kind);
     storeLook();
-    record_.rotation = direction_->currentData().toInt();
-    if (record_.base == 0) {
+    record_.setTurn(direction_->currentData().toInt());
+    if (record_.figureSize().width() == 0) {
         refuse(msg::enterBaseWidth, base_);
-    } else if (kind == FigureKind::Line || record_.extentHeight != 0) {
+    } else if (kind == FigureKind::Line || record_.figureSize().height() != 0) {
         confirm();
     } else {
         refuse(msg::enterHeight, height_);

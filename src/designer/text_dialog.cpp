@@ -23,12 +23,12 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     const bool field = content == Content::BookField;
     setObjectName(field ? QStringLiteral("frmCampo") : QStringLiteral("frmTesto"));
     setWindowTitle(field ? QStringLiteral("Campo") : QStringLiteral("Testo"));
-    if (record_.fontName.trimmed().isEmpty()) {
-        record_.fontName = QStringLiteral("Arial");
+    if (record_.fontName().trimmed().isEmpty()) {
+        record_.setFontName(QStringLiteral("Arial"));
         // A field's first size is the default 8 points on paper.
         if (field) {
-            record_.fontBold = 0;
-            record_.fontSize = 0;
+            record_.setBold(false);
+            record_.setFontSize(0);
         }
     }
 
@@ -45,13 +45,13 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
             field_->addItem(choices.value(n - 1, name), name);
         }
         // A run prints the column the stored name gives; an older file's number may disagree with it.
-        const std::optional<int> named = fieldColumnNumber(record_.text);
+        const std::optional<int> named = fieldColumnNumber(record_.text());
         field_->setCurrentIndex(named ? *named - 1 : record_.bookColumn().value_or(-1));
         contentLayout->addWidget(field_);
     } else {
         named(contentFrame, "fmeTesto")->setTitle(QStringLiteral("Testo"));
         text_ = named(new QPlainTextEdit(contentFrame), "txtTesto");
-        text_->setPlainText(QString(record_.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        text_->setPlainText(QString(record_.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         text_->setTabChangesFocus(true);
         text_->setFixedHeight(text_->fontMetrics().lineSpacing() * 5 + 12);
         text_->selectAll();
@@ -122,10 +122,10 @@ void TextDialog::accept() {
             return;
         }
         // Lines end as the label file keeps them.
-        record_.text = QString(text).replace(u'\n', QStringLiteral("\r\n"));
+        record_.setText(QString(text).replace(u'\n', QStringLiteral("\r\n")));
     } else {
         if (field_->currentIndex() >= 0) {
-            record_.text = field_->currentData().toString();
+            record_.setText(field_->currentData().toString());
             record_.setBookColumn(field_->currentIndex());
         }
     }

@@ -4,6 +4,7 @@
 #include "document/print_job.h"
 #include "document/units.h"
 #include "sheet_format_builder.h"
+#include "stored_fields.h"
 
 namespace vorendo {
 
@@ -23,12 +24,12 @@ inline LabelDocument a4Sheet3x8() {
 // A filled 30 × 15 mm box 10 mm into its label.
 inline LabelElement filledBox() {
     LabelElement box;
-    box.kind = QStringLiteral("FGR");
-    box.mode = 3;
-    box.left = 10 * kRealSizeCanvasUnitsPerMm;
-    box.top = 10 * kRealSizeCanvasUnitsPerMm;
-    box.base = 30 * kRealSizeCanvasUnitsPerMm;
-    box.extentHeight = 15 * kRealSizeCanvasUnitsPerMm;
+    box.setKind(ElementKind::Figure);
+    stored(box).mode = 3;
+    box.setLeft(10 * kRealSizeCanvasUnitsPerMm);
+    box.setTop(10 * kRealSizeCanvasUnitsPerMm);
+    stored(box).base = 30 * kRealSizeCanvasUnitsPerMm;
+    stored(box).extentHeight = 15 * kRealSizeCanvasUnitsPerMm;
     return box;
 }
 

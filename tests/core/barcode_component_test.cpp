@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "rendering/barcode_component.h"
+#include "stored_fields.h"
 #include "zbar_scan.h"
 
 using namespace vorendo;
@@ -14,10 +15,10 @@ namespace {
 
 // symbology is the code an element stores.
 BarcodeComponent configured(int symbology, bool checkDigit, int turns, bool humanReadable, const QString& text) {
-    LabelElement stored;
-    stored.fontStrikethru = static_cast<qint16>(symbology);
+    LabelElement element;
+    stored(element).fontStrikethru = static_cast<qint16>(symbology);
     BarcodeComponent component;
-    component.setSymbology(stored.symbology());
+    component.setSymbology(element.symbology());
     component.setCheckDigit(checkDigit);
     component.setQuarterTurns(turns);
     component.setInkColor(Qt::black);
@@ -195,22 +196,22 @@ TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
         {7, BarcodeSymbology::Code25},      {-1, BarcodeSymbology::Code25}, {58, BarcodeSymbology::QrCode},
         {71, BarcodeSymbology::DataMatrix}, {59, BarcodeSymbology::Code25},
     };
-    for (const auto& [stored, symbology] : codes) {
+    for (const auto& [number, symbology] : codes) {
         LabelElement e;
-        e.kind = QStringLiteral("BRC");
-        e.fontStrikethru = stored;
-        EXPECT_EQ(e.symbology(), symbology) << stored;
+        e.setKind(ElementKind::Barcode);
+        stored(e).fontStrikethru = number;
+        EXPECT_EQ(e.symbology(), symbology) << number;
     }
     // A QR Code's level is its mode; an older barcode's stepping reads as the usual M.
     LabelElement qr;
-    qr.kind = QStringLiteral("BRC");
+    qr.setKind(ElementKind::Barcode);
     qr.setSymbology(BarcodeSymbology::QrCode);
-    EXPECT_EQ(qr.fontStrikethru, 58);
+    EXPECT_EQ(stored(qr).fontStrikethru, 58);
     for (const auto& [mode, level] : {std::pair<qint16, QrCorrection>{0, QrCorrection::Medium},
                                       {1, QrCorrection::Low},
                                       {4, QrCorrection::High},
                                       {9, QrCorrection::Medium}}) {
-        qr.mode = mode;
+        stored(qr).mode = mode;
         EXPECT_EQ(qr.qrCorrection(), level) << mode;
     }
 }

@@ -18,6 +18,7 @@
 #include "document/label_file.h"
 #include "document/units.h"
 #include "label_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -139,9 +140,10 @@ TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
     const double k = layout.scale.unitsPerMm;
     // A black picture over the whole label.
     LabelElement picture = imageElement(solidPicture(8, 8, Qt::black));
-    picture.left = static_cast<float>(45 * k);
-    picture.top = static_cast<float>(20 * k);
-    picture.width = picture.height = static_cast<float>(120 * k);
+    picture.setLeft(static_cast<float>(45 * k));
+    picture.setTop(static_cast<float>(20 * k));
+    picture.setWidth(static_cast<float>(120 * k));
+    picture.setHeight(static_cast<float>(120 * k));
     document.appendElement(picture);
     const QImage drawn = canvasPicture(document, layout);
     EXPECT_EQ(at(drawn, 105 * k, 80 * k), QColor(Qt::white));  // the hole's centre
@@ -150,17 +152,17 @@ TEST(CanvasPage, ElementsShowTheirStoredTextsAndNeverCoverACdHole) {
     // A counter shows "#123#", whatever its values.
     LabelDocument counters = a4Sheet3x8();
     LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
-    counter.rotation = 0;
-    counter.startValue = QStringLiteral("1");
+    counter.setTurn(0);
+    counter.setStartValue(QStringLiteral("1"));
     counters.appendElement(counter);
     LabelDocument texts = counters;
-    texts.elements[1].kind = QStringLiteral("TXT");
+    texts.elements[1].setKind(ElementKind::Text);
     QImage probe(1, 1, QImage::Format_RGB32);
     measureCanvasElements(counters, probe, 1.0);
     measureCanvasElements(texts, probe, 1.0);
-    EXPECT_EQ(counters.elements[1].rotation, 3600);
-    EXPECT_GT(counters.elements[1].extentWidth, 0);
-    EXPECT_EQ(counters.elements[1].extentWidth, texts.elements[1].extentWidth);
+    EXPECT_EQ(stored(counters.elements[1]).rotation, 3600);
+    EXPECT_GT(stored(counters.elements[1]).extentWidth, 0);
+    EXPECT_EQ(stored(counters.elements[1]).extentWidth, stored(texts.elements[1]).extentWidth);
     const CanvasLayout a4 = canvasLayout(window12000(), counters, 1.0);
     EXPECT_EQ(canvasPicture(counters, a4), canvasPicture(texts, a4));
 }
@@ -176,11 +178,11 @@ TEST(MeasureCache, GivesWhatMeasuringGives) {
     };
     const Case cases[] = {
         {"unchanged", [](LabelDocument&) {}, 1.0, 5000},
-        {"a text edited", [](LabelDocument& d) { d.elements[1].text = QStringLiteral("Prezzo € 50,00"); }, 1.0, 5000},
-        {"a font made larger", [](LabelDocument& d) { d.elements[1].fontSize *= 2; }, 1.0, 5000},
+        {"a text edited", [](LabelDocument& d) { d.elements[1].setText(QStringLiteral("Prezzo € 50,00")); }, 1.0, 5000},
+        {"a font made larger", [](LabelDocument& d) { d.elements[1].setFontSize(d.elements[1].fontSize() * 2); }, 1.0, 5000},
         {"an element deleted",
          [](LabelDocument& d) {
-             d.elements[1].deleted = -1;
+             d.elements[1].setDeleted(true);
              d.compactDeletedElements();
          },
          1.0, 5000},
@@ -212,10 +214,10 @@ TEST(CanvasPage, AShrunkTextEndsClearOfTheLabelsEdge) {
         LabelDocument shown = document;
         LabelElement text = textElement(
             QStringLiteral("TXT"), QStringLiteral("Confezione da 12 vasetti di marmellata di albicocche biologiche"));
-        text.fontSize = static_cast<float>(8 * kTwipsPerMm / k);
-        text.left = static_cast<float>(3 * k);
-        text.top = static_cast<float>(10 * k);
-        text.rotation = 0;
+        text.setFontSize(static_cast<float>(8 * kTwipsPerMm / k));
+        text.setLeft(static_cast<float>(3 * k));
+        text.setTop(static_cast<float>(10 * k));
+        text.setTurn(0);
         text.setShrinksToFit(true);
         shown.appendElement(text);
         const QImage drawn = canvasPicture(shown, layout);
@@ -242,7 +244,7 @@ TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
     QObject::connect(&history, &DocumentHistory::changed, [&] { ++changes; });
     EXPECT_FALSE(history.isModified());
 
-    history.edit(QStringLiteral("move"), [](LabelDocument& d) { d.elements[1].left += 150; });
+    history.edit(QStringLiteral("move"), [](LabelDocument& d) { d.elements[1].setLeft(d.elements[1].left() + 150); });
     const QByteArray moved = labelFileBytes(document);
     EXPECT_NE(moved, loaded);
     EXPECT_TRUE(history.isModified());
@@ -272,11 +274,11 @@ TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
         std::function<void(LabelDocument&)> change;
     };
     const Case cases[] = {
-        {"move one element", [](LabelDocument& d) { d.elements[2].top += 90; }},
+        {"move one element", [](LabelDocument& d) { d.elements[2].setTop(d.elements[2].top() + 90); }},
         {"append", [](LabelDocument& d) { d.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("n"))); }},
         {"delete and compact",
          [](LabelDocument& d) {
-             d.elements[1].deleted = -1;
+             d.elements[1].setDeleted(true);
              d.compactDeletedElements();
          }},
         {"the label's own fields",
@@ -284,7 +286,7 @@ TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
              d.labelBackColor = 0x00ff00;
              d.bookLink.bookName = QStringLiteral("Clienti.mdb");
          }},
-        {"the scratch record", [](LabelDocument& d) { d.elements[0].text = QStringLiteral("scratch"); }},
+        {"the scratch record", [](LabelDocument& d) { d.elements[0].setText(QStringLiteral("scratch")); }},
         {"a longer table", [](LabelDocument& d) { d.elements.resize(d.elements.size() + 3); }},
     };
     // Writing a file fills in some fields of what it writes: a copy is written.
@@ -313,14 +315,14 @@ TEST(DocumentHistory, KeyedMovesOfOneElementJoinIntoOneStep) {
     DocumentHistory history(document);
     const auto nudge = [&](int element) {
         history.editElement(
-            QStringLiteral("key"), element, [](LabelElement& e) { e.left += 30; }, DocumentHistory::Joining::KeyedMove);
+            QStringLiteral("key"), element, [](LabelElement& e) { e.setLeft(e.left() + 30); }, DocumentHistory::Joining::KeyedMove);
     };
     for (int i = 0; i < 3; ++i) nudge(1);
     EXPECT_EQ(history.steps(), 1);
     history.markSaved();
     nudge(1);
     nudge(2);
-    history.edit(QStringLiteral("plain"), [](LabelDocument& d) { d.elements[2].left += 30; });
+    history.edit(QStringLiteral("plain"), [](LabelDocument& d) { d.elements[2].setLeft(d.elements[2].left() + 30); });
     EXPECT_EQ(history.steps(), 4);
     while (history.canUndo()) history.undo();
     EXPECT_EQ(labelFileBytes(document), loaded);
@@ -340,8 +342,8 @@ TEST(DocumentHistory, AnElementsStepChangesThatElementAlone) {
         const LabelDocument before = document;
         DocumentHistory history(document);
         history.editElement(QString::fromLatin1(c.name), c.index, [](LabelElement& e) {
-            e.top += 90;
-            e.text = QStringLiteral("changed");
+            e.setTop(e.top() + 90);
+            e.setText(QStringLiteral("changed"));
         });
         EXPECT_EQ(history.steps(), c.steps) << c.name;
         for (qsizetype i = 0; i < document.elements.size(); ++i) {
@@ -368,30 +370,30 @@ TEST(Arrange, AlignsAgainstTheFirstLabel) {
     };
     const LabelElement start = document.elements[1];
     const Case cases[] = {
-        {Alignment::Left, 5 * k, start.top},
-        {Alignment::Top, start.left, 10 * k},
+        {Alignment::Left, 5 * k, start.top()},
+        {Alignment::Top, start.left(), 10 * k},
         // 85 · k − 1000: about 3857.1.
-        {Alignment::Right, 85 * k - 1000, start.top},
-        {Alignment::Bottom, start.left, 50 * k - 300},
-        {Alignment::CentreHorizontally, 45 * k - 500, start.top},
-        {Alignment::CentreVertically, start.left, 30 * k - 150},
+        {Alignment::Right, 85 * k - 1000, start.top()},
+        {Alignment::Bottom, start.left(), 50 * k - 300},
+        {Alignment::CentreHorizontally, 45 * k - 500, start.top()},
+        {Alignment::CentreVertically, start.left(), 30 * k - 150},
     };
     for (const Case& c : cases) {
         LabelDocument aligned = document;
         alignElement(aligned, 1, c.alignment, k, frame);
-        EXPECT_NEAR(aligned.elements[1].left, c.left, 0.01) << int(c.alignment);
-        EXPECT_NEAR(aligned.elements[1].top, c.top, 0.01) << int(c.alignment);
+        EXPECT_NEAR(aligned.elements[1].left(), c.left, 0.01) << int(c.alignment);
+        EXPECT_NEAR(aligned.elements[1].top(), c.top, 0.01) << int(c.alignment);
     }
     LabelDocument right = document;
     alignElement(right, 1, Alignment::Right, k, frame);
-    EXPECT_NEAR(right.elements[1].left, 3857.14, 0.01);
+    EXPECT_NEAR(right.elements[1].left(), 3857.14, 0.01);
 
     LabelDocument fitted = document;
     fitToLabel(fitted, 1, k);
-    EXPECT_NEAR(fitted.elements[1].left, 5 * k, 0.01);
-    EXPECT_NEAR(fitted.elements[1].top, 10 * k, 0.01);
-    EXPECT_NEAR(fitted.elements[1].width, 80 * k, 0.01);
-    EXPECT_NEAR(fitted.elements[1].height, 40 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].left(), 5 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].top(), 10 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].width(), 80 * k, 0.01);
+    EXPECT_NEAR(fitted.elements[1].height(), 40 * k, 0.01);
     // No element selected: nothing moves.
     LabelDocument none = document;
     alignElement(none, 0, Alignment::Left, k, frame);
@@ -404,7 +406,7 @@ TEST(Arrange, DrawingOrderMovesPicturesWithTheirElements) {
         LabelDocument document;
         for (int i = 1; i <= 4; ++i) {
             LabelElement e = imageElement(solidPicture(i, i, Qt::red));
-            e.text = QString::number(i);
+            e.setText(QString::number(i));
             document.appendElement(e);
         }
         return document;
@@ -412,8 +414,8 @@ TEST(Arrange, DrawingOrderMovesPicturesWithTheirElements) {
     const auto order = [](const LabelDocument& document) {
         QString texts;
         for (int i = 1; i <= document.nObj; ++i) {
-            texts += document.elements[i].text;
-            EXPECT_EQ(document.elements[i].picture.width(), document.elements[i].text.toInt());
+            texts += document.elements[i].text();
+            EXPECT_EQ(document.elements[i].picture().width(), document.elements[i].text().toInt());
         }
         return texts;
     };
@@ -434,22 +436,22 @@ TEST(Arrange, FourQuarterTurnsGiveThePictureBack) {
     picture.fill(Qt::white);
     picture.setPixelColor(0, 0, Qt::red);  // top-left goes to top-right
     LabelElement e = imageElement(picture);
-    e.width = 3000;  // stretched on the label
-    e.height = 3000;
+    e.setWidth(3000);  // stretched on the label
+    e.setHeight(3000);
     rotatePictureClockwise(e, 15);
-    EXPECT_EQ(e.picture.size(), QSize(40, 100));
-    EXPECT_EQ(e.picture.pixelColor(39, 0), QColor(Qt::red));
-    EXPECT_EQ(QSizeF(e.width, e.height), QSizeF(600, 1500));
+    EXPECT_EQ(e.picture().size(), QSize(40, 100));
+    EXPECT_EQ(e.picture().pixelColor(39, 0), QColor(Qt::red));
+    EXPECT_EQ(QSizeF(e.width(), e.height()), QSizeF(600, 1500));
     for (int turn = 0; turn < 3; ++turn) rotatePictureClockwise(e, 15);
-    EXPECT_EQ(e.picture, picture);
+    EXPECT_EQ(e.picture(), picture);
 }
 
 TEST(TextFit, AnEditedTextStartsWhereItsRotationsPutIt) {
     LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("a"));
-    text.left = 1000;
-    text.top = 2000;
-    text.width = 300;   // W
-    text.height = 100;  // H
+    text.setLeft(1000);
+    text.setTop(2000);
+    text.setWidth(300);   // W
+    text.setHeight(100);  // H
     struct Case {
         qint32 was;
         qint32 now;
@@ -461,28 +463,28 @@ TEST(TextFit, AnEditedTextStartsWhereItsRotationsPutIt) {
         {900, 1800, {900, 1700}},  {2700, 2700, {700, 2000}}, {0, 2700, {900, 2000}},
     };
     for (const Case& c : cases) {
-        text.rotation = c.was;
+        text.setTurn(c.was);
         EXPECT_EQ(editedTextStart(text, c.now), c.start) << c.was << " to " << c.now;
     }
     // Fields and counters start by the new rotation only.
     LabelElement field = text;
-    field.kind = QStringLiteral("RUB");
-    field.rotation = 0;
+    field.setKind(ElementKind::BookField);
+    field.setTurn(0);
     EXPECT_EQ(editedTextStart(field, 1800), QPointF(700, 1900));
 
     // The fit moves the start as drawing moves a turned text: a quarter turn by the turned height.
-    text.rotation = 900;
+    text.setTurn(900);
     fitText(text, QPointF(1000, 1900), QSizeF(100, 300));
-    EXPECT_EQ(QPointF(text.left, text.top), QPointF(1000, 2200));
-    EXPECT_EQ(QSizeF(text.extentWidth, text.extentHeight), QSizeF(100, 300));
+    EXPECT_EQ(QPointF(text.left(), text.top()), QPointF(1000, 2200));
+    EXPECT_EQ(QSizeF(stored(text).extentWidth, stored(text).extentHeight), QSizeF(100, 300));
 }
 
 TEST(PictureElement, TakesItsPicturesSizeAndAFileIsHeldTo6000) {
     const LabelElement picture = pictureElement(solidPicture(40, 20, Qt::red), QPointF(330, 1660), QSizeF(15, 15));
     EXPECT_EQ(picture.elementKind(), ElementKind::Image);
-    EXPECT_EQ(QRectF(picture.left, picture.top, picture.width, picture.height), QRectF(330, 1660, 600, 300));
-    EXPECT_TRUE(picture.text.isEmpty() && picture.fontName.isEmpty());
-    EXPECT_EQ(picture.color, 0);
+    EXPECT_EQ(QRectF(picture.left(), picture.top(), picture.width(), picture.height()), QRectF(330, 1660, 600, 300));
+    EXPECT_TRUE(picture.text().isEmpty() && picture.fontName().isEmpty());
+    EXPECT_EQ(picture.color(), 0);
 
     const std::pair<QSizeF, QSizeF> limits[] = {
         {{8000, 4000}, {6000, 3000}},  {{3000, 9000}, {2000, 6000}}, {{6000, 6000}, {6000, 6000}},
@@ -515,9 +517,9 @@ TEST(Insertion, NewElementsLandInsideTheFirstLabel) {
             EXPECT_EQ(place, first + QPointF(0, 3 * k * n)) << n;
         }
         LabelElement e;
-        e.kind = QStringLiteral("TXT");
-        e.left = static_cast<float>(place.x());
-        e.top = static_cast<float>(place.y());
+        e.setKind(ElementKind::Text);
+        e.setLeft(static_cast<float>(place.x()));
+        e.setTop(static_cast<float>(place.y()));
         d.appendElement(e);
     }
     EXPECT_LT(place.y(), label.bottom() - 3 * k);
@@ -526,27 +528,28 @@ TEST(Insertion, NewElementsLandInsideTheFirstLabel) {
 TEST(Insertion, EachKindStartsFromItsOwnLastInsertion) {
     InsertionRecords records;
     LabelElement& barcode = records.of(ElementKind::Barcode, 50);
-    barcode.fontStrikethru = 2;  // a barcode keeps its symbology there
-    barcode.fontItalic = -1;
-    barcode.startValue = barcode.endValue = QStringLiteral("0");
-    barcode.step = 0;
+    stored(barcode).fontStrikethru = 2;  // a barcode keeps its symbology there
+    stored(barcode).fontItalic = -1;
+    barcode.setStartValue(QStringLiteral("0"));
+    barcode.setEndValue(QStringLiteral("0"));
+    barcode.setStep(0);
 
     const LabelElement& counter = records.of(ElementKind::Counter, 50);
-    EXPECT_EQ(counter.startValue, QStringLiteral("1"));
-    EXPECT_EQ(counter.endValue, QStringLiteral("9999"));
-    EXPECT_EQ(counter.step, 1);
-    EXPECT_FALSE(isSet(counter.fontStrikethru) || isSet(counter.fontItalic) || isSet(counter.fontUnderline) ||
-                 isSet(counter.fontBold));
+    EXPECT_EQ(counter.startValue(), QStringLiteral("1"));
+    EXPECT_EQ(counter.endValue(), QStringLiteral("9999"));
+    EXPECT_EQ(counter.step(), 1);
+    EXPECT_FALSE(isSet(stored(counter).fontStrikethru) || isSet(stored(counter).fontItalic) || isSet(stored(counter).fontUnderline) ||
+                 isSet(stored(counter).fontBold));
     const LabelElement& figure = records.of(ElementKind::Figure, 50);
-    EXPECT_EQ(figure.base, 20 * 50);
-    EXPECT_EQ(figure.extentHeight, 10 * 50);
+    EXPECT_EQ(stored(figure).base, 20 * 50);
+    EXPECT_EQ(stored(figure).extentHeight, 10 * 50);
 
-    records.of(ElementKind::Text, 50).fontSize = 14;
-    EXPECT_EQ(records.of(ElementKind::Text, 50).fontSize, 14);
-    EXPECT_EQ(records.of(ElementKind::BookField, 50).fontSize, 0);
-    EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 2);
+    records.of(ElementKind::Text, 50).setFontSize(14);
+    EXPECT_EQ(records.of(ElementKind::Text, 50).fontSize(), 14);
+    EXPECT_EQ(records.of(ElementKind::BookField, 50).fontSize(), 0);
+    EXPECT_EQ(stored(records.of(ElementKind::Barcode, 50)).fontStrikethru, 2);
     records.clear();
-    EXPECT_EQ(records.of(ElementKind::Barcode, 50).fontStrikethru, 0);
+    EXPECT_EQ(stored(records.of(ElementKind::Barcode, 50)).fontStrikethru, 0);
 }
 
 TEST(DesignerCommands, EnablingRules) {

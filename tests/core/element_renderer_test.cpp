@@ -8,6 +8,7 @@
 #include "rendering/element_renderer.h"
 #include "rendering/rotated_text.h"
 #include "settings/messages.h"
+#include "stored_fields.h"
 #include "zbar_scan.h"
 
 using namespace vorendo;
@@ -43,27 +44,27 @@ int inkCount(const QImage& image, const QRect& area) {
 
 LabelElement text(const char* value, qint32 rotation, bool bold) {
     LabelElement e;
-    e.kind = QStringLiteral("TXT");
-    e.text = QString::fromLatin1(value);
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 20;
-    e.fontBold = bold ? -1 : 0;
-    e.rotation = rotation;
-    e.left = 1500;  // 100 pixels at 96 DPI
-    e.top = 1500;
+    e.setKind(ElementKind::Text);
+    e.setText(QString::fromLatin1(value));
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(20);
+    stored(e).fontBold = bold ? -1 : 0;
+    e.setTurn(rotation);
+    e.setLeft(1500);  // 100 pixels at 96 DPI
+    e.setTop(1500);
     return e;
 }
 
 LabelElement figure(qint16 mode, float base, float height, qint32 rotation) {
     LabelElement e;
-    e.kind = QStringLiteral("FGR");
-    e.mode = mode;
-    e.base = base;
-    e.extentHeight = height;
-    e.extentWidth = 0;
-    e.rotation = rotation;
-    e.left = 1500;
-    e.top = 1500;
+    e.setKind(ElementKind::Figure);
+    stored(e).mode = mode;
+    stored(e).base = base;
+    stored(e).extentHeight = height;
+    stored(e).extentWidth = 0;
+    e.setTurn(rotation);
+    e.setLeft(1500);
+    e.setTop(1500);
     return e;
 }
 
@@ -92,13 +93,13 @@ const ElementPlacement kPreview = ElementPlacement::preview(1, 1, SheetFormat{},
 TEST(ElementRenderer, QuarterTurnTextFillsItsTurnedBoxFromTheBottomLeftUp) {
     const Drawn flat = draw(text("WMMMMMMMMMMMMMM.", 0, false), kPreview);
     const Drawn turned = draw(text("WMMMMMMMMMMMMMM.", 900, false), kPreview);
-    EXPECT_EQ(flat.element.rotation, 3600);  // 0 is written back as 3600
-    EXPECT_NEAR(turned.element.extentWidth, flat.element.extentHeight, 0.01);
-    EXPECT_NEAR(turned.element.extentHeight, flat.element.extentWidth, 0.01);
-    EXPECT_GT(turned.element.extentHeight, 3 * turned.element.extentWidth);
+    EXPECT_EQ(stored(flat.element).rotation, 3600);  // 0 is written back as 3600
+    EXPECT_NEAR(stored(turned.element).extentWidth, stored(flat.element).extentHeight, 0.01);
+    EXPECT_NEAR(stored(turned.element).extentHeight, stored(flat.element).extentWidth, 0.01);
+    EXPECT_GT(stored(turned.element).extentHeight, 3 * stored(turned.element).extentWidth);
 
     // The box from (x, y) to (x + text height, y + text width), in pixels.
-    const QRectF box(100, 100, turned.element.extentWidth / 15, turned.element.extentHeight / 15);
+    const QRectF box(100, 100, stored(turned.element).extentWidth / 15, stored(turned.element).extentHeight / 15);
     const QRect ink = inked(turned.image);
     EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink)))
         << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
@@ -113,7 +114,7 @@ TEST(ElementRenderer, BoldIsDrawnBoldOnEverySurface) {
     const Drawn regular = draw(text("Etichetta", 0, false), kPreview);
     const Drawn boldPreview = draw(text("Etichetta", 0, true), kPreview);
     const Drawn boldCanvas = draw(text("Etichetta", 0, true), ElementPlacement::canvas(1));
-    EXPECT_GT(boldPreview.element.extentWidth, regular.element.extentWidth);
+    EXPECT_GT(stored(boldPreview.element).extentWidth, stored(regular.element).extentWidth);
     EXPECT_GT(inkCount(boldPreview.image, boldPreview.image.rect()),
               inkCount(regular.image, regular.image.rect()) * 1.1);
     EXPECT_GT(inkCount(boldCanvas.image, boldCanvas.image.rect()), inkCount(regular.image, regular.image.rect()) * 1.1);
@@ -143,12 +144,12 @@ TEST(ElementRenderer, CounterTexts) {
               QStringLiteral("12345"));
 
     LabelElement counter = text("#123#", 0, false);
-    counter.kind = QStringLiteral("CNT");
-    counter.mode = 2;
-    counter.endValue = QStringLiteral("1000");
+    counter.setKind(ElementKind::Counter);
+    stored(counter).mode = 2;
+    counter.setEndValue(QStringLiteral("1000"));
     const Drawn three = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 3, QString()});
     const Drawn four = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 4, QString()});
-    EXPECT_GT(four.element.extentWidth, three.element.extentWidth);
+    EXPECT_GT(stored(four.element).extentWidth, stored(three.element).extentWidth);
 }
 
 TEST(ElementRenderer, FiguresFollowBaseRotationAndAspect) {
@@ -182,10 +183,10 @@ TEST(ElementRenderer, FiguresFollowBaseRotationAndAspect) {
 TEST(ElementRenderer, PenWidthsOnScreenAndPaper) {
     // Screen: whole(extentWidth ÷ 10 · zoom) + 1 pixels; 45 canvas units at zoom 1 give 5.
     LabelElement line = figure(4, 1500, 600, 0);
-    line.extentWidth = 45;
+    stored(line).extentWidth = 45;
     EXPECT_NEAR(inked(draw(line, ElementPlacement::canvas(1)).image).height(), 5, 1);
     // Paper at 1200 DPI with ky 1: 120 canvas units (thicker than 56.69) print 100 pixels, not one.
-    line.extentWidth = 120;
+    stored(line).extentWidth = 120;
     const ElementPlacement paper = ElementPlacement::printer(1, 1, QPointF(0, 0), QPointF(0, 0));
     const QRect ink = inked(draw(line, paper, {}, QSize(1800, 1800), 1200).image);
     EXPECT_NEAR(ink.height(), 100, 2);
@@ -193,8 +194,8 @@ TEST(ElementRenderer, PenWidthsOnScreenAndPaper) {
 
 TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     LabelElement barcode = barcodeElement(BarcodeSymbology::Code39, QStringLiteral("AB"), QRectF(600, 600, 6000, 2250));
-    barcode.startValue = QStringLiteral("001");
-    barcode.endValue = QStringLiteral("100");
+    barcode.setStartValue(QStringLiteral("001"));
+    barcode.setEndValue(QStringLiteral("100"));
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB005"));
     const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString()});
     ASSERT_FALSE(progressive.complaint) << progressive.complaint->toStdString();
@@ -202,13 +203,13 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].data, QStringLiteral("AB005"));
 
-    barcode.endValue = QStringLiteral(" 001 ");
+    barcode.setEndValue(QStringLiteral(" 001 "));
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB"));
     EXPECT_EQ(scan(draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString()}).image)[0].data,
               QStringLiteral("AB"));
 
-    barcode.fontStrikethru = 0;
-    barcode.text = QStringLiteral("12AB");
+    stored(barcode).fontStrikethru = 0;
+    barcode.setText(QStringLiteral("12AB"));
     const Drawn refused = draw(barcode, kPreview);
     EXPECT_TRUE(refused.complaint.has_value());
 }
@@ -222,20 +223,20 @@ TEST(ElementRenderer, BookFieldTexts) {
 
 TEST(ElementRenderer, BookFieldsAndUnknownKinds) {
     LabelElement field = text("Campo01", 0, false);
-    field.kind = QStringLiteral("RUB");
+    field.setKind(ElementKind::BookField);
     EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0, QString()}).image).isEmpty());
     EXPECT_FALSE(inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString()}).image).isEmpty());
     LabelElement unknown = text("x", 0, false);
-    unknown.kind = QStringLiteral("XYZ");
+    stored(unknown).kind = QStringLiteral("XYZ");
     EXPECT_TRUE(inked(draw(unknown, kPreview).image).isEmpty());
 }
 
 TEST(ElementRenderer, PicturesStretchIntoTheirBox) {
     LabelElement picture = imageElement(solidPicture(4, 2, Qt::blue));
-    picture.left = 1500;
-    picture.top = 750;
-    picture.width = 3000;
-    picture.height = 750;
+    picture.setLeft(1500);
+    picture.setTop(750);
+    picture.setWidth(3000);
+    picture.setHeight(750);
     const Drawn drawn = draw(picture, ElementPlacement::canvas(2));
     const QRect ink = inked(drawn.image);
     EXPECT_EQ(ink, QRect(200, 100, 400, 100));
@@ -279,19 +280,19 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
         bool filled;  // the ink reaches every side of the box
     };
     LabelElement field = text("Campo01", 0, false);
-    field.kind = QStringLiteral("RUB");
+    field.setKind(ElementKind::BookField);
     LabelElement counter = text("#123#", 2700, false);
-    counter.kind = QStringLiteral("CNT");
-    counter.mode = 1;
+    counter.setKind(ElementKind::Counter);
+    stored(counter).mode = 1;
     LabelElement thick = figure(4, 3000, 0, 0);
-    thick.extentWidth = 60;
+    stored(thick).extentWidth = 60;
     const LabelElement barcode =
         barcodeElement(BarcodeSymbology::Code128, QStringLiteral("VOR-2026"), QRectF(1500, 1500, 4500, 1500));
     LabelElement picture = imageElement(solidPicture(4, 2, Qt::blue));
-    picture.left = 1500;
-    picture.top = 750;
-    picture.width = 3000;
-    picture.height = 750;
+    picture.setLeft(1500);
+    picture.setTop(750);
+    picture.setWidth(3000);
+    picture.setHeight(750);
     const Case cases[] = {
         {"text", text("Etichetta", 0, false), {}, false},
         {"text turned a quarter", text("Etichetta", 900, false), {}, false},
@@ -332,8 +333,8 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
 // base as -1: clearing it leaves an older file's other value alone.
 TEST(ElementRenderer, ShrinkingToFitTheLabel) {
     LabelElement text;
-    text.kind = QStringLiteral("RUB");
-    text.left = 1000;
+    text.setKind(ElementKind::BookField);
+    text.setLeft(1000);
     text.setShrinksToFit(true);
     struct Case {
         double width;
@@ -355,15 +356,15 @@ TEST(ElementRenderer, ShrinkingToFitTheLabel) {
         {2000, std::numeric_limits<double>::infinity(), 0, 0, 1},
     };
     for (const Case& c : cases) {
-        text.rotation = c.rotation;
+        text.setTurn(c.rotation);
         EXPECT_DOUBLE_EQ(shrinkFactor(text, c.width, c.labelRight, c.keepOff), c.factor)
             << c.width << " " << c.rotation;
     }
     text.setShrinksToFit(false);
-    EXPECT_EQ(text.base, 0.0f);
+    EXPECT_EQ(stored(text).base, 0.0f);
     EXPECT_DOUBLE_EQ(shrinkFactor(text, 4000, 2000, 0), 1);
-    text.base = 12.5f;
+    stored(text).base = 12.5f;
     EXPECT_FALSE(text.shrinksToFit());
     text.setShrinksToFit(false);
-    EXPECT_EQ(text.base, 12.5f);
+    EXPECT_EQ(stored(text).base, 12.5f);
 }

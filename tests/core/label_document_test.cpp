@@ -4,6 +4,7 @@
 
 #include "document/label_document.h"
 #include "label_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -18,7 +19,7 @@ TEST(LabelDocument, StartsEmptyWithScratchAndOneSpareEntry) {
 
 TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
     LabelDocument document = sampleDocument();
-    document.elements[0].fontName = QStringLiteral("Scratch");
+    document.elements[0].setFontName(QStringLiteral("Scratch"));
     LabelHeader header;
     header.description = QStringLiteral("Continuous 1 column");
     SheetFormat format;
@@ -28,7 +29,7 @@ TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
 
     EXPECT_EQ(document.nObj, 0);
     ASSERT_EQ(document.elements.size(), 1);
-    EXPECT_TRUE(document.elements[0].fontName.isEmpty());
+    EXPECT_TRUE(document.elements[0].fontName().isEmpty());
     EXPECT_EQ(document.header.description, header.description);
     EXPECT_EQ(document.format.formatName, format.formatName);
     EXPECT_TRUE(document.bookLink.bookName.isEmpty());
@@ -43,35 +44,35 @@ TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
 
 TEST(LabelDocument, AppendKeepsTheScratchRecordAndCarriesThePicture) {
     LabelDocument document;
-    document.elements[0].text = QStringLiteral("last dialog");
+    document.elements[0].setText(QStringLiteral("last dialog"));
     document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("b")));
     document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
     EXPECT_EQ(document.nObj, 3);
-    EXPECT_EQ(document.elements[0].text, QStringLiteral("last dialog"));
+    EXPECT_EQ(document.elements[0].text(), QStringLiteral("last dialog"));
     std::swap(document.elements[1], document.elements[3]);
-    EXPECT_EQ(document.elements[1].picture.size(), QSize(3, 3));
-    EXPECT_TRUE(document.elements[2].picture.isNull());
+    EXPECT_EQ(document.elements[1].picture().size(), QSize(3, 3));
+    EXPECT_TRUE(document.elements[2].picture().isNull());
 }
 
 TEST(LabelDocument, CompactingDropsDeletedElementsWithTheirPictures) {
     LabelDocument document;
-    document.elements[0].text = QStringLiteral("scratch");
+    document.elements[0].setText(QStringLiteral("scratch"));
     document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("b")));
     document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
-    document.elements[1].deleted = -1;
+    document.elements[1].setDeleted(true);
     document.compactDeletedElements();
     ASSERT_EQ(document.nObj, 2);
-    EXPECT_EQ(document.elements[1].text, QStringLiteral("b"));
-    EXPECT_EQ(document.elements[2].picture.size(), QSize(3, 3));
+    EXPECT_EQ(document.elements[1].text(), QStringLiteral("b"));
+    EXPECT_EQ(document.elements[2].picture().size(), QSize(3, 3));
 
-    document.elements[1].deleted = 1;
-    document.elements[2].deleted = -1;
+    document.elements[1].setDeleted(isSet(1));
+    document.elements[2].setDeleted(true);
     document.compactDeletedElements();
     EXPECT_EQ(document.nObj, 0);
     ASSERT_EQ(document.elements.size(), 1);
-    EXPECT_EQ(document.elements[0].text, QStringLiteral("scratch"));
+    EXPECT_EQ(document.elements[0].text(), QStringLiteral("scratch"));
 }
 
 TEST(LabelDocument, KindCodesAreComparedExactly) {
@@ -93,8 +94,8 @@ TEST(LabelDocument, TypedWritersKeepAStoredNumberThatAlreadyMeansTheValue) {
         std::function<qint16(const LabelElement&)> field;
         qint16 expected;
     };
-    const auto mode = [](const LabelElement& e) { return e.mode; };
-    const auto symbology = [](const LabelElement& e) { return e.fontStrikethru; };
+    const auto mode = [](const LabelElement& e) { return stored(e).mode; };
+    const auto symbology = [](const LabelElement& e) { return stored(e).fontStrikethru; };
     const Case cases[] = {
         {"other symbology kept as 2 of 5", 9, [](LabelElement& e) { e.setSymbology(BarcodeSymbology::Code25); },
          symbology, 9},
@@ -108,7 +109,7 @@ TEST(LabelDocument, TypedWritersKeepAStoredNumberThatAlreadyMeansTheValue) {
     };
     for (const Case& c : cases) {
         LabelElement element;
-        element.mode = element.fontStrikethru = c.stored;
+        stored(element).mode = stored(element).fontStrikethru = c.stored;
         c.write(element);
         EXPECT_EQ(c.field(element), c.expected) << c.what;
     }
@@ -116,9 +117,9 @@ TEST(LabelDocument, TypedWritersKeepAStoredNumberThatAlreadyMeansTheValue) {
 
 TEST(LabelDocument, ABookFieldNamesOneOfTenColumns) {
     LabelElement field;
-    for (const auto& [stored, column] :
+    for (const auto& [number, column] :
          {std::pair<qint16, std::optional<int>>{0, 0}, {9, 9}, {10, std::nullopt}, {-1, std::nullopt}}) {
-        field.mode = stored;
-        EXPECT_EQ(field.bookColumn(), column) << stored;
+        stored(field).mode = number;
+        EXPECT_EQ(field.bookColumn(), column) << number;
     }
 }

@@ -10,6 +10,7 @@
 #include "byte_probe.h"
 #include "document/label_file.h"
 #include "label_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -53,7 +54,7 @@ TEST(LabelFileDamage, TruncatedAnywhereFailsAndKeepsWholeElementsOnly) {
         ASSERT_LE(document.nObj, original.nObj);
         ASSERT_EQ(document.elements.size(), document.nObj + 1);
         if (document.nObj > 0) {
-            ASSERT_EQ(document.elements[document.nObj].kind, original.elements[document.nObj].kind);
+            ASSERT_EQ(stored(document.elements[document.nObj]).kind, stored(original.elements[document.nObj]).kind);
         }
     }
 }
@@ -97,8 +98,8 @@ TEST(LabelFileDamage, WhatWasReadBeforeABadPictureStays) {
     LabelDocument document;
     ASSERT_TRUE(load(bytes, document).has_value());
     EXPECT_EQ(document.nObj, 1);
-    EXPECT_EQ(document.elements[1].kind, QStringLiteral("IMG"));
-    EXPECT_TRUE(document.elements[1].picture.isNull());
+    EXPECT_EQ(stored(document.elements[1]).kind, QStringLiteral("IMG"));
+    EXPECT_TRUE(document.elements[1].picture().isNull());
     EXPECT_EQ(document.referenceWidth, 1024);  // the steps after the failure did not run
 }
 
@@ -108,5 +109,5 @@ TEST(LabelFileDamage, ImageSizeIsRoundedToAWholeByteCount) {
     putSingle(bytes, kImageSizeOffset, size + 0.4f);
     LabelDocument document;
     EXPECT_FALSE(load(bytes, document).has_value());
-    EXPECT_EQ(document.elements[1].picture.size(), QSize(4, 4));
+    EXPECT_EQ(document.elements[1].picture().size(), QSize(4, 4));
 }

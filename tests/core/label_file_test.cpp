@@ -12,6 +12,7 @@
 #include "document/document_json.h"
 #include "document/label_file.h"
 #include "label_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -43,8 +44,8 @@ QByteArray withVersion(char letter, bool keepTrailingSize) {
     LabelDocument document;
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("x")));
     LabelElement barcode;
-    barcode.kind = QStringLiteral("BRC");
-    barcode.fontItalic = barcode.fontUnderline = barcode.fontStrikethru = -1;
+    barcode.setKind(ElementKind::Barcode);
+    stored(barcode).fontItalic = stored(barcode).fontUnderline = stored(barcode).fontStrikethru = -1;
     document.appendElement(barcode);
     document.labelBackColor = 0x123456;
     document.referenceWidth = 1280;
@@ -60,28 +61,28 @@ void expectSameElements(const LabelDocument& a, const LabelDocument& b) {
     for (qint16 i = 1; i <= a.nObj; ++i) {
         const LabelElement& x = a.elements[i];
         const LabelElement& y = b.elements[i];
-        EXPECT_EQ(x.kind, y.kind);
-        EXPECT_EQ(x.rotation, y.rotation);
-        EXPECT_EQ(x.extentWidth, y.extentWidth);
-        EXPECT_EQ(x.extentHeight, y.extentHeight);
-        EXPECT_EQ(x.fontName, y.fontName);
-        EXPECT_EQ(x.fontSize, y.fontSize);
-        EXPECT_EQ(x.fontBold, y.fontBold);
-        EXPECT_EQ(x.color, y.color);
-        EXPECT_EQ(x.top, y.top);
-        EXPECT_EQ(x.left, y.left);
-        EXPECT_EQ(x.width, y.width);
-        EXPECT_EQ(x.height, y.height);
-        EXPECT_EQ(x.base, y.base);
-        EXPECT_EQ(x.text, y.text);
-        EXPECT_EQ(x.startValue, y.startValue);
-        EXPECT_EQ(x.endValue, y.endValue);
-        EXPECT_EQ(x.step, y.step);
-        EXPECT_EQ(x.mode, y.mode);
-        EXPECT_EQ(x.fontItalic, y.fontItalic);
-        EXPECT_EQ(x.fontUnderline, y.fontUnderline);
-        EXPECT_EQ(x.fontStrikethru, y.fontStrikethru);
-        EXPECT_EQ(x.picture.convertToFormat(QImage::Format_RGB32), y.picture.convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(stored(x).kind, stored(y).kind);
+        EXPECT_EQ(stored(x).rotation, stored(y).rotation);
+        EXPECT_EQ(stored(x).extentWidth, stored(y).extentWidth);
+        EXPECT_EQ(stored(x).extentHeight, stored(y).extentHeight);
+        EXPECT_EQ(x.fontName(), y.fontName());
+        EXPECT_EQ(x.fontSize(), y.fontSize());
+        EXPECT_EQ(stored(x).fontBold, stored(y).fontBold);
+        EXPECT_EQ(x.color(), y.color());
+        EXPECT_EQ(x.top(), y.top());
+        EXPECT_EQ(x.left(), y.left());
+        EXPECT_EQ(x.width(), y.width());
+        EXPECT_EQ(x.height(), y.height());
+        EXPECT_EQ(stored(x).base, stored(y).base);
+        EXPECT_EQ(x.text(), y.text());
+        EXPECT_EQ(x.startValue(), y.startValue());
+        EXPECT_EQ(x.endValue(), y.endValue());
+        EXPECT_EQ(x.step(), y.step());
+        EXPECT_EQ(stored(x).mode, stored(y).mode);
+        EXPECT_EQ(stored(x).fontItalic, stored(y).fontItalic);
+        EXPECT_EQ(stored(x).fontUnderline, stored(y).fontUnderline);
+        EXPECT_EQ(stored(x).fontStrikethru, stored(y).fontStrikethru);
+        EXPECT_EQ(x.picture().convertToFormat(QImage::Format_RGB32), y.picture().convertToFormat(QImage::Format_RGB32))
             << "element " << i;
     }
 }
@@ -109,9 +110,9 @@ TEST(LabelFileLayout, EmptyLabelIs5116Bytes) {
 TEST(LabelFileLayout, ElementWithEmptyTextsIs70Bytes) {
     LabelDocument document;
     LabelElement element;
-    element.rotation = 2700;
-    element.step = -3;
-    element.imageSize = 0;
+    element.setTurn(2700);
+    element.setStep(-3);
+    stored(element).imageSize = 0;
     document.appendElement(element);
     const QByteArray bytes = bytesOf(document);
     ASSERT_EQ(bytes.size(), 5116 + 70);
@@ -169,8 +170,8 @@ TEST(LabelFileLayout, FieldsSitAtTheirOffsets) {
 
 TEST(LabelFileLayout, PicturesFollowTheOffsetsInElementOrder) {
     LabelDocument document = sampleDocument();
-    const QByteArray red = bmpOf(document.elements[2].picture);
-    const QByteArray blue = bmpOf(document.elements[4].picture);
+    const QByteArray red = bmpOf(document.elements[2].picture());
+    const QByteArray blue = bmpOf(document.elements[4].picture());
     ASSERT_NE(red.size(), blue.size());
     const QByteArray bytes = bytesOf(document);
 
@@ -185,9 +186,9 @@ TEST(LabelFileLayout, PicturesFollowTheOffsetsInElementOrder) {
 
     LabelDocument written = sampleDocument();
     labelFileBytes(written);
-    EXPECT_EQ(written.elements[2].imageSize, red.size());
-    EXPECT_EQ(written.elements[4].imageSize, blue.size());
-    EXPECT_EQ(written.elements[1].imageSize, 0);
+    EXPECT_EQ(stored(written.elements[2]).imageSize, red.size());
+    EXPECT_EQ(stored(written.elements[4]).imageSize, blue.size());
+    EXPECT_EQ(stored(written.elements[1]).imageSize, 0);
 }
 
 TEST(LabelFileRoundTrip, EveryFieldReadsBackAndWritesTheSameBytes) {
@@ -208,10 +209,10 @@ TEST(LabelFileRoundTrip, EveryFieldReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(copy.referenceWidth, 11907);
     EXPECT_EQ(copy.referenceHeight, 16839);
     expectSameElements(original, copy);
-    EXPECT_TRUE(copy.elements[1].picture.isNull());
-    EXPECT_EQ(copy.elements[2].picture.size(), QSize(3, 2));
-    EXPECT_EQ(copy.elements[4].picture.size(), QSize(5, 4));
-    EXPECT_EQ(copy.elements[4].picture.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(copy.elements[1].picture().isNull());
+    EXPECT_EQ(copy.elements[2].picture().size(), QSize(3, 2));
+    EXPECT_EQ(copy.elements[4].picture().size(), QSize(5, 4));
+    EXPECT_EQ(copy.elements[4].picture().pixelColor(0, 0), QColor(Qt::blue));
 
     EXPECT_EQ(labelFileBytes(copy), bytes);
 }
@@ -220,7 +221,7 @@ TEST(LabelFileRoundTrip, PicturesInOtherFormatsAreReadAndWrittenBackAsBitmaps) {
     LabelDocument document;
     document.appendElement(imageElement(solidPicture(6, 3, Qt::yellow)));
     QByteArray bytes = labelFileBytes(document);
-    const qsizetype bmpSize = static_cast<qsizetype>(document.elements[1].imageSize);
+    const qsizetype bmpSize = static_cast<qsizetype>(stored(document.elements[1]).imageSize);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -229,7 +230,7 @@ TEST(LabelFileRoundTrip, PicturesInOtherFormatsAreReadAndWrittenBackAsBitmaps) {
     putSingle(bytes, 5076 + 69, static_cast<float>(png.size()));
 
     LabelDocument loaded = read(bytes);
-    EXPECT_EQ(loaded.elements[1].picture.pixelColor(5, 2), QColor(Qt::yellow));
+    EXPECT_EQ(loaded.elements[1].picture().pixelColor(5, 2), QColor(Qt::yellow));
     EXPECT_EQ(labelFileBytes(loaded), labelFileBytes(document));
 }
 
@@ -243,13 +244,13 @@ TEST(LabelFileRoundTrip, BitmapsBeyondWhatASingleCountsExactlyStillReadBack) {
     document.appendElement(imageElement(photo));
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("after")));
     const QByteArray bytes = labelFileBytes(document);
-    const double imageSize = document.elements[1].imageSize;
+    const double imageSize = stored(document.elements[1]).imageSize;
     EXPECT_GE(imageSize, bmpSize);
     EXPECT_LT(imageSize, bmpSize + 4);
 
     const LabelDocument loaded = read(bytes);
-    EXPECT_EQ(loaded.elements[1].picture.size(), photo.size());
-    EXPECT_EQ(loaded.elements[1].picture.pixelColor(3399, 3299), QColor(10, 20, 30));
+    EXPECT_EQ(loaded.elements[1].picture().size(), photo.size());
+    EXPECT_EQ(loaded.elements[1].picture().pixelColor(3399, 3299), QColor(10, 20, 30));
     EXPECT_EQ(loaded.referenceWidth, 1024);
 }
 
@@ -297,11 +298,11 @@ TEST(LabelFileVersions, BackgroundTrailingSizeAndFontFlags) {
         EXPECT_EQ(QSize(document.referenceWidth, document.referenceHeight), c.reference);
         const LabelElement& text = document.elements[1];
         const qint16 flag = c.flagsKept ? -1 : 0;
-        EXPECT_EQ(text.fontItalic, flag);
-        EXPECT_EQ(text.fontUnderline, flag);
-        EXPECT_EQ(text.fontStrikethru, flag);
+        EXPECT_EQ(stored(text).fontItalic, flag);
+        EXPECT_EQ(stored(text).fontUnderline, flag);
+        EXPECT_EQ(stored(text).fontStrikethru, flag);
         // A barcode keeps its check digit, human-readable text and symbology.
-        EXPECT_EQ(document.elements[2].fontStrikethru, -1);
+        EXPECT_EQ(stored(document.elements[2]).fontStrikethru, -1);
     }
 }
 
@@ -333,20 +334,20 @@ TEST(LabelRescale, ScalesByPagePictureOrByScreenBelow2000) {
     for (const Case& c : cases) {
         LabelDocument document;
         LabelElement e = textElement(QStringLiteral("TXT"), QStringLiteral("x"));
-        e.base = 80;
+        stored(e).base = 80;
         document.appendElement(e);
         document.referenceWidth = c.reference.width();
         document.referenceHeight = c.reference.height();
         rescaleToScreen(document, c.pageAtZoom1, c.screen);
         const LabelElement& r = document.elements[1];
-        EXPECT_FLOAT_EQ(r.left, static_cast<float>(e.left * c.sx));
-        EXPECT_FLOAT_EQ(r.width, static_cast<float>(e.width * c.sx));
-        EXPECT_FLOAT_EQ(r.base, static_cast<float>(e.base * c.sx));
-        EXPECT_FLOAT_EQ(r.extentWidth, static_cast<float>(e.extentWidth * c.sx));
-        EXPECT_FLOAT_EQ(r.fontSize, static_cast<float>(e.fontSize * c.sx));
-        EXPECT_FLOAT_EQ(r.top, static_cast<float>(e.top * c.sy));
-        EXPECT_FLOAT_EQ(r.height, static_cast<float>(e.height * c.sy));
-        EXPECT_FLOAT_EQ(r.extentHeight, static_cast<float>(e.extentHeight * c.sy));
+        EXPECT_FLOAT_EQ(r.left(), static_cast<float>(e.left() * c.sx));
+        EXPECT_FLOAT_EQ(r.width(), static_cast<float>(e.width() * c.sx));
+        EXPECT_FLOAT_EQ(stored(r).base, static_cast<float>(stored(e).base * c.sx));
+        EXPECT_FLOAT_EQ(stored(r).extentWidth, static_cast<float>(stored(e).extentWidth * c.sx));
+        EXPECT_FLOAT_EQ(r.fontSize(), static_cast<float>(e.fontSize() * c.sx));
+        EXPECT_FLOAT_EQ(r.top(), static_cast<float>(e.top() * c.sy));
+        EXPECT_FLOAT_EQ(r.height(), static_cast<float>(e.height() * c.sy));
+        EXPECT_FLOAT_EQ(stored(r).extentHeight, static_cast<float>(stored(e).extentHeight * c.sy));
     }
 }
 
@@ -357,15 +358,15 @@ TEST(LabelRescale, TheShrinkMarkIsNoLength) {
     field.setShrinksToFit(true);
     document.appendElement(field);
     LabelElement line;
-    line.kind = QStringLiteral("FGR");
+    line.setKind(ElementKind::Figure);
     line.setFigureKind(FigureKind::Line);
-    line.base = LabelElement::kShrinksToFit;
+    stored(line).base = LabelElement::kShrinksToFit;
     document.appendElement(line);
     document.referenceWidth = 3000;
     document.referenceHeight = 2000;
     rescaleToScreen(document, QSizeF(4500, 3000), QSize(1920, 1080));
     EXPECT_TRUE(document.elements[1].shrinksToFit());
-    EXPECT_FLOAT_EQ(document.elements[2].base, -1.5f);
+    EXPECT_FLOAT_EQ(stored(document.elements[2]).base, -1.5f);
 }
 
 TEST(LabelRescale, SameScreenAtAnyZoomKeepsTheGeometry) {
@@ -393,9 +394,9 @@ TEST(LabelFileLimits, TheLargestElementCountReadsWritesAndDumps) {
     QTemporaryDir dir;
     LabelDocument document;
     LabelElement box;
-    box.kind = QStringLiteral("FGR");
-    box.base = 100;
-    box.extentHeight = 50;
+    box.setKind(ElementKind::Figure);
+    stored(box).base = 100;
+    stored(box).extentHeight = 50;
     for (int i = 0; i < kMaxElements; ++i) ASSERT_TRUE(document.appendElement(box));
     EXPECT_FALSE(document.appendElement(box));
     EXPECT_EQ(document.nObj, kMaxElements);
@@ -405,7 +406,7 @@ TEST(LabelFileLimits, TheLargestElementCountReadsWritesAndDumps) {
     LabelDocument read;
     ASSERT_FALSE(readLabelFile(path, read, LabelReaderMode::Designer));
     EXPECT_EQ(read.nObj, kMaxElements);
-    EXPECT_EQ(read.elements[kMaxElements].base, 100);
+    EXPECT_EQ(stored(read.elements[kMaxElements]).base, 100);
     EXPECT_EQ(labelDocumentJson(read)[QStringLiteral("elements")].toArray().size(), kMaxElements);
     read.compactDeletedElements();
     EXPECT_EQ(read.nObj, kMaxElements);

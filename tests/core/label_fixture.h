@@ -6,6 +6,7 @@
 
 #include "document/label_document.h"
 #include "sheet_format_builder.h"
+#include "stored_fields.h"
 
 namespace vorendo {
 
@@ -17,46 +18,46 @@ inline QImage solidPicture(int width, int height, QColor color) {
 
 inline LabelElement textElement(const QString& kind, const QString& text) {
     LabelElement e;
-    e.kind = kind;
-    e.rotation = 900;
-    e.extentWidth = 1200.5f;
-    e.extentHeight = 300.25f;
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 12.5f;
-    e.fontBold = -1;
-    e.color = 0x0000FF;
-    e.top = 1500;
-    e.left = 750.5f;
-    e.width = 2000;
-    e.height = 400;
-    e.text = text;
-    e.fontItalic = -1;
-    e.fontUnderline = -1;
-    e.fontStrikethru = -1;
+    stored(e).kind = kind;
+    e.setTurn(900);
+    stored(e).extentWidth = 1200.5f;
+    stored(e).extentHeight = 300.25f;
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(12.5f);
+    stored(e).fontBold = -1;
+    e.setColor(0x0000FF);
+    e.setTop(1500);
+    e.setLeft(750.5f);
+    e.setWidth(2000);
+    e.setHeight(400);
+    e.setText(text);
+    stored(e).fontItalic = -1;
+    stored(e).fontUnderline = -1;
+    stored(e).fontStrikethru = -1;
     return e;
 }
 
 // A barcode in a box of canvas units.
 inline LabelElement barcodeElement(BarcodeSymbology symbology, const QString& text, const QRectF& box) {
     LabelElement e;
-    e.kind = QStringLiteral("BRC");
-    e.fontStrikethru = static_cast<qint16>(symbology);
-    e.text = text;
-    e.left = static_cast<float>(box.left());
-    e.top = static_cast<float>(box.top());
-    e.width = static_cast<float>(box.width());
-    e.height = static_cast<float>(box.height());
+    e.setKind(ElementKind::Barcode);
+    stored(e).fontStrikethru = static_cast<qint16>(symbology);
+    e.setText(text);
+    e.setLeft(static_cast<float>(box.left()));
+    e.setTop(static_cast<float>(box.top()));
+    e.setWidth(static_cast<float>(box.width()));
+    e.setHeight(static_cast<float>(box.height()));
     return e;
 }
 
 inline LabelElement imageElement(const QImage& picture) {
     LabelElement e;
-    e.kind = QStringLiteral("IMG");
-    e.top = 100;
-    e.left = 200;
-    e.width = 300;
-    e.height = 400;
-    e.picture = picture;
+    e.setKind(ElementKind::Image);
+    e.setTop(100);
+    e.setLeft(200);
+    e.setWidth(300);
+    e.setHeight(400);
+    e.setPicture(picture);
     return e;
 }
 
@@ -91,33 +92,33 @@ inline LabelDocument sampleDocument() {
     d.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Prezzo € 5")));
     d.appendElement(imageElement(solidPicture(3, 2, Qt::red)));
     LabelElement barcode;
-    barcode.kind = QStringLiteral("BRC");
-    barcode.text = QStringLiteral("123456789012");
-    barcode.startValue = QStringLiteral("1");
-    barcode.endValue = QStringLiteral("99");
-    barcode.mode = 1;
-    barcode.fontItalic = -1;
-    barcode.fontUnderline = -1;
-    barcode.fontStrikethru = 1;
+    barcode.setKind(ElementKind::Barcode);
+    barcode.setText(QStringLiteral("123456789012"));
+    barcode.setStartValue(QStringLiteral("1"));
+    barcode.setEndValue(QStringLiteral("99"));
+    stored(barcode).mode = 1;
+    stored(barcode).fontItalic = -1;
+    stored(barcode).fontUnderline = -1;
+    stored(barcode).fontStrikethru = 1;
     d.appendElement(barcode);
     d.appendElement(imageElement(solidPicture(5, 4, Qt::blue)));
     LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
-    counter.startValue = QStringLiteral("1");
-    counter.endValue = QStringLiteral("100");
-    counter.step = 1;
-    counter.mode = 2;
+    counter.setStartValue(QStringLiteral("1"));
+    counter.setEndValue(QStringLiteral("100"));
+    counter.setStep(1);
+    stored(counter).mode = 2;
     d.appendElement(counter);
     LabelElement field = textElement(QStringLiteral("RUB"), QStringLiteral("Campo01"));
-    field.mode = 0;
+    stored(field).mode = 0;
     d.appendElement(field);
     LabelElement figure;
-    figure.kind = QStringLiteral("FGR");
-    figure.rotation = 3600;
-    figure.extentWidth = 15;
-    figure.extentHeight = 500;
-    figure.base = 800;
-    figure.mode = 3;
-    figure.color = 0x00FF00;
+    figure.setKind(ElementKind::Figure);
+    figure.setTurn(3600);
+    stored(figure).extentWidth = 15;
+    stored(figure).extentHeight = 500;
+    stored(figure).base = 800;
+    stored(figure).mode = 3;
+    figure.setColor(0x00FF00);
     d.appendElement(figure);
     d.printOffsets = {1.5, -2.25, 0.125, 3};
     d.labelBackColor = 0x80FFFF;

@@ -10,6 +10,7 @@
 #include "printing/sheet_geometry.h"
 #include "settings/window_caption.h"
 #include "sheet_format_builder.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -33,30 +34,30 @@ PrintJob job(qint16 startPosition, qint16 startRow, qint16 startColumn, qint16 p
 
 LabelElement counter(const char* start, const char* end, qint32 step) {
     LabelElement e;
-    e.kind = QStringLiteral("CNT");
-    e.startValue = QString::fromLatin1(start);
-    e.endValue = QString::fromLatin1(end);
-    e.step = step;
-    e.mode = 1;
+    e.setKind(ElementKind::Counter);
+    e.setStartValue(QString::fromLatin1(start));
+    e.setEndValue(QString::fromLatin1(end));
+    e.setStep(step);
+    stored(e).mode = 1;
     return e;
 }
 
 LabelElement code39(const char* start, const char* end, qint16 mode) {
     LabelElement e;
-    e.kind = QStringLiteral("BRC");
-    e.text = QStringLiteral("AB");
-    e.fontStrikethru = 2;
-    e.startValue = QString::fromLatin1(start);
-    e.endValue = QString::fromLatin1(end);
-    e.mode = mode;
-    e.step = 1;
+    e.setKind(ElementKind::Barcode);
+    e.setText(QStringLiteral("AB"));
+    stored(e).fontStrikethru = 2;
+    e.setStartValue(QString::fromLatin1(start));
+    e.setEndValue(QString::fromLatin1(end));
+    stored(e).mode = mode;
+    e.setStep(1);
     return e;
 }
 
 LabelElement field(const char* column) {
     LabelElement e;
-    e.kind = QStringLiteral("RUB");
-    e.text = QString::fromLatin1(column);
+    e.setKind(ElementKind::BookField);
+    e.setText(QString::fromLatin1(column));
     return e;
 }
 
@@ -140,7 +141,7 @@ TEST(Progression, CharacterStepsAndNextValues) {
     EXPECT_EQ(nextCounterValue(counter("1", "9", 2), QStringLiteral("2.5"), 2), QStringLiteral("4.5"));
     EXPECT_EQ(nextCounterValue(field("Campo01"), QStringLiteral("1"), 24), QStringLiteral("25"));
     LabelElement text;
-    text.kind = QStringLiteral("TXT");
+    text.setKind(ElementKind::Text);
     EXPECT_EQ(nextCounterValue(text, QStringLiteral("1"), 1), QString());
 }
 
@@ -152,9 +153,9 @@ TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
         std::optional<qint64> count;
     };
     LabelElement text;
-    text.kind = QStringLiteral("TXT");
+    text.setKind(ElementKind::Text);
     LabelElement ean = code39("1", "9", 1);
-    ean.fontStrikethru = 1;
+    stored(ean).fontStrikethru = 1;
     const Case cases[] = {
         {"counter 1 to 100", counter("1", "100", 1), true, 100},
         {"counter 1 to 10 step 2: whole(5.5)", counter("1", "10", 2), true, 6},
@@ -194,10 +195,10 @@ TEST(Progression, OutlinesShowWhatABarcodePrints) {
     for (const Case& c : cases) {
         const std::optional<ProgressionOutline> outline = outlineProgression(c.barcode, 1000);
         if (c.first.isEmpty()) {
-            EXPECT_FALSE(outline.has_value()) << c.barcode.startValue.toStdString();
+            EXPECT_FALSE(outline.has_value()) << c.barcode.startValue().toStdString();
             continue;
         }
-        ASSERT_TRUE(outline.has_value()) << c.barcode.startValue.toStdString();
+        ASSERT_TRUE(outline.has_value()) << c.barcode.startValue().toStdString();
         EXPECT_EQ(outline->first, c.first);
         EXPECT_EQ(outline->last, c.last);
         EXPECT_EQ(outline->count, c.count);
@@ -359,7 +360,7 @@ TEST(PageComposition, ARunEndingBeforeItsRecordsIsTold) {
 // with its values, so that a person is told before printing.
 TEST(PageComposition, ARunShorterThanAskedIsTold) {
     LabelElement tags = code39("01", "0F", 0);
-    tags.text.clear();
+    tags.setText(QString());
     struct Case {
         const char* name;
         std::vector<LabelElement> elements;

@@ -10,6 +10,7 @@
 #include "label_fixture.h"
 #include "printing/page_renderer.h"
 #include "printing/sheet_geometry.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -22,13 +23,13 @@ constexpr double kCanvas = kRealSizeCanvasUnitsPerMm;
 LabelDocument sheetWithFailingBarcode() {
     LabelDocument d = a4Sheet3x8();
     LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le"));
-    text.rotation = 0;
-    text.extentWidth = text.extentHeight = 0;
+    text.setTurn(0);
+    stored(text).extentWidth = stored(text).extentHeight = 0;
     d.appendElement(text);
     LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
-    counter.startValue = QStringLiteral("1");
-    counter.endValue = QStringLiteral("100");
-    counter.step = 1;
+    counter.setStartValue(QStringLiteral("1"));
+    counter.setEndValue(QStringLiteral("100"));
+    counter.setStep(1);
     d.appendElement(counter);
     d.appendElement(barcodeElement(BarcodeSymbology::Ean13, QStringLiteral("not digits"),
                                    QRectF(5 * kCanvas, 20 * kCanvas, 30 * kCanvas, 10 * kCanvas)));

@@ -7,6 +7,7 @@
 #include "books/book_records.h"
 #include "books/book_statements.h"
 #include "printing/run_check.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -14,12 +15,12 @@ namespace {
 
 LabelElement at(const char* kind, const char* text, double leftMm, double topMm) {
     LabelElement e;
-    e.kind = QString::fromLatin1(kind);
-    e.text = QString::fromLatin1(text);
-    e.fontName = QStringLiteral("Liberation Sans");
-    e.fontSize = 10;
-    e.left = static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm);
-    e.top = static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm);
+    stored(e).kind = QString::fromLatin1(kind);
+    e.setText(QString::fromLatin1(text));
+    e.setFontName(QStringLiteral("Liberation Sans"));
+    e.setFontSize(10);
+    e.setLeft(static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm));
+    e.setTop(static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm));
     return e;
 }
 
@@ -40,7 +41,8 @@ TEST(RunCheck, FindsWhatRunsPastTheLabelLabelByLabel) {
     document.appendElement(at("RUB", "Campo02", 40, 10));
     document.appendElement(at("TXT", "Spett.le", -5, 2));
     LabelElement ean = at("BRC", "ABC", 5, 20);
-    ean.width = ean.height = 1000;
+    ean.setWidth(1000);
+    ean.setHeight(1000);
     ean.setSymbology(BarcodeSymbology::Ean13);
     document.appendElement(ean);
     BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
@@ -121,7 +123,8 @@ TEST(RunCheck, BarcodesReadFromAColumn) {
     book.close();
     LabelDocument document = a4Sheet3x8();
     LabelElement ean = at("BRC", "", 5, 5);
-    ean.width = ean.height = 1000;
+    ean.setWidth(1000);
+    ean.setHeight(1000);
     ean.setSymbology(BarcodeSymbology::Ean13);
     ean.setComputesCheckDigit(true);
     ean.setCodeColumn(QStringLiteral("Campo03"));

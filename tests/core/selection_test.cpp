@@ -2,6 +2,7 @@
 
 #include "canvas/selection.h"
 #include "label_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -16,15 +17,15 @@ CanvasScale atZoom(double zoom) {
 
 LabelElement line(qint32 rotation) {
     LabelElement e;
-    e.kind = QStringLiteral("FGR");
-    e.mode = static_cast<qint16>(FigureKind::Line);
-    e.rotation = rotation;
-    e.left = 1000;
-    e.top = 2000;
-    e.base = 3000;
-    e.extentWidth = 30;
-    e.height = 40;
-    e.width = 50;
+    e.setKind(ElementKind::Figure);
+    stored(e).mode = static_cast<qint16>(FigureKind::Line);
+    e.setTurn(rotation);
+    e.setLeft(1000);
+    e.setTop(2000);
+    stored(e).base = 3000;
+    stored(e).extentWidth = 30;
+    e.setHeight(40);
+    e.setWidth(50);
     return e;
 }
 
@@ -94,11 +95,11 @@ TEST(CanvasSelection, FollowsItsElementWhenTheTableChanges) {
     LabelDocument withFigure;
     LabelElement figure = line(0);
     LabelElement text;
-    text.kind = QStringLiteral("TXT");
+    text.setKind(ElementKind::Text);
     withFigure.appendElement(figure);
     withFigure.appendElement(text);
     LabelDocument withoutFigure = withFigure;
-    withoutFigure.elements[1].deleted = -1;
+    withoutFigure.elements[1].setDeleted(true);
     withoutFigure.compactDeletedElements();
     ASSERT_EQ(withoutFigure.nObj, 1);
 
@@ -135,12 +136,12 @@ TEST(CanvasSelection, HandlesSitOnTheOutlineOfKindsThatCanBeResized) {
     EXPECT_EQ(corners[5], QPointF(600 - 37.5, 800 - 37.5 - 8));
     for (const char* kind : {"IMG", "FGR", "BRC"}) {
         LabelElement e;
-        e.kind = QString::fromLatin1(kind);
+        stored(e).kind = QString::fromLatin1(kind);
         EXPECT_TRUE(handlesUsable(e)) << kind;
     }
     for (const char* kind : {"TXT", "RUB", "CNT"}) {
         LabelElement e;
-        e.kind = QString::fromLatin1(kind);
+        stored(e).kind = QString::fromLatin1(kind);
         EXPECT_FALSE(handlesUsable(e)) << kind;
     }
     // A line's frame has no catch margin while it is selected.
@@ -153,22 +154,22 @@ TEST(CanvasSelection, DropsMoveByWhatThePointerMoved) {
     LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("a"));
     const double z = 1.4;
     const QPointF grab(200 / z, 100 / z);
-    const QPointF taken = QPointF(text.left, text.top) + grab;
+    const QPointF taken = QPointF(text.left(), text.top()) + grab;
     LabelElement moved = text;
     dropElement(moved, taken + QPointF(300 / z, 0), grab);
-    EXPECT_NEAR(moved.left - text.left, 214.29, 0.01);
-    EXPECT_NEAR(moved.top, text.top, 0.01);
+    EXPECT_NEAR(moved.left() - text.left(), 214.29, 0.01);
+    EXPECT_NEAR(moved.top(), text.top(), 0.01);
     // In place: nothing moves but a line, by half its stored box.
     LabelElement still = text;
     dropElement(still, taken, grab);
-    EXPECT_NEAR(still.left, text.left, 0.01);
+    EXPECT_NEAR(still.left(), text.left(), 0.01);
     LabelElement horizontal = line(0);
     dropElement(horizontal, QPointF(1000, 2000) + grab, grab);
-    EXPECT_NEAR(horizontal.top, 2000 + 20, 0.01);
-    EXPECT_NEAR(horizontal.left, 1000, 0.01);
+    EXPECT_NEAR(horizontal.top(), 2000 + 20, 0.01);
+    EXPECT_NEAR(horizontal.left(), 1000, 0.01);
     LabelElement vertical = line(900);
     dropElement(vertical, QPointF(1000, 2000) + grab, grab);
-    EXPECT_NEAR(vertical.left, 1000 + 25, 0.01);
+    EXPECT_NEAR(vertical.left(), 1000 + 25, 0.01);
 }
 
 TEST(CanvasSelection, ResizesByHandleAndKind) {
@@ -184,23 +185,23 @@ TEST(CanvasSelection, ResizesByHandleAndKind) {
     const QRectF selected = selectionFrame(e, atZoom(2));
     LabelElement lower = e;
     resizeElement(lower, resizedByHandle(selected, 5, QPointF(0, selected.bottom() + 100)).normalized(), atZoom(2));
-    EXPECT_EQ(lower.base, e.base);
-    EXPECT_EQ(lower.left, e.left);
-    EXPECT_EQ(lower.top, e.top);
-    EXPECT_EQ(lower.height, 80);
-    EXPECT_EQ(lower.extentHeight, 0);
+    EXPECT_EQ(stored(lower).base, stored(e).base);
+    EXPECT_EQ(lower.left(), e.left());
+    EXPECT_EQ(lower.top(), e.top());
+    EXPECT_EQ(lower.height(), 80);
+    EXPECT_EQ(stored(lower).extentHeight, 0);
     LabelElement longer = e;
     resizeElement(longer, resizedByHandle(selected, 3, QPointF(selected.right() + 1000, 0)).normalized(), atZoom(2));
-    EXPECT_EQ(longer.base, 3500);
+    EXPECT_EQ(stored(longer).base, 3500);
 
     // Pictures and rectangles take the frame.
     LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
     resizeElement(picture, QRectF(300, 600, 900, 1200), atZoom(1.5));
-    EXPECT_EQ(QRectF(picture.left, picture.top, picture.width, picture.height), QRectF(200, 400, 600, 800));
+    EXPECT_EQ(QRectF(picture.left(), picture.top(), picture.width(), picture.height()), QRectF(200, 400, 600, 800));
     LabelElement box = line(0);
-    box.mode = static_cast<qint16>(FigureKind::Rectangle);
+    stored(box).mode = static_cast<qint16>(FigureKind::Rectangle);
     resizeElement(box, QRectF(300, 600, 900, 1200), atZoom(1.5));
-    EXPECT_EQ(QSizeF(box.base, box.extentHeight), QSizeF(600, 800));
+    EXPECT_EQ(QSizeF(stored(box).base, stored(box).extentHeight), QSizeF(600, 800));
 }
 
 TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
@@ -237,10 +238,10 @@ TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
     LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
     const QRectF frame = selectionFrame(picture, atZoom(1.4));
     applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page), atZoom(1.4));
-    EXPECT_NEAR(picture.left, 200 + 30 / 1.4, 0.01);
+    EXPECT_NEAR(picture.left(), 200 + 30 / 1.4, 0.01);
     LabelElement horizontal = line(0);
     applyKeyedFrame(horizontal, selectionFrame(horizontal, atZoom(1.0)).translated(0, 30), atZoom(1.0));
-    EXPECT_NEAR(horizontal.top, 2000 + 30 + 20, 0.01);
+    EXPECT_NEAR(horizontal.top(), 2000 + 30 + 20, 0.01);
 
     CanvasSelection s;
     s.leftPressOnElement(1, 1, {});

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -33,7 +34,7 @@ private slots:
 
         // The box not selected, pressed and dragged in one gesture 20 pixels
         // (300 twips) right at zoom 1.4: 300 / 1.4 canvas units.
-        const float left = d.window->document().elements[1].left;
+        const float left = d.window->document().elements[1].left();
         const QPoint from = centreOf(*d.window, 1);
         QTest::mousePress(picture, Qt::LeftButton, {}, from);
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Pressed);
@@ -42,7 +43,7 @@ private slots:
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Moving);
         QTest::mouseMove(picture, from + QPoint(20, 0));
         QTest::mouseRelease(picture, Qt::LeftButton, {}, from + QPoint(20, 0));
-        QVERIFY(qAbs(d.window->document().elements[1].left - left - 300 / 1.4) < 0.01);
+        QVERIFY(qAbs(d.window->document().elements[1].left() - left - 300 / 1.4) < 0.01);
         QCOMPARE(d.window->editor().selection().index(), 0);
         QVERIFY(d.window->history().isModified());
         QVERIFY(d.window->run(Command::Undo));
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(!d.item("Menu_Ruota")->isEnabled());
         d.item("Menu_PopUp_PrimoPiano")->trigger();
         d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
-        QCOMPARE(d.window->document().elements[2].kind, QStringLiteral("FGR"));
+        QCOMPARE(stored(d.window->document().elements[2]).kind, QStringLiteral("FGR"));
         QCOMPARE(d.window->editor().selection().index(), 0);
 
         QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 2));
@@ -82,7 +83,7 @@ private slots:
         answer(QMessageBox::Ok);
         QTest::keyRelease(d.window.get(), Qt::Key_Delete);
         QCOMPARE(d.window->document().nObj, qint16(1));
-        QCOMPARE(d.window->document().elements[1].kind, QStringLiteral("TXT"));
+        QCOMPARE(stored(d.window->document().elements[1]).kind, QStringLiteral("TXT"));
         d.button("Annulla")->trigger();
         QCOMPARE(d.window->document().nObj, qint16(2));
     }
@@ -111,10 +112,10 @@ private slots:
         QCOMPARE(offeredFont, QFont(QStringLiteral("Arial")).family());
         QCOMPARE(d.window->document().nObj, qint16(1));
         const LabelElement first = d.window->document().elements[1];
-        QCOMPARE(first.text, QStringLiteral("Ciao"));
-        QCOMPARE(first.fontName, QStringLiteral("Arial"));
-        QVERIFY(near(QPointF(first.left, first.top), labelPlace(*d.window)));
-        QVERIFY(first.extentWidth > 0);
+        QCOMPARE(first.text(), QStringLiteral("Ciao"));
+        QCOMPARE(first.fontName(), QStringLiteral("Arial"));
+        QVERIFY(near(QPointF(first.left(), first.top()), labelPlace(*d.window)));
+        QVERIFY(stored(first).extentWidth > 0);
 
         // A double click on the page at P, then the dialog: the text goes to P, turned a quarter.
         whenModal<TextDialog>([](TextDialog* dialog) {
@@ -127,22 +128,22 @@ private slots:
         QTest::mouseDClick(pagePicture(*d.window), Qt::LeftButton, {}, p);
         QCOMPARE(d.window->document().nObj, qint16(2));
         const LabelElement turned = d.window->document().elements[2];
-        QCOMPARE(turned.rotation, 900);
-        QVERIFY((QPointF(turned.left, turned.top) - QPointF(p) * twips / d.window->zoomFactor()).manhattanLength() < 1);
+        QCOMPARE(stored(turned).rotation, 900);
+        QVERIFY((QPointF(turned.left(), turned.top()) - QPointF(p) * twips / d.window->zoomFactor()).manhattanLength() < 1);
 
         // Editing it without a change keeps its place.
         whenModal<TextDialog>(
             [](TextDialog* dialog) { QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton); });
         emit d.window->editor().editRequested(2);
         const LabelElement edited = d.window->document().elements[2];
-        QVERIFY(qAbs(edited.left - turned.left) < 0.01);
-        QVERIFY(qAbs(edited.top - turned.top) < 0.01);
-        QCOMPARE(edited.rotation, 900);
+        QVERIFY(qAbs(edited.left() - turned.left()) < 0.01);
+        QVERIFY(qAbs(edited.top() - turned.top()) < 0.01);
+        QCOMPARE(stored(edited).rotation, 900);
 
         // The next text from the menu goes below the first one in the corner.
         confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Tre")); });
         d.item("Menu_Inserisci_Testo")->trigger();
-        QVERIFY(near(QPointF(d.window->document().elements[3].left, d.window->document().elements[3].top),
+        QVERIFY(near(QPointF(d.window->document().elements[3].left(), d.window->document().elements[3].top()),
                      labelPlace(*d.window, 1)));
         for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().nObj, qint16(1));
@@ -156,23 +157,23 @@ private slots:
         document.format.formatName = QStringLiteral("A4 3x8");
         document.bookLink.bookName = QStringLiteral("Indirizzi");
         const auto placed = [](LabelElement e, double left, double top) {
-            e.left = static_cast<float>(left);
-            e.top = static_cast<float>(top);
-            e.rotation = 0;
+            e.setLeft(static_cast<float>(left));
+            e.setTop(static_cast<float>(top));
+            e.setTurn(0);
             return e;
         };
         document.appendElement(placed(filledBox(), 300, 300));
         document.appendElement(
             barcodeElement(BarcodeSymbology::Code128, QStringLiteral("AB12"), {300, 1200, 1500, 600}));
         LabelElement counter = placed(textElement(QStringLiteral("CNT"), QStringLiteral("#123#")), 300, 2200);
-        counter.startValue = QStringLiteral("1");
-        counter.endValue = QStringLiteral("50");
-        counter.step = 1;
+        counter.setStartValue(QStringLiteral("1"));
+        counter.setEndValue(QStringLiteral("50"));
+        counter.setStep(1);
         document.appendElement(counter);
         document.appendElement(placed(textElement(QStringLiteral("RUB"), QStringLiteral("Campo01")), 2400, 2200));
         LabelElement picture = placed(imageElement(solidPicture(20, 10, Qt::blue)), 2400, 300);
-        picture.width = 300;
-        picture.height = 150;
+        picture.setWidth(300);
+        picture.setHeight(150);
         document.appendElement(picture);
         const QString path = d.directory.label() + QStringLiteral("/every.lbl");
         QVERIFY(!writeLabelFile(document, path));
@@ -187,35 +188,35 @@ private slots:
 
         confirmDialog<FigureDialog>([](FigureDialog* dialog) { setBox(dialog, "txtBase", QStringLiteral("12.5")); });
         modify(1);
-        QCOMPARE(shown.elements[1].base, float(12.5 * d.window->canvas().scale.unitsPerMm));
+        QCOMPARE(stored(shown.elements[1]).base, float(12.5 * d.window->canvas().scale.unitsPerMm));
         confirmDialog<BarcodeDialog>(
             [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("cd34")); });
         modify(2);
-        QCOMPARE(shown.elements[2].text, QStringLiteral("CD34"));
+        QCOMPARE(shown.elements[2].text(), QStringLiteral("CD34"));
         QCOMPARE(shown.elements[2].symbology(), BarcodeSymbology::Code128);
-        const float counterWidth = shown.elements[3].extentWidth;
+        const float counterWidth = stored(shown.elements[3]).extentWidth;
         confirmDialog<CounterDialog>([](CounterDialog* dialog) {
             setBox(dialog, "txtFine", QStringLiteral("500"));
             control<QComboBox>(dialog, "cmbRotazione")->setCurrentIndex(1);
         });
         modify(3);
-        QCOMPARE(shown.elements[3].endValue, QStringLiteral("500"));
+        QCOMPARE(shown.elements[3].endValue(), QStringLiteral("500"));
         // Turned a quarter, the counter's extent turns with it and it rises from its corner.
-        QCOMPARE(shown.elements[3].rotation, 900);
-        QVERIFY(qAbs(shown.elements[3].extentHeight - counterWidth) < 1);
+        QCOMPARE(stored(shown.elements[3]).rotation, 900);
+        QVERIFY(qAbs(stored(shown.elements[3]).extentHeight - counterWidth) < 1);
         confirmDialog<TextDialog>(
             [](TextDialog* dialog) { control<QComboBox>(dialog, "cmbCampo")->setCurrentIndex(4); });
         modify(4);
-        QCOMPARE(shown.elements[4].text, QStringLiteral("Campo05"));
-        QCOMPARE(shown.elements[4].mode, qint16(4));
+        QCOMPARE(shown.elements[4].text(), QStringLiteral("Campo05"));
+        QCOMPARE(stored(shown.elements[4]).mode, qint16(4));
 
         const QString bluePath = d.root.filePath(QStringLiteral("red.png"));
         QVERIFY(solidPicture(30, 12, Qt::red).save(bluePath));
         chooseFile(bluePath);
         modify(5);
-        QCOMPARE(shown.elements[5].picture.pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(shown.elements[5].text, bluePath);
-        QCOMPARE(QSizeF(shown.elements[5].width, shown.elements[5].height),
+        QCOMPARE(shown.elements[5].picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(shown.elements[5].text(), bluePath);
+        QCOMPARE(QSizeF(shown.elements[5].width(), shown.elements[5].height()),
                  QSizeF(30, 12) * twipsPerPixelX(*pagePicture(*d.window)));
 
         // A file that is no picture is reported and leaves the picture as it was.
@@ -229,7 +230,7 @@ private slots:
         readMessage(reported);
         modify(5);
         QCOMPARE(reported, QStringLiteral("Errore caricamento - Immagine non valida"));
-        QCOMPARE(shown.elements[5].text, bluePath);
+        QCOMPARE(shown.elements[5].text(), bluePath);
 
         const QByteArray edited = d.savedBytes("edited.lbl");
         whenModal<FigureDialog>([](FigureDialog* dialog) {
@@ -251,14 +252,14 @@ private slots:
         confirmDialog<TextDialog>([](TextDialog*) {});
         d.item("Menu_Inserisci_Rubrica")->trigger();
         QCOMPARE(shown.nObj, qint16(6));
-        QCOMPARE(shown.elements[6].kind, QStringLiteral("RUB"));
-        QCOMPARE(shown.elements[6].text, QStringLiteral("Campo01"));
-        QCOMPARE(shown.elements[6].mode, qint16(0));
-        QVERIFY(near(QPointF(shown.elements[6].left, shown.elements[6].top), pointed));
+        QCOMPARE(stored(shown.elements[6]).kind, QStringLiteral("RUB"));
+        QCOMPARE(shown.elements[6].text(), QStringLiteral("Campo01"));
+        QCOMPARE(stored(shown.elements[6]).mode, qint16(0));
+        QVERIFY(near(QPointF(shown.elements[6].left(), shown.elements[6].top()), pointed));
 
         for (int step = 0; step < 6; ++step) QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(shown.elements[2].text, QStringLiteral("AB12"));
-        QCOMPARE(shown.elements[4].text, QStringLiteral("Campo01"));
+        QCOMPARE(shown.elements[2].text(), QStringLiteral("AB12"));
+        QCOMPARE(shown.elements[4].text(), QStringLiteral("Campo01"));
         QVERIFY(!d.window->history().canUndo());
     }
 
@@ -276,8 +277,8 @@ private slots:
         const QPointF places[] = {{5, 5}, {32, 3}, {5, 16}, {5, 28}};
         d.window->history().edit(QStringLiteral("Sposta"), [&](LabelDocument& document) {
             for (int i = 1; i <= 4; ++i) {
-                document.elements[i].left = static_cast<float>(places[i - 1].x() * k);
-                document.elements[i].top = static_cast<float>(places[i - 1].y() * k);
+                document.elements[i].setLeft(static_cast<float>(places[i - 1].x() * k));
+                document.elements[i].setTop(static_cast<float>(places[i - 1].y() * k));
             }
         });
         const QString path = d.directory.label() + QStringLiteral("/dialogs.lbl");
@@ -347,16 +348,16 @@ private slots:
         const LabelDocument& document = d.window->document();
         QCOMPARE(document.nObj, qint16(3));
         for (int i = 1; i <= 3; ++i) {
-            QCOMPARE(document.elements[i].kind, copied.kind);
-            QCOMPARE(document.elements[i].text, copied.text);
-            QCOMPARE(document.elements[i].fontSize, copied.fontSize);
-            QVERIFY((QPointF(document.elements[i].left, document.elements[i].top) -
+            QCOMPARE(stored(document.elements[i]).kind, stored(copied).kind);
+            QCOMPARE(document.elements[i].text(), copied.text());
+            QCOMPARE(document.elements[i].fontSize(), copied.fontSize());
+            QVERIFY((QPointF(document.elements[i].left(), document.elements[i].top()) -
                      QPointF(at) * twipsPerPixelX(*pagePicture(*d.window)) / d.window->zoomFactor())
                         .manhattanLength() < 0.01);
         }
         QVERIFY(d.scrollDown() > 0);
         d.item("Menu_Modifica_IncollaElemento")->trigger();
-        QVERIFY(near(QPointF(document.elements[4].left, document.elements[4].top), labelPlace(*d.window)));
+        QVERIFY(near(QPointF(document.elements[4].left(), document.elements[4].top()), labelPlace(*d.window)));
         for (int step = 0; step < 4; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(document.nObj, qint16(0));
     }
@@ -375,10 +376,10 @@ private slots:
         const LabelDocument& document = d.window->document();
         QCOMPARE(document.nObj, qint16(1));
         const LabelElement& inserted = document.elements[1];
-        QCOMPARE(inserted.kind, QStringLiteral("IMG"));
-        QCOMPARE(QSizeF(inserted.width, inserted.height), QSizeF(6000, 3000));
+        QCOMPARE(stored(inserted).kind, QStringLiteral("IMG"));
+        QCOMPARE(QSizeF(inserted.width(), inserted.height()), QSizeF(6000, 3000));
         QVERIFY(above > 0);
-        QVERIFY(near(QPointF(inserted.left, inserted.top), labelPlace(*d.window)));
+        QVERIFY(near(QPointF(inserted.left(), inserted.top()), labelPlace(*d.window)));
 
         // A vector picture under a raster name would draw whatever files it names: refused.
         const QString vector = d.root.filePath(QStringLiteral("vector.png"));
@@ -400,9 +401,9 @@ private slots:
         QTRY_VERIFY(d.button("Incolla")->isEnabled());
         d.button("Incolla")->trigger();
         QCOMPARE(document.nObj, qint16(2));
-        QVERIFY(near(QPointF(document.elements[2].left, document.elements[2].top), labelPlace(*d.window, 1)));
-        QCOMPARE(QSizeF(document.elements[2].width, document.elements[2].height), QSizeF(450, 300));
-        QCOMPARE(document.elements[2].picture.pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(near(QPointF(document.elements[2].left(), document.elements[2].top()), labelPlace(*d.window, 1)));
+        QCOMPARE(QSizeF(document.elements[2].width(), document.elements[2].height()), QSizeF(450, 300));
+        QCOMPARE(document.elements[2].picture().pixelColor(0, 0), QColor(Qt::green));
 
         const QPoint empty(600, 300);
         d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
@@ -457,21 +458,21 @@ private slots:
         const LabelDocument& document = d.window->document();
         QCOMPARE(document.nObj, qint16(3));
         const LabelElement& barcode = document.elements[1];
-        QCOMPARE(barcode.kind, QStringLiteral("BRC"));
-        QVERIFY(near(QPointF(barcode.left, barcode.top), labelPlace(*d.window)));
-        QCOMPARE(QSizeF(barcode.width, barcode.height), QSizeF(2000, 2000));
+        QCOMPARE(stored(barcode).kind, QStringLiteral("BRC"));
+        QVERIFY(near(QPointF(barcode.left(), barcode.top()), labelPlace(*d.window)));
+        QCOMPARE(QSizeF(barcode.width(), barcode.height()), QSizeF(2000, 2000));
         QCOMPARE(barcode.symbology(), BarcodeSymbology::Ean8);
         const LabelElement& figure = document.elements[2];
-        QCOMPARE(figure.kind, QStringLiteral("FGR"));
-        QVERIFY(near(QPointF(figure.left, figure.top), labelPlace(*d.window, 1)));
+        QCOMPARE(stored(figure).kind, QStringLiteral("FGR"));
+        QVERIFY(near(QPointF(figure.left(), figure.top()), labelPlace(*d.window, 1)));
         QCOMPARE(figure.figureKind(), FigureKind::FilledRectangle);
-        QCOMPARE(figure.base, float(10 * d.window->canvas().scale.unitsPerMm));
-        QCOMPARE(figure.startValue, QStringLiteral("0"));
+        QCOMPARE(stored(figure).base, float(10 * d.window->canvas().scale.unitsPerMm));
+        QCOMPARE(figure.startValue(), QStringLiteral("0"));
         const LabelElement& counter = document.elements[3];
-        QCOMPARE(counter.kind, QStringLiteral("CNT"));
-        QCOMPARE(counter.text, QStringLiteral("#123#"));
-        QVERIFY(near(QPointF(counter.left, counter.top), labelPlace(*d.window, 2)));
-        QVERIFY(counter.extentWidth > counter.extentHeight);
+        QCOMPARE(stored(counter).kind, QStringLiteral("CNT"));
+        QCOMPARE(counter.text(), QStringLiteral("#123#"));
+        QVERIFY(near(QPointF(counter.left(), counter.top()), labelPlace(*d.window, 2)));
+        QVERIFY(stored(counter).extentWidth > stored(counter).extentHeight);
 
         for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(document.nObj, qint16(0));
@@ -483,7 +484,7 @@ private slots:
         confirmDialog<BarcodeDialog>(
             [](BarcodeDialog* dialog) { setBox(dialog, "txtCodice", QStringLiteral("1234567")); });
         d.button("Barcode")->trigger();
-        QVERIFY(near(QPointF(document.elements[1].left, document.elements[1].top), labelPlace(*d.window)));
+        QVERIFY(near(QPointF(document.elements[1].left(), document.elements[1].top()), labelPlace(*d.window)));
     }
 
     // A double click on an element asks for its editor, one on the page for a text there.
@@ -511,10 +512,10 @@ private slots:
         d.window->openLabel(d.labelFile("A4.lbl"));
         d.window->history().edit(QStringLiteral("picture"), [](LabelDocument& document) {
             LabelElement picture = imageElement(solidPicture(10, 4, Qt::red));
-            picture.left = 3000;
-            picture.top = 3000;
-            picture.width = 900;
-            picture.height = 600;
+            picture.setLeft(3000);
+            picture.setTop(3000);
+            picture.setWidth(900);
+            picture.setHeight(600);
             document.appendElement(picture);
         });
         QWidget* picture = pagePicture(*d.window);
@@ -556,10 +557,10 @@ private slots:
         QTest::mouseRelease(picture, Qt::LeftButton, {}, grip + QPoint(20, 10));
         const QPointF corner = QPointF(grip + QPoint(20, 10)) * twipsPerPixelX(*picture);  // twips at zoom 1
         const LabelElement resized = d.window->document().elements[1];
-        QVERIFY(qAbs(resized.left + resized.base - corner.x()) < 0.01);
-        QVERIFY(qAbs(resized.top + resized.extentHeight - corner.y()) < 0.01);
-        QVERIFY(qAbs(resized.left - box.left) < 0.01);
-        QVERIFY(resized.base > box.base + 250);
+        QVERIFY(qAbs(resized.left() + stored(resized).base - corner.x()) < 0.01);
+        QVERIFY(qAbs(resized.top() + stored(resized).extentHeight - corner.y()) < 0.01);
+        QVERIFY(qAbs(resized.left() - box.left()) < 0.01);
+        QVERIFY(stored(resized).base > stored(box).base + 250);
         QCOMPARE(d.window->editor().selection().index(), 0);
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
@@ -577,20 +578,20 @@ private slots:
         Designer d;
         d.window->openLabel(d.labelFile("A4.lbl"));
         QWidget* picture = pagePicture(*d.window);
-        const float left = d.window->document().elements[1].left;
+        const float left = d.window->document().elements[1].left();
         QTest::keyClick(d.window.get(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(d.window->document().elements[1].left, left);  // nothing marked yet
+        QCOMPARE(d.window->document().elements[1].left(), left);  // nothing marked yet
         QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(*d.window, 1));
         for (int i = 0; i < 3; ++i) QTest::keyClick(d.window.get(), Qt::Key_Right, Qt::ControlModifier);
-        QVERIFY(qAbs(d.window->document().elements[1].left - left - 90) < 0.01);
+        QVERIFY(qAbs(d.window->document().elements[1].left() - left - 90) < 0.01);
         QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
         QVERIFY(selectionBorder(*d.window)->isVisible());
         QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(d.window->document().elements[1].left, left);
+        QCOMPARE(d.window->document().elements[1].left(), left);
         QVERIFY(!d.window->history().canUndo());
         // Arrows alone do nothing.
         QTest::keyClick(d.window.get(), Qt::Key_Right);
-        QCOMPARE(d.window->document().elements[1].left, left);
+        QCOMPARE(d.window->document().elements[1].left(), left);
     }
 
     void cuttingDoesNothing() {

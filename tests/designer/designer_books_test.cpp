@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -113,7 +114,7 @@ private slots:
                                        QStringLiteral("Campo03")}));
         const QString plain = d.directory.label() + QStringLiteral("/plain.lbl");
         QVERIFY(d.window->saveLabel(plain));
-        QCOMPARE(d.window->drawnDocument().elements[1].text, QStringLiteral("Campo02"));
+        QCOMPARE(d.window->drawnDocument().elements[1].text(), QStringLiteral("Campo02"));
 
         QVERIFY(connection.open(book));
         ColumnCaptions captions;
@@ -133,16 +134,16 @@ private slots:
         d.item("Menu_Inserisci_Rubrica")->trigger();
         QCOMPARE(offered, QStringList{QStringLiteral("Città \u2014 Ancona")});
         const LabelElement& drawn = d.window->drawnDocument().elements[1];
-        QCOMPARE(drawn.text, QStringLiteral("Città"));
-        QVERIFY(drawn.extentWidth != d.window->shownDocument().elements[1].extentWidth);
+        QCOMPARE(drawn.text(), QStringLiteral("Città"));
+        QVERIFY(stored(drawn).extentWidth != stored(d.window->shownDocument().elements[1]).extentWidth);
         // The canvas names a field by the column a run prints it from, its stored name.
         d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
             LabelElement other = document.elements[1];
-            other.text = QStringLiteral("campo02");
-            other.mode = 0;
+            other.setText(QStringLiteral("campo02"));
+            stored(other).mode = 0;
             document.appendElement(other);
         });
-        QCOMPARE(d.window->drawnDocument().elements[2].text, QStringLiteral("Città"));
+        QCOMPARE(d.window->drawnDocument().elements[2].text(), QStringLiteral("Città"));
         QVERIFY(d.window->run(Command::Undo));
         const QString captioned = d.directory.label() + QStringLiteral("/captioned.lbl");
         QVERIFY(d.window->saveLabel(captioned));
@@ -162,7 +163,7 @@ private slots:
                                 d.directory.path() + QLatin1String(file)));
         }
         QVERIFY(d.window->openLabel(d.directory.label() + QStringLiteral("/Esempio.lbl")));
-        const QByteArray stored = d.savedBytes("stored.lbl");
+        const QByteArray storedBytes = d.savedBytes("stored.lbl");
         BookConnection book;
         QVERIFY(book.open(d.directory.database() + QStringLiteral("/Esempio.mdb"), BookAccess::ReadOnly));
         QueryResult expected;
@@ -178,14 +179,14 @@ private slots:
         QVERIFY(status->text().isEmpty());
         QVERIFY(d.item("Menu_Visualizza_Record")->isEnabled());
         QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
-        const float placeholderWidth = d.window->drawnDocument().elements[2].extentWidth;
+        const float placeholderWidth = stored(d.window->drawnDocument().elements[2]).extentWidth;
 
         d.button("MostraRecord")->trigger();
         QVERIFY(d.button("MostraRecord")->isChecked());
         QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
         QCOMPARE(status->text(), QStringLiteral("Record 1 di ") + count + QStringLiteral(" \u2014 ") + recordOf(0));
         // The boxes follow the values shown: the name is measured, not "Campo01".
-        QVERIFY(d.window->drawnDocument().elements[2].extentWidth != placeholderWidth);
+        QVERIFY(stored(d.window->drawnDocument().elements[2]).extentWidth != placeholderWidth);
         QVERIFY(!d.item("Menu_Visualizza_PrimoRecord")->isEnabled());
         QTest::keyClick(d.window.get(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(status->text(), QStringLiteral("Record 2 di ") + count + QStringLiteral(" \u2014 ") + recordOf(1));
@@ -195,10 +196,10 @@ private slots:
         QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
         // An edit keeps the label shown; nothing of the record goes into the label.
         d.window->history().edit(QStringLiteral("Sposta"),
-                                 [](LabelDocument& document) { document.elements[3].left += 100; });
+                                 [](LabelDocument& document) { document.elements[3].setLeft(document.elements[3].left() + 100); });
         QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
         QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(d.savedBytes("shown.lbl"), stored);
+        QCOMPARE(d.savedBytes("shown.lbl"), storedBytes);
         QTest::keyClick(d.window.get(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(number->text(), QStringLiteral("Record 1 di ") + count);
 
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(!d.item("Menu_Visualizza_Record")->isEnabled());
         QVERIFY(!d.button("MostraRecord")->isChecked());
         QVERIFY(status->text().isEmpty());
-        QCOMPARE(d.window->drawnDocument().elements[2].extentWidth, placeholderWidth);
+        QCOMPARE(stored(d.window->drawnDocument().elements[2]).extentWidth, placeholderWidth);
     }
 
     // The bound book is corrected while the canvas shows its records: the record editor
@@ -230,17 +231,18 @@ private slots:
         d.button("Database")->trigger();
         d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
             LabelElement field;
-            field.kind = QStringLiteral("RUB");
-            field.text = QStringLiteral("Campo01");
-            field.fontName = QStringLiteral("Arial");
-            field.fontSize = 10;
-            field.left = field.top = 800;
+            field.setKind(ElementKind::BookField);
+            field.setText(QStringLiteral("Campo01"));
+            field.setFontName(QStringLiteral("Arial"));
+            field.setFontSize(10);
+            field.setLeft(800);
+            field.setTop(800);
             document.appendElement(field);
             // A text naming a column shows its record's value too.
             LabelElement text = field;
-            text.kind = QStringLiteral("TXT");
-            text.text = QStringLiteral("Spett.le ${campo02}");
-            text.top = 1200;
+            text.setKind(ElementKind::Text);
+            text.setText(QStringLiteral("Spett.le ${campo02}"));
+            text.setTop(1200);
             document.appendElement(text);
         });
         if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();

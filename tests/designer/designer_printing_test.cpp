@@ -118,9 +118,9 @@ private slots:
         d.newLabel();
         d.window->history().edit(QStringLiteral("counter"), [](LabelDocument& document) {
             LabelElement counter = textElement(QStringLiteral("CNT"), QStringLiteral("#123#"));
-            counter.startValue = QStringLiteral("1");
-            counter.endValue = QStringLiteral("30");
-            counter.step = 1;
+            counter.setStartValue(QStringLiteral("1"));
+            counter.setEndValue(QStringLiteral("30"));
+            counter.setStep(1);
             document.appendElement(counter);
         });
         const auto askForForty = [&](QMessageBox::StandardButton answerGiven) {
@@ -232,10 +232,10 @@ private slots:
         d.window->history().edit(QStringLiteral("Rubrica"), [mm](LabelDocument& document) {
             document.bookLink.bookName = QStringLiteral("Clienti.mdb");
             LabelElement street = textElement(QStringLiteral("RUB"), QStringLiteral("Campo02"));
-            street.rotation = 0;
-            street.fontSize = 10;
-            street.left = static_cast<float>(45 * mm);
-            street.top = static_cast<float>(10 * mm);
+            street.setTurn(0);
+            street.setFontSize(10);
+            street.setLeft(static_cast<float>(45 * mm));
+            street.setTop(static_cast<float>(10 * mm));
             document.appendElement(street);
         });
         d.item("Menu_Visualizza_Controlla")->trigger();

@@ -18,6 +18,7 @@
 #include "modal_dialog.h"
 #include "palette_dialog.h"
 #include "settings/language_table.h"
+#include "stored_fields.h"
 #include "text_dialog.h"
 
 using namespace vorendo;
@@ -60,26 +61,26 @@ private slots:
         QCOMPARE(field->itemText(9), QStringLiteral("Campo10"));
         QCOMPARE(confirm(dialog), QString());
         QVERIFY(dialog.confirmed());
-        QCOMPARE(dialog.record().text, QStringLiteral("Campo01"));
-        QCOMPARE(dialog.record().mode, qint16(0));
-        QCOMPARE(dialog.record().fontName, QStringLiteral("Arial"));
-        QCOMPARE(dialog.record().fontSize, 8.0f);
+        QCOMPARE(dialog.record().text(), QStringLiteral("Campo01"));
+        QCOMPARE(stored(dialog.record()).mode, qint16(0));
+        QCOMPARE(dialog.record().fontName(), QStringLiteral("Arial"));
+        QCOMPARE(dialog.record().fontSize(), 8.0f);
 
         LabelElement third;
-        third.mode = 2;
+        stored(third).mode = 2;
         TextDialog again(third, noTexts, TextDialog::Content::BookField);
         QCOMPARE(control<QComboBox>(&again, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
 
         // The name is what a run prints by: a label whose number says otherwise (the
         // shipped sample's fields all hold 0) opens on the named column and keeps it.
         LabelElement street;
-        street.text = QStringLiteral("Campo03 ");
-        street.mode = 0;
+        street.setText(QStringLiteral("Campo03 "));
+        stored(street).mode = 0;
         TextDialog named(street, noTexts, TextDialog::Content::BookField);
         QCOMPARE(control<QComboBox>(&named, "cmbCampo")->currentText(), QStringLiteral("Campo03"));
         QCOMPARE(confirm(named), QString());
-        QCOMPARE(named.record().text, QStringLiteral("Campo03"));
-        QCOMPARE(named.record().mode, qint16(2));
+        QCOMPARE(named.record().text(), QStringLiteral("Campo03"));
+        QCOMPARE(stored(named.record()).mode, qint16(2));
 
         // Offered by the book's captions, the field still stores the column's name.
         BoundColumns book{true, {}, RecordFields{}};
@@ -91,8 +92,8 @@ private slots:
         QVERIFY(!control<QCheckBox>(&captioned, "chkRiduci")->isChecked());
         control<QCheckBox>(&captioned, "chkRiduci")->setChecked(true);
         QCOMPARE(confirm(captioned), QString());
-        QCOMPARE(captioned.record().text, QStringLiteral("Campo03"));
-        QCOMPARE(captioned.record().mode, qint16(2));
+        QCOMPARE(captioned.record().text(), QStringLiteral("Campo03"));
+        QCOMPARE(stored(captioned.record()).mode, qint16(2));
         QVERIFY(captioned.record().shrinksToFit());
         TextDialog marked(captioned.record(), noTexts, TextDialog::Content::BookField);
         QVERIFY(control<QCheckBox>(&marked, "chkRiduci")->isChecked());
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(control<QLabel>(&dialog, "lblRisultato")->text(),
                  QStringLiteral("Spett.le\r\n${Presso}\r\n60027 Osimo"));
         QCOMPARE(confirm(dialog), QString());
-        QCOMPARE(dialog.record().text, QStringLiteral("Spett.le\r\n${Presso}\r\n${CAP} ${Città}"));
+        QCOMPARE(dialog.record().text(), QStringLiteral("Spett.le\r\n${Presso}\r\n${CAP} ${Città}"));
 
         // Without a book nothing is offered to insert.
         TextDialog unbound(dialog.record(), noTexts, TextDialog::Content::FixedText);
@@ -140,18 +141,18 @@ private slots:
         QVERIFY(control<QLabel>(&fresh, "lblNomeCarattere")->text().endsWith(QStringLiteral(", 8 pt")));
         control<QPlainTextEdit>(&fresh, "txtTesto")->setPlainText(QStringLiteral("Spett.le"));
         QCOMPARE(confirm(fresh), QString());
-        QCOMPARE(fresh.record().fontSize, 16.0f);
+        QCOMPARE(fresh.record().fontSize(), 16.0f);
 
         LabelElement counter;
-        counter.fontName = QStringLiteral("Arial");
-        counter.fontSize = 10.3f;
-        counter.startValue = QStringLiteral("1");
-        counter.endValue = QStringLiteral("100");
-        counter.step = 1;
+        counter.setFontName(QStringLiteral("Arial"));
+        counter.setFontSize(10.3f);
+        counter.setStartValue(QStringLiteral("1"));
+        counter.setEndValue(QStringLiteral("100"));
+        counter.setStep(1);
         CounterDialog kept(counter, noTexts, 0.527);
         QVERIFY(control<QLabel>(&kept, "lblNomeCarattere")->text().endsWith(QStringLiteral(", 5.4 pt")));
         QCOMPARE(confirm(kept), QString());
-        QCOMPARE(kept.record().fontSize, 10.3f);
+        QCOMPARE(kept.record().fontSize(), 10.3f);
 
         CounterDialog changed(counter, noTexts, 0.5);
         auto* sample = control<QLabel>(&changed, "lblCarattere");
@@ -159,14 +160,14 @@ private slots:
         chosen.setPointSizeF(12);
         sample->setFont(chosen);
         QCOMPARE(confirm(changed), QString());
-        QCOMPARE(changed.record().fontSize, 24.0f);
+        QCOMPARE(changed.record().fontSize(), 24.0f);
     }
 
     // A face this system lacks is shown by the one that stands in for it, named under the sample.
     void missingFontShowsItsSubstitute() {
         LabelElement text;
-        text.fontName = QStringLiteral("No Such Face Anywhere");
-        text.fontSize = 12;
+        text.setFontName(QStringLiteral("No Such Face Anywhere"));
+        text.setFontSize(12);
         TextDialog dialog(text, noTexts, TextDialog::Content::FixedText);
         const QString shown = control<QLabel>(&dialog, "lblNomeCarattere")->text();
         QVERIFY2(shown.startsWith(QFontInfo(control<QLabel>(&dialog, "lblCarattere")->font()).family()),
@@ -291,14 +292,14 @@ private slots:
         QVERIFY(dialog.confirmed());
         const LabelElement& barcode = dialog.record();
         QCOMPARE(barcode.symbology(), BarcodeSymbology::Code39);
-        QCOMPARE(barcode.text, QStringLiteral("A100"));
-        QCOMPARE(barcode.startValue, QStringLiteral("100"));
-        QCOMPARE(barcode.endValue, QStringLiteral("199"));
-        QCOMPARE(barcode.mode, qint16(1));
-        QCOMPARE(barcode.rotation, 1800);
-        QVERIFY(isSet(barcode.fontUnderline));
-        QVERIFY(barcode.fontName.isEmpty());
-        QCOMPARE(barcode.fontSize, 0.0f);
+        QCOMPARE(barcode.text(), QStringLiteral("A100"));
+        QCOMPARE(barcode.startValue(), QStringLiteral("100"));
+        QCOMPARE(barcode.endValue(), QStringLiteral("199"));
+        QCOMPARE(stored(barcode).mode, qint16(1));
+        QCOMPARE(stored(barcode).rotation, 1800);
+        QVERIFY(isSet(stored(barcode).fontUnderline));
+        QVERIFY(barcode.fontName().isEmpty());
+        QCOMPARE(barcode.fontSize(), 0.0f);
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error
@@ -323,9 +324,9 @@ private slots:
         QVERIFY(!qr.confirmed());
         control<QLineEdit>(&qr, "txtCodice")->setText(QStringLiteral("Città: vite 4x30"));
         QCOMPARE(confirm(qr), QString());
-        QCOMPARE(qr.record().fontStrikethru, qint16(58));
+        QCOMPARE(stored(qr.record()).fontStrikethru, qint16(58));
         QCOMPARE(qr.record().qrCorrection(), QrCorrection::High);
-        QCOMPARE(qr.record().text, QStringLiteral("Città: vite 4x30"));
+        QCOMPARE(qr.record().text(), QStringLiteral("Città: vite 4x30"));
         QVERIFY(!qr.record().codeColumn());
 
         BarcodeDialog matrix(LabelElement{}, noTexts, columns);
@@ -341,12 +342,12 @@ private slots:
         QCOMPARE(confirm(matrix), QString());
         QCOMPARE(matrix.record().symbology(), BarcodeSymbology::DataMatrix);
         // The column's name in fontName; the insertion gives the record its kind.
-        QCOMPARE(matrix.record().fontName, QStringLiteral("Campo01"));
-        QVERIFY(matrix.record().text.isEmpty());
+        QCOMPARE(matrix.record().fontName(), QStringLiteral("Campo01"));
+        QVERIFY(matrix.record().text().isEmpty());
 
         // An EAN-13 from a column holding whole codes: its check digit is read, not computed.
         LabelElement stored;
-        stored.kind = QStringLiteral("BRC");
+        stored.setKind(ElementKind::Barcode);
         stored.setSymbology(BarcodeSymbology::Ean13);
         stored.setCodeColumn(QStringLiteral("Campo05"));
         BarcodeDialog ean(stored, noTexts, columns);
@@ -423,8 +424,8 @@ private slots:
         typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("ABA040"));
         QCOMPARE(confirm(dialog), QString());
         QVERIFY(dialog.confirmed());
-        QCOMPARE(dialog.record().text, QString());
-        QCOMPARE(dialog.record().startValue, QStringLiteral("ABA001"));
+        QCOMPARE(dialog.record().text(), QString());
+        QCOMPARE(dialog.record().startValue(), QStringLiteral("ABA001"));
         QCOMPARE(dialog.record().stepping(), BarcodeStepping::Characters);
     }
 
@@ -455,10 +456,10 @@ private slots:
             QCOMPARE(confirm(dialog), QString::fromUtf8(c.refused));
             QCOMPARE(dialog.confirmed(), *c.refused == 0);
             if (!dialog.confirmed()) continue;
-            QCOMPARE(dialog.record().mode, qint16(c.kind));
-            QCOMPARE(dialog.record().base, 20 * unitsPerMm);
-            QCOMPARE(dialog.record().extentHeight, float(QByteArray(c.height).toDouble() * unitsPerMm));
-            QCOMPARE(dialog.record().extentWidth, 1.0f);
+            QCOMPARE(stored(dialog.record()).mode, qint16(c.kind));
+            QCOMPARE(stored(dialog.record()).base, 20 * unitsPerMm);
+            QCOMPARE(stored(dialog.record()).extentHeight, float(QByteArray(c.height).toDouble() * unitsPerMm));
+            QCOMPARE(stored(dialog.record()).extentWidth, 1.0f);
         }
     }
 
@@ -485,10 +486,10 @@ private slots:
     // An edited figure shows its millimetres, the thickness to a tenth.
     void figureShowsItsSizes() {
         LabelElement line;
-        line.mode = 4;
-        line.rotation = 900;
-        line.base = 250;
-        line.extentWidth = 7.3f;
+        stored(line).mode = 4;
+        line.setTurn(900);
+        stored(line).base = 250;
+        stored(line).extentWidth = 7.3f;
         FigureDialog dialog(line, noTexts, 10);
         QCOMPARE(control<QLineEdit>(&dialog, "txtBase")->text(), QStringLiteral("25"));
         QCOMPARE(control<QLineEdit>(&dialog, "txtSpessore")->text(), QStringLiteral("0.7"));
@@ -522,7 +523,7 @@ private slots:
             typeInto(control<QLineEdit>(&dialog, "txtPasso"), QString::fromLatin1(c.step));
             QCOMPARE(confirm(dialog), QString::fromUtf8(c.refused));
             QCOMPARE(dialog.confirmed(), *c.refused == 0);
-            QCOMPARE(dialog.record().text, QStringLiteral("#123#"));
+            QCOMPARE(dialog.record().text(), QStringLiteral("#123#"));
         }
         CounterDialog fraction(LabelElement{}, noTexts);
         fraction.show();
@@ -531,9 +532,9 @@ private slots:
         typeInto(control<QLineEdit>(&fraction, "txtFine"), QStringLiteral("5"));
         typeInto(control<QLineEdit>(&fraction, "txtPasso"), QStringLiteral("2.5"));
         QCOMPARE(confirm(fraction), QString());
-        QCOMPARE(fraction.record().startValue, QStringLiteral("1.5"));
-        QCOMPARE(fraction.record().endValue, QStringLiteral("5"));
-        QCOMPARE(fraction.record().step, 2);
+        QCOMPARE(fraction.record().startValue(), QStringLiteral("1.5"));
+        QCOMPARE(fraction.record().endValue(), QStringLiteral("5"));
+        QCOMPARE(fraction.record().step(), 2);
     }
 
     // Each form option stores the style that prints as its caption shows.
@@ -543,9 +544,9 @@ private slots:
                                                               {"optRappresentazione3", CounterStyle::OfEnd}};
         for (const auto& [option, style] : forms) {
             LabelElement counter;
-            counter.startValue = QStringLiteral("1");
-            counter.endValue = QStringLiteral("100");
-            counter.step = 1;
+            counter.setStartValue(QStringLiteral("1"));
+            counter.setEndValue(QStringLiteral("100"));
+            counter.setStep(1);
             CounterDialog dialog(counter, noTexts);
             dialog.show();
             control<QRadioButton>(&dialog, QString::fromLatin1(option))->setChecked(true);

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "stored_fields.h"
 
 using namespace vorendo;
 
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(page.devicePixelRatio(), d.window->devicePixelRatioF());
         const double mm = page.width() / 210.0;
         QVERIFY(qGray(page.pixel(qRound(20 * mm), qRound(15 * mm))) < 100);
-        QVERIFY(d.window->document().elements[2].extentWidth > 0);
+        QVERIFY(stored(d.window->document().elements[2]).extentWidth > 0);
 
         QFile damaged(d.directory.label() + QStringLiteral("/damaged.lbl"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -201,13 +202,13 @@ private slots:
         const float nan = std::numeric_limits<float>::quiet_NaN();
         LabelDocument odd = a4Sheet3x8();
         LabelElement picture = imageElement(solidPicture(4, 4, Qt::red));
-        picture.top = nan;
+        picture.setTop(nan);
         odd.appendElement(picture);
         LabelElement text = textElement(QStringLiteral("TXT"), QStringLiteral("Testo"));
-        text.fontSize = nan;
+        text.setFontSize(nan);
         odd.appendElement(text);
         LabelElement box = filledBox();
-        box.base = std::numeric_limits<float>::infinity();
+        stored(box).base = std::numeric_limits<float>::infinity();
         odd.appendElement(box);
         odd.appendElement(filledBox());
         const QString path = d.directory.label() + QStringLiteral("/odd.lbl");
@@ -316,7 +317,7 @@ private slots:
         const QByteArray before = d.savedBytes("before.lbl");
         QVERIFY(!d.window->history().isModified());
         d.window->history().edit(QStringLiteral("move"),
-                                 [](LabelDocument& document) { document.elements[1].left += 300; });
+                                 [](LabelDocument& document) { document.elements[1].setLeft(document.elements[1].left() + 300); });
         QVERIFY(d.button("Annulla")->isEnabled());
         const QByteArray after = d.savedBytes("after.lbl");
         QVERIFY(after != before);
@@ -337,20 +338,20 @@ private slots:
     // pictures stay with their elements, and the label is not modified.
     void deletedElementsAreDroppedWithTheirPictures() {
         Designer d;
-        LabelDocument stored = a4Sheet3x8();
-        stored.appendElement(filledBox());
-        stored.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le")));
-        stored.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
-        stored.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
-        stored.elements[1].deleted = -1;
-        stored.elements[3].deleted = -1;
+        LabelDocument saved = a4Sheet3x8();
+        saved.appendElement(filledBox());
+        saved.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le")));
+        saved.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
+        saved.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
+        saved.elements[1].setDeleted(true);
+        saved.elements[3].setDeleted(true);
         const QString path = d.directory.label() + QStringLiteral("/Cancellati.lbl");
-        QVERIFY(!writeLabelFile(stored, path));
+        QVERIFY(!writeLabelFile(saved, path));
         QVERIFY(d.window->openLabel(path));
         const LabelDocument& kept = d.window->document();
         QCOMPARE(kept.nObj, qint16(2));
-        QCOMPARE(kept.elements[1].kind, QStringLiteral("TXT"));
-        QCOMPARE(kept.elements[2].picture.size(), QSize(3, 3));
+        QCOMPARE(stored(kept.elements[1]).kind, QStringLiteral("TXT"));
+        QCOMPARE(kept.elements[2].picture().size(), QSize(3, 3));
         QVERIFY(!d.window->history().isModified());
     }
 
@@ -462,13 +463,13 @@ private slots:
     // still writes the texts as the canvas measured them.
     void redrawingNeverChangesTheLabel() {
         Designer d;
-        LabelDocument stored = a4Sheet3x8();
+        LabelDocument label = a4Sheet3x8();
         LabelElement word = textElement(QStringLiteral("TXT"), QStringLiteral("Spett.le"));
-        word.rotation = 0;
-        word.extentWidth = word.extentHeight = 1;
-        stored.appendElement(word);
+        word.setTurn(0);
+        stored(word).extentWidth = stored(word).extentHeight = 1;
+        label.appendElement(word);
         const QString path = d.directory.label() + QStringLiteral("/Misure.lbl");
-        QVERIFY(!writeLabelFile(stored, path));
+        QVERIFY(!writeLabelFile(label, path));
         QVERIFY(d.window->openLabel(path));
         const auto bytesOf = [](LabelDocument document) { return labelFileBytes(document); };
         const QByteArray opened = bytesOf(d.window->document());
@@ -483,9 +484,9 @@ private slots:
         d.savedBytes("measured.lbl");
         LabelDocument saved;
         QVERIFY(!readLabelFile(d.root.filePath(QStringLiteral("measured.lbl")), saved, LabelReaderMode::Designer));
-        QCOMPARE(saved.elements[1].rotation, 3600);
-        QCOMPARE(saved.elements[1].extentWidth, d.window->shownDocument().elements[1].extentWidth);
-        QVERIFY(saved.elements[1].extentWidth > 1);
+        QCOMPARE(stored(saved.elements[1]).rotation, 3600);
+        QCOMPARE(stored(saved.elements[1]).extentWidth, stored(d.window->shownDocument().elements[1]).extentWidth);
+        QVERIFY(stored(saved.elements[1]).extentWidth > 1);
     }
 
     // Each shipped guide opens in the help window with every picture it shows;

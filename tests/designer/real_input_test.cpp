@@ -21,6 +21,7 @@
 #include "books/book_appender.h"
 #include "document/label_file.h"
 #include "settings/program_directory.h"
+#include "stored_fields.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -39,22 +40,22 @@ LabelDocument sheet4x10() {
 // A red filled box of 20 × 10 mm, 5 mm right and 3 mm down into the first label.
 LabelElement redBox() {
     LabelElement box = filledBox();
-    box.left = static_cast<float>((8 + 5) * kRealSizeCanvasUnitsPerMm);
-    box.top = static_cast<float>((21.5 + 3) * kRealSizeCanvasUnitsPerMm);
-    box.base = static_cast<float>(20 * kRealSizeCanvasUnitsPerMm);
-    box.extentHeight = static_cast<float>(10 * kRealSizeCanvasUnitsPerMm);
-    box.color = 0x0000FF;  // red: red is the low byte
+    box.setLeft(static_cast<float>((8 + 5) * kRealSizeCanvasUnitsPerMm));
+    box.setTop(static_cast<float>((21.5 + 3) * kRealSizeCanvasUnitsPerMm));
+    stored(box).base = static_cast<float>(20 * kRealSizeCanvasUnitsPerMm);
+    stored(box).extentHeight = static_cast<float>(10 * kRealSizeCanvasUnitsPerMm);
+    box.setColor(0x0000FF);  // red: red is the low byte
     return box;
 }
 
 LabelElement text(const char* value, double leftMm, double topMm) {
     LabelElement e;
-    e.kind = QStringLiteral("TXT");
-    e.text = QString::fromLatin1(value);
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 14;
-    e.left = static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm);
-    e.top = static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm);
+    e.setKind(ElementKind::Text);
+    e.setText(QString::fromLatin1(value));
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(14);
+    e.setLeft(static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm));
+    e.setTop(static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm));
     return e;
 }
 
@@ -209,7 +210,7 @@ protected:
         LabelDocument document = sheet4x10();
         document.appendElement(redBox());
         LabelElement name = text("Campo01", 8 + 5, 21.5 + 15);
-        name.kind = QStringLiteral("RUB");
+        name.setKind(ElementKind::BookField);
         document.appendElement(name);
         document.bookLink.bookName = QStringLiteral("Prova.mdb");
         open(document);
@@ -398,7 +399,7 @@ TEST_F(RealInput, TheChosenFontSizeIsTheSizeOnPaper) {
     reference.referenceWidth = qRound(210 * kRealSizeCanvasUnitsPerMm);
     reference.referenceHeight = qRound(297 * kRealSizeCanvasUnitsPerMm);
     LabelElement word = text("HHHH", 8 + 5, 21.5 + 3);
-    word.fontSize = 8;
+    word.setFontSize(8);
     reference.appendElement(word);
     const QString referencePath = root.filePath(QStringLiteral("reference.lbl"));
     ASSERT_FALSE(writeLabelFile(reference, referencePath));

@@ -36,6 +36,7 @@
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "stored_fields.h"
 #include "wait_window.h"
 
 using namespace vorendo;
@@ -158,15 +159,15 @@ struct Run {
     Run() : document(a4Sheet3x8()) {
         document.appendElement(filledBox());
         LabelElement counter;
-        counter.kind = QStringLiteral("CNT");
-        counter.fontName = QStringLiteral("Arial");
-        counter.fontSize = 12;
-        counter.left = 10 * kRealSizeCanvasUnitsPerMm;
-        counter.top = 28 * kRealSizeCanvasUnitsPerMm;
-        counter.startValue = QStringLiteral("1");
-        counter.endValue = QStringLiteral("100");
-        counter.step = 1;
-        counter.mode = 1;
+        counter.setKind(ElementKind::Counter);
+        counter.setFontName(QStringLiteral("Arial"));
+        counter.setFontSize(12);
+        counter.setLeft(10 * kRealSizeCanvasUnitsPerMm);
+        counter.setTop(28 * kRealSizeCanvasUnitsPerMm);
+        counter.setStartValue(QStringLiteral("1"));
+        counter.setEndValue(QStringLiteral("100"));
+        counter.setStep(1);
+        stored(counter).mode = 1;
         document.appendElement(counter);
         job = jobFrom(document);
         job.setMode(PrintMode::Preview);
@@ -254,10 +255,10 @@ private slots:
         for (int i = 1; i <= 10; ++i) names << QStringLiteral("R%1").arg(i);
         run.bindBook(names);
         LabelElement field;
-        field.kind = QStringLiteral("RUB");
-        field.text = QStringLiteral("Campo01");
-        field.fontName = QStringLiteral("Arial");
-        field.fontSize = 10;
+        field.setKind(ElementKind::BookField);
+        field.setText(QStringLiteral("Campo01"));
+        field.setFontName(QStringLiteral("Arial"));
+        field.setFontSize(10);
         run.document.appendElement(field);
         run.job.printCount = 0;
         PreviewWindow window(run.document, run.job, run.directory, run.table);
@@ -593,10 +594,10 @@ private slots:
             run.document.format.labelHeight = 300;
         } else {
             LabelElement ean;
-            ean.kind = QStringLiteral("BRC");
-            ean.text = QStringLiteral("not digits");
-            ean.width = 30 * kRealSizeCanvasUnitsPerMm;
-            ean.height = 10 * kRealSizeCanvasUnitsPerMm;
+            ean.setKind(ElementKind::Barcode);
+            ean.setText(QStringLiteral("not digits"));
+            ean.setWidth(30 * kRealSizeCanvasUnitsPerMm);
+            ean.setHeight(10 * kRealSizeCanvasUnitsPerMm);
             if (damage == 3) {
                 // Computing the check digit, as the dialog offers first: whole codes are verified.
                 run.bindBook({"8001234000684", "8001234000689", "800123400068", "80012340006"});
@@ -628,7 +629,7 @@ private slots:
         Run run;
         run.document.format.columns = 1000;
         run.document.format.rows = 2;
-        run.document.elements[2].endValue = QStringLiteral("5000");
+        run.document.elements[2].setEndValue(QStringLiteral("5000"));
         run.job.printCount = 1;
         PreviewWindow window(run.document, run.job, run.directory, run.table);
         QVERIFY(exposed(window));

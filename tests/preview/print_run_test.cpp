@@ -24,6 +24,7 @@
 #include "settings/profile_file.h"
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
+#include "stored_fields.h"
 #include "tool_run.h"
 #include "zbar_scan.h"
 
@@ -45,22 +46,22 @@ protected:
 
     LabelElement valueElement(const char* kind) const {
         LabelElement e;
-        e.kind = QString::fromLatin1(kind);
-        e.fontName = QStringLiteral("Arial");
-        e.fontSize = 10;
-        e.left = 5 * kRealSizeCanvasUnitsPerMm;
-        e.top = 5 * kRealSizeCanvasUnitsPerMm;
-        e.width = 50 * kRealSizeCanvasUnitsPerMm;
-        e.height = 6 * kRealSizeCanvasUnitsPerMm;
+        stored(e).kind = QString::fromLatin1(kind);
+        e.setFontName(QStringLiteral("Arial"));
+        e.setFontSize(10);
+        e.setLeft(5 * kRealSizeCanvasUnitsPerMm);
+        e.setTop(5 * kRealSizeCanvasUnitsPerMm);
+        e.setWidth(50 * kRealSizeCanvasUnitsPerMm);
+        e.setHeight(6 * kRealSizeCanvasUnitsPerMm);
         return e;
     }
 
     void addCounter(const char* start, const char* end, qint32 step) {
         LabelElement e = valueElement("CNT");
-        e.startValue = QString::fromLatin1(start);
-        e.endValue = QString::fromLatin1(end);
-        e.step = step;
-        e.mode = 0;  // "v di e"
+        e.setStartValue(QString::fromLatin1(start));
+        e.setEndValue(QString::fromLatin1(end));
+        e.setStep(step);
+        stored(e).mode = 0;  // "v di e"
         document.appendElement(e);
     }
 
@@ -90,7 +91,7 @@ protected:
         ASSERT_FALSE(appender.finish());
         document.bookLink.bookName = name;
         LabelElement field = valueElement("RUB");
-        field.text = QStringLiteral("Campo01");
+        field.setText(QStringLiteral("Campo01"));
         document.appendElement(field);
     }
 
@@ -247,8 +248,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
     }
     document.clearElements();
     LabelElement block = valueElement("TXT");
-    block.text =
-        QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})");
+    block.setText(QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})"));
     document.appendElement(block);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out);
@@ -259,7 +259,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
 
     document.clearElements();
     document.bookLink.bookName.clear();
-    block.text = QStringLiteral("Stampato il ${date}");
+    block.setText(QStringLiteral("Stampato il ${date}"));
     document.appendElement(block);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     EXPECT_TRUE(
@@ -272,7 +272,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
 TEST_F(PrintRunTest, LabelsPerRecord) {
     addBook(QStringLiteral("Clienti.mdb"), 5);
     addCounter("1", "1000", 1);
-    document.elements[2].top = 20 * kRealSizeCanvasUnitsPerMm;
+    document.elements[2].setTop(20 * kRealSizeCanvasUnitsPerMm);
     const auto repeated = [](QStringList names, const QList<int>& times) {
         QStringList labels;
         for (int i = 0; i < names.size(); ++i) {
@@ -401,13 +401,14 @@ TEST_F(PrintRunTest, SmallMatrixCodesScanUprightAndTurned) {
                               {BarcodeSymbology::DataMatrix, 12 + 2, 900, 32}};
     for (const Symbol& symbol : symbols) {
         LabelElement e;
-        e.kind = QStringLiteral("BRC");
+        e.setKind(ElementKind::Barcode);
         e.setSymbology(symbol.symbology);
-        e.text = QStringLiteral("VOR-0042");
-        e.rotation = symbol.rotation;
-        e.left = static_cast<float>(symbol.leftMm * kRealSizeCanvasUnitsPerMm);
-        e.top = static_cast<float>(2 * kRealSizeCanvasUnitsPerMm);
-        e.width = e.height = static_cast<float>(symbol.modules * moduleMm * kRealSizeCanvasUnitsPerMm);
+        e.setText(QStringLiteral("VOR-0042"));
+        e.setTurn(symbol.rotation);
+        e.setLeft(static_cast<float>(symbol.leftMm * kRealSizeCanvasUnitsPerMm));
+        e.setTop(static_cast<float>(2 * kRealSizeCanvasUnitsPerMm));
+        e.setWidth(static_cast<float>(symbol.modules * moduleMm * kRealSizeCanvasUnitsPerMm));
+        e.setHeight(static_cast<float>(symbol.modules * moduleMm * kRealSizeCanvasUnitsPerMm));
         document.appendElement(e);
     }
     job.printCount = 1;
@@ -437,8 +438,8 @@ TEST_F(PrintRunTest, SmallMatrixCodesScanUprightAndTurned) {
 TEST_F(PrintRunTest, LabelsWithoutABookOrWithABadOne) {
     addCounter("1", "1000", 1);
     LabelElement field = valueElement("RUB");
-    field.text = QStringLiteral("Campo01");
-    field.top = 20 * kRealSizeCanvasUnitsPerMm;
+    field.setText(QStringLiteral("Campo01"));
+    field.setTop(20 * kRealSizeCanvasUnitsPerMm);
     document.appendElement(field);
     job.printCount = 1;
     ASSERT_EQ(print(), 0);
@@ -522,7 +523,7 @@ TEST_F(PrintRunTest, RunsThatCannotPrintSayWhyAndLeaveNoPdf) {
     LabelDocument withBook = document;
     withBook.bookLink.bookName = QStringLiteral("Gone.mdb");
     LabelElement field = valueElement("RUB");
-    field.text = QStringLiteral("Campo01");
+    field.setText(QStringLiteral("Campo01"));
     withBook.appendElement(field);
     const QString bookLabel = root.filePath(QStringLiteral("book.lbl"));
     ASSERT_FALSE(writeLabelFile(withBook, bookLabel));
@@ -665,12 +666,12 @@ TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     job.countIsLabels = -1;
     // A filled box 10 × 5 mm, 6 mm into the first slot (whose canvas corner is strip 8 + margin 5 across).
     LabelElement box;
-    box.kind = QStringLiteral("FGR");
-    box.mode = 3;
-    box.left = (8 + 5 + 6) * kRealSizeCanvasUnitsPerMm;
-    box.top = (2 + 4) * kRealSizeCanvasUnitsPerMm;
-    box.base = 10 * kRealSizeCanvasUnitsPerMm;
-    box.extentHeight = 5 * kRealSizeCanvasUnitsPerMm;
+    box.setKind(ElementKind::Figure);
+    stored(box).mode = 3;
+    box.setLeft((8 + 5 + 6) * kRealSizeCanvasUnitsPerMm);
+    box.setTop((2 + 4) * kRealSizeCanvasUnitsPerMm);
+    stored(box).base = 10 * kRealSizeCanvasUnitsPerMm;
+    stored(box).extentHeight = 5 * kRealSizeCanvasUnitsPerMm;
     document.appendElement(box);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QRectF ink = inkMm(pdf, 1);
@@ -758,8 +759,8 @@ TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
                                    {"Rossi", "Via Po 3"},
                                    {"Rossi", "Piazza della Repubblica 12"}});
     LabelElement street = valueElement("RUB");
-    street.text = QStringLiteral("Campo02");
-    street.left = 45 * kRealSizeCanvasUnitsPerMm;
+    street.setText(QStringLiteral("Campo02"));
+    street.setLeft(45 * kRealSizeCanvasUnitsPerMm);
     document.appendElement(street);
     labelPath = directory.handOffLabel();
     ASSERT_FALSE(writeLabelFile(document, labelPath));
@@ -827,7 +828,7 @@ TEST_F(PrintRunTest, TheCheckListsWhatDoesNotFit) {
         << cut.out.toStdString();
 
     // From the label's left, every street fits, the long one shrunk.
-    document.elements[1].left = 5 * kRealSizeCanvasUnitsPerMm;
+    document.elements[1].setLeft(5 * kRealSizeCanvasUnitsPerMm);
     ASSERT_FALSE(writeLabelFile(document, labelPath));
     const ToolRun fits = check();
     EXPECT_EQ(fits.exitCode, 0) << fits.err.toStdString();

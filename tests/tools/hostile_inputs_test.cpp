@@ -25,6 +25,7 @@
 #include "file_fixture.h"
 #include "label_fixture.h"
 #include "settings/program_directory.h"
+#include "stored_fields.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -68,14 +69,14 @@ QByteArray labelWithPictureBytes(const QByteArray& picture) {
     LabelDocument document = a4Sheet3x8();
     document.appendElement(imageElement(solidPicture(4, 4, Qt::red)));
     QByteArray bytes = labelFileBytes(document);
-    const auto stored = static_cast<qsizetype>(document.elements[1].imageSize);
-    const float oldSize = document.elements[1].imageSize;
+    const auto storedSize = static_cast<qsizetype>(stored(document.elements[1]).imageSize);
+    const float oldSize = stored(document.elements[1]).imageSize;
     const float newSize = static_cast<float>(picture.size());
     const QByteArray oldField(reinterpret_cast<const char*>(&oldSize), sizeof oldSize);
     const qsizetype field = bytes.indexOf(oldField, kElementCountOffset);
     bytes.replace(field, oldField.size(), QByteArray(reinterpret_cast<const char*>(&newSize), sizeof newSize));
     // The pictures come last, before the two 32-bit reference sizes.
-    bytes.replace(bytes.size() - 8 - stored, stored, picture);
+    bytes.replace(bytes.size() - 8 - storedSize, storedSize, picture);
     return bytes;
 }
 
@@ -171,21 +172,21 @@ protected:
         const float infinity = std::numeric_limits<float>::infinity();
         LabelDocument odd = a4Sheet3x8();
         LabelElement picture = imageElement(solidPicture(4, 4, Qt::red));
-        picture.top = nan;
+        picture.setTop(nan);
         odd.appendElement(picture);
         ASSERT_FALSE(writeLabelFile(odd, path("nan-picture.lbl")));
         odd = a4Sheet3x8();
         LabelElement text = filledBox();
-        text.kind = QStringLiteral("TXT");
-        text.text = QStringLiteral("Testo");
-        text.fontName = QStringLiteral("Arial");
-        text.fontSize = nan;
+        text.setKind(ElementKind::Text);
+        text.setText(QStringLiteral("Testo"));
+        text.setFontName(QStringLiteral("Arial"));
+        text.setFontSize(nan);
         odd.appendElement(text);
         LabelElement box = filledBox();
-        box.left = infinity;
+        box.setLeft(infinity);
         odd.appendElement(box);
-        box.left = 100;
-        box.base = 1e30f;
+        box.setLeft(100);
+        stored(box).base = 1e30f;
         odd.appendElement(box);
         odd.appendElement(filledBox());
         ASSERT_FALSE(writeLabelFile(odd, path("nan-elements.lbl")));
@@ -277,11 +278,12 @@ protected:
             document.bookLink.filterActive = -1;
             document.bookLink.selectionSql = QString::fromLatin1(statement);
             LabelElement field;
-            field.kind = QStringLiteral("RUB");
-            field.text = QStringLiteral("Campo01");
-            field.fontName = QStringLiteral("Arial");
-            field.fontSize = 10;
-            field.width = field.height = 500;
+            field.setKind(ElementKind::BookField);
+            field.setText(QStringLiteral("Campo01"));
+            field.setFontName(QStringLiteral("Arial"));
+            field.setFontSize(10);
+            field.setWidth(500);
+            field.setHeight(500);
             document.appendElement(field);
             ASSERT_FALSE(writeLabelFile(document, path(name)));
         }
@@ -293,10 +295,10 @@ protected:
     void writeBuildJson(const char* name, const std::function<void(QJsonObject& label, QJsonObject& text)>& change) {
         LabelDocument document = a4Sheet3x8();
         LabelElement text = filledBox();
-        text.kind = QStringLiteral("TXT");
-        text.text = QStringLiteral("Testo");
-        text.fontName = QStringLiteral("Arial");
-        text.fontSize = 10;
+        text.setKind(ElementKind::Text);
+        text.setText(QStringLiteral("Testo"));
+        text.setFontName(QStringLiteral("Arial"));
+        text.setFontSize(10);
         document.appendElement(text);
         QJsonObject label = labelDocumentJson(document);
         QJsonArray elements = label[QStringLiteral("elements")].toArray();

@@ -16,6 +16,7 @@
 #include "file_fixture.h"
 #include "label_fixture.h"
 #include "printing/format_limits.h"
+#include "stored_fields.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -145,8 +146,8 @@ TEST_F(VorendoLbl, DumpJobShowsThePrintJob) {
 // no numbers; a label without a sheet format reads, but builds nothing.
 TEST_F(VorendoLbl, BuildMakesTheLabelThatDumpDescribes) {
     LabelDocument damaged = sampleDocument();
-    damaged.elements[1].base = std::numeric_limits<float>::quiet_NaN();
-    damaged.elements[2].left = -std::numeric_limits<float>::infinity();
+    stored(damaged.elements[1]).base = std::numeric_limits<float>::quiet_NaN();
+    damaged.elements[2].setLeft(-std::numeric_limits<float>::infinity());
     damaged.printOffsets.topOffset = std::numeric_limits<double>::infinity();
     ASSERT_FALSE(writeLabelFile(damaged, path("damaged.lbl")));
     QStringList labels{writeSample(), path("damaged.lbl")};
@@ -193,7 +194,7 @@ TEST_F(VorendoLbl, BuildMakesTheLabelThatDumpDescribes) {
     ASSERT_EQ(vorendoLbl({"build", path("named.json"), path("named.lbl")}).exitCode, 0);
     LabelDocument named;
     ASSERT_FALSE(readLabelFile(path("named.lbl"), named, LabelReaderMode::Designer));
-    EXPECT_EQ(named.elements[4].picture.size(), QSize(12, 7));
+    EXPECT_EQ(named.elements[4].picture().size(), QSize(12, 7));
 }
 
 // A field that cannot be taken is named by its path, and nothing is written.

@@ -12,22 +12,22 @@ void alignElement(LabelDocument& document, int index, Alignment alignment, doubl
     LabelElement& e = document.elements[index];
     switch (alignment) {
         case Alignment::Left:
-            e.left = static_cast<float>(f.leftMargin * scale);
+            e.setLeft(static_cast<float>(f.leftMargin * scale));
             break;
         case Alignment::Top:
-            e.top = static_cast<float>(f.topMargin * scale);
+            e.setTop(static_cast<float>(f.topMargin * scale));
             break;
         case Alignment::Right:
-            e.left = static_cast<float>((double(f.leftMargin) + f.labelWidth) * scale - frame.width());
+            e.setLeft(static_cast<float>((double(f.leftMargin) + f.labelWidth) * scale - frame.width()));
             break;
         case Alignment::Bottom:
-            e.top = static_cast<float>((double(f.topMargin) + f.labelHeight) * scale - frame.height());
+            e.setTop(static_cast<float>((double(f.topMargin) + f.labelHeight) * scale - frame.height()));
             break;
         case Alignment::CentreHorizontally:
-            e.left = static_cast<float>((f.labelWidth / 2.0 + f.leftMargin) * scale - frame.width() / 2);
+            e.setLeft(static_cast<float>((f.labelWidth / 2.0 + f.leftMargin) * scale - frame.width() / 2));
             break;
         case Alignment::CentreVertically:
-            e.top = static_cast<float>((f.labelHeight / 2.0 + f.topMargin) * scale - frame.height() / 2);
+            e.setTop(static_cast<float>((f.labelHeight / 2.0 + f.topMargin) * scale - frame.height() / 2));
             break;
     }
 }
@@ -36,10 +36,10 @@ void fitToLabel(LabelDocument& document, int index, double scale) {
     if (index < 1 || index > document.nObj) return;
     const SheetFormat& f = document.format;
     LabelElement& e = document.elements[index];
-    e.left = static_cast<float>(f.leftMargin * scale);
-    e.top = static_cast<float>(f.topMargin * scale);
-    e.width = static_cast<float>(f.labelWidth * scale);
-    e.height = static_cast<float>(f.labelHeight * scale);
+    e.setLeft(static_cast<float>(f.leftMargin * scale));
+    e.setTop(static_cast<float>(f.topMargin * scale));
+    e.setWidth(static_cast<float>(f.labelWidth * scale));
+    e.setHeight(static_cast<float>(f.labelHeight * scale));
 }
 
 void bringToFront(LabelDocument& document, int index) {
@@ -55,10 +55,10 @@ void sendToBack(LabelDocument& document, int index) {
 }
 
 void rotatePictureClockwise(LabelElement& element, double twipsPerPixel) {
-    if (element.picture.isNull()) return;
-    element.picture = element.picture.transformed(QTransform().rotate(90));
-    element.width = static_cast<float>(element.picture.width() * twipsPerPixel);
-    element.height = static_cast<float>(element.picture.height() * twipsPerPixel);
+    if (element.picture().isNull()) return;
+    element.setPicture(element.picture().transformed(QTransform().rotate(90)));
+    element.setWidth(static_cast<float>(element.picture().width() * twipsPerPixel));
+    element.setHeight(static_cast<float>(element.picture().height() * twipsPerPixel));
 }
 
 }  // namespace vorendo

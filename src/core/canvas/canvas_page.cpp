@@ -154,7 +154,7 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& e = document.elements[i];
         const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter ||
-                            (e.elementKind() == ElementKind::Text && hasTextFields(e.text));
+                            (e.elementKind() == ElementKind::Text && hasTextFields(e.text()));
         if (values.isEmpty() || valued) measureElement(surface, e, placement, values.value(i));
     }
 }
@@ -164,8 +164,8 @@ void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions
         LabelElement& e = document.elements[i];
         if (e.elementKind() != ElementKind::BookField) continue;
         // By the name a run prints the field by.
-        const std::optional<int> column = fieldColumnNumber(e.text);
-        if (column && !captions[*column - 1].isEmpty()) e.text = captions[*column - 1];
+        const std::optional<int> column = fieldColumnNumber(e.text());
+        if (column && !captions[*column - 1].isEmpty()) e.setText(captions[*column - 1]);
     }
 }
 
@@ -193,26 +193,27 @@ QSizeF measuredTextExtent(const LabelElement& element, const QPaintDevice& devic
     LabelDocument one;
     one.appendElement(element);
     measureCanvasElements(one, device, 1.0);
-    return QSizeF(one.elements[1].extentWidth, one.elements[1].extentHeight);
+    return one.elements[1].textExtent();
 }
 
 void fitText(LabelElement& e, QPointF start, QSizeF extent) {
-    const qint32 r = e.rotation;
+    const qint32 r = e.turn();
     const double x = start.x() + (r == 1800 || r == 2700 ? extent.width() : 0);
     const double y = start.y() + (r == 900 || r == 1800 ? extent.height() : 0);
-    e.left = static_cast<float>(x);
-    e.top = static_cast<float>(y);
-    e.width = e.extentWidth = static_cast<float>(extent.width());
-    e.height = e.extentHeight = static_cast<float>(extent.height());
+    e.setLeft(static_cast<float>(x));
+    e.setTop(static_cast<float>(y));
+    e.setWidth(static_cast<float>(extent.width()));
+    e.setHeight(static_cast<float>(extent.height()));
+    e.setTextExtent(extent);
 }
 
 QPointF editedTextStart(const LabelElement& before, qint32 rotationAfter) {
-    const double l = before.left;
-    const double t = before.top;
-    const double w = before.width;
-    const double h = before.height;
-    const qint32 was = before.rotation == 0 ? kFullTurn : before.rotation;
-    const qint32 r = rotationAfter == 0 ? kFullTurn : rotationAfter;
+    const double l = before.left();
+    const double t = before.top();
+    const double w = before.width();
+    const double h = before.height();
+    const qint32 was = before.turn();
+    const qint32 r = rotationAfter % kFullTurn;
     const bool wasTurned = was == 900 || was == 2700;
     if (before.elementKind() != ElementKind::Text) {
         switch (r) {

@@ -13,8 +13,7 @@ constexpr double kInsetMm = 2;
 constexpr double kStepMm = 3;
 
 LabelElement defaultRecord(ElementKind kind, double unitsPerMm) {
-    LabelElement record;
-    record.kind = kindCode(kind);
+    LabelElement record(kind);
     kindTraits(kind).insertionDefaults(record, unitsPerMm);
     return record;
 }
@@ -22,7 +21,7 @@ LabelElement defaultRecord(ElementKind kind, double unitsPerMm) {
 bool placeTaken(const LabelDocument& document, QPointF place) {
     for (int i = 1; i <= document.nObj; ++i) {
         const LabelElement& e = document.elements[i];
-        if (std::abs(e.left - place.x()) < 1 && std::abs(e.top - place.y()) < 1) return true;
+        if (std::abs(e.left() - place.x()) < 1 && std::abs(e.top() - place.y()) < 1) return true;
     }
     return false;
 }

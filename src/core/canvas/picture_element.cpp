@@ -9,13 +9,12 @@ constexpr double kLargestSide = 6000;
 }  // namespace
 
 LabelElement pictureElement(const QImage& picture, QPointF place, QSizeF twipsPerPixel) {
-    LabelElement element;
-    element.kind = kindCode(ElementKind::Image);
-    element.left = static_cast<float>(place.x());
-    element.top = static_cast<float>(place.y());
-    element.width = static_cast<float>(picture.width() * twipsPerPixel.width());
-    element.height = static_cast<float>(picture.height() * twipsPerPixel.height());
-    element.picture = picture;
+    LabelElement element(ElementKind::Image);
+    element.setLeft(static_cast<float>(place.x()));
+    element.setTop(static_cast<float>(place.y()));
+    element.setWidth(static_cast<float>(picture.width() * twipsPerPixel.width()));
+    element.setHeight(static_cast<float>(picture.height() * twipsPerPixel.height()));
+    element.setPicture(picture);
     return element;
 }
 

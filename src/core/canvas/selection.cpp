@@ -15,15 +15,15 @@ enum class LineAcross { Kept, FromFrame };
 
 void takeFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale, LineAcross across) {
     // A line's old stored box, half of it into the frame.
-    const QPointF acrossFromFrame = scale.toCanvas(frame.topLeft() + QPointF(e.width / 2, e.height / 2));
+    const QPointF acrossFromFrame = scale.toCanvas(frame.topLeft() + QPointF(e.width() / 2, e.height() / 2));
     const QRectF units = scale.toCanvas(frame);
-    e.width = static_cast<float>(units.width());
-    e.height = static_cast<float>(units.height());
+    e.setWidth(static_cast<float>(units.width()));
+    e.setHeight(static_cast<float>(units.height()));
     const auto left = static_cast<float>(units.left());
     const auto top = static_cast<float>(units.top());
     if (e.elementKind() != ElementKind::Figure) {
-        e.left = left;
-        e.top = top;
+        e.setLeft(left);
+        e.setTop(top);
         return;
     }
     switch (e.figureKind()) {
@@ -31,23 +31,21 @@ void takeFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale, L
         case FigureKind::FilledEllipse:
         case FigureKind::Rectangle:
         case FigureKind::FilledRectangle:
-            e.base = e.width;
-            e.extentHeight = e.height;
-            e.left = left;
-            e.top = top;
+            e.setFigureSize(QSizeF(e.width(), e.height()));
+            e.setLeft(left);
+            e.setTop(top);
             break;
         case FigureKind::Line:
             if (e.isVertical()) {
-                e.base = e.height;
-                e.top = top;
-                if (across == LineAcross::FromFrame) e.left = static_cast<float>(acrossFromFrame.x());
+                e.setFigureSize(QSizeF(e.height(), 0));
+                e.setTop(top);
+                if (across == LineAcross::FromFrame) e.setLeft(static_cast<float>(acrossFromFrame.x()));
             } else {
-                e.base = e.width;
-                e.left = left;
-                if (across == LineAcross::FromFrame) e.top = static_cast<float>(acrossFromFrame.y());
+                e.setFigureSize(QSizeF(e.width(), 0));
+                e.setLeft(left);
+                if (across == LineAcross::FromFrame) e.setTop(static_cast<float>(acrossFromFrame.y()));
             }
-            e.extentWidth = std::max(e.extentWidth, 1.0f);
-            e.extentHeight = 0;
+            e.setLineThickness(std::max(e.lineThickness(), 1.0f));
             break;
         case FigureKind::None:
             break;
@@ -136,8 +134,9 @@ bool handlesUsable(const LabelElement& element) {
 QRectF selectionFrame(const LabelElement& e, const CanvasScale& scale) {
     QRectF box = elementBox(e);
     if (e.elementKind() == ElementKind::Figure && e.figureKind() == FigureKind::Line) {
-        box = e.isVertical() ? QRectF(e.left, e.top, e.extentWidth, e.base)
-                             : QRectF(e.left, e.top, e.base, e.extentWidth);
+        const double length = e.figureSize().width();
+        box = e.isVertical() ? QRectF(e.left(), e.top(), e.lineThickness(), length)
+                             : QRectF(e.left(), e.top(), length, e.lineThickness());
     }
     return scale.toPicture(box);
 }
@@ -177,13 +176,13 @@ QRectF resizedByHandle(QRectF frame, int handle, QPointF pointer) {
 }
 
 void dropElement(LabelElement& e, QPointF pointer, QPointF grab) {
-    e.left = static_cast<float>(pointer.x() - grab.x());
-    e.top = static_cast<float>(pointer.y() - grab.y());
+    e.setLeft(static_cast<float>(pointer.x() - grab.x()));
+    e.setTop(static_cast<float>(pointer.y() - grab.y()));
     if (e.elementKind() == ElementKind::Figure && e.figureKind() == FigureKind::Line) {
         if (e.isVertical()) {
-            e.left += e.width / 2;
+            e.setLeft(e.left() + e.width() / 2);
         } else {
-            e.top += e.height / 2;
+            e.setTop(e.top() + e.height() / 2);
         }
     }
 }

@@ -19,7 +19,8 @@ QByteArray runKeyOf(const LabelDocument& document, const AddressBookSelection& s
         << document.format.rows << document.format.columns << document.nObj;
     for (int i = 1; i <= document.nObj; ++i) {
         const LabelElement& e = document.elements[i];
-        out << e.kind << e.text << e.startValue << e.endValue << e.step << e.mode << e.fontBold;
+        out << int(e.elementKind()) << e.text() << e.startValue() << e.endValue() << e.step() << int(e.stepping())
+            << int(e.counterStyle()) << e.bookColumn().value_or(-1) << e.bold();
     }
     return key;
 }

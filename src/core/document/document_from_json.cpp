@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "document/code_page.h"
+#include "document/element_record.h"
 #include "document/raster_picture.h"
 
 namespace vorendo {
@@ -152,11 +153,12 @@ void readPicture(FieldsOf& fields, const QString& directory, LabelElement& e) {
         fields.fail("picture", QStringLiteral("neither bmp nor path"));
         return;
     }
-    e.picture = decodeRasterPicture(bytes);
-    if (e.picture.isNull()) fields.fail("picture", QStringLiteral("not a picture"));
+    e.setPicture(decodeRasterPicture(bytes));
+    if (e.picture().isNull()) fields.fail("picture", QStringLiteral("not a picture"));
 }
 
-void readElement(FieldsOf& f, const QString& directory, LabelElement& e) {
+void readElement(FieldsOf& f, const QString& directory, LabelElement& element) {
+    ElementRecord& e = ElementRecordAccess::of(element);
     f.text("kind", e.kind, room::kVariableText);
     f.whole("rotation", e.rotation);
     f.single("extentWidth", e.extentWidth);
@@ -180,16 +182,16 @@ void readElement(FieldsOf& f, const QString& directory, LabelElement& e) {
     f.whole("fontUnderline", e.fontUnderline);
     f.whole("fontStrikethru", e.fontStrikethru);
     f.single("imageSize", e.imageSize);
-    readPicture(f, directory, e);
+    readPicture(f, directory, element);
     // What no drawing knows is refused here rather than left out of every print.
-    if (e.deleted != 0) return;
-    if (e.elementKind() == ElementKind::Unknown) {
+    if (element.isDeleted()) return;
+    if (element.elementKind() == ElementKind::Unknown) {
         QStringList codes;
         for (int kind = 0; kind < static_cast<int>(ElementKind::Unknown); ++kind) {
             codes << kindCode(static_cast<ElementKind>(kind));
         }
         f.fail("kind", QStringLiteral("not an element kind (%1)").arg(codes.join(QStringLiteral(", "))));
-    } else if (e.elementKind() == ElementKind::BookField && !fieldColumnNumber(e.text)) {
+    } else if (element.elementKind() == ElementKind::BookField && !fieldColumnNumber(e.text)) {
         f.fail("text", QStringLiteral("not a book column (Campo01 to Campo10)"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "document/element_record.h"
 #include "document/label_file.h"
 #include "document/text_routines.h"
 
@@ -45,7 +46,8 @@ QJsonValue pictureJson(const QImage& picture) {
                        {"bmp", QString::fromLatin1(storedPictureBytes(picture).toBase64())}};
 }
 
-QJsonObject elementJson(const LabelElement& e) {
+QJsonObject elementJson(const LabelElement& element) {
+    const ElementRecord& e = ElementRecordAccess::of(element);
     return {{"kind", e.kind},
             {"rotation", e.rotation},
             {"extentWidth", single(e.extentWidth)},
@@ -69,7 +71,7 @@ QJsonObject elementJson(const LabelElement& e) {
             {"fontUnderline", e.fontUnderline},
             {"fontStrikethru", e.fontStrikethru},
             {"imageSize", single(e.imageSize)},
-            {"picture", pictureJson(e.picture)}};
+            {"picture", pictureJson(element.picture())}};
 }
 
 }  // namespace

@@ -9,14 +9,13 @@ namespace {
 void noDefaults(LabelElement&, double) {}
 
 void counterDefaults(LabelElement& record, double) {
-    record.startValue = QStringLiteral("1");
-    record.endValue = QStringLiteral("9999");
-    record.step = 1;
+    record.setStartValue(QStringLiteral("1"));
+    record.setEndValue(QStringLiteral("9999"));
+    record.setStep(1);
 }
 
 void figureDefaults(LabelElement& record, double unitsPerMm) {
-    record.base = static_cast<float>(20 * unitsPerMm);
-    record.extentHeight = static_cast<float>(10 * unitsPerMm);
+    record.setFigureSize(QSizeF(20 * unitsPerMm, 10 * unitsPerMm));
 }
 
 constexpr std::array<ElementKindTraits, 7> kKinds{{

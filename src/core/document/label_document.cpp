@@ -41,7 +41,7 @@ int LabelDocument::indexOf(ElementIdentity identity) const {
 void LabelDocument::compactDeletedElements() {
     int kept = 0;
     for (int i = 1; i <= nObj; ++i) {
-        if (isSet(elements[i].deleted)) continue;
+        if (elements[i].isDeleted()) continue;
         ++kept;
         if (kept != i) elements[kept] = std::move(elements[i]);
     }
@@ -57,28 +57,28 @@ void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFo
 }
 
 BarcodeSymbology LabelElement::symbology() const {
-    switch (fontStrikethru) {
+    switch (stored_.fontStrikethru) {
         case 0:
         case 1:
         case 2:
         case 3:
         case static_cast<qint16>(BarcodeSymbology::QrCode):
         case static_cast<qint16>(BarcodeSymbology::DataMatrix):
-            return static_cast<BarcodeSymbology>(fontStrikethru);
+            return static_cast<BarcodeSymbology>(stored_.fontStrikethru);
         default:
             return BarcodeSymbology::Code25;
     }
 }
 
 QrCorrection LabelElement::qrCorrection() const {
-    return mode >= 1 && mode <= 4 ? static_cast<QrCorrection>(mode) : QrCorrection::Medium;
+    return stored_.mode >= 1 && stored_.mode <= 4 ? static_cast<QrCorrection>(stored_.mode) : QrCorrection::Medium;
 }
 
 std::optional<QString> LabelElement::codeColumn() const {
     if (elementKind() != ElementKind::Barcode) return std::nullopt;
     // Written as the dialog writes it: a font name that only resembles one stays a font name.
-    const std::optional<int> column = fieldColumnNumber(fontName);
-    if (!column || fieldColumnName(*column) != fontName.trimmed()) return std::nullopt;
+    const std::optional<int> column = fieldColumnNumber(stored_.fontName);
+    if (!column || fieldColumnName(*column) != stored_.fontName.trimmed()) return std::nullopt;
     return fieldColumnName(*column);
 }
 
@@ -95,55 +95,77 @@ FilterKind FieldFilter::kind() const {
 
 bool LabelElement::readsBook() const {
     return elementKind() == ElementKind::BookField || codeColumn().has_value() ||
-           (elementKind() == ElementKind::Text && namesBookColumns(text));
+           (elementKind() == ElementKind::Text && namesBookColumns(stored_.text));
 }
 
 bool LabelElement::progresses() const {
-    return canProgress() && startValue.trimmed().compare(endValue.trimmed(), Qt::CaseInsensitive) != 0;
+    return canProgress() && stored_.startValue.trimmed().compare(stored_.endValue.trimmed(), Qt::CaseInsensitive) != 0;
 }
 
 BarcodeStepping LabelElement::stepping() const {
-    return mode == 0 || mode == 1 ? static_cast<BarcodeStepping>(mode) : BarcodeStepping::None;
+    return stored_.mode == 0 || stored_.mode == 1 ? static_cast<BarcodeStepping>(stored_.mode) : BarcodeStepping::None;
 }
 
 bool LabelElement::computesCheckDigit() const {
-    return isSet(fontItalic) && isEan(symbology());
+    return isSet(stored_.fontItalic) && isEan(symbology());
 }
 
 FigureKind LabelElement::figureKind() const {
-    return mode >= 0 && mode <= 4 ? static_cast<FigureKind>(mode) : FigureKind::None;
+    return stored_.mode >= 0 && stored_.mode <= 4 ? static_cast<FigureKind>(stored_.mode) : FigureKind::None;
 }
 
 CounterStyle LabelElement::counterStyle() const {
-    return mode == 0 || mode == 2 ? static_cast<CounterStyle>(mode) : CounterStyle::Plain;
+    return stored_.mode == 0 || stored_.mode == 2 ? static_cast<CounterStyle>(stored_.mode) : CounterStyle::Plain;
 }
 
 void LabelElement::setSymbology(BarcodeSymbology symbology) {
-    if (this->symbology() != symbology) fontStrikethru = static_cast<qint16>(symbology);
+    if (this->symbology() != symbology) stored_.fontStrikethru = static_cast<qint16>(symbology);
 }
 
 void LabelElement::setStepping(BarcodeStepping stepping) {
-    if (this->stepping() != stepping) mode = static_cast<qint16>(stepping);
+    if (this->stepping() != stepping) stored_.mode = static_cast<qint16>(stepping);
 }
 
 void LabelElement::setFigureKind(FigureKind figure) {
-    if (figureKind() != figure) mode = static_cast<qint16>(figure);
+    if (figureKind() != figure) stored_.mode = static_cast<qint16>(figure);
 }
 
 void LabelElement::setCounterStyle(CounterStyle style) {
-    if (counterStyle() != style) mode = static_cast<qint16>(style);
+    if (counterStyle() != style) stored_.mode = static_cast<qint16>(style);
 }
 
 void LabelElement::setShrinksToFit(bool shrinks) {
     if (shrinks) {
-        base = kShrinksToFit;
+        stored_.base = kShrinksToFit;
     } else if (shrinksToFit()) {
-        base = 0;
+        stored_.base = 0;
+    }
+}
+
+void LabelElement::setTextExtent(QSizeF extent) {
+    stored_.extentWidth = static_cast<float>(extent.width());
+    stored_.extentHeight = static_cast<float>(extent.height());
+}
+
+void LabelElement::setFigureSize(QSizeF size) {
+    stored_.base = static_cast<float>(size.width());
+    stored_.extentHeight = static_cast<float>(size.height());
+}
+
+std::optional<QuarterTurn> LabelElement::quarterTurn() const {
+    switch (turn()) {
+        case 0:
+        case 900:
+        case 1800:
+        case 2700:
+            return static_cast<QuarterTurn>(turn());
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<int> LabelElement::bookColumn() const {
-    if (mode >= 0 && mode < 10) return mode;
+    if (stored_.mode >= 0 && stored_.mode < 10) return stored_.mode;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -164,20 +165,22 @@ enum class CounterStyle : qint16 { OfEnd = 0, Plain = 1, ZeroPadded = 2 };
 using ElementIdentity = quint64;
 ElementIdentity newElementIdentity();
 
-// Several fields serve other purposes for some kinds (a barcode keeps its
-// symbology in fontStrikethru, its stepping or a QR Code's error correction in
-// mode and the book column its code comes from in fontName, a figure its kind
-// in mode and its line thickness in extentWidth, a counter its style in mode).
 // Tenths of a degree in a whole turn; as a stored rotation, no turn.
 inline constexpr qint32 kFullTurn = 3600;
-// A rotation as the dialogs list it: no turn as 0.
-inline qint32 listedTurn(qint32 rotation) {
-    return rotation == kFullTurn ? 0 : rotation;
-}
 
-struct LabelElement {
+// The turns barcodes, counters and the printer's corners know; a text may lie at any angle.
+enum class QuarterTurn : qint32 { None = 0, Quarter = 900, Half = 1800, ThreeQuarters = 2700 };
+
+// An element as a label file stores it: 23 fields, several of which serve
+// other purposes for some kinds (a barcode keeps its symbology in
+// fontStrikethru, its stepping or a QR Code's error correction in mode and
+// the book column its code comes from in fontName, a figure its kind in mode,
+// its size in base and extentHeight and its line thickness in extentWidth, a
+// counter its style in mode). Read and written only by the file codecs,
+// through ElementRecordAccess; everything else reads an element's meanings.
+struct ElementRecord {
     QString kind;
-    qint32 rotation = 0;  // tenths of a degree as stored: read it through turn()
+    qint32 rotation = 0;
     float extentWidth = 0;
     float extentHeight = 0;
     qint16 deleted = 0;
@@ -200,16 +203,78 @@ struct LabelElement {
     qint16 fontStrikethru = 0;
     float imageSize = 0;  // meaningful in a label file only; in memory the picture is authoritative
 
-    // Held in the element so that moving, copying, reordering or compacting
-    // elements moves the picture with its element. Empty for every kind but IMG.
-    QImage picture;
+    bool operator==(const ElementRecord&) const = default;
+};
 
-    ElementIdentity identity = newElementIdentity();
+class LabelElement {
+public:
+    LabelElement() = default;
+    explicit LabelElement(ElementKind kind) { setKind(kind); }
 
     // Every field alike, the identity and the picture's pixels included.
     bool operator==(const LabelElement&) const = default;
 
-    ElementKind elementKind() const { return elementKindOf(kind); }
+    ElementKind elementKind() const { return elementKindOf(stored_.kind); }
+    void setKind(ElementKind kind) { stored_.kind = kindCode(kind); }
+
+    // Place and box in canvas units.
+    float left() const { return stored_.left; }
+    float top() const { return stored_.top; }
+    float width() const { return stored_.width; }
+    float height() const { return stored_.height; }
+    void setLeft(float left) { stored_.left = left; }
+    void setTop(float top) { stored_.top = top; }
+    void setWidth(float width) { stored_.width = width; }
+    void setHeight(float height) { stored_.height = height; }
+
+    // A text, book field or counter's text, a barcode's fixed code.
+    const QString& text() const { return stored_.text; }
+    void setText(const QString& text) { stored_.text = text; }
+    qint32 color() const { return stored_.color; }
+    void setColor(qint32 color) { stored_.color = color; }
+
+    // The font of the text kinds.
+    const QString& fontName() const { return stored_.fontName; }
+    void setFontName(const QString& name) { stored_.fontName = name; }
+    float fontSize() const { return stored_.fontSize; }
+    void setFontSize(float size) { stored_.fontSize = size; }
+    bool bold() const { return isSet(stored_.fontBold); }
+    bool italic() const { return isSet(stored_.fontItalic); }
+    bool underlined() const { return isSet(stored_.fontUnderline); }
+    bool struckOut() const { return isSet(stored_.fontStrikethru); }
+    void setBold(bool bold) { stored_.fontBold = storedFlag(bold); }
+    void setItalic(bool italic) { stored_.fontItalic = storedFlag(italic); }
+    void setUnderlined(bool underlined) { stored_.fontUnderline = storedFlag(underlined); }
+    void setStruckOut(bool struckOut) { stored_.fontStrikethru = storedFlag(struckOut); }
+    // The box a text kind's text was last measured at, turned as it is drawn.
+    QSizeF textExtent() const { return QSizeF(stored_.extentWidth, stored_.extentHeight); }
+    void setTextExtent(QSizeF extent);
+
+    // A counter's or a progressive barcode's range and a counter's step.
+    const QString& startValue() const { return stored_.startValue; }
+    const QString& endValue() const { return stored_.endValue; }
+    qint32 step() const { return stored_.step; }
+    void setStartValue(const QString& value) { stored_.startValue = value; }
+    void setEndValue(const QString& value) { stored_.endValue = value; }
+    void setStep(qint32 step) { stored_.step = step; }
+
+    // Marked for deletion: dropped when the label is compacted.
+    bool isDeleted() const { return isSet(stored_.deleted); }
+    void setDeleted(bool deleted) { stored_.deleted = storedFlag(deleted); }
+
+    // The turn drawn, in tenths of a degree: whole turns dropped, so a text
+    // kind's stored 3600 is no turn.
+    qint32 turn() const { return stored_.rotation % kFullTurn; }
+    // The turn as quarters; none for any other angle.
+    std::optional<QuarterTurn> quarterTurn() const;
+    // The turn as chosen, stored as given.
+    void setTurn(qint32 tenths) { stored_.rotation = tenths; }
+    // A text kind keeps no turn as 3600, as texts have always been stored.
+    void storeTextTurn() {
+        if (stored_.rotation == 0) stored_.rotation = kFullTurn;
+    }
+    // Lines given a quarter turn run downwards.
+    bool isVertical() const { return stored_.rotation == 900; }
 
     // Each kind's meanings of the shared fields, read and written. A writer
     // leaves a stored number that already means the value as it is, so an
@@ -223,42 +288,52 @@ struct LabelElement {
     BarcodeStepping stepping() const;
     void setStepping(BarcodeStepping stepping);
     QrCorrection qrCorrection() const;
-    void setQrCorrection(QrCorrection correction) { mode = static_cast<qint16>(correction); }
+    void setQrCorrection(QrCorrection correction) { stored_.mode = static_cast<qint16>(correction); }
     // The book column (Campo01 to Campo10) a barcode's code is read from on
     // each label; none for a fixed code. Kept in fontName, which barcodes leave
     // empty, so an earlier label's barcodes keep their fixed codes.
     std::optional<QString> codeColumn() const;
-    void setCodeColumn(const std::optional<QString>& column) { fontName = column.value_or(QString()); }
+    void setCodeColumn(const std::optional<QString>& column) { stored_.fontName = column.value_or(QString()); }
     // A book field, or a barcode whose code comes from a book column.
     bool readsBook() const;
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;
-    void setComputesCheckDigit(bool computed) { fontItalic = storedFlag(computed); }
+    void setComputesCheckDigit(bool computed) { stored_.fontItalic = storedFlag(computed); }
     // The barcode's digits are printed under its bars.
-    bool showsDigits() const { return isSet(fontUnderline); }
-    void setShowsDigits(bool shown) { fontUnderline = storedFlag(shown); }
+    bool showsDigits() const { return isSet(stored_.fontUnderline); }
+    void setShowsDigits(bool shown) { stored_.fontUnderline = storedFlag(shown); }
+
     FigureKind figureKind() const;
     void setFigureKind(FigureKind figure);
-    // Lines given a quarter turn run downwards.
-    bool isVertical() const { return rotation == 900; }
+    // A figure's width and height (a line's length and 0), unturned.
+    QSizeF figureSize() const { return QSizeF(stored_.base, stored_.extentHeight); }
+    void setFigureSize(QSizeF size);
+    float lineThickness() const { return stored_.extentWidth; }
+    void setLineThickness(float thickness) { stored_.extentWidth = thickness; }
+
     CounterStyle counterStyle() const;
     void setCounterStyle(CounterStyle style);
     // A text, book field or counter too wide for the room to its label's right
     // edge is drawn smaller, down to half its size. Kept in base, which those
     // kinds leave unused, as -1; an older file's other value reads as not set.
-    // The turn drawn, in tenths of a degree: whole turns dropped, so a text
-    // kind's stored 3600 is no turn.
-    qint32 turn() const { return rotation % kFullTurn; }
-    // A text kind keeps no turn as 3600, as texts have always been stored.
-    void storeTextTurn() {
-        if (rotation == 0) rotation = kFullTurn;
-    }
-    bool shrinksToFit() const { return base == kShrinksToFit; }
+    bool shrinksToFit() const { return stored_.base == kShrinksToFit; }
     void setShrinksToFit(bool shrinks);
     static constexpr float kShrinksToFit = -1.0f;
     // A book field's column, 0 for Campo01 to 9 for Campo10; none for any other stored number.
     std::optional<int> bookColumn() const;
-    void setBookColumn(int column) { mode = static_cast<qint16>(column); }
+    void setBookColumn(int column) { stored_.mode = static_cast<qint16>(column); }
+
+    // Held in the element so that moving, copying, reordering or compacting
+    // elements moves the picture with its element. Empty for every kind but IMG.
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture) { picture_ = picture; }
+
+    ElementIdentity identity = newElementIdentity();
+
+private:
+    friend struct ElementRecordAccess;
+    ElementRecord stored_;
+    QImage picture_;
 };
 
 // A label file counts its elements in 16 bits.

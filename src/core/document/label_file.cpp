@@ -11,6 +11,7 @@
 #include "document/binary_reader.h"
 #include "document/binary_writer.h"
 #include "document/element_kinds.h"
+#include "document/element_record.h"
 #include "document/file_bytes.h"
 #include "document/label_records.h"
 #include "document/raster_picture.h"
@@ -98,7 +99,7 @@ QByteArray storedPictureBytes(const QImage& picture) {
 namespace {
 
 bool readPicture(BinaryReader& reader, LabelElement& element) {
-    const double size = std::nearbyint(static_cast<double>(element.imageSize));
+    const double size = std::nearbyint(static_cast<double>(ElementRecordAccess::of(element).imageSize));
     if (!(size >= 0)) {
         reader.fail(ContentError::InvalidValue);
         return false;
@@ -110,8 +111,8 @@ bool readPicture(BinaryReader& reader, LabelElement& element) {
     QByteArray bytes;
     if (!reader.readBytes(bytes, static_cast<qsizetype>(size))) return false;
     if (bytes.isEmpty()) return true;
-    element.picture = decodeRasterPicture(bytes);
-    if (element.picture.isNull()) {
+    element.setPicture(decodeRasterPicture(bytes));
+    if (element.picture().isNull()) {
         reader.fail(ContentError::InvalidPicture);
         return false;
     }
@@ -128,7 +129,7 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
     }
     document.setElementCount(count);
     for (int i = 1; i <= count; ++i) {
-        if (!readRecord(reader, document.elements[i], elementFields)) {
+        if (!readRecord(reader, ElementRecordAccess::of(document.elements[i]), elementFields)) {
             // Only whole elements count as read.
             document.setElementCount(static_cast<qint16>(i - 1));
             return false;
@@ -141,7 +142,9 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
         LabelElement& element = document.elements[i];
         if (element.elementKind() == ElementKind::Image && !readPicture(reader, element)) return false;
         if (mode == LabelReaderMode::Designer && !versionB && kindTraits(element).text) {
-            element.fontItalic = element.fontUnderline = element.fontStrikethru = 0;
+            element.setItalic(false);
+            element.setUnderlined(false);
+            element.setStruckOut(false);
         }
     }
     return true;
@@ -158,8 +161,8 @@ QByteArray labelFileBytes(LabelDocument& document) {
     for (int i = 1; i <= document.nObj; ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() != ElementKind::Image) continue;
-        pictures.append(storedPictureBytes(element.picture));
-        element.imageSize = static_cast<float>(pictures.last().size());
+        pictures.append(storedPictureBytes(element.picture()));
+        ElementRecordAccess::of(element).imageSize = static_cast<float>(pictures.last().size());
     }
     document.header.signature = QString(kSignatureMark) + u'B';
     document.header.backgroundText = colorText(document.labelBackColor);
@@ -171,7 +174,7 @@ QByteArray labelFileBytes(LabelDocument& document) {
     for (const FieldFilter& filter : document.filters) writeRecord(writer, filter, filterFields);
     for (const FieldOrder& order : document.orders) writeRecord(writer, order, orderFields);
     writer.writeInt16(document.nObj);
-    for (int i = 1; i <= document.nObj; ++i) writeRecord(writer, document.elements[i], elementFields);
+    for (int i = 1; i <= document.nObj; ++i) writeRecord(writer, ElementRecordAccess::of(document.elements[i]), elementFields);
     writeRecord(writer, document.printOffsets, offsetsFields);
     for (const QByteArray& picture : pictures) writer.writeBytes(picture);
     writer.writeInt32(document.referenceWidth);
@@ -255,14 +258,15 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
         sy = screenPixels.height() / referenceHeight;
     }
     for (int i = 1; i <= document.nObj; ++i) {
-        LabelElement& e = document.elements[i];
+        LabelElement& element = document.elements[i];
         // The mark of a text that shrinks to fit is no length: scaled, it would be lost.
-        const bool marked = kindTraits(e).text && e.shrinksToFit();
+        const bool marked = kindTraits(element).text && element.shrinksToFit();
+        ElementRecord& e = ElementRecordAccess::of(element);
         for (float* value : {&e.left, &e.width, &e.base, &e.extentWidth, &e.fontSize}) {
             *value = scaled(*value, sx);
         }
         for (float* value : {&e.top, &e.height, &e.extentHeight}) *value = scaled(*value, sy);
-        if (marked) e.base = LabelElement::kShrinksToFit;
+        if (marked) element.setShrinksToFit(true);
     }
 }
 

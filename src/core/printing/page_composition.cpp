@@ -69,9 +69,9 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         if (!progression.progressive) return;
         ProgressionRow& row = first[i];
         row.progressive = true;
-        row.start = e.readsBook() ? QStringLiteral("1") : e.startValue;
-        row.end = e.endValue;
-        row.step = QString::number(e.step);
+        row.start = e.readsBook() ? QStringLiteral("1") : e.startValue();
+        row.end = e.endValue();
+        row.step = QString::number(e.step());
         row.count = progression.count ? QString::number(*progression.count) : QString();
         if (progression.count && *progression.count > 0 && (toPrint == kNoLimit || toPrint > *progression.count)) {
             toPrint = *progression.count;
@@ -218,13 +218,13 @@ ElementValues PageLoop::valuesFor(int i) {
     values.currentValue = current_[i];
     if (e.elementKind() == ElementKind::Counter) {
         // The preview pads as the paper does: by the end value's digits.
-        values.counterWidth = static_cast<int>(e.endValue.size());
+        values.counterWidth = static_cast<int>(e.endValue().size());
     }
     if (!e.readsBook() || !records_ || (connectionFailed_ && *connectionFailed_)) {
         // Dates and times need no record; names of columns without a book print as written.
-        if (e.elementKind() == ElementKind::Text && hasTextFields(e.text)) {
+        if (e.elementKind() == ElementKind::Text && hasTextFields(e.text())) {
             values.fieldText = mergedText(
-                e.text, [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale());
+                e.text(), [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale());
         }
         return values;
     }
@@ -250,9 +250,9 @@ ElementValues PageLoop::valuesFor(int i) {
     }
     if (recordsExhausted_) return values;
     if (e.elementKind() == ElementKind::Text) {
-        values.fieldText = mergedText(e.text, recordLookup(), composition_.runTime(), QLocale());
+        values.fieldText = mergedText(e.text(), recordLookup(), composition_.runTime(), QLocale());
     } else {
-        values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text.trimmed())));
+        values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text().trimmed())));
     }
     return values;
 }
@@ -272,9 +272,9 @@ qint64 PageLoop::record() const {
 void PageLoop::afterElement(int i) {
     const LabelElement& e = document_.elements[i];
     if (e.elementKind() == ElementKind::Counter) {
-        current_[i] = nextCounterValue(e, current_[i], roundToInt32(double(e.step)));
+        current_[i] = nextCounterValue(e, current_[i], roundToInt32(double(e.step())));
     } else if (e.elementKind() == ElementKind::Barcode && e.canProgress() &&
-               e.startValue.trimmed() != e.endValue.trimmed()) {
+               e.startValue().trimmed() != e.endValue().trimmed()) {
         current_[i] = nextCounterValue(e, current_[i], 1);
     }
 }

@@ -68,18 +68,18 @@ QString nextCounterValue(const LabelElement& element, const QString& value, qint
 Progression countProgression(const LabelElement& e, qint64 maximumLabels) {
     switch (e.elementKind()) {
         case ElementKind::Counter: {
-            const double start = number(e.startValue);
-            const double end = number(e.endValue);
+            const double start = number(e.startValue());
+            const double end = number(e.endValue());
             const double distance = end >= start ? end - start : start - end;
             // A downward counter has a negative step; its labels count like an upward one's.
-            return {true, wholeCount(distance / std::fabs(double(e.step)) + 1, maximumLabels)};
+            return {true, wholeCount(distance / std::fabs(double(e.step())) + 1, maximumLabels)};
         }
         case ElementKind::Barcode:
             if (!e.canProgress()) return {};
             if (e.stepping() == BarcodeStepping::Characters) {
-                const QString end = e.endValue;
-                if (e.startValue.trimmed() == end.trimmed()) return {true, std::nullopt};
-                QString value = e.startValue;
+                const QString end = e.endValue();
+                if (e.startValue().trimmed() == end.trimmed()) return {true, std::nullopt};
+                QString value = e.startValue();
                 qint64 steps = 0;
                 while (QString::compare(value, end, Qt::CaseSensitive) < 0) {
                     if (steps == maximumLabels) return {true, std::nullopt};
@@ -89,10 +89,10 @@ Progression countProgression(const LabelElement& e, qint64 maximumLabels) {
                 return {true, steps};
             }
             if (e.stepping() == BarcodeStepping::Numbers) {
-                const double start = number(e.startValue);
-                const double end = number(e.endValue);
+                const double start = number(e.startValue());
+                const double end = number(e.endValue());
                 return {true, end >= start ? wholeCount(end - start + 1, maximumLabels)
-                                           : wholeCount((start - end) / double(e.step) + 1, maximumLabels)};
+                                           : wholeCount((start - end) / double(e.step()) + 1, maximumLabels)};
             }
             return {};
         default:
@@ -110,7 +110,7 @@ std::optional<ProgressionOutline> outlineProgression(const LabelElement& e, qint
     const qint64 shown = outline.count ? std::min<qint64>(*outline.count, 2) : 2;
     // The first label prints the start value as typed; the next ones as the steps give them.
     const auto value = [&e](qint64 k) {
-        return e.text + (k == 0 ? e.startValue : nextCounterValue(e, e.startValue, k));
+        return e.text() + (k == 0 ? e.startValue() : nextCounterValue(e, e.startValue(), k));
     };
     for (qint64 k = 0; k < shown; ++k) outline.first << value(k);
     if (outline.count) outline.last = value(*outline.count - 1);

@@ -30,22 +30,21 @@ constexpr double kToleranceMm = 0.05;
 // Where a text of size (unturned) lands on paper: turned about the corner the
 // printer starts it at, from the element's stored place and box.
 QRectF printedBox(const LabelElement& e, QSizeF size) {
-    const double l = e.left;
-    const double t = e.top;
+    const double l = e.left();
+    const double t = e.top();
     const double w = size.width();
     const double h = size.height();
-    switch (e.rotation) {
-        case 900:
-            return QRectF(l, t + e.height - w, h, w);
-        case 1800:
-            return QRectF(l + e.width - w, t + e.height - h, w, h);
-        case 2700:
-            return QRectF(l + e.width - h, t, h, w);
-        case 0:
-        case kFullTurn:
-            return QRectF(l, t, w, h);
-        default:
-            break;
+    if (const std::optional<QuarterTurn> quarter = e.quarterTurn()) {
+        switch (*quarter) {
+            case QuarterTurn::Quarter:
+                return QRectF(l, t + e.height() - w, h, w);
+            case QuarterTurn::Half:
+                return QRectF(l + e.width() - w, t + e.height() - h, w, h);
+            case QuarterTurn::ThreeQuarters:
+                return QRectF(l + e.width() - h, t, h, w);
+            case QuarterTurn::None:
+                return QRectF(l, t, w, h);
+        }
     }
     QTransform turn;
     turn.translate(l, t);
@@ -129,7 +128,7 @@ private:
         RunProblem problem;
         problem.record = record;
         problem.element = i;
-        problem.column = e.elementKind() == ElementKind::BookField ? e.text.trimmed() : QString();
+        problem.column = e.elementKind() == ElementKind::BookField ? e.text().trimmed() : QString();
         problem.value = text;
         problem.edge = worst->first;
         problem.pastMm = mm;

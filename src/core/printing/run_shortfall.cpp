@@ -12,7 +12,7 @@ QString runShortfallMessage(const LanguageTable& table, const LabelDocument& doc
     return table.message(msg::runEndsBeforeAsked)
         .arg(composition.toPrint())
         .arg(*composition.askedLabels())
-        .arg(e.startValue.trimmed(), composition.lastValue(ending), e.endValue.trimmed());
+        .arg(e.startValue().trimmed(), composition.lastValue(ending), e.endValue().trimmed());
 }
 
 }  // namespace vorendo

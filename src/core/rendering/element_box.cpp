@@ -11,27 +11,23 @@ namespace {
 // Half of the 150 canvas units that a line's frame is wider than its ink.
 constexpr double kLineCatchMargin = 75;
 
-bool isQuarterTurn(qint32 rotation) {
-    return rotation % 900 == 0;
-}
-
 QRectF textBox(const LabelElement& e) {
-    const QRectF extent(e.left, e.top, e.extentWidth, e.extentHeight);
-    if (isQuarterTurn(e.rotation)) return extent;
+    const QRectF extent(QPointF(e.left(), e.top()), e.textExtent());
+    if (e.turn() % 900 == 0) return extent;
     // Any other angle: the turned text's bounds around the corner it starts at.
     QTransform turn;
-    turn.translate(e.left, e.top);
+    turn.translate(e.left(), e.top());
     turn.rotate(-e.turn() / 10.0);
-    turn.translate(-e.left, -e.top);
+    turn.translate(-e.left(), -e.top());
     return turn.mapRect(extent);
 }
 
 QRectF figureBox(const LabelElement& e) {
-    if (e.figureKind() != FigureKind::Line) return QRectF(e.left, e.top, e.base, e.extentHeight);
-    const double across = double(e.extentWidth) + 2 * kLineCatchMargin;
-    const double along = double(e.base) + 2 * kLineCatchMargin;
-    if (e.isVertical()) return QRectF(e.left - across / 2, e.top - kLineCatchMargin, across, along);
-    return QRectF(e.left - kLineCatchMargin, e.top - across / 2, along, across);
+    if (e.figureKind() != FigureKind::Line) return QRectF(QPointF(e.left(), e.top()), e.figureSize());
+    const double across = double(e.lineThickness()) + 2 * kLineCatchMargin;
+    const double along = e.figureSize().width() + 2 * kLineCatchMargin;
+    if (e.isVertical()) return QRectF(e.left() - across / 2, e.top() - kLineCatchMargin, across, along);
+    return QRectF(e.left() - kLineCatchMargin, e.top() - across / 2, along, across);
 }
 
 }  // namespace
@@ -45,7 +41,7 @@ QRectF elementBox(const LabelElement& element) {
         case BoxRule::StoredSize:
             break;
     }
-    return QRectF(element.left, element.top, element.width, element.height);
+    return QRectF(element.left(), element.top(), element.width(), element.height());
 }
 
 }  // namespace vorendo

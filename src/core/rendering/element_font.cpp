@@ -3,22 +3,22 @@
 namespace vorendo {
 
 QFont elementFont(const LabelElement& e) {
-    QFont font(e.fontName);
-    if (e.fontSize > 0) font.setPointSizeF(e.fontSize);
-    font.setBold(isSet(e.fontBold));
-    font.setItalic(isSet(e.fontItalic));
-    font.setUnderline(isSet(e.fontUnderline));
-    font.setStrikeOut(isSet(e.fontStrikethru));
+    QFont font(e.fontName());
+    if (e.fontSize() > 0) font.setPointSizeF(e.fontSize());
+    font.setBold(e.bold());
+    font.setItalic(e.italic());
+    font.setUnderline(e.underlined());
+    font.setStrikeOut(e.struckOut());
     return font;
 }
 
 void setElementFont(LabelElement& e, const QFont& font) {
-    e.fontName = font.family();
-    e.fontSize = static_cast<float>(font.pointSizeF());
-    e.fontBold = storedFlag(font.bold());
-    e.fontItalic = storedFlag(font.italic());
-    e.fontUnderline = storedFlag(font.underline());
-    e.fontStrikethru = storedFlag(font.strikeOut());
+    e.setFontName(font.family());
+    e.setFontSize(static_cast<float>(font.pointSizeF()));
+    e.setBold(font.bold());
+    e.setItalic(font.italic());
+    e.setUnderlined(font.underline());
+    e.setStruckOut(font.strikeOut());
 }
 
 }  // namespace vorendo

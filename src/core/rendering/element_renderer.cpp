@@ -23,7 +23,7 @@ bool showsStoredText(const ElementPlacement& placement) {
 }
 
 QString textOf(const LabelElement& element, const ElementValues& values, const ElementPlacement& placement) {
-    if (showsStoredText(placement)) return element.text;
+    if (showsStoredText(placement)) return element.text();
     return printedText(element, values).value_or(QString());
 }
 
@@ -34,9 +34,9 @@ bool hasText(const LabelElement& e, const ElementValues& values, const ElementPl
 
 void setTextFont(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement, double scale = 1) {
     QFont font = elementFont(e);
-    font.setPointSizeF(qMax(0.1, e.fontSize * placement.factor() * scale));
+    font.setPointSizeF(qMax(0.1, e.fontSize() * placement.factor() * scale));
     surface.setFont(font);
-    surface.setInk(colorFromRgbValue(e.color));
+    surface.setInk(colorFromRgbValue(e.color()));
 }
 
 // The text's font, made smaller where it shrinks to fit; the factor taken.
@@ -70,44 +70,45 @@ void drawTextElement(DrawingSurface& surface, const LabelElement& e, const Eleme
         const double right = surface.toPixels(placement.map(QPointF(placement.labelRight, 0))).x();
         surface.painter().setClipRect(QRectF(QPointF(-1e7, -1e7), QPointF(right, 1e7)), Qt::IntersectClip);
     }
-    QPointF corner(e.left, e.top);
+    QPointF corner(e.left(), e.top());
     if (placement.onPaper()) {
-        switch (e.rotation) {
-            case 900:
-                corner = QPointF(e.left, e.top + e.height);
+        switch (e.quarterTurn().value_or(QuarterTurn::None)) {
+            case QuarterTurn::Quarter:
+                corner = QPointF(e.left(), e.top() + e.height());
                 break;
-            case 1800:
-                corner = QPointF(e.left + e.width, e.top + e.height);
+            case QuarterTurn::Half:
+                corner = QPointF(e.left() + e.width(), e.top() + e.height());
                 break;
-            case 2700:
-                corner = QPointF(e.left + e.width, e.top);
+            case QuarterTurn::ThreeQuarters:
+                corner = QPointF(e.left() + e.width(), e.top());
                 break;
-            default:
+            case QuarterTurn::None:
                 break;
         }
     }
     const QPointF at = placement.map(corner);
-    drawRotatedText(surface, e.rotation, text, at.x(), at.y());
+    drawRotatedText(surface, e.turn(), text, at.x(), at.y());
 }
 
 void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPlacement& placement) {
     const FigureKind kind = e.figureKind();
     if (kind == FigureKind::None) return;
-    const QColor color = colorFromRgbValue(e.color);
+    const QColor color = colorFromRgbValue(e.color());
     const bool vertical = e.isVertical();
     int pen = 1;
     if (placement.onPaper()) {
         // Also for lines thicker than a twip per canvas unit: the width on paper matches the thickness.
-        pen = roundToInt32(vertical ? e.extentWidth * placement.fx / surface.twipsPerPixelX()
-                                    : e.extentWidth * placement.fy / surface.twipsPerPixelY());
+        pen = roundToInt32(vertical ? e.lineThickness() * placement.fx / surface.twipsPerPixelX()
+                                    : e.lineThickness() * placement.fy / surface.twipsPerPixelY());
     } else {
-        pen = static_cast<int>(e.extentWidth / 10.0 * placement.fx) + 1;
+        pen = static_cast<int>(e.lineThickness() / 10.0 * placement.fx) + 1;
     }
 
-    const double x1 = e.left;
-    const double y1 = e.top;
-    const double x2 = double(e.left) + e.base;
-    const double y2 = double(e.top) + (vertical ? e.base : e.extentHeight);
+    const double x1 = e.left();
+    const double y1 = e.top();
+    const QSizeF size = e.figureSize();
+    const double x2 = double(e.left()) + size.width();
+    const double y2 = double(e.top()) + (vertical ? size.width() : size.height());
     // Screens round the corners in canvas units, paper in twips after mapping.
     const auto corner = [&](double x, double y) {
         if (placement.onPaper()) {
@@ -119,9 +120,10 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
     switch (kind) {
         case FigureKind::Ellipse:
         case FigureKind::FilledEllipse: {
-            const QPointF centre = placement.map(QPointF(e.left + e.base / 2.0, e.top + e.extentHeight / 2.0));
-            const double radius = std::max(e.base, e.extentHeight) / 2.0 * placement.factor();
-            const double aspect = e.base > 0 ? double(e.extentHeight) / e.base : 1.0;
+            const QPointF centre =
+                placement.map(QPointF(e.left() + size.width() / 2.0, e.top() + size.height() / 2.0));
+            const double radius = std::max(size.width(), size.height()) / 2.0 * placement.factor();
+            const double aspect = size.width() > 0 ? size.height() / size.width() : 1.0;
             surface.drawEllipse(centre, radius, aspect, color, pen, kind == FigureKind::FilledEllipse);
             break;
         }
@@ -141,17 +143,17 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
 std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
                                    const ElementPlacement& placement, const ElementValues& values) {
     barcode.setSymbology(e.symbology());
-    barcode.setQuarterTurns(e.rotation / 900);
-    barcode.setInkColor(colorFromRgbValue(e.color));
+    barcode.setQuarterTurns(e.turn() / 900);
+    barcode.setInkColor(colorFromRgbValue(e.color()));
     barcode.setHumanReadableText(e.showsDigits());
     barcode.setQrCorrection(e.qrCorrection());
-    const QSizeF box = placement.mapSize(QSizeF(e.width, e.height));
+    const QSizeF box = placement.mapSize(QSizeF(e.width(), e.height()));
     const QString code = e.codeColumn() && showsStoredText(placement) ? columnCodeSample(e) : printedCode(e, values);
     // A record without a code leaves the label without the barcode.
     if (code.isEmpty() && e.codeColumn()) return std::nullopt;
     barcode.setCheckDigit(computesCheckDigit(e, code));
     barcode.setText(code);
-    const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left, e.top)), box));
+    const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left(), e.top())), box));
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
                        roundToInt32(pixels.height()));
     if (!barcode.draw(surface.painter(), target)) return barcode.error();
@@ -199,7 +201,7 @@ QSizeF ElementPlacement::mapSize(QSizeF size) const {
 
 double shrinkFactor(const LabelElement& e, double width, double labelRight, double keepOff) {
     if (!e.shrinksToFit() || e.turn() != 0 || !std::isfinite(labelRight) || width <= 0) return 1;
-    const double room = labelRight - keepOff - e.left;
+    const double room = labelRight - keepOff - e.left();
     if (width <= room) return 1;
     return std::max(0.5, room / width);
 }
@@ -208,11 +210,11 @@ std::optional<QString> printedText(const LabelElement& element, const ElementVal
     switch (element.elementKind()) {
         case ElementKind::Text:
             // Merged with its record, date and time where it names them.
-            return values.fieldText.value_or(element.text);
+            return values.fieldText.value_or(element.text());
         case ElementKind::BookField:
             return values.fieldText;
         case ElementKind::Counter:
-            return counterText(element.counterStyle(), values.currentValue, element.endValue, values.counterWidth,
+            return counterText(element.counterStyle(), values.currentValue, element.endValue(), values.counterWidth,
                                values.counterOfEnd);
         default:
             return std::nullopt;
@@ -239,7 +241,7 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 }
 
 QString barcodeText(const LabelElement& element, const QString& currentValue) {
-    return element.progresses() ? element.text + currentValue : element.text;
+    return element.progresses() ? element.text() + currentValue : element.text();
 }
 
 QString printedCode(const LabelElement& element, const ElementValues& values) {
@@ -263,7 +265,9 @@ QString columnCodeSample(const LabelElement& element) {
 bool hasDrawableGeometry(const LabelElement& e) {
     // Far beyond any sheet (a metre is 56,693 canvas units at real size), well within what painters take.
     constexpr double kReach = 1e7;
-    for (const float length : {e.left, e.top, e.width, e.height, e.base, e.extentWidth, e.extentHeight, e.fontSize}) {
+    const QSizeF figure = e.figureSize();
+    for (const double length : {double(e.left()), double(e.top()), double(e.width()), double(e.height()),
+                                figure.width(), figure.height(), double(e.lineThickness()), double(e.fontSize())}) {
         if (!(std::abs(length) <= kReach)) return false;
     }
     return true;
@@ -286,8 +290,8 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
             drawTextElement(surface, element, placement, values);
             break;
         case ElementKind::Image:
-            surface.drawPicture(element.picture, QRectF(placement.map(QPointF(element.left, element.top)),
-                                                        placement.mapSize(QSizeF(element.width, element.height))));
+            surface.drawPicture(element.picture(), QRectF(placement.map(QPointF(element.left(), element.top())),
+                                                        placement.mapSize(QSizeF(element.width(), element.height()))));
             break;
         case ElementKind::Figure:
             drawFigure(surface, element, placement);
@@ -312,10 +316,9 @@ void measureElement(DrawingSurface& surface, LabelElement& element, const Elemen
     if (surface.kind() != DrawingSurface::Kind::Picture) return;
     const QString text = textOf(element, values, placement);
     setFittedTextFont(surface, element, placement, text);
-    const QSizeF extent = rotatedTextExtent(surface, element.rotation, text);
+    const QSizeF extent = rotatedTextExtent(surface, element.turn(), text);
     surface.reset();
-    element.extentWidth = static_cast<float>(extent.width() / placement.fx);
-    element.extentHeight = static_cast<float>(extent.height() / placement.fy);
+    element.setTextExtent(QSizeF(extent.width() / placement.fx, extent.height() / placement.fy));
 }
 
 void drawLabelBackground(DrawingSurface& surface, const QRectF& labelTwips, qint32 color,

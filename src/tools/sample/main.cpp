@@ -31,17 +31,16 @@ float mm(double value) {
     return static_cast<float>(value * kRealSizeCanvasUnitsPerMm);
 }
 
-LabelElement text(const char* kind, const QString& value, double leftMm, double topMm, float size, bool bold) {
-    LabelElement e;
-    e.kind = QString::fromLatin1(kind);
-    e.text = value;
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = size;
-    e.fontBold = storedFlag(bold);
-    e.left = mm(leftMm);
-    e.top = mm(topMm);
-    e.width = mm(40);
-    e.height = mm(5);
+LabelElement text(ElementKind kind, const QString& value, double leftMm, double topMm, float size, bool bold) {
+    LabelElement e(kind);
+    e.setText(value);
+    e.setFontName(QStringLiteral("Arial"));
+    e.setFontSize(size);
+    e.setBold(bold);
+    e.setLeft(mm(leftMm));
+    e.setTop(mm(topMm));
+    e.setWidth(mm(40));
+    e.setHeight(mm(5));
     return e;
 }
 
@@ -85,13 +84,12 @@ LabelDocument a4Sheet3x8(const QString& description) {
 }
 
 LabelElement barcode(BarcodeSymbology symbology, double leftMm, double topMm, double widthMm, double heightMm) {
-    LabelElement e;
-    e.kind = QStringLiteral("BRC");
+    LabelElement e(ElementKind::Barcode);
     e.setSymbology(symbology);
-    e.left = mm(leftMm);
-    e.top = mm(topMm);
-    e.width = mm(widthMm);
-    e.height = mm(heightMm);
+    e.setLeft(mm(leftMm));
+    e.setTop(mm(topMm));
+    e.setWidth(mm(widthMm));
+    e.setHeight(mm(heightMm));
     return e;
 }
 
@@ -156,11 +154,11 @@ int writeProductLabel(const QString& path) {
     LabelElement qr = barcode(BarcodeSymbology::QrCode, 3, 3, 19, 19);
     qr.setCodeColumn(QStringLiteral("Campo01"));
     d.appendElement(qr);
-    LabelElement description = text("RUB", QStringLiteral("Campo02"), 24, 3, 9, true);
+    LabelElement description = text(ElementKind::BookField, QStringLiteral("Campo02"), 24, 3, 9, true);
     description.setShrinksToFit(true);
     d.appendElement(description);
-    d.appendElement(text("RUB", QStringLiteral("Campo03"), 24, 8.5, 13, true));
-    d.appendElement(text("RUB", QStringLiteral("Campo01"), 24, 15, 8, false));
+    d.appendElement(text(ElementKind::BookField, QStringLiteral("Campo03"), 24, 8.5, 13, true));
+    d.appendElement(text(ElementKind::BookField, QStringLiteral("Campo01"), 24, 15, 8, false));
     LabelElement ean = barcode(BarcodeSymbology::Ean13, 24, 21, 40, 14);
     ean.setCodeColumn(QStringLiteral("Campo05"));
     ean.setShowsDigits(true);
@@ -180,30 +178,29 @@ int writeLabel(const QString& path) {
     d.orders[0].fieldName = QStringLiteral("Campo02");
     d.orders[1].fieldName = QStringLiteral("Campo01");
 
-    d.appendElement(text("TXT", QStringLiteral("Spett.le"), 4, 3.5, 8, false));
-    d.appendElement(text("RUB", QStringLiteral("Campo01"), 4, 8.5, 11, true));
-    d.appendElement(text("RUB", QStringLiteral("Campo03"), 4, 14, 9, false));
-    LabelElement city = text("RUB", QStringLiteral("Campo02"), 4, 19, 10, false);
-    city.mode = 1;
+    d.appendElement(text(ElementKind::Text, QStringLiteral("Spett.le"), 4, 3.5, 8, false));
+    d.appendElement(text(ElementKind::BookField, QStringLiteral("Campo01"), 4, 8.5, 11, true));
+    d.appendElement(text(ElementKind::BookField, QStringLiteral("Campo03"), 4, 14, 9, false));
+    LabelElement city = text(ElementKind::BookField, QStringLiteral("Campo02"), 4, 19, 10, false);
+    city.setBookColumn(1);
     d.appendElement(city);
-    d.appendElement(text("TXT", QStringLiteral("N."), 50, 3.5, 8, false));
-    LabelElement counter = text("CNT", QStringLiteral("#123#"), 54, 3.5, 8, false);
-    counter.startValue = QStringLiteral("1");
-    counter.endValue = QStringLiteral("9999");
-    counter.step = 1;
-    counter.mode = static_cast<qint16>(CounterStyle::ZeroPadded);
+    d.appendElement(text(ElementKind::Text, QStringLiteral("N."), 50, 3.5, 8, false));
+    LabelElement counter = text(ElementKind::Counter, QStringLiteral("#123#"), 54, 3.5, 8, false);
+    counter.setStartValue(QStringLiteral("1"));
+    counter.setEndValue(QStringLiteral("9999"));
+    counter.setStep(1);
+    counter.setCounterStyle(CounterStyle::ZeroPadded);
     d.appendElement(counter);
     LabelElement code = barcode(BarcodeSymbology::Code128, 4, 25, 40, 11);
-    code.text = QStringLiteral("VOR-2026");
+    code.setText(QStringLiteral("VOR-2026"));
     code.setShowsDigits(true);
     d.appendElement(code);
-    LabelElement frame;
-    frame.kind = QStringLiteral("FGR");
-    frame.mode = static_cast<qint16>(FigureKind::Line);
-    frame.base = mm(62);
-    frame.extentWidth = mm(0.3);
-    frame.left = mm(4);
-    frame.top = mm(24);
+    LabelElement frame(ElementKind::Figure);
+    frame.setFigureKind(FigureKind::Line);
+    frame.setFigureSize(QSizeF(mm(62), 0));
+    frame.setLineThickness(mm(0.3));
+    frame.setLeft(mm(4));
+    frame.setTop(mm(24));
     d.appendElement(frame);
 
     // A small logo, so that the sample holds every kind of element.
@@ -214,13 +211,12 @@ int writeLabel(const QString& path) {
     painter.drawLine(22, 22, 48, 76);
     painter.drawLine(48, 76, 74, 22);
     painter.end();
-    LabelElement picture;
-    picture.kind = QStringLiteral("IMG");
-    picture.picture = logo;
-    picture.left = mm(54);
-    picture.top = mm(9);
-    picture.width = mm(10);
-    picture.height = mm(10);
+    LabelElement picture(ElementKind::Image);
+    picture.setPicture(logo);
+    picture.setLeft(mm(54));
+    picture.setTop(mm(9));
+    picture.setWidth(mm(10));
+    picture.setHeight(mm(10));
     d.appendElement(picture);
     return writeLabelFile(d, path) ? 1 : 0;
 }

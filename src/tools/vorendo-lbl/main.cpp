@@ -48,9 +48,9 @@ QJsonObject labelDump(const LabelDocument& document) {
     QJsonArray elements = dump.value(QStringLiteral("elements")).toArray();
     for (int i = 1; i <= document.nObj; ++i) {
         const LabelElement& e = document.elements[i];
-        if (!kindTraits(e).text || !std::isfinite(e.fontSize * factor)) continue;
+        if (!kindTraits(e).text || !std::isfinite(e.fontSize() * factor)) continue;
         QJsonObject element = elements[i - 1].toObject();
-        element.insert(QStringLiteral("fontSizeOnPaper"), std::round(e.fontSize * factor * 100) / 100);
+        element.insert(QStringLiteral("fontSizeOnPaper"), std::round(e.fontSize() * factor * 100) / 100);
         elements[i - 1] = element;
     }
     dump.insert(QStringLiteral("elements"), elements);
