@@ -83,8 +83,8 @@ void redraws(QTextStream& out) {
     }
     // With a record shown the window measures twice, the stored texts that saves keep and the values it
     // draws, then draws the values.
-    QVector<ElementValues> values(document.nObj + 1);
-    for (int i = 1; i <= document.nObj; ++i) {
+    QVector<ElementValues> values(document.elements.count() + 1);
+    for (int i = 1; i <= document.elements.count(); ++i) {
         values[i].fieldText = QStringLiteral("Via della Repubblica Italiana %1").arg(i);
         values[i].currentValue = QString::number(1000 + i);
     }

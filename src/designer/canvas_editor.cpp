@@ -130,7 +130,7 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     connect(rotate_, &QAction::triggered, this, [this] {
         const int i = selection_.index();
         const double twipsPerPixel = twipsPerPixelX(*picture_);
-        if (i < 1 || i > document_.nObj) return;
+        if (i < 1 || i > document_.elements.count()) return;
         history_.editElement(QStringLiteral("Ruota"), i,
                              [twipsPerPixel](LabelElement& e) { rotatePictureClockwise(e, twipsPerPixel); });
     });
@@ -162,7 +162,7 @@ QRectF CanvasEditor::pixelsOf(const QRectF& twips) const {
 
 int CanvasEditor::elementAt(QPointF twips) const {
     const CanvasScale scale = view_.scale();
-    for (int i = document_.nObj; i >= 1; --i) {
+    for (int i = document_.elements.count(); i >= 1; --i) {
         const LabelElement& e = document_.elements[i];
         const QRectF frame =
             selection_.marked() && selection_.index() == i ? selectionFrame(e, scale) : scale.toPicture(elementBox(e));
@@ -173,7 +173,7 @@ int CanvasEditor::elementAt(QPointF twips) const {
 
 int CanvasEditor::handleAt(QPointF pixels) const {
     const int i = selection_.index();
-    if (!selection_.marked() || i < 1 || i > document_.nObj || !handlesUsable(document_.elements[i])) return -1;
+    if (!selection_.marked() || i < 1 || i > document_.elements.count() || !handlesUsable(document_.elements[i])) return -1;
     for (int k = 0; k < 8; ++k) {
         const QWidget* h = handles_[k];
         if (!h->isHidden() &&
@@ -202,7 +202,7 @@ void CanvasEditor::redrawn() {
 
 void CanvasEditor::showMarks() {
     const int i = selection_.index();
-    if (i < 1 || i > document_.nObj) return;
+    if (i < 1 || i > document_.elements.count()) return;
     const LabelElement& e = document_.elements[i];
     showMarks(selectionFrame(e, view_.scale()));
 }
@@ -225,7 +225,7 @@ void CanvasEditor::showMarks(const QRectF& frame) {
 
 bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     const int i = selection_.index();
-    if (!selection_.marked() || i < 1 || i > document_.nObj) return false;
+    if (!selection_.marked() || i < 1 || i > document_.elements.count()) return false;
     const LabelElement& e = document_.elements[i];
     const QRectF frame =
         selection_.state() == CanvasSelection::State::KeyEditing ? gestureFrame_ : selectionFrame(e, view_.scale());
@@ -345,7 +345,7 @@ void CanvasEditor::showElementMenu(QPoint global) {
     const bool picture = document_.elements[i].elementKind() == ElementKind::Image;
     fitPicture_->setVisible(picture);
     rotate_->setEnabled(picture);
-    bringToFront_->setEnabled(i != document_.nObj);
+    bringToFront_->setEnabled(i != document_.elements.count());
     sendToBack_->setEnabled(i != 1);
     pasteElementHere_->setEnabled(view_.elementCopied());
     pastePictureHere_->setEnabled(view_.pictureCopied());
@@ -362,7 +362,7 @@ void CanvasEditor::showPageMenu(QPoint global) {
 
 void CanvasEditor::deleteTarget() {
     const int i = selection_.index();
-    if (i < 1 || i > document_.nObj) return;
+    if (i < 1 || i > document_.elements.count()) return;
     QMessageBox question(QMessageBox::Question, picture_->window()->windowTitle(),
                          table_.message(msg::confirmElementDeletion), QMessageBox::Ok | QMessageBox::Cancel,
                          picture_->window());

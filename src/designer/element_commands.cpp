@@ -167,7 +167,7 @@ void ElementCommands::insertPicture() {
 
 void ElementCommands::edit(int index) {
     const LabelDocument& shown = *view_.shown;
-    if (index < 1 || index > shown.nObj) return;
+    if (index < 1 || index > shown.elements.count()) return;
     const LabelElement before = shown.elements[index];
     LabelElement edited = before;
     bool confirmed = false;
@@ -198,7 +198,7 @@ bool ElementCommands::replacePicture(LabelElement& element) {
 
 void ElementCommands::copy(int index) {
     const LabelDocument& shown = *view_.shown;
-    if (index < 1 || index > shown.nObj) return;
+    if (index < 1 || index > shown.elements.count()) return;
     session_.copyElement(shown.elements[index]);
 }
 

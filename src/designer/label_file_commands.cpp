@@ -76,7 +76,7 @@ bool LabelFileCommands::open(const QString& path) {
     // A stored file may hold values no drawing can take: those elements stay off the canvas, said once.
     const LabelDocument& opened = session_.document();
     QStringList undrawable;
-    for (int i = 1; i <= opened.nObj; ++i) {
+    for (int i = 1; i <= opened.elements.count(); ++i) {
         if (!hasDrawableGeometry(opened.elements[i])) undrawable << QString::number(i);
     }
     if (!undrawable.isEmpty()) {

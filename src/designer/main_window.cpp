@@ -175,7 +175,7 @@ void MainWindow::enableCommands() {
     const LabelDocument& document = session_.document();
     CommandState state;
     state.labelLoaded = session_.hasLabel();
-    state.hasElements = document.nObj >= 1;
+    state.hasElements = document.elements.count() >= 1;
     state.bookBound = !document.bookLink.bookName.trimmed().isEmpty();
     state.canUndo = session_.history().canUndo();
     state.canRedo = session_.history().canRedo();

@@ -40,7 +40,7 @@ std::optional<QString> unreadableBook(const LabelDocument& document, const Progr
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     if (!selection.hasBook()) return std::nullopt;
     bool printsFields = false;
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         printsFields = printsFields || document.elements[i].readsBook();
     }
     if (!printsFields) return std::nullopt;

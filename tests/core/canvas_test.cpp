@@ -267,7 +267,7 @@ TEST(DocumentHistory, UndoAndRedoRestoreTheDocumentAndTheSavedState) {
 }
 
 // A step keeps only what changed, and gives back exactly the table it changed:
-// the same elements with the same identities, the scratch record included.
+// the same elements with the same identities.
 TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
     struct Case {
         const char* name;
@@ -286,8 +286,7 @@ TEST(DocumentHistory, StepsRestoreTheElementTableAndTheLabelsFields) {
              d.labelBackColor = 0x00ff00;
              d.bookLink.bookName = QStringLiteral("Clienti.mdb");
          }},
-        {"the scratch record", [](LabelDocument& d) { d.elements[0].setText(QStringLiteral("scratch")); }},
-        {"a longer table", [](LabelDocument& d) { d.elements.resize(d.elements.size() + 3); }},
+        {"a longer table", [](LabelDocument& d) { d.elements.resize(d.elements.count() + 3); }},
     };
     // Writing a file fills in some fields of what it writes: a copy is written.
     const auto bytesOf = [](LabelDocument document) { return labelFileBytes(document); };
@@ -346,7 +345,7 @@ TEST(DocumentHistory, AnElementsStepChangesThatElementAlone) {
             e.setText(QStringLiteral("changed"));
         });
         EXPECT_EQ(history.steps(), c.steps) << c.name;
-        for (qsizetype i = 0; i < document.elements.size(); ++i) {
+        for (int i = 1; i <= document.elements.count(); ++i) {
             EXPECT_EQ(document.elements[i] == before.elements[i], i != c.index) << c.name << " " << i;
         }
         history.undo();
@@ -413,7 +412,7 @@ TEST(Arrange, DrawingOrderMovesPicturesWithTheirElements) {
     };
     const auto order = [](const LabelDocument& document) {
         QString texts;
-        for (int i = 1; i <= document.nObj; ++i) {
+        for (int i = 1; i <= document.elements.count(); ++i) {
             texts += document.elements[i].text();
             EXPECT_EQ(document.elements[i].picture().width(), document.elements[i].text().toInt());
         }

@@ -8,10 +8,9 @@
 
 using namespace vorendo;
 
-TEST(LabelDocument, StartsEmptyWithScratchAndOneSpareEntry) {
+TEST(LabelDocument, StartsEmpty) {
     const LabelDocument document;
-    EXPECT_EQ(document.nObj, 0);
-    EXPECT_EQ(document.elements.size(), 2);
+    EXPECT_TRUE(document.elements.isEmpty());
     EXPECT_EQ(document.labelBackColor, kWhite);
     EXPECT_EQ(document.referenceWidth, 1024);
     EXPECT_EQ(document.referenceHeight, 768);
@@ -19,7 +18,6 @@ TEST(LabelDocument, StartsEmptyWithScratchAndOneSpareEntry) {
 
 TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
     LabelDocument document = sampleDocument();
-    document.elements[0].setFontName(QStringLiteral("Scratch"));
     LabelHeader header;
     header.description = QStringLiteral("Continuous 1 column");
     SheetFormat format;
@@ -27,9 +25,7 @@ TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
 
     document.resetForNewLabel(header, format);
 
-    EXPECT_EQ(document.nObj, 0);
-    ASSERT_EQ(document.elements.size(), 1);
-    EXPECT_TRUE(document.elements[0].fontName().isEmpty());
+    EXPECT_TRUE(document.elements.isEmpty());
     EXPECT_EQ(document.header.description, header.description);
     EXPECT_EQ(document.format.formatName, format.formatName);
     EXPECT_TRUE(document.bookLink.bookName.isEmpty());
@@ -42,14 +38,12 @@ TEST(LabelDocument, NewLabelKeepsFiltersOrdersOffsetsAndColour) {
     EXPECT_EQ(document.labelBackColor, before.labelBackColor);
 }
 
-TEST(LabelDocument, AppendKeepsTheScratchRecordAndCarriesThePicture) {
+TEST(LabelDocument, AppendedElementsCarryTheirPictures) {
     LabelDocument document;
-    document.elements[0].setText(QStringLiteral("last dialog"));
     document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("b")));
     document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
-    EXPECT_EQ(document.nObj, 3);
-    EXPECT_EQ(document.elements[0].text(), QStringLiteral("last dialog"));
+    EXPECT_EQ(document.elements.count(), 3);
     std::swap(document.elements[1], document.elements[3]);
     EXPECT_EQ(document.elements[1].picture().size(), QSize(3, 3));
     EXPECT_TRUE(document.elements[2].picture().isNull());
@@ -57,22 +51,19 @@ TEST(LabelDocument, AppendKeepsTheScratchRecordAndCarriesThePicture) {
 
 TEST(LabelDocument, CompactingDropsDeletedElementsWithTheirPictures) {
     LabelDocument document;
-    document.elements[0].setText(QStringLiteral("scratch"));
     document.appendElement(imageElement(solidPicture(2, 2, Qt::red)));
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("b")));
     document.appendElement(imageElement(solidPicture(3, 3, Qt::blue)));
     document.elements[1].setDeleted(true);
     document.compactDeletedElements();
-    ASSERT_EQ(document.nObj, 2);
+    ASSERT_EQ(document.elements.count(), 2);
     EXPECT_EQ(document.elements[1].text(), QStringLiteral("b"));
     EXPECT_EQ(document.elements[2].picture().size(), QSize(3, 3));
 
-    document.elements[1].setDeleted(isSet(1));
+    stored(document.elements[1]).deleted = 1;
     document.elements[2].setDeleted(true);
     document.compactDeletedElements();
-    EXPECT_EQ(document.nObj, 0);
-    ASSERT_EQ(document.elements.size(), 1);
-    EXPECT_EQ(document.elements[0].text(), QStringLiteral("scratch"));
+    EXPECT_TRUE(document.elements.isEmpty());
 }
 
 TEST(LabelDocument, KindCodesAreComparedExactly) {

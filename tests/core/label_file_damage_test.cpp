@@ -39,8 +39,7 @@ TEST(LabelFileDamage, MissingFileGivesTheSystemErrorAndAnEmptyTable) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, ENOENT);
     EXPECT_TRUE(error->message().startsWith(QStringLiteral("2 - "))) << error->message().toStdString();
-    EXPECT_EQ(document.nObj, 0);
-    EXPECT_EQ(document.elements.size(), 1);
+    EXPECT_TRUE(document.elements.isEmpty());
 }
 
 TEST(LabelFileDamage, TruncatedAnywhereFailsAndKeepsWholeElementsOnly) {
@@ -51,10 +50,9 @@ TEST(LabelFileDamage, TruncatedAnywhereFailsAndKeepsWholeElementsOnly) {
         const auto error = load(bytes.left(length), document);
         ASSERT_TRUE(error.has_value()) << length;
         ASSERT_EQ(error->number, static_cast<int>(ContentError::UnexpectedEnd)) << length;
-        ASSERT_LE(document.nObj, original.nObj);
-        ASSERT_EQ(document.elements.size(), document.nObj + 1);
-        if (document.nObj > 0) {
-            ASSERT_EQ(stored(document.elements[document.nObj]).kind, stored(original.elements[document.nObj]).kind);
+        ASSERT_LE(document.elements.count(), original.elements.count());
+        if (document.elements.count() > 0) {
+            ASSERT_EQ(stored(document.elements[document.elements.count()]).kind, stored(original.elements[document.elements.count()]).kind);
         }
     }
 }
@@ -88,7 +86,6 @@ TEST(LabelFileDamage, HostileCountsAndSizes) {
         const auto error = load(bytes, document);
         ASSERT_TRUE(error.has_value()) << c.name;
         EXPECT_EQ(error->number, static_cast<int>(c.expected)) << c.name;
-        EXPECT_EQ(document.elements.size(), document.nObj + 1) << c.name;
     }
 }
 
@@ -97,7 +94,7 @@ TEST(LabelFileDamage, WhatWasReadBeforeABadPictureStays) {
     bytes.replace(kPictureOffset, 2, "XX");
     LabelDocument document;
     ASSERT_TRUE(load(bytes, document).has_value());
-    EXPECT_EQ(document.nObj, 1);
+    EXPECT_EQ(document.elements.count(), 1);
     EXPECT_EQ(stored(document.elements[1]).kind, QStringLiteral("IMG"));
     EXPECT_TRUE(document.elements[1].picture().isNull());
     EXPECT_EQ(document.referenceWidth, 1024);  // the steps after the failure did not run

@@ -57,8 +57,8 @@ QByteArray withVersion(char letter, bool keepTrailingSize) {
 }
 
 void expectSameElements(const LabelDocument& a, const LabelDocument& b) {
-    ASSERT_EQ(a.nObj, b.nObj);
-    for (qint16 i = 1; i <= a.nObj; ++i) {
+    ASSERT_EQ(a.elements.count(), b.elements.count());
+    for (qint16 i = 1; i <= a.elements.count(); ++i) {
         const LabelElement& x = a.elements[i];
         const LabelElement& y = b.elements[i];
         EXPECT_EQ(stored(x).kind, stored(y).kind);
@@ -265,7 +265,7 @@ TEST(LabelFileRoundTrip, SaveReplacesTheFileAndReportsAFailure) {
 
     LabelDocument loaded;
     EXPECT_FALSE(readLabelFile(path, loaded, LabelReaderMode::Designer).has_value());
-    EXPECT_EQ(loaded.nObj, 0);
+    EXPECT_EQ(loaded.elements.count(), 0);
 
     const auto failure = writeLabelFile(big, dir.filePath(QStringLiteral("missing/Prova.lbl")));
     ASSERT_TRUE(failure.has_value());
@@ -399,15 +399,15 @@ TEST(LabelFileLimits, TheLargestElementCountReadsWritesAndDumps) {
     stored(box).extentHeight = 50;
     for (int i = 0; i < kMaxElements; ++i) ASSERT_TRUE(document.appendElement(box));
     EXPECT_FALSE(document.appendElement(box));
-    EXPECT_EQ(document.nObj, kMaxElements);
+    EXPECT_EQ(document.elements.count(), kMaxElements);
 
     const QString path = dir.filePath(QStringLiteral("full.lbl"));
     ASSERT_FALSE(writeLabelFile(document, path));
     LabelDocument read;
     ASSERT_FALSE(readLabelFile(path, read, LabelReaderMode::Designer));
-    EXPECT_EQ(read.nObj, kMaxElements);
+    EXPECT_EQ(read.elements.count(), kMaxElements);
     EXPECT_EQ(stored(read.elements[kMaxElements]).base, 100);
     EXPECT_EQ(labelDocumentJson(read)[QStringLiteral("elements")].toArray().size(), kMaxElements);
     read.compactDeletedElements();
-    EXPECT_EQ(read.nObj, kMaxElements);
+    EXPECT_EQ(read.elements.count(), kMaxElements);
 }

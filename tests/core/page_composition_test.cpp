@@ -114,7 +114,7 @@ Page runPage(const PageComposition& c, const LabelDocument& d, qint64 page, RunR
     LabelSlot slot;
     while (loop.nextSlot(slot)) {
         result.places << QPoint(slot.column, slot.row);
-        if (d.nObj >= 1) {
+        if (d.elements.count() >= 1) {
             const ElementValues values = loop.valuesFor(1);
             const LabelElement& e = d.elements[1];
             result.values << (e.elementKind() == ElementKind::BookField ? values.fieldText.value_or(QStringLiteral("-"))

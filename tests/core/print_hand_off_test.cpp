@@ -61,13 +61,13 @@ TEST(PrintHandOff, WritesTheLabelAndTheJobWithoutTouchingTheDocument) {
     EXPECT_EQ(bytes.size(), 72);
     EXPECT_TRUE(bytes.endsWith("0016777215"));
     ASSERT_FALSE(writeHandOff(document, layout, job, directory));
-    EXPECT_EQ(document.nObj, before.nObj);
+    EXPECT_EQ(document.elements.count(), before.elements.count());
     EXPECT_EQ(document.referenceWidth, before.referenceWidth);
     EXPECT_EQ(document.header.signature, before.header.signature);
 
     LabelDocument handedOff;
     ASSERT_FALSE(readLabelFile(directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
-    EXPECT_EQ(handedOff.nObj, 2);
+    EXPECT_EQ(handedOff.elements.count(), 2);
     EXPECT_EQ(handedOff.referenceWidth, 10500);
     PrintJob read;
     ASSERT_FALSE(readPrintJob(directory.handOffJob(), read));
@@ -80,6 +80,6 @@ TEST(PrintHandOff, WritesTheLabelAndTheJobWithoutTouchingTheDocument) {
     EXPECT_EQ(printJobBytes(sheet).size(), 62);
     ASSERT_FALSE(writeHandOff(document, layout, sheet, directory));
     ASSERT_FALSE(readLabelFile(directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
-    EXPECT_EQ(handedOff.nObj, 0);
-    EXPECT_EQ(document.nObj, 2);
+    EXPECT_EQ(handedOff.elements.count(), 0);
+    EXPECT_EQ(document.elements.count(), 2);
 }

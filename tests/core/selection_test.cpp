@@ -101,7 +101,7 @@ TEST(CanvasSelection, FollowsItsElementWhenTheTableChanges) {
     LabelDocument withoutFigure = withFigure;
     withoutFigure.elements[1].setDeleted(true);
     withoutFigure.compactDeletedElements();
-    ASSERT_EQ(withoutFigure.nObj, 1);
+    ASSERT_EQ(withoutFigure.elements.count(), 1);
 
     CanvasSelection s;
     s.leftPressOnElement(1, withoutFigure.elements[1].identity, {});

@@ -79,13 +79,13 @@ private slots:
         QVERIFY(!selectionBorder(*d.window)->isVisible());
         answer(QMessageBox::Cancel);
         QTest::keyRelease(d.window.get(), Qt::Key_Delete);
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
         answer(QMessageBox::Ok);
         QTest::keyRelease(d.window.get(), Qt::Key_Delete);
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
         QCOMPARE(stored(d.window->document().elements[1]).kind, QStringLiteral("TXT"));
         d.button("Annulla")->trigger();
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
     }
 
     // "Testo": a text of blanks is refused and the dialog stays; the text is stored trimmed, in
@@ -110,7 +110,7 @@ private slots:
         d.button("Testo")->trigger();
         QCOMPARE(refused, QStringLiteral("Immettere un testo"));
         QCOMPARE(offeredFont, QFont(QStringLiteral("Arial")).family());
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
         const LabelElement first = d.window->document().elements[1];
         QCOMPARE(first.text(), QStringLiteral("Ciao"));
         QCOMPARE(first.fontName(), QStringLiteral("Arial"));
@@ -126,7 +126,7 @@ private slots:
         const double twips = twipsPerPixelX(*pagePicture(*d.window));
         const QPoint p = (labelPlace(*d.window, 4) * d.window->zoomFactor() / twips).toPoint();
         QTest::mouseDClick(pagePicture(*d.window), Qt::LeftButton, {}, p);
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
         const LabelElement turned = d.window->document().elements[2];
         QCOMPARE(stored(turned).rotation, 900);
         QVERIFY((QPointF(turned.left(), turned.top()) - QPointF(p) * twips / d.window->zoomFactor()).manhattanLength() < 1);
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(near(QPointF(d.window->document().elements[3].left(), d.window->document().elements[3].top()),
                      labelPlace(*d.window, 1)));
         for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
     }
 
     // "&Modifica" opens each kind's own dialog; a confirmed change is one step to undo, a
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(d.item("Menu_Inserisci_Rubrica")->isEnabled());
         confirmDialog<TextDialog>([](TextDialog*) {});
         d.item("Menu_Inserisci_Rubrica")->trigger();
-        QCOMPARE(shown.nObj, qint16(6));
+        QCOMPARE(shown.elements.count(), qint16(6));
         QCOMPARE(stored(shown.elements[6]).kind, QStringLiteral("RUB"));
         QCOMPARE(shown.elements[6].text(), QStringLiteral("Campo01"));
         QCOMPARE(stored(shown.elements[6]).mode, qint16(0));
@@ -271,7 +271,7 @@ private slots:
         confirmDialog<TextDialog>([](TextDialog* dialog) { setBox(dialog, "txtTesto", QStringLiteral("Prova")); });
         d.button("Testo")->trigger();
         d.insertBarcodeFigureAndCounter();
-        QCOMPARE(d.window->document().nObj, qint16(4));
+        QCOMPARE(d.window->document().elements.count(), qint16(4));
         // Apart on the first 70 x 37 mm label, in millimetres.
         const double k = d.window->canvas().scale.unitsPerMm;
         const QPointF places[] = {{5, 5}, {32, 3}, {5, 16}, {5, 28}};
@@ -346,7 +346,7 @@ private slots:
         const QPoint at(300, 400);
         for (int paste = 0; paste < 3; ++paste) d.menuCommand(at, "Menu_PopUp_Sfondo_Incolla_Elemento");
         const LabelDocument& document = d.window->document();
-        QCOMPARE(document.nObj, qint16(3));
+        QCOMPARE(document.elements.count(), qint16(3));
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(stored(document.elements[i]).kind, stored(copied).kind);
             QCOMPARE(document.elements[i].text(), copied.text());
@@ -359,7 +359,7 @@ private slots:
         d.item("Menu_Modifica_IncollaElemento")->trigger();
         QVERIFY(near(QPointF(document.elements[4].left(), document.elements[4].top()), labelPlace(*d.window)));
         for (int step = 0; step < 4; ++step) QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(document.nObj, qint16(0));
+        QCOMPARE(document.elements.count(), qint16(0));
     }
 
     // A picture file held to 6000 units and placed into the label's corner, scrolled or not;
@@ -374,7 +374,7 @@ private slots:
         chooseFile(file);
         d.button("Immagine")->trigger();
         const LabelDocument& document = d.window->document();
-        QCOMPARE(document.nObj, qint16(1));
+        QCOMPARE(document.elements.count(), qint16(1));
         const LabelElement& inserted = document.elements[1];
         QCOMPARE(stored(inserted).kind, QStringLiteral("IMG"));
         QCOMPARE(QSizeF(inserted.width(), inserted.height()), QSizeF(6000, 3000));
@@ -395,24 +395,24 @@ private slots:
         readMessage(refused);
         d.button("Immagine")->trigger();
         QCOMPARE(refused, QStringLiteral("Errore caricamento - Immagine non valida"));
-        QCOMPARE(document.nObj, qint16(1));
+        QCOMPARE(document.elements.count(), qint16(1));
 
         QApplication::clipboard()->setImage(solidPicture(30, 20, Qt::green));
         QTRY_VERIFY(d.button("Incolla")->isEnabled());
         d.button("Incolla")->trigger();
-        QCOMPARE(document.nObj, qint16(2));
+        QCOMPARE(document.elements.count(), qint16(2));
         QVERIFY(near(QPointF(document.elements[2].left(), document.elements[2].top()), labelPlace(*d.window, 1)));
         QCOMPARE(QSizeF(document.elements[2].width(), document.elements[2].height()), QSizeF(450, 300));
         QCOMPARE(document.elements[2].picture().pixelColor(0, 0), QColor(Qt::green));
 
         const QPoint empty(600, 300);
         d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
-        QCOMPARE(document.nObj, qint16(3));
+        QCOMPARE(document.elements.count(), qint16(3));
         QApplication::clipboard()->setText(QStringLiteral("testo"));
         QTRY_VERIFY(!d.button("Incolla")->isEnabled());
         d.menuCommand(empty, "Menu_PopUp_Sfondo_Incolla_Immagine");
         QVERIFY(d.item("Menu_PopUp_Sfondo_Incolla_Immagine")->isEnabled());
-        QCOMPARE(document.nObj, qint16(3));
+        QCOMPARE(document.elements.count(), qint16(3));
     }
 
     // Each kind's dialog starts from its own last insertion: after a barcode, whose
@@ -426,7 +426,7 @@ private slots:
             setBox(dialog, "txtCodice", QStringLiteral("A1"));
         });
         d.button("Barcode")->trigger();
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
         QStringList counterBoxes;
         QFont counterFont;
         whenModal<CounterDialog>([&](CounterDialog* dialog) {
@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(d.insertBarcodeFigureAndCounter(), QStringLiteral("Ean 8"));
 
         const LabelDocument& document = d.window->document();
-        QCOMPARE(document.nObj, qint16(3));
+        QCOMPARE(document.elements.count(), qint16(3));
         const LabelElement& barcode = document.elements[1];
         QCOMPARE(stored(barcode).kind, QStringLiteral("BRC"));
         QVERIFY(near(QPointF(barcode.left(), barcode.top()), labelPlace(*d.window)));
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(stored(counter).extentWidth > stored(counter).extentHeight);
 
         for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
-        QCOMPARE(document.nObj, qint16(0));
+        QCOMPARE(document.elements.count(), qint16(0));
 
         // On a label as large as the sheet, scrolled down.
         d.openWholeSheetLabel();

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(read.startPosition, qint16(1));
         LabelDocument handedOff;
         QVERIFY(!readLabelFile(d.directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
-        QCOMPARE(handedOff.nObj, qint16(1));
+        QCOMPARE(handedOff.elements.count(), qint16(1));
     }
 
     // Asked for 40 labels, a counter that ends at 30 prints 30: the person is told how many
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(job.offsets.leftOffset, 0.0);
         LabelDocument sheet;
         QVERIFY(!readLabelFile(d.directory.handOffLabel(), sheet, LabelReaderMode::Designer));
-        QCOMPARE(sheet.nObj, qint16(0));
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(sheet.elements.count(), qint16(0));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
         QCOMPARE(d.window->document().printOffsets.leftOffset, -2.0);
         // The label keeps its offsets: a change is a step like any other.
         QVERIFY(d.window->history().isModified());

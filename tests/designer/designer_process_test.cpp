@@ -125,7 +125,7 @@ TEST(DesignerProcess, HandsOffToThePrintProgramAndComesBack) {
     EXPECT_EQ(job.mode(), PrintMode::Print);
     LabelDocument handedOff;
     ASSERT_FALSE(readLabelFile(out + QStringLiteral("/preview.LBL"), handedOff, LabelReaderMode::Preview));
-    EXPECT_EQ(handedOff.nObj, 1);
+    EXPECT_EQ(handedOff.elements.count(), 1);
 
     // The preview window showed the sheet: the box of the first label is on screen.
     const QImage shot(out + QStringLiteral("/preview.png"));

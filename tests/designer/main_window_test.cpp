@@ -28,7 +28,7 @@ private slots:
         QVERIFY(d.window->windowTitle().contains(QStringLiteral("[ Label1.lbl ] - [ A4 3x8 ]")));
         d.newLabel();
         QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label2.lbl"));
-        QCOMPARE(d.window->document().nObj, qint16(0));
+        QCOMPARE(d.window->document().elements.count(), qint16(0));
         QVERIFY(!d.window->history().isModified());
 
         // Portrait A4 fills the page area's width less its bar and 1200 twips.
@@ -174,7 +174,7 @@ private slots:
     void openingShowsTheLabelAndADamagedOneKeepsIt() {
         Designer d;
         QVERIFY(d.window->openLabel(d.labelFile("A4.lbl")));
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
         QVERIFY(!d.window->history().isModified());
         // The filled box, 10 mm into the first label, is drawn dark, at the screen's
         // density (ctest runs this also at twice the density).
@@ -190,7 +190,7 @@ private slots:
         damaged.close();
         whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
         QVERIFY(!d.window->openLabel(damaged.fileName()));
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
         QVERIFY(d.window->currentLabelFile().endsWith(QStringLiteral("A4.lbl")));
     }
 
@@ -290,7 +290,7 @@ private slots:
         });
         d.button("Apri")->trigger();
         QCOMPARE(d.window->currentLabelFile(), path);
-        QCOMPARE(d.window->document().nObj, qint16(2));
+        QCOMPARE(d.window->document().elements.count(), qint16(2));
 
         const QString copy = d.directory.label() + QStringLiteral("/Copia.LBL");
         QVERIFY(QFile::copy(path, copy));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!writeLabelFile(saved, path));
         QVERIFY(d.window->openLabel(path));
         const LabelDocument& kept = d.window->document();
-        QCOMPARE(kept.nObj, qint16(2));
+        QCOMPARE(kept.elements.count(), qint16(2));
         QCOMPARE(stored(kept.elements[1]).kind, QStringLiteral("TXT"));
         QCOMPARE(kept.elements[2].picture().size(), QSize(3, 3));
         QVERIFY(!d.window->history().isModified());
@@ -411,7 +411,7 @@ private slots:
         answer(QMessageBox::Cancel);
         QVERIFY(!d.window->close());
         QVERIFY(d.window->isVisible());
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
 
         answer(QMessageBox::No);
         QVERIFY(d.window->close());
@@ -442,13 +442,13 @@ private slots:
         closeLabel->trigger();
         QCOMPARE(title, QStringLiteral("Vorendo"));
         QVERIFY(question.endsWith(u'?'));
-        QCOMPARE(d.window->document().nObj, qint16(1));
+        QCOMPARE(d.window->document().elements.count(), qint16(1));
 
         answer(QMessageBox::No);
         closeLabel->trigger();
         QVERIFY(d.window->isVisible());
         QCOMPARE(d.window->windowTitle(), QStringLiteral("Vorendo"));
-        QCOMPARE(d.window->document().nObj, qint16(0));
+        QCOMPARE(d.window->document().elements.count(), qint16(0));
         QVERIFY(!d.window->history().canUndo());
         QVERIFY(!closeLabel->isEnabled());
         QVERIFY(!d.button("Salva")->isEnabled());
@@ -534,7 +534,7 @@ private slots:
         window.resize(1024, 768);
         window.show();
         QTRY_COMPARE(window.currentLabelFile(), path);
-        QCOMPARE(window.document().nObj, qint16(1));
+        QCOMPARE(window.document().elements.count(), qint16(1));
         QVERIFY(window.windowTitle().contains(QStringLiteral("Prova.lbl")));
     }
 };

@@ -202,7 +202,7 @@ TEST_F(PrintRunTest, CountsAndCaps) {
         {"labels asked for, none given, on a run of one page", 0, true, "1", "10", 1, {{}}},
     };
     for (const Case& c : cases) {
-        document.clearElements();
+        document.elements.clear();
         addCounter(c.start, c.end, c.step);
         job.printCount = c.printCount;
         job.countIsLabels = c.countIsLabels ? -1 : 0;
@@ -246,7 +246,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
                                          QStringLiteral("Città"),           QStringLiteral("Provincia")};
         ASSERT_FALSE(writeColumnCaptions(book, captions));
     }
-    document.clearElements();
+    document.elements.clear();
     LabelElement block = valueElement("TXT");
     block.setText(QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})"));
     document.appendElement(block);
@@ -257,7 +257,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
                            "Corso Italia 5", "60100 Ancona (AN)"}))
         << text.toStdString();
 
-    document.clearElements();
+    document.elements.clear();
     document.bookLink.bookName.clear();
     block.setText(QStringLiteral("Stampato il ${date}"));
     document.appendElement(block);

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("b 2x7"));
         QCOMPARE(document.format.rows, 7.0f);
         // Emptying the element table is the caller's part.
-        QCOMPARE(document.nObj, qint16(1));
+        QCOMPARE(document.elements.count(), qint16(1));
     }
 
     void cancellingLeavesTheDocumentAndReopeningPreselectsTheFirst() {

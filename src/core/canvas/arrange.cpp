@@ -7,7 +7,7 @@
 namespace vorendo {
 
 void alignElement(LabelDocument& document, int index, Alignment alignment, double scale, QSizeF frame) {
-    if (index < 1 || index > document.nObj) return;
+    if (index < 1 || index > document.elements.count()) return;
     const SheetFormat& f = document.format;
     LabelElement& e = document.elements[index];
     switch (alignment) {
@@ -33,7 +33,7 @@ void alignElement(LabelDocument& document, int index, Alignment alignment, doubl
 }
 
 void fitToLabel(LabelDocument& document, int index, double scale) {
-    if (index < 1 || index > document.nObj) return;
+    if (index < 1 || index > document.elements.count()) return;
     const SheetFormat& f = document.format;
     LabelElement& e = document.elements[index];
     e.setLeft(static_cast<float>(f.leftMargin * scale));
@@ -43,15 +43,15 @@ void fitToLabel(LabelDocument& document, int index, double scale) {
 }
 
 void bringToFront(LabelDocument& document, int index) {
-    if (index < 1 || index > document.nObj) return;
-    auto first = document.elements.begin() + index;
-    std::rotate(first, first + 1, document.elements.begin() + document.nObj + 1);
+    if (index < 1 || index > document.elements.count()) return;
+    auto first = document.elements.begin() + (index - 1);
+    std::rotate(first, first + 1, document.elements.end());
 }
 
 void sendToBack(LabelDocument& document, int index) {
-    if (index < 1 || index > document.nObj) return;
-    auto slot = document.elements.begin() + index;
-    std::rotate(document.elements.begin() + 1, slot, slot + 1);
+    if (index < 1 || index > document.elements.count()) return;
+    auto slot = document.elements.begin() + (index - 1);
+    std::rotate(document.elements.begin(), slot, slot + 1);
 }
 
 void rotatePictureClockwise(LabelElement& element, double twipsPerPixel) {

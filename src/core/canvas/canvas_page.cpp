@@ -151,7 +151,7 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
     QPainter painter(&scratch);
     DrawingSurface surface(painter, DrawingSurface::Kind::Picture);
     const ElementPlacement placement = canvasPlacement(zoom, values, edge);
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& e = document.elements[i];
         const bool valued = e.elementKind() == ElementKind::BookField || e.elementKind() == ElementKind::Counter ||
                             (e.elementKind() == ElementKind::Text && hasTextFields(e.text()));
@@ -160,7 +160,7 @@ void measureCanvasElements(LabelDocument& document, const QPaintDevice& device, 
 }
 
 void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions) {
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& e = document.elements[i];
         if (e.elementKind() != ElementKind::BookField) continue;
         // By the name a run prints the field by.
@@ -182,7 +182,7 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
     surface.reset();
     const ElementPlacement placement =
         canvasPlacement(layout.scale.zoom, view.values, firstLabelEdge(document, layout));
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         drawElement(surface, barcode, document.elements[i], placement, view.values.value(i));
         restoreCentreHole(surface, document, layout);
         surface.reset();

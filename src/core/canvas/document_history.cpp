@@ -9,16 +9,16 @@ namespace vorendo {
 
 namespace {
 
-// One entry of the element table on one side of a step.
+// One element of the table on one side of a step.
 struct ElementEntry {
-    qsizetype index;
+    int number;
     LabelElement element;
 };
 
 // The label without its element table: its own fields, a few hundred bytes.
 LabelDocument labelFieldsOf(const LabelDocument& document) {
     LabelDocument fields = document;
-    fields.elements = QVector<LabelElement>();
+    fields.elements = ElementTable();
     return fields;
 }
 
@@ -32,12 +32,12 @@ public:
           joining_(joining),
           fieldsBefore_(labelFieldsOf(document)),
           fieldsAfter_(labelFieldsOf(after)),
-          sizeBefore_(document.elements.size()),
-          sizeAfter_(after.elements.size()) {
-        const QVector<LabelElement>& before = document.elements;
-        for (qsizetype i = 0; i < std::max(sizeBefore_, sizeAfter_); ++i) {
-            const bool inBefore = i < sizeBefore_;
-            const bool inAfter = i < sizeAfter_;
+          sizeBefore_(document.elements.count()),
+          sizeAfter_(after.elements.count()) {
+        const ElementTable& before = document.elements;
+        for (int i = 1; i <= std::max(sizeBefore_, sizeAfter_); ++i) {
+            const bool inBefore = i <= sizeBefore_;
+            const bool inAfter = i <= sizeAfter_;
             if (inBefore && inAfter && before[i] == after.elements[i]) continue;
             if (inBefore) before_.append({i, before[i]});
             if (inAfter) after_.append({i, after.elements[i]});
@@ -45,7 +45,7 @@ public:
     }
 
     // A step of one element: only it is copied, the label's fields stay.
-    Change(LabelDocument& document, qsizetype index, const LabelElement& after, const QString& text,
+    Change(LabelDocument& document, int number, const LabelElement& after, const QString& text,
            DocumentHistory::Joining joining, DocumentHistory& history)
         : QUndoCommand(text),
           document_(document),
@@ -53,11 +53,11 @@ public:
           joining_(joining),
           fieldsBefore_(labelFieldsOf(document)),
           fieldsAfter_(fieldsBefore_),
-          sizeBefore_(document.elements.size()),
+          sizeBefore_(document.elements.count()),
           sizeAfter_(sizeBefore_) {
-        if (std::as_const(document.elements)[index] == after) return;
-        before_.append({index, std::as_const(document.elements)[index]});
-        after_.append({index, after});
+        if (std::as_const(document.elements)[number] == after) return;
+        before_.append({number, std::as_const(document.elements)[number]});
+        after_.append({number, after});
     }
 
     void undo() override { apply(fieldsBefore_, sizeBefore_, before_); }
@@ -68,12 +68,12 @@ public:
     // A keyed move that goes on moving the same elements becomes part of this step.
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const Change*>(other);
-        const auto sameIndexes = [](const QVector<ElementEntry>& a, const QVector<ElementEntry>& b) {
+        const auto sameNumbers = [](const QVector<ElementEntry>& a, const QVector<ElementEntry>& b) {
             return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                              [](const ElementEntry& x, const ElementEntry& y) { return x.index == y.index; });
+                              [](const ElementEntry& x, const ElementEntry& y) { return x.number == y.number; });
         };
         if (sizeBefore_ != sizeAfter_ || next->sizeBefore_ != sizeBefore_ || next->sizeAfter_ != sizeAfter_ ||
-            !sameIndexes(after_, next->after_)) {
+            !sameNumbers(after_, next->after_)) {
             return false;
         }
         fieldsAfter_ = next->fieldsAfter_;
@@ -82,11 +82,11 @@ public:
     }
 
 private:
-    void apply(const LabelDocument& fields, qsizetype size, const QVector<ElementEntry>& entries) {
-        QVector<LabelElement> elements = std::move(document_.elements);
+    void apply(const LabelDocument& fields, qint16 size, const QVector<ElementEntry>& entries) {
+        ElementTable elements = std::move(document_.elements);
         document_ = fields;
         elements.resize(size);
-        for (const ElementEntry& entry : entries) elements[entry.index] = entry.element;
+        for (const ElementEntry& entry : entries) elements[entry.number] = entry.element;
         document_.elements = std::move(elements);
         emit history_.changed();
     }
@@ -96,8 +96,8 @@ private:
     DocumentHistory::Joining joining_;
     LabelDocument fieldsBefore_;
     LabelDocument fieldsAfter_;
-    qsizetype sizeBefore_;
-    qsizetype sizeAfter_;
+    qint16 sizeBefore_;
+    qint16 sizeAfter_;
     // The entries that differ, as each side holds them.
     QVector<ElementEntry> before_;
     QVector<ElementEntry> after_;
@@ -119,12 +119,12 @@ void DocumentHistory::edit(const QString& text, const std::function<void(LabelDo
     stack_.push(step);
 }
 
-void DocumentHistory::editElement(const QString& text, qsizetype index,
-                                  const std::function<void(LabelElement&)>& change, Joining joining) {
-    if (index < 0 || index >= document_.elements.size()) return;
-    LabelElement after = std::as_const(document_.elements)[index];
+void DocumentHistory::editElement(const QString& text, int number, const std::function<void(LabelElement&)>& change,
+                                  Joining joining) {
+    if (number < 1 || number > document_.elements.count()) return;
+    LabelElement after = std::as_const(document_.elements)[number];
     change(after);
-    stack_.push(new Change(document_, index, after, text, joining, *this));
+    stack_.push(new Change(document_, number, after, text, joining, *this));
 }
 
 void DocumentHistory::undo() {

@@ -28,10 +28,10 @@ public:
     // One step named text: change gets the document to edit. A change that
     // leaves the document as it was still counts as a step.
     void edit(const QString& text, const std::function<void(LabelDocument&)>& change, Joining joining = Joining::Never);
-    // One step that changes the element at index alone: a move, a resize, an
-    // element's dialog. Only that element is copied and compared, whatever
-    // the size of the label. An index outside the table changes nothing.
-    void editElement(const QString& text, qsizetype index, const std::function<void(LabelElement&)>& change,
+    // One step that changes the element with the number alone: a move, a
+    // resize, an element's dialog. Only that element is copied and compared,
+    // whatever the size of the label. A number outside the table changes nothing.
+    void editElement(const QString& text, int number, const std::function<void(LabelElement&)>& change,
                      Joining joining = Joining::Never);
 
     bool canUndo() const { return stack_.canUndo(); }

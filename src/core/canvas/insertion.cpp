@@ -19,7 +19,7 @@ LabelElement defaultRecord(ElementKind kind, double unitsPerMm) {
 }
 
 bool placeTaken(const LabelDocument& document, QPointF place) {
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         const LabelElement& e = document.elements[i];
         if (std::abs(e.left() - place.x()) < 1 && std::abs(e.top() - place.y()) < 1) return true;
     }

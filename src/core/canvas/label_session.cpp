@@ -14,7 +14,7 @@ void LabelSession::edit(const QString& text, const std::function<void(LabelDocum
 }
 
 void LabelSession::startNewLabel(LabelDocument chosen) {
-    chosen.clearElements();
+    chosen.elements.clear();
     chosen.bookLink.bookName = QString();
     chosen.bookLink.filterActive = 0;
     document_ = std::move(chosen);

@@ -28,8 +28,8 @@ public:
 
     void edit(const QString& text, const std::function<void(LabelDocument&)>& change,
               DocumentHistory::Joining joining = DocumentHistory::Joining::Never);
-    void editElement(const QString& text, qsizetype index, const std::function<void(LabelElement&)>& change) {
-        history_.editElement(text, index, change);
+    void editElement(const QString& text, int number, const std::function<void(LabelElement&)>& change) {
+        history_.editElement(text, number, change);
     }
 
     // A new label in the format chosen into `chosen` (a copy of the document

@@ -15,9 +15,8 @@ void MeasureCache::measure(LabelDocument& document, const QPaintDevice& device, 
     }
     // The elements not yet measured as they are now, measured together.
     LabelDocument unmeasured;
-    unmeasured.elements.resize(1);
     QVector<int> places;
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& e = document.elements[i];
         const auto known = entries_.constFind(e.identity);
         if (known != entries_.constEnd() && known->given == e) {
@@ -28,7 +27,6 @@ void MeasureCache::measure(LabelDocument& document, const QPaintDevice& device, 
         places.append(i);
     }
     if (places.isEmpty()) return;
-    unmeasured.nObj = static_cast<qint16>(places.size());
     measureCanvasElements(unmeasured, device, zoom, {}, edge);
     for (int n = 0; n < places.size(); ++n) {
         LabelElement& e = document.elements[places[n]];
@@ -36,9 +34,9 @@ void MeasureCache::measure(LabelDocument& document, const QPaintDevice& device, 
         e = unmeasured.elements[n + 1];
     }
     // Elements no longer in the label are forgotten.
-    if (entries_.size() > document.nObj) {
+    if (entries_.size() > document.elements.count()) {
         QHash<ElementIdentity, Entry> kept;
-        for (int i = 1; i <= document.nObj; ++i) {
+        for (int i = 1; i <= document.elements.count(); ++i) {
             const ElementIdentity identity = document.elements[i].identity;
             kept.insert(identity, entries_.value(identity));
         }

@@ -64,7 +64,7 @@ std::optional<ErrorInfo> writeHandOff(const LabelDocument& document, const Canva
                                       const ProgramDirectory& directory) {
     QDir().mkpath(directory.temp());
     LabelDocument copy = document;
-    if (job.mode() == PrintMode::RegistrationSheet) copy.clearElements();
+    if (job.mode() == PrintMode::RegistrationSheet) copy.elements.clear();
     setReferenceSize(copy, layout.picture.size().toSize(), layout.scale.zoom);
     if (std::optional<ErrorInfo> error = writeLabelFile(copy, directory.handOffLabel())) return error;
     return writePrintJob(job, directory.handOffJob());

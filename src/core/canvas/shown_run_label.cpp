@@ -16,8 +16,8 @@ QByteArray runKeyOf(const LabelDocument& document, const AddressBookSelection& s
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
     out << selection.bookDirectory << selection.bookFile << selection.filterActive << selection.selectionText
-        << document.format.rows << document.format.columns << document.nObj;
-    for (int i = 1; i <= document.nObj; ++i) {
+        << document.format.rows << document.format.columns << document.elements.count();
+    for (int i = 1; i <= document.elements.count(); ++i) {
         const LabelElement& e = document.elements[i];
         out << int(e.elementKind()) << e.text() << e.startValue() << e.endValue() << e.step() << int(e.stepping())
             << int(e.counterStyle()) << e.bookColumn().value_or(-1) << e.bold();
@@ -58,7 +58,7 @@ void ShownRunLabel::reread() {
 
 QString ShownRunLabel::recordText() const {
     QStringList fields;
-    for (int i = 1; i < values_.size() && i <= document_.nObj; ++i) {
+    for (int i = 1; i < values_.size() && i <= document_.elements.count(); ++i) {
         if (document_.elements[i].elementKind() != ElementKind::BookField &&
             !(document_.elements[i].elementKind() == ElementKind::Text && document_.elements[i].readsBook())) {
             continue;

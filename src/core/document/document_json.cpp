@@ -119,7 +119,7 @@ QJsonObject labelDocumentJson(const LabelDocument& d) {
     QJsonArray orders;
     for (const FieldOrder& o : d.orders) orders.append(QJsonObject{{"fieldName", o.fieldName}, {"lineEnd", o.lineEnd}});
     QJsonArray elements;
-    for (int i = 1; i <= d.nObj; ++i) elements.append(elementJson(d.elements[i]));
+    for (int i = 1; i <= d.elements.count(); ++i) elements.append(elementJson(d.elements[i]));
     return {{"header", labelHeaderJson(d.header)},
             {"format", sheetFormatJson(d.format)},
             {"bookLink", QJsonObject{{"bookName", d.bookLink.bookName},
@@ -128,7 +128,7 @@ QJsonObject labelDocumentJson(const LabelDocument& d) {
                                      {"lineEnd", d.bookLink.lineEnd}}},
             {"filters", filters},
             {"orders", orders},
-            {"nObj", d.nObj},
+            {"nObj", d.elements.count()},
             {"elements", elements},
             {"printOffsets", offsetsJson(d.printOffsets)},
             {"labelBackColor", d.labelBackColor},

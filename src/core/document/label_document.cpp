@@ -12,46 +12,32 @@ ElementIdentity newElementIdentity() {
     return ++last;
 }
 
-void LabelDocument::setElementCount(qint16 count) {
-    elements.resize(qMax<qsizetype>(count, 0) + 1);
-    nObj = qMax<qint16>(count, 0);
-}
-
-void LabelDocument::clearElements() {
-    elements = {LabelElement{}};
-    nObj = 0;
-}
-
 bool LabelDocument::appendElement(const LabelElement& element) {
-    if (nObj >= kMaxElements) return false;
-    ++nObj;
-    if (elements.size() <= nObj) elements.resize(nObj + 1);
-    elements[nObj] = element;
-    elements[nObj].identity = newElementIdentity();
+    if (elements.count() >= kMaxElements) return false;
+    elements.append(element);
+    elements[elements.count()].identity = newElementIdentity();
     return true;
 }
 
 int LabelDocument::indexOf(ElementIdentity identity) const {
-    for (int i = 1; i <= nObj; ++i) {
+    for (int i = 1; i <= elements.count(); ++i) {
         if (elements[i].identity == identity) return i;
     }
     return 0;
 }
 
 void LabelDocument::compactDeletedElements() {
-    int kept = 0;
-    for (int i = 1; i <= nObj; ++i) {
-        if (elements[i].isDeleted()) continue;
-        ++kept;
-        if (kept != i) elements[kept] = std::move(elements[i]);
+    ElementTable kept;
+    for (const LabelElement& element : elements) {
+        if (!element.isDeleted()) kept.append(element);
     }
-    setElementCount(static_cast<qint16>(kept));
+    elements = std::move(kept);
 }
 
 void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFormat& newFormat) {
     header = newHeader;
     format = newFormat;
-    clearElements();
+    elements.clear();
     bookLink.bookName.clear();
     bookLink.filterActive = 0;
 }

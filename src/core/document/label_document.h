@@ -339,35 +339,52 @@ private:
 // A label file counts its elements in 16 bits.
 inline constexpr qint16 kMaxElements = 32767;
 
+// A label's elements in drawing order, numbered from 1 as the label file and
+// the designer count them; number 0 names no element.
+class ElementTable {
+public:
+    using Elements = QVector<LabelElement>;
+
+    qint16 count() const { return static_cast<qint16>(elements_.size()); }
+    bool isEmpty() const { return elements_.isEmpty(); }
+    LabelElement& operator[](int number) { return elements_[number - 1]; }
+    const LabelElement& operator[](int number) const { return elements_[number - 1]; }
+    Elements::iterator begin() { return elements_.begin(); }
+    Elements::iterator end() { return elements_.end(); }
+    Elements::const_iterator begin() const { return elements_.begin(); }
+    Elements::const_iterator end() const { return elements_.end(); }
+
+    // Grows with blank elements or drops the last ones.
+    void resize(qint16 count) { elements_.resize(qBound<qint16>(0, count, kMaxElements)); }
+    void append(const LabelElement& element) { elements_.append(element); }
+    void clear() { elements_.clear(); }
+
+    bool operator==(const ElementTable&) const = default;
+
+private:
+    Elements elements_;
+};
+
 struct LabelDocument {
     LabelHeader header;
     SheetFormat format;
     AddressBookLink bookLink;
     std::array<FieldFilter, 10> filters;  // filter n at index n - 1
     std::array<FieldOrder, 10> orders;    // order key n at index n - 1
-    qint16 nObj = 0;
-    // Index 0 is the scratch record of the insertion dialogs, never written or
-    // drawn; 1 to nObj are the elements in drawing order. Always holds at
-    // least nObj + 1 entries.
-    QVector<LabelElement> elements{LabelElement{}, LabelElement{}};
+    ElementTable elements;
     PrintOffsets printOffsets;
     qint32 labelBackColor = kWhite;
     qint32 referenceWidth = 1024;
     qint32 referenceHeight = 768;
 
-    // The table grows with blank elements or shrinks to indexes 0 to count;
-    // the scratch record and the elements below count stay.
-    void setElementCount(qint16 count);
-    // Element table reduced to a blank scratch record, nObj 0.
-    void clearElements();
-    // Appends a copy of element, with an identity of its own, as element
-    // nObj + 1; false when the label already holds the most elements a label
+    // Appends a copy of element, with an identity of its own, as the last
+    // element; false when the label already holds the most elements a label
     // file can count.
     bool appendElement(const LabelElement& element);
-    // The index of the element with the identity among 1 to nObj; 0 for none.
+    // The number of the element with the identity; 0 for none.
     int indexOf(ElementIdentity identity) const;
-    // Drops the elements marked deleted, keeping the order of the others and
-    // the scratch record: as the designer opens a label, and as it deletes one.
+    // Drops the elements marked deleted, keeping the order of the others: as
+    // the designer opens a label, and as it deletes one.
     void compactDeletedElements();
     // A new label from a library entry: header and format replaced, no elements,
     // no address book; filters, orders, offsets and background colour stay.

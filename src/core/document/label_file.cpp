@@ -127,11 +127,11 @@ bool readElementsAndPictures(BinaryReader& reader, LabelDocument& document, Labe
         reader.fail(count < 0 ? ContentError::InvalidValue : ContentError::UnexpectedEnd);
         return false;
     }
-    document.setElementCount(count);
+    document.elements.resize(count);
     for (int i = 1; i <= count; ++i) {
         if (!readRecord(reader, ElementRecordAccess::of(document.elements[i]), elementFields)) {
             // Only whole elements count as read.
-            document.setElementCount(static_cast<qint16>(i - 1));
+            document.elements.resize(static_cast<qint16>(i - 1));
             return false;
         }
     }
@@ -158,7 +158,7 @@ qint32 colorFromText(const QString& text) {
 
 QByteArray labelFileBytes(LabelDocument& document) {
     QVector<QByteArray> pictures;
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& element = document.elements[i];
         if (element.elementKind() != ElementKind::Image) continue;
         pictures.append(storedPictureBytes(element.picture()));
@@ -173,8 +173,8 @@ QByteArray labelFileBytes(LabelDocument& document) {
     writeRecord(writer, document.bookLink, bookLinkFields);
     for (const FieldFilter& filter : document.filters) writeRecord(writer, filter, filterFields);
     for (const FieldOrder& order : document.orders) writeRecord(writer, order, orderFields);
-    writer.writeInt16(document.nObj);
-    for (int i = 1; i <= document.nObj; ++i) writeRecord(writer, ElementRecordAccess::of(document.elements[i]), elementFields);
+    writer.writeInt16(document.elements.count());
+    for (int i = 1; i <= document.elements.count(); ++i) writeRecord(writer, ElementRecordAccess::of(document.elements[i]), elementFields);
     writeRecord(writer, document.printOffsets, offsetsFields);
     for (const QByteArray& picture : pictures) writer.writeBytes(picture);
     writer.writeInt32(document.referenceWidth);
@@ -187,7 +187,7 @@ std::optional<ErrorInfo> writeLabelFile(LabelDocument& document, const QString& 
 }
 
 std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& document, LabelReaderMode mode) {
-    document.clearElements();
+    document.elements.clear();
     BinaryReader reader(bytes);
     const bool complete = readLabelHeader(reader, document.header) && readSheetFormat(reader, document.format) &&
                           readRecord(reader, document.bookLink, bookLinkFields) &&
@@ -222,7 +222,7 @@ std::optional<ErrorInfo> readLabelBytes(QByteArrayView bytes, LabelDocument& doc
 std::optional<ErrorInfo> readLabelFile(const QString& path, LabelDocument& document, LabelReaderMode mode) {
     QByteArray bytes;
     if (auto error = readFileBytes(path, bytes)) {
-        document.clearElements();
+        document.elements.clear();
         return error;
     }
     return readLabelBytes(bytes, document, mode);
@@ -257,7 +257,7 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
         sx = screenPixels.width() / referenceWidth;
         sy = screenPixels.height() / referenceHeight;
     }
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& element = document.elements[i];
         // The mark of a text that shrinks to fit is no length: scaled, it would be lost.
         const bool marked = kindTraits(element).text && element.shrinksToFit();

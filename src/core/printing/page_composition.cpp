@@ -54,7 +54,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     // No progression can serve more labels than a run may hold: 32767 sheets of this format.
     const qint64 maximumLabels = 32767 * c.perPage_;
 
-    QVector<ProgressionRow> first(document.nObj + 1);
+    QVector<ProgressionRow> first(document.elements.count() + 1);
     const auto countElement = [&](int i, qint64 bound) {
         const LabelElement& e = document.elements[i];
         Progression progression;
@@ -86,10 +86,10 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         return e.elementKind() == ElementKind::Barcode && e.canProgress() &&
                e.stepping() == BarcodeStepping::Characters;
     };
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         if (!countedByCharacters(i)) countElement(i, maximumLabels);
     }
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         if (countedByCharacters(i)) countElement(i, toPrint == kNoLimit ? maximumLabels : toPrint + 1);
     }
     if (toPrint == kNoLimit) toPrint = c.perPage_;
@@ -182,9 +182,9 @@ PageLoop::PageLoop(const PageComposition& composition, const LabelDocument& docu
       records_(records),
       connectionFailed_(connectionFailed),
       onBookFailure_(onBookFailure),
-      current_(document.nObj + 1),
+      current_(document.elements.count() + 1),
       labels_(composition.labelsOnPage(page)) {
-    for (int i = 1; i <= document.nObj && page >= 1 && page <= composition.pages(); ++i) {
+    for (int i = 1; i <= document.elements.count() && page >= 1 && page <= composition.pages(); ++i) {
         current_[i] = composition.row(page, i).start;
     }
 }

@@ -31,7 +31,7 @@ QSizeF logicalSize(const QPaintDevice& device) {
 void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const LabelDocument& document,
                        const ElementPlacement& placement, const QString& counterOfEnd, PageLoop& loop,
                        DrawingFailures& failures) {
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         ElementValues values = loop.valuesFor(i);
         values.counterOfEnd = counterOfEnd;
         const LabelElement& e = document.elements[i];
@@ -45,7 +45,7 @@ void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const
 
 // A label that is never seen still moves its values and its record on.
 void skipLabel(const LabelDocument& document, PageLoop& loop) {
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         loop.valuesFor(i);
         loop.afterElement(i);
     }

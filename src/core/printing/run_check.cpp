@@ -61,7 +61,7 @@ public:
         scratch_.setDotsPerMeterY(kScreenDotsPerMeter);
         label_ = firstLabelOnCanvas(document, job);
         unitsPerMm_ = document.format.labelWidth > 0 ? label_.width() / document.format.labelWidth : 0;
-        metrics_.resize(document.nObj + 1);
+        metrics_.resize(document.elements.count() + 1);
     }
 
     // Element i on a label printing record (its first label when firstLabel);
@@ -180,7 +180,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     }
     Checker checker(document, job, result);
     const bool printsRecords = records && composition.bookRecords();
-    QVector<ElementValues> values(document.nObj + 1);
+    QVector<ElementValues> values(document.elements.count() + 1);
     qint64 label = 0;
     qint64 lastRecord = 0;
     for (qint64 page = 1; page <= composition.pages() && !failed; ++page) {
@@ -188,7 +188,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
         LabelSlot slot;
         while (loop.nextSlot(slot) && !failed) {
             ++label;
-            for (int i = 1; i <= document.nObj; ++i) {
+            for (int i = 1; i <= document.elements.count(); ++i) {
                 values[i] = loop.valuesFor(i);
                 values[i].counterOfEnd = counterOfEnd;
                 loop.afterElement(i);
@@ -200,7 +200,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
                     checker.unusableLabelCount(record, *value);
                 }
             }
-            for (int i = 1; i <= document.nObj; ++i) checker.check(label == 1, record, copy, i, values[i]);
+            for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values[i]);
             lastRecord = record;
         }
     }

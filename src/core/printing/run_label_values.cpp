@@ -21,10 +21,10 @@ QVector<ElementValues> RunLabelValues::valuesOf(qint64 label) {
     }
     bool failed = false;
     PageLoop loop(composition_, document_, page, records_, &failed, [] {});
-    QVector<ElementValues> values(document_.nObj + 1);
+    QVector<ElementValues> values(document_.elements.count() + 1);
     LabelSlot slot;
     for (qint64 n = 0; n <= before && loop.nextSlot(slot); ++n) {
-        for (int i = 1; i <= document_.nObj; ++i) {
+        for (int i = 1; i <= document_.elements.count(); ++i) {
             ElementValues current = loop.valuesFor(i);
             current.counterOfEnd = counterOfEnd_;
             if (n == before) values[i] = current;

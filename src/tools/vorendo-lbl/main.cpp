@@ -46,7 +46,7 @@ QJsonObject labelDump(const LabelDocument& document) {
     const double factor =
         paperScale(document.header, document.format, QSizeF(document.referenceWidth, document.referenceHeight)).width();
     QJsonArray elements = dump.value(QStringLiteral("elements")).toArray();
-    for (int i = 1; i <= document.nObj; ++i) {
+    for (int i = 1; i <= document.elements.count(); ++i) {
         const LabelElement& e = document.elements[i];
         if (!kindTraits(e).text || !std::isfinite(e.fontSize() * factor)) continue;
         QJsonObject element = elements[i - 1].toObject();
