@@ -50,9 +50,9 @@ void drawRotatedText(DrawingSurface& surface, qint32 rotation, const QString& te
     // The text's top-left corner sits at the origin, as the position means; an
     // unturned text needs no turn of the painter, which paper would carry as state.
     QPointF start = origin;
-    if (rotation % kFullTurn != 0) {
+    if (rotation != 0) {
         painter.translate(origin);
-        painter.rotate(-(rotation % kFullTurn) / 10.0);
+        painter.rotate(-rotation / 10.0);
         start = QPointF();
     }
     if (!hasLineBreak(text)) {

@@ -7,8 +7,8 @@
 
 namespace vorendo {
 
-// Texts turned by rotation: tenths of a degree counter-clockwise, where 3600
-// means the same as 0.
+// Texts turned by turn: tenths of a degree counter-clockwise, below a whole
+// turn (an element's turn()).
 
 // The extent a text takes in the surface's current font, in twips: its width
 // and height, swapped for quarter and three-quarter turns.
