@@ -5,9 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "language_application.h"
+#include "dialog_frame.h"
 #include "named_control.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
@@ -18,8 +17,7 @@ QString releaseText() {
 }
 
 AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Informazioni su Vorendo"));
+    nameDialog(this, "frmAbout", QStringLiteral("Informazioni su Vorendo"));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     auto* title = named(new QLabel(QStringLiteral("Vorendo"), this), "lblTitle");
@@ -30,17 +28,17 @@ AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(
     auto* version = named(new QLabel(releaseText(), this), "lblVersion");
     auto* description =
         named(new QLabel(QStringLiteral("Etichette adesive su fogli e moduli continui"), this), "lblDescription");
-    auto* ok = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(this);
+    addButton(buttons, QStringLiteral("OK"), "cmdOK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->setCenterButtons(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* part : std::initializer_list<QWidget*>{icon, title, version, description}) {
         layout->addWidget(part, 0, Qt::AlignHCenter);
     }
     layout->addSpacing(12);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    applyLanguage(this, table);
-    sizeToControls(this);
+    layout->addWidget(buttons);
+    finishDialog(this, table);
 }
 
 }  // namespace vorendo

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
 #include "element_look.h"
@@ -89,8 +89,7 @@ QString BarcodeSample::failureText() const {
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book,
                              QWidget* parent)
     : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book) {
-    setObjectName(QStringLiteral("frmCodiceBarre"));
-    setWindowTitle(QStringLiteral("Codice a Barre"));
+    nameDialog(this, "frmCodiceBarre", QStringLiteral("Codice a Barre"));
     record_.setTurn(record_.turn());
 
     auto* typeFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
@@ -202,7 +201,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(codeFrame, 1, 0, 1, 2);
     grid->addWidget(look, 2, 0);
     grid->addWidget(sampleFrame, 2, 1);
-    grid->addLayout(confirmRow(), 3, 0, 1, 2);
+    grid->addWidget(confirmButtons(this), 3, 0, 1, 2);
     finish();
 
     for (int i = 0; i < type_->count(); ++i) {

@@ -12,8 +12,8 @@
 
 #include "books/address_book.h"
 #include "books/book_assignment.h"
+#include "dialog_frame.h"
 #include "entry_deletion.h"
-#include "language_application.h"
 #include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -28,8 +28,7 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
       boundBook_(boundBook.trimmed()),
       table_(table),
       editBook_(std::move(editBook)) {
-    setObjectName(QStringLiteral("frmScelta"));
-    setWindowTitle(QStringLiteral("Gestione Rubriche"));
+    nameDialog(this, "frmScelta", QStringLiteral("Gestione Rubriche"));
     QDir().mkpath(directory_.database());
 
     openOption_ = named(new QRadioButton(QStringLiteral("Apri"), this), "optApri");
@@ -69,8 +68,7 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     for (QPushButton* button : {select, confirm_, delete_, cancel}) buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 1, 4, 1);
-    resize(500, 340);
-    applyLanguage(this, table_);
+    finishDialog(this, table_, QSize(500, 340));
     fill();
 }
 

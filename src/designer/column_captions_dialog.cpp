@@ -1,25 +1,21 @@
 #include "column_captions_dialog.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "books/book_statements.h"
-#include "confirm_buttons.h"
+#include "dialog_frame.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
 ColumnCaptionsDialog::ColumnCaptionsDialog(const ColumnCaptions& captions, const LanguageTable& table, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmNomiColonne"));
-    setWindowTitle(QStringLiteral("Nomi delle colonne"));
-    auto* grid = new QGridLayout;
+    nameDialog(this, "frmNomiColonne", QStringLiteral("Nomi delle colonne"));
+    auto* form = new QFormLayout;
     for (int i = 0; i < 10; ++i) {
         auto* column = named(new QLabel(fieldColumnName(i + 1), this), "lblColonna");
         column->setProperty("index", i + 1);
@@ -28,19 +24,13 @@ ColumnCaptionsDialog::ColumnCaptionsDialog(const ColumnCaptions& captions, const
         name->setMaxLength(kMostCaptionLength);
         name->setMinimumWidth(260);
         selectOnFocus(name, Highlight::None);
-        column->setBuddy(name);
-        grid->addWidget(column, i, 0);
-        grid->addWidget(name, i, 1);
+        form->addRow(column, name);
         names_[i] = name;
     }
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons.row);
-    applyLanguage(this, table);
-    sizeToControls(this);
+    layout->addLayout(form);
+    layout->addWidget(confirmButtons(this));
+    finishDialog(this, table);
 }
 
 ColumnCaptions ColumnCaptionsDialog::captions() const {

@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
 #include "named_control.h"
@@ -26,8 +26,7 @@ constexpr CounterStyle kStyles[] = {CounterStyle::ZeroPadded, CounterStyle::Plai
 CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& table, double paperFactor,
                              QWidget* parent)
     : ElementDialog(element, table, parent) {
-    setObjectName(QStringLiteral("frmContatore"));
-    setWindowTitle(QStringLiteral("Contatore"));
+    nameDialog(this, "frmContatore", QStringLiteral("Contatore"));
     record_.setText(QStringLiteral("#123#"));
     record_.setTurn(record_.turn());
 
@@ -67,7 +66,7 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(styles, 0, 1);
     grid->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Forbidden, paperFactor), 1, 0, 1, 2);
     grid->addWidget(shrinkChoice(), 2, 0, 1, 2);
-    grid->addLayout(confirmRow(), 3, 0, 1, 2);
+    grid->addWidget(confirmButtons(this), 3, 0, 1, 2);
     finish();
 }
 

@@ -5,14 +5,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
 
-#include "confirm_buttons.h"
-#include "language_application.h"
+#include "dialog_frame.h"
 #include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
@@ -46,16 +43,8 @@ void ElementDialog::storeLook() {
     if (shrink_) record_.setShrinksToFit(shrink_->isChecked());
 }
 
-QHBoxLayout* ElementDialog::confirmRow() {
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &ElementDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    return buttons.row;
-}
-
 void ElementDialog::finish() {
-    applyLanguage(this, table_);
-    sizeToControls(this);
+    finishDialog(this, table_);
 }
 
 void ElementDialog::refuse(const MessageText& message, QWidget* focus, const QString& digits) {

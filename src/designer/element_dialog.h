@@ -43,8 +43,6 @@ protected:
     QCheckBox* shrinkChoice();
     // Whatever of font, colour, rotation and shrinking the dialog shows, into the working record.
     void storeLook();
-    // "Conferma" (checking the input through accept) and "Annulla".
-    QHBoxLayout* confirmRow();
     // The last step of a dialog's constructor: the language on every control,
     // and the window the size its controls need.
     void finish();

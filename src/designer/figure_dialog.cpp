@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "element_look.h"
 #include "entry_box.h"
@@ -56,8 +57,7 @@ QString millimetres(double value) {
 
 FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& table, double unitsPerMm, QWidget* parent)
     : ElementDialog(element, table, parent), unitsPerMm_(unitsPerMm) {
-    setObjectName(QStringLiteral("frmFigura"));
-    setWindowTitle(QStringLiteral("Figura Geometrica"));
+    nameDialog(this, "frmFigura", QStringLiteral("Figura Geometrica"));
 
     auto* kindFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
     auto* kindRow = new QHBoxLayout(kindFrame);
@@ -105,7 +105,7 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kindFrame);
     layout->addLayout(sizes);
-    layout->addLayout(confirmRow());
+    layout->addWidget(confirmButtons(this));
     finish();
 
     direction_->setEnabled(false);

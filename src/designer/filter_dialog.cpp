@@ -20,7 +20,7 @@
 #include "books/book_statements.h"
 #include "books/column_captions.h"
 #include "books/column_values.h"
-#include "language_application.h"
+#include "dialog_frame.h"
 #include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -54,8 +54,7 @@ public:
 FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& document, const LanguageTable& table,
                            QWidget* parent)
     : QDialog(parent), bookPath_(bookPath), table_(table), filters_(document.filters), orders_(document.orders) {
-    setObjectName(QStringLiteral("frmFiltro"));
-    setWindowTitle(QStringLiteral("Filtro"));
+    nameDialog(this, "frmFiltro", QStringLiteral("Filtro"));
 
     auto* rows = named(new QGroupBox(QStringLiteral(" Filtro "), this), "fmeFiltro");
     auto* rowGrid = new QGridLayout(rows);
@@ -132,11 +131,11 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     (new QVBoxLayout(preview))->addWidget(list_);
     count_ = named(new QLabel(preview), "lblSelezioneRecord");
-    auto* ok = named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &FilterDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QDialogButtonBox(this);
+    addButton(buttons, QStringLiteral("&Ok"), "cmdOk", QDialogButtonBox::AcceptRole)->setDefault(true);
+    addButton(buttons, QStringLiteral("&Annulla"), "cmdAnnulla", QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(rows, 0, 0);
@@ -144,12 +143,10 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
     layout->addWidget(preview, 1, 0, 1, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(count_, 1);
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    bottom->addWidget(buttons);
     layout->addLayout(bottom, 2, 0, 1, 2);
     layout->setRowStretch(1, 1);
-    resize(900, 680);
-    applyLanguage(this, table_);
+    finishDialog(this, table_, QSize(900, 680));
 }
 
 void FilterDialog::reportUnreachable(const ErrorInfo& error) {

@@ -5,12 +5,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
-#include "language_application.h"
+#include "dialog_frame.h"
 #include "named_control.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -32,8 +30,7 @@ QString encodingName(TextEncoding encoding) {
 ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview& preview, const LanguageTable& table,
                                          QWidget* parent)
     : QDialog(parent), path_(path), table_(table), preview_(preview) {
-    setObjectName(QStringLiteral("frmAnteprimaImporta"));
-    setWindowTitle(QStringLiteral("Importazione"));
+    nameDialog(this, "frmAnteprimaImporta", QStringLiteral("Importazione"));
 
     auto* encodingCaption = named(new QLabel(QStringLiteral("Codifica:"), this), "lblCodifica");
     auto* encoding = named(new QLabel(encodingName(preview.survey.encoding), this), "lblNomeCodifica");
@@ -58,11 +55,6 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview&
     connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showLines);
     connect(separators_, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::splitAgain);
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    buttons.confirm->setText(QStringLiteral("&Importa"));
-    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* encodingRow = new QHBoxLayout;
     encodingRow->addWidget(encodingCaption);
     encodingRow->addWidget(encoding);
@@ -75,8 +67,8 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview&
     layout->addWidget(firstLineNames_);
     layout->addWidget(leftOut_);
     layout->addWidget(lines_, 1);
-    layout->addLayout(buttons.row);
-    applyLanguage(this, table);
+    layout->addWidget(confirmButtons(this, QStringLiteral("&Importa")));
+    finishDialog(this, table, sizeHint());
     showLines();
 }
 

@@ -4,14 +4,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "document/label_file.h"
 #include "entry_deletion.h"
-#include "language_application.h"
 #include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -27,8 +26,7 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     if (!last.isEmpty() && QFileInfo(last).canonicalFilePath() != QFileInfo(listed_).canonicalFilePath()) {
         alsoListed_ = last;
     }
-    setObjectName(QStringLiteral("frmLabelApri"));
-    setWindowTitle(QStringLiteral("Apri Etichetta"));
+    nameDialog(this, "frmLabelApri", QStringLiteral("Apri Etichetta"));
     QDir().mkpath(listed_);
 
     list_ = named(new QListWidget(this), "lstEtichette");
@@ -51,8 +49,7 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
-    resize(500, 320);
-    applyLanguage(this, table_);
+    finishDialog(this, table_, QSize(500, 320));
     fill();
 }
 

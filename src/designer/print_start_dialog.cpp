@@ -6,26 +6,22 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
+#include "dialog_frame.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "named_control.h"
 #include "sheet_preview_view.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
 PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& start, const LanguageTable& table,
                                    QWidget* parent)
     : QDialog(parent), start_(start), columns_(qMax(1, qRound(document.format.columns))) {
-    setObjectName(QStringLiteral("frmPrePrintPreview"));
-    setWindowTitle(QStringLiteral("Selezione Partenza ..."));
+    nameDialog(this, "frmPrePrintPreview", QStringLiteral("Selezione Partenza ..."));
     start_.position = 1;
 
     auto* previewFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
@@ -70,19 +66,14 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     perRecordCount_->setValue(start_.perRecord.count);
     offerColumns({});
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &PrintStartDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &PrintStartDialog::reject);
     auto* side = new QVBoxLayout;
     side->addWidget(settings, 1);
     side->addWidget(perRecord);
-    side->addLayout(buttons.row);
+    side->addWidget(confirmButtons(this));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(previewFrame);
     layout->addLayout(side);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    applyLanguage(this, table);
-    sizeToControls(this);
+    finishDialog(this, table);
 
     // Laid out in the view's final size, so drawn only once it has one.
     sheet_->showSheet(document.header, document.format);

@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,10 +27,10 @@
 #include "books/column_captions.h"
 #include "books/delimited_text_source.h"
 #include "column_captions_dialog.h"
+#include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
 #include "import_preview_dialog.h"
-#include "language_application.h"
 #include "message_box.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -55,8 +55,7 @@ constexpr int kCaptionCharacters = 24;
 RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& bookFile, qint64& currentId,
                            const LanguageTable& table, QWidget* parent)
     : QDialog(parent), directory_(directory), bookFile_(bookFile), currentId_(currentId), table_(table) {
-    setObjectName(QStringLiteral("frmRubrica"));
-    setWindowTitle(QStringLiteral("Rubrica"));
+    nameDialog(this, "frmRubrica", QStringLiteral("Rubrica"));
     pages_ = new QStackedWidget(this);
 
     auto* grid = named(new QWidget(pages_), "pctGrid");
@@ -113,7 +112,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
 
     auto* data = named(new QWidget(pages_), "pctDati");
     auto* frame = named(new QGroupBox(QStringLiteral("Dati"), data), "fmeField");
-    auto* fieldGrid = new QGridLayout(frame);
+    auto* fields = new QFormLayout(frame);
     for (int i = 1; i <= 10; ++i) {
         auto* caption = plainTextLabel(named(new QLabel(fieldColumnName(i), frame), "lblLabel"));
         // A long caption is cut short, not the box beside it.
@@ -124,8 +123,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
         field->setMaxLength(100);
         selectOnFocus(field, Highlight::None);
         caption->setBuddy(field);
-        fieldGrid->addWidget(caption, i - 1, 0);
-        fieldGrid->addWidget(field, i - 1, 1);
+        fields->addRow(caption, field);
         fields_[i - 1] = field;
         fieldCaptions_[i - 1] = caption;
     }
@@ -151,8 +149,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
     pages_->addWidget(grid);
     pages_->addWidget(data);
     (new QVBoxLayout(this))->addWidget(pages_);
-    resize(760, 480);
-    applyLanguage(this, table_);
+    finishDialog(this, table_, QSize(760, 480));
     setWindowTitle(windowTitle() + QStringLiteral(" - [") + bookFile_ + u']');
 }
 

@@ -1,6 +1,5 @@
 #include "run_check_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -8,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "language_application.h"
+#include "dialog_frame.h"
 #include "named_control.h"
 #include "printing/printing.h"
 #include "settings/language_table.h"
@@ -18,8 +17,7 @@ namespace vorendo {
 
 RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWidget* parent)
     : QDialog(parent), table_(table) {
-    setObjectName(QStringLiteral("frmControllo"));
-    setWindowTitle(QStringLiteral("Controllo etichette"));
+    nameDialog(this, "frmControllo", QStringLiteral("Controllo etichette"));
     outcome_ = named(new QLabel(this), "lblEsito");
     outcome_->setWordWrap(true);
     problems_ = named(new QListWidget(this), "lstProblemi");
@@ -31,26 +29,23 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
         if (row >= 0 && row < labels_.size() && problems_->item(row)->isSelected()) emit labelChosen(labels_[row]);
     });
 
-    auto* close = named(new QPushButton(QStringLiteral("&Chiudi"), this), "cmdChiudi");
-    auto* goOn = named(new QPushButton(QStringLiteral("&Stampa comunque"), this), "cmdProsegui");
-    auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    auto* buttons = new QDialogButtonBox(this);
+    auto* close = addButton(buttons, QStringLiteral("&Chiudi"), "cmdChiudi", QDialogButtonBox::AcceptRole);
+    auto* goOn = addButton(buttons, QStringLiteral("&Stampa comunque"), "cmdProsegui", QDialogButtonBox::AcceptRole);
+    auto* cancel = addButton(buttons, QStringLiteral("&Annulla"), "cmdAnnulla", QDialogButtonBox::RejectRole);
     const bool asking = purpose == Purpose::BeforePrinting;
     close->setVisible(!asking);
     goOn->setVisible(asking);
     cancel->setVisible(asking);
     (asking ? cancel : close)->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(goOn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {close, goOn, cancel}) buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outcome_);
     layout->addWidget(problems_, 1);
-    layout->addLayout(buttons);
-    applyLanguage(this, table);
+    layout->addWidget(buttons);
+    finishDialog(this, table, sizeHint());
 }
 
 void RunCheckDialog::showCheck(const RunCheck& check) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "books/book_statements.h"
+#include "dialog_frame.h"
 #include "document/text_fields.h"
 #include "named_control.h"
 #include "settings/language_table.h"
@@ -101,7 +102,7 @@ TextDialog::TextDialog(const LabelElement& element, const LanguageTable& table, 
     layout->addWidget(contentFrame);
     layout->addWidget(lookFrame(Look::FontAndRotation, ColourChoice::Mixing::Allowed, paperFactor));
     layout->addWidget(shrinkChoice());
-    layout->addLayout(confirmRow());
+    layout->addWidget(confirmButtons(this));
     setMinimumWidth(440);
     finish();
 }

@@ -3,10 +3,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "confirm_buttons.h"
+#include "dialog_frame.h"
 #include "flag_picture.h"
 #include "language_application.h"
 #include "settings/language_table.h"
@@ -46,12 +45,9 @@ LanguageDialog::LanguageDialog(const QStringList& offeredCodes, QWidget* parent)
         ++place;
     }
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons.row);
+    layout->addWidget(confirmButtons(this));
 }
 
 void LanguageDialog::markLanguage(const QString& code) {

@@ -1,19 +1,18 @@
 #include "margins_dialog.h"
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "entry_box.h"
-#include "language_application.h"
 #include "settings/settings.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
@@ -38,12 +37,11 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
       settingsFile_(settingsFile),
       host_(host),
       printRegistrationSheet_(std::move(printRegistrationSheet)) {
-    setObjectName(QStringLiteral("frmMargini"));
-    setWindowTitle(QStringLiteral("Margini"));
+    nameDialog(this, "frmMargini", QStringLiteral("Margini"));
 
     auto* frame = new QGroupBox(QStringLiteral("Margini"), this);
     frame->setObjectName(QStringLiteral("fmeMargini"));
-    auto* grid = new QGridLayout(frame);
+    auto* form = new QFormLayout(frame);
     const std::pair<const char*, const char*> rows[] = {{"txtMargineTop", "lblMargineSuperiore"},
                                                         {"txtMargineLeft", "lblMargineLeft"},
                                                         {"txtSpazOriz", "lblSpaziaturaOrizzontale"},
@@ -58,8 +56,8 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
         box->setMaxLength(20);
         box->installEventFilter(this);
         filterTypedKeys(box, filteredNumberKey);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(box, i, 1);
+        label->setBuddy(box);
+        form->addRow(label, box);
         boxes_[i] = box;
     }
 
@@ -101,12 +99,9 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
     buttons->addWidget(save, 1, 1);
     buttons->addWidget(registration, 2, 0, 1, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(frame);
     layout->addLayout(buttons);
-
-    applyLanguage(this, table);
-    sizeToControls(this);
+    finishDialog(this, table);
     showOffsets(offsets_);
 }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,15 +14,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "document/units.h"
-#include "language_application.h"
 #include "named_control.h"
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
 #include "settings/language_table.h"
 #include "sheet_preview_view.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
@@ -50,8 +48,7 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
 
 NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
     : QDialog(parent), table_(table) {
-    setObjectName(QStringLiteral("frmLabelNuovo"));
-    setWindowTitle(QStringLiteral("Seleziona formato etichetta"));
+    nameDialog(this, "frmLabelNuovo", QStringLiteral("Seleziona formato etichetta"));
 
     auto* libraryFrame = frame("fmeLibreria", "Libreria", this);
     libraryBox_ = named(new QComboBox(libraryFrame), "cmbLibreria");
@@ -88,9 +85,10 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     data->addWidget(sizeLabel_);
     data->addWidget(countLabel_);
 
-    confirmButton_ = named(new QPushButton(QStringLiteral("&Conferma"), this), "cmdConferma");
+    auto* buttons = new QDialogButtonBox(this);
+    confirmButton_ = addButton(buttons, QStringLiteral("&Conferma"), "cmdConferma", QDialogButtonBox::AcceptRole);
     confirmButton_->setDefault(true);
-    auto* cancelButton = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
+    addButton(buttons, QStringLiteral("&Annulla"), "cmdAnnulla", QDialogButtonBox::RejectRole);
 
     labelTimer_ = named(new QTimer(this), "tmrEtichette");
     labelTimer_->setSingleShot(true);
@@ -100,11 +98,7 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     left->addWidget(libraryFrame);
     left->addWidget(labelsFrame, 1);
     left->addWidget(dataFrame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(confirmButton_);
-    buttons->addWidget(cancelButton);
-    left->addLayout(buttons);
+    left->addWidget(buttons);
     auto* right = new QVBoxLayout;
     right->addWidget(previewFrame);
     right->addStretch();
@@ -116,11 +110,10 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::showFormats);
     connect(search_, &QLineEdit::textChanged, this, &NewLabelDialog::showFormats);
     connect(labelList_, &QListWidget::currentRowChanged, this, &NewLabelDialog::formatSelected);
-    connect(confirmButton_, &QPushButton::clicked, this, &NewLabelDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewLabelDialog::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     QDir().mkpath(directory.label());
-    applyLanguage(this, table_);
     libraries_ = listSheetLibraries(directory.library());
     const QVector<LibraryFile> converted = cachedGlabelsLibraries(installedGlabelsTemplates(), directory.library());
     for (int i = 0; i < libraries_.size() + converted.size(); ++i) {
@@ -132,7 +125,7 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     confirmButton_->setEnabled(!libraries_.isEmpty());
     // Typing searches at once: a product's code is what people have in hand.
     search_->setFocus();
-    sizeToControls(this);
+    finishDialog(this, table_);
 }
 
 // The load waits for the timer, so that the selection change is handled and

@@ -7,21 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
 
-#include "confirm_buttons.h"
+#include "dialog_frame.h"
 #include "document/text_routines.h"
-#include "language_application.h"
 #include "named_control.h"
 #include "printing/printing.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
-#include "window_placement.h"
 
 namespace vorendo {
 
@@ -44,8 +41,7 @@ QString PrinterDialog::pdfTarget() {
 PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
                              QWidget* parent)
     : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
-    setObjectName(QStringLiteral("frmStampante"));
-    setWindowTitle(QStringLiteral("Imposta Stampante / Stampa"));
+    nameDialog(this, "frmStampante", QStringLiteral("Imposta Stampante / Stampa"));
 
     auto* printerFrame = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
     printerBox_ = named(new QComboBox(printerFrame), "cmbStampante");
@@ -74,24 +70,17 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     grid->addWidget(named(new QLabel(QStringLiteral("Copie"), pagesFrame), "lblCopie"), 2, 1);
     grid->addWidget(copiesBox_, 2, 2);
 
-    const ConfirmButtons buttons = confirmButtons(this);
-    QPushButton* confirmButton = buttons.confirm;
-    QPushButton* cancelButton = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerFrame);
     layout->addWidget(pagesFrame);
-    layout->addLayout(buttons.row);
+    layout->addWidget(confirmButtons(this));
 
     connect(allPagesOption_, &QRadioButton::toggled, this, [this](bool all) {
         fromPageBox_->setEnabled(!all);
         toPageBox_->setEnabled(!all);
         if (!all) fromPageBox_->setFocus();
     });
-    connect(confirmButton, &QPushButton::clicked, this, &PrinterDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    applyLanguage(this, table);
-    sizeToControls(this);
+    finishDialog(this, table);
     // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
     for (const QString& printer : QPrinterInfo::availablePrinterNames()) printerBox_->addItem(printer, printer);
     printerBox_->addItem(table.message(msg::pdfFileTarget), pdfTarget());
@@ -114,13 +103,13 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PrinterDialog::confirm() {
+void PrinterDialog::accept() {
     const QString name = printerBox_->currentData().toString();
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
     range_ = checkedPageRange(lo_, hi_, integerPart(fromPageBox_->text()).value_or(0),
                               integerPart(toPageBox_->text()).value_or(0));
     copies_ = copiesBox_->value();
-    accept();
+    QDialog::accept();
 }
 
 }  // namespace vorendo

@@ -35,7 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void confirm();
+    // Takes the choice, then closes the dialog.
+    void accept() override;
 
     qint64 lo_;
     qint64 hi_;

@@ -1,6 +1,5 @@
 #include "window_placement.h"
 
-#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,10 +20,6 @@ QPoint placeClearOf(const QRect& window, const QRect& covered, const QRect& scre
     const int below = covered.bottom() + 1 + kGap;
     if (below + window.height() <= screen.bottom() + 1) return {left, below};
     return {left, covered.top() - kGap - window.height()};
-}
-
-void sizeToControls(QWidget* dialog) {
-    if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace vorendo

@@ -11,11 +11,6 @@ namespace vorendo {
 // the screen (a print run without a window of its own). Call before exec().
 void centreOnParent(QWidget* dialog);
 
-// A form whose controls have the one size they need: the window is that size
-// and the window manager offers no resizing (nor its handle and grips). Call
-// once the dialog's layout is made.
-void sizeToControls(QWidget* dialog);
-
 // Where a window goes so as not to hide the window it would cover: centred
 // below it, or above it when below leaves the screen.
 QPoint placeClearOf(const QRect& window, const QRect& covered, const QRect& screen);
