@@ -92,46 +92,68 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     nameDialog(this, "frmCodiceBarre", QStringLiteral("Codice a Barre"));
     record_.setTurn(record_.turn());
 
-    auto* typeFrame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
-    type_ = named(new QComboBox(typeFrame), "cmbTipoCodice");
+    // Made in the order Tab takes them.
+    QGroupBox* type = typeFrame();
+    QGroupBox* code = codeFrame();
+    QGroupBox* options = optionsFrame();
+    QGroupBox* look = lookFrame(Look::Rotation, ColourChoice::Mixing::Forbidden);
+    QGroupBox* sample = sampleFrame();
+    connectControls();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(type, 0, 0);
+    grid->addWidget(options, 0, 1);
+    grid->addWidget(code, 1, 0, 1, 2);
+    grid->addWidget(look, 2, 0);
+    grid->addWidget(sample, 2, 1);
+    grid->addWidget(confirmButtons(this), 3, 0, 1, 2);
+    finish();
+    showRecord();
+}
+
+QGroupBox* BarcodeDialog::typeFrame() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
+    type_ = named(new QComboBox(frame), "cmbTipoCodice");
     for (const SymbologyTraits& row : listedSymbologies()) type_->addItem(QString::fromLatin1(row.caption));
     type_->setCurrentIndex(-1);
-    (new QVBoxLayout(typeFrame))->addWidget(type_);
+    (new QVBoxLayout(frame))->addWidget(type_);
+    return frame;
+}
 
-    auto* codeFrame = named(new QGroupBox(QStringLiteral("Codice"), this), "fmeCodice");
-    fixedCode_ = named(new QRadioButton(QStringLiteral("Codice"), codeFrame), "optCodiceFisso");
-    code_ = named(new QLineEdit(codeFrame), "txtCodice");
+QGroupBox* BarcodeDialog::codeFrame() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Codice"), this), "fmeCodice");
+    fixedCode_ = named(new QRadioButton(QStringLiteral("Codice"), frame), "optCodiceFisso");
+    code_ = named(new QLineEdit(frame), "txtCodice");
     capitals_ = new Capitals(code_);
     code_->setValidator(capitals_);
-    columnCode_ = named(new QRadioButton(QStringLiteral("Colonna"), codeFrame), "optCodiceColonna");
-    column_ = named(new QComboBox(codeFrame), "cboCodiceColonna");
-    const QStringList columnChoices = book.choices();
+    columnCode_ = named(new QRadioButton(QStringLiteral("Colonna"), frame), "optCodiceColonna");
+    column_ = named(new QComboBox(frame), "cboCodiceColonna");
+    const QStringList columnChoices = book_.choices();
     for (int n = 1; n <= 10; ++n) column_->addItem(columnChoices.value(n - 1, fieldColumnName(n)));
-    checkDigitCaption_ = named(new QLabel(QStringLiteral("CD"), codeFrame), "lblCD");
-    checkDigit_ = named(new QLineEdit(codeFrame), "txtCheckDigit");
+    checkDigitCaption_ = named(new QLabel(QStringLiteral("CD"), frame), "lblCD");
+    checkDigit_ = named(new QLineEdit(frame), "txtCheckDigit");
     checkDigit_->setReadOnly(true);
     checkDigit_->setMaxLength(1);
     checkDigit_->setFixedWidth(checkDigit_->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
-    fromCaption_ = named(new QLabel(QStringLiteral("Da"), codeFrame), "lblDa");
-    from_ = named(new QLineEdit(codeFrame), "txtDaValore");
-    toCaption_ = named(new QLabel(QStringLiteral("A"), codeFrame), "lblA");
-    to_ = named(new QLineEdit(codeFrame), "txtAValore");
+    fromCaption_ = named(new QLabel(QStringLiteral("Da"), frame), "lblDa");
+    from_ = named(new QLineEdit(frame), "txtDaValore");
+    toCaption_ = named(new QLabel(QStringLiteral("A"), frame), "lblA");
+    to_ = named(new QLineEdit(frame), "txtAValore");
     from_->setMaxLength(20);
     to_->setMaxLength(20);
     // Captioned by what they do: the stored mode 0 steps characters, 1 a number.
-    byCharacters_ = named(new QRadioButton(QStringLiteral("Caratteri (A8, A9, AA …)"), codeFrame), "optProgressione1");
-    byNumber_ = named(new QRadioButton(QStringLiteral("Numero (1, 2, 3 …)"), codeFrame), "optProgressione2");
+    byCharacters_ = named(new QRadioButton(QStringLiteral("Caratteri (A8, A9, AA …)"), frame), "optProgressione1");
+    byNumber_ = named(new QRadioButton(QStringLiteral("Numero (1, 2, 3 …)"), frame), "optProgressione2");
     // Two choices in one frame: the code's source and the range's progression.
-    auto* source = new QButtonGroup(codeFrame);
+    auto* source = new QButtonGroup(frame);
     source->addButton(fixedCode_);
     source->addButton(columnCode_);
-    auto* stepping = new QButtonGroup(codeFrame);
+    auto* stepping = new QButtonGroup(frame);
     stepping->addButton(byCharacters_);
     stepping->addButton(byNumber_);
-    progression_ = plainTextLabel(named(new QLabel(codeFrame), "lblProgressione"));
+    progression_ = plainTextLabel(named(new QLabel(frame), "lblProgressione"));
     progression_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLineEdit* box : {code_, checkDigit_, from_, to_}) selectOnFocus(box, Highlight::LightYellow);
-    auto* codeGrid = new QGridLayout(codeFrame);
+    auto* codeGrid = new QGridLayout(frame);
     codeGrid->addWidget(fixedCode_, 0, 0);
     codeGrid->addWidget(code_, 0, 1, 1, 3);
     codeGrid->addWidget(checkDigitCaption_, 0, 4);
@@ -145,28 +167,35 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     codeGrid->addWidget(byCharacters_, 3, 1);
     codeGrid->addWidget(byNumber_, 3, 2, 1, 4);
     codeGrid->addWidget(progression_, 4, 1, 1, 5);
+    return frame;
+}
 
-    auto* optionsFrame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
-    computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), optionsFrame), "chkCheckDigit");
-    readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), optionsFrame), "chkDecodifica");
-    correctionCaption_ = named(new QLabel(QStringLiteral("Correzione errori"), optionsFrame), "lblCorrezione");
-    correction_ = named(new QComboBox(optionsFrame), "cboCorrezione");
+QGroupBox* BarcodeDialog::optionsFrame() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
+    computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), frame), "chkCheckDigit");
+    readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), frame), "chkDecodifica");
+    correctionCaption_ = named(new QLabel(QStringLiteral("Correzione errori"), frame), "lblCorrezione");
+    correction_ = named(new QComboBox(frame), "cboCorrezione");
     for (const auto& [caption, level] : kCorrections) {
         correction_->addItem(QString::fromLatin1(caption), static_cast<int>(level));
     }
     correctionCaption_->setBuddy(correction_);
-    auto* options = new QVBoxLayout(optionsFrame);
+    auto* options = new QVBoxLayout(frame);
     options->addWidget(computeCheckDigit_);
     options->addWidget(readable_);
     options->addWidget(correctionCaption_);
     options->addWidget(correction_);
+    return frame;
+}
 
-    QGroupBox* look = lookFrame(Look::Rotation, ColourChoice::Mixing::Forbidden);
+QGroupBox* BarcodeDialog::sampleFrame() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
+    sample_ = new BarcodeSample(table_, frame);
+    (new QVBoxLayout(frame))->addWidget(sample_);
+    return frame;
+}
 
-    auto* sampleFrame = named(new QGroupBox(QStringLiteral("Anteprima"), this), "fmeAnteprima");
-    sample_ = new BarcodeSample(table_, sampleFrame);
-    (new QVBoxLayout(sampleFrame))->addWidget(sample_);
-
+void BarcodeDialog::connectControls() {
     connect(type_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::changeType);
     connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(from_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
@@ -194,16 +223,9 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     connect(correction_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
+}
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(typeFrame, 0, 0);
-    grid->addWidget(optionsFrame, 0, 1);
-    grid->addWidget(codeFrame, 1, 0, 1, 2);
-    grid->addWidget(look, 2, 0);
-    grid->addWidget(sampleFrame, 2, 1);
-    grid->addWidget(confirmButtons(this), 3, 0, 1, 2);
-    finish();
-
+void BarcodeDialog::showRecord() {
     for (int i = 0; i < type_->count(); ++i) {
         if (listedSymbologies()[i].symbology == symbology_) type_->setCurrentIndex(i);
     }

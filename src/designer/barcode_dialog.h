@@ -51,6 +51,13 @@ public:
                   QWidget* parent = nullptr);
 
 private:
+    QGroupBox* typeFrame();
+    QGroupBox* codeFrame();
+    QGroupBox* optionsFrame();
+    QGroupBox* sampleFrame();
+    void connectControls();
+    // The working record in the controls, once they exist and are connected.
+    void showRecord();
     void accept() override;
     void changeType();
     void applyCheckDigit();

@@ -1,6 +1,7 @@
 #include "counter_dialog.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,17 +32,15 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     record_.setTurn(record_.turn());
 
     auto* values = named(new QGroupBox(QStringLiteral("Valori"), this), "fmeValori");
-    auto* valueGrid = new QGridLayout(values);
-    const auto numberBox = [values, valueGrid](const char* name, const char* captionName, const char* caption,
+    auto* valueForm = new QFormLayout(values);
+    const auto numberBox = [values, valueForm](const char* name, const char* captionName, const char* caption,
                                                const QString& text) {
         auto* box = named(new QLineEdit(text, values), name);
         box->setAlignment(Qt::AlignRight);
         // A point is typed as the comma that reading takes for the decimal point.
         filterTypedKeys(box, [](const QString&, QChar typed) { return typed == u'.' ? QChar(u',') : typed; });
         selectOnFocus(box, Highlight::LightYellow);
-        const int row = valueGrid->rowCount();
-        valueGrid->addWidget(named(new QLabel(QString::fromLatin1(caption), values), captionName), row, 0);
-        valueGrid->addWidget(box, row, 1);
+        valueForm->addRow(named(new QLabel(QString::fromLatin1(caption), values), captionName), box);
         return box;
     };
     const auto orZero = [](const QString& value) { return value.trimmed().isEmpty() ? QStringLiteral("0") : value; };
