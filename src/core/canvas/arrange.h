@@ -6,8 +6,8 @@
 
 namespace vorendo {
 
-// The arrange commands of an element's context menu, on element index (1 to
-// nObj) of the document. They place it against the first label of the sheet,
+// The arrange commands of an element's context menu, on the element with
+// number index in the document's table. They place it against the first label of the sheet,
 // whose origin is (leftMargin, topMargin) mm: scale is the canvas's fit scale,
 // canvas units per millimetre. The margins alone count, so on continuous forms
 // the tractor strip is not added.
