@@ -43,6 +43,15 @@ LabelDocument landscapeSheet() {
     return d;
 }
 
+// One label of width × height mm, margin from the page's top-left corner.
+LabelDocument oneLabel(QSizeF page, float width, float height, float margin) {
+    LabelDocument d;
+    d.header.pageWidth = static_cast<float>(page.width());
+    d.header.pageHeight = static_cast<float>(page.height());
+    d.format = SheetFormatBuilder(width, height).grid(1, 1).margins(margin, margin).shape(QStringLiteral("0"));
+    return d;
+}
+
 // Draws the canvas into a picture at 15 twips per pixel.
 QImage canvasPicture(const LabelDocument& document, const CanvasLayout& layout, bool grid = false) {
     QImage picture(qRound(layout.picture.width() / 15), qRound(layout.picture.height() / 15), QImage::Format_RGB32);
@@ -78,6 +87,15 @@ TEST(CanvasLayout, FitsTheSheetAndTellsThePrintJob) {
         {"landscape by its height", landscapeSheet(), window12000(9000), 1.0, 6645.0 / 210, {297 * 6645.0 / 210, 6645}},
         // 5 + 80 + 3 + 80 + 5 + 2 × 8 = 189 mm across.
         {"continuous form", continuous, window12000(), 1.0, 12000.0 / 189, {12000, (4 + 8 * 36 + 7) * 12000.0 / 189}},
+        // A die-cut roll's label, 29 × 90 mm on a page of its size: whole, by its height.
+        {"one label on its page", oneLabel({29, 90}, 29, 90, 0), window12000(9000), 1.0, 6645.0 / 90,
+         {29 * 6645.0 / 90, 6645}},
+        // By its side this landscape page would overflow the window's width.
+        {"one label with its margins", oneLabel({65, 32}, 62, 29, 1.5), window12000(9000), 1.0, 12000.0 / 65,
+         {12000, 32 * 12000.0 / 65}},
+        // One label with room around it on an A4 sheet keeps the sheet's fit.
+        {"one label on a sheet", oneLabel({210, 297}, 200, 287, 2), window12000(9000), 1.0, 12000.0 / 210,
+         {12000, 297 * 12000.0 / 210}},
     };
     for (const Case& c : cases) {
         const CanvasLayout layout = canvasLayout(c.window, c.document, c.zoom);

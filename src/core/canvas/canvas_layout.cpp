@@ -12,7 +12,8 @@ CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& doc
     const SheetFormat& f = document.format;
     layout.sheetMm = sheetSize(document.header, f, PageSizeRule::Sheet);
     layout.stripMm = tractorStrip(document.header);
-    const FittedPage fitted = fitPage(metrics, layout.sheetMm, zoom);
+    const PageFit fit = isSingleLabelPage(document.header, f) ? PageFit::Whole : PageFit::BySide;
+    const FittedPage fitted = fitPage(metrics, layout.sheetMm, zoom, fit);
     layout.scale = {fitted.scale, zoom};
     layout.picture = fitted.picture;
     const double k = layout.scale.twipsPerMm();

@@ -32,7 +32,8 @@ struct CanvasLayout {
 };
 
 // The canvas for the window at the zoom: a portrait sheet fills the window's
-// width, a landscape one its height, less 1200 twips.
+// width, a landscape one its height, less 1200 twips; a page that is one
+// label (a label printer's roll) is shown whole.
 CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom);
 
 // What a font size stored on this canvas is multiplied by on paper: the size

@@ -28,16 +28,20 @@ std::optional<double> ZoomLevel::levelBelow() const {
     return std::nullopt;
 }
 
-FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom) {
+FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom, PageFit fit) {
     FittedPage layout;
+    const double roomAcross = m.window.width() - m.verticalBarWidth - 1200;
+    const double roomDown = m.window.height() - m.toolBarHeight - m.statusBarHeight - m.horizontalBarHeight - 1200;
+    const bool byHeight = fit == PageFit::Whole ? roomDown / pageMm.height() < roomAcross / pageMm.width()
+                                                : pageMm.width() > pageMm.height();
     double width = 0;
     double height = 0;
-    if (pageMm.width() > pageMm.height()) {
-        height = m.window.height() - m.toolBarHeight - m.statusBarHeight - m.horizontalBarHeight - 1200;
+    if (byHeight) {
+        height = roomDown;
         layout.scale = height / pageMm.height();
         width = layout.scale * pageMm.width();
     } else {
-        width = m.window.width() - m.verticalBarWidth - 1200;
+        width = roomAcross;
         layout.scale = width / pageMm.width();
         height = layout.scale * pageMm.height();
     }

@@ -53,9 +53,16 @@ struct FittedPage {
     bool verticalBar = false;
 };
 
-// Portrait pages fill the width, landscape ones the height, less a 1200-twip
-// border; the zoom multiplies; a picture smaller than the window is centred.
-FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom);
+enum class PageFit {
+    // Portrait pages fill the window's width, landscape ones its height.
+    BySide,
+    // The whole page in the window, by whichever side binds.
+    Whole,
+};
+
+// The page fitted less a 1200-twip border; the zoom multiplies; a picture
+// smaller than the window is centred.
+FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom, PageFit fit = PageFit::BySide);
 
 // The zooms at which the whole page, or its width, fits the window with a
 // small border; the page's width leaves room for the vertical bar.

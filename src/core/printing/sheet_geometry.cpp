@@ -24,6 +24,14 @@ bool isContinuousForm(const LabelHeader& header) {
     return header.continuousForm != 0;
 }
 
+bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format) {
+    // Rounding in the libraries' millimetres.
+    constexpr double kTolerance = 0.5;
+    return !isContinuousForm(header) && wholeRows(format) == 1 && wholeColumns(format) == 1 &&
+           header.pageWidth <= format.labelWidth + 2.0 * format.leftMargin + kTolerance &&
+           header.pageHeight <= format.labelHeight + 2.0 * format.topMargin + kTolerance;
+}
+
 double tractorStrip(const LabelHeader& header) {
     return isContinuousForm(header) ? kTractorStripMm : 0.0;
 }

@@ -18,6 +18,10 @@ inline constexpr double kTractorStripMm = 8.0;
 
 bool isContinuousForm(const LabelHeader& header);
 
+// A single sheet that is one label with its margins around it, as label
+// printers' die-cut rolls are described: the canvas shows it whole.
+bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format);
+
 // 8 on continuous forms, else 0; element positions include it on the left.
 double tractorStrip(const LabelHeader& header);
 
