@@ -427,7 +427,7 @@ bool PreviewWindow::print(PrintRun& run) {
     QString pdfPath;
     const auto open = [&]() -> std::unique_ptr<PageSink> {
         if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
-            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_);
+            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_, document_);
         }
         pdfPath = askForPdfFile(this);
         if (pdfPath.isEmpty()) return nullptr;

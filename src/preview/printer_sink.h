@@ -5,15 +5,18 @@
 
 #include <memory>
 
+#include "document/label_document.h"
 #include "printing/page_sink.h"
 
 namespace vorendo {
 
 // An installed printer by its queue's name as a run's output, at the
-// printer's resolution; the queue lists the job by documentName.
+// printer's resolution; the queue lists the job by documentName. The printer
+// is asked for the label's own page size, as a PDF of it has: a label
+// printer's roll, a sheet of its library's size.
 class PrinterSink : public PageSink {
 public:
-    PrinterSink(const QString& name, const QString& documentName);
+    PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document);
 
     bool isOpen() const override { return printer_ != nullptr; }
     QPagedPaintDevice& device() override { return *printer_; }

@@ -115,6 +115,14 @@ protected:
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
+    // The first page's size in points, as pdfinfo gives it.
+    static QSizeF pdfPageSize(const QString& path) {
+        const ToolRun info = runTool(QStringLiteral("pdfinfo"), {path});
+        const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                               .match(QString::fromUtf8(info.out));
+        return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+    }
+
     // The values of a page in slot order: counters as "v", fields as their text.
     QStringList values(int page, const QString& pattern) const {
         const ToolRun text = runTool(QStringLiteral("pdftotext"),
@@ -722,32 +730,53 @@ TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
     }
 }
 
-TEST_F(PrintRunTest, PrintsOnARealCupsQueue) {
+// The queue is asked for the label's page: an A4 sheet, a label printer's
+// 29 × 90 mm die-cut label on a page of its own size.
+TEST_F(PrintRunTest, PrintsOnARealCupsQueueInTheLabelsPageSize) {
     const ToolRun status = runTool(QStringLiteral("lpstat"), {"-a", "PDF"});
     if (status.exitCode != 0 || !status.out.contains("accepting")) {
         GTEST_SKIP() << "no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)";
     }
     addCounter("1", "1000", 1);
     job.printCount = 2;
-    writeLabelFile(document, directory.handOffLabel());
-    writePrintJob(job, directory.handOffJob());
-    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-    // Other tests print on the queue too: this job is the one named after the hand-off label.
-    const QStringList mine{QStringLiteral("TOLVEXVR*.pdf")};
-    const QStringList before = out.entryList(mine, QDir::Files);
-    const ToolRun run =
-        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "PDF"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QString written;
-    for (int i = 0; i < 300 && written.isEmpty(); ++i) {
-        QThread::msleep(100);
-        const ToolRun queue = runTool(QStringLiteral("lpstat"), {"-o", "PDF"});
-        for (const QString& name : out.entryList(mine, QDir::Files)) {
-            if (!before.contains(name) && queue.out.trimmed().isEmpty()) written = out.filePath(name);
+    struct Case {
+        const char* name;
+        QSizeF pageMm;
+        SheetFormat format;
+        int pages;
+    };
+    // Two sheets: an A4 sheet of 24, a page of one label.
+    const Case cases[] = {
+        {"A4 sheet of 24", {210, 297}, document.format, 2},
+        {"29 x 90 die-cut label", {29, 90}, SheetFormatBuilder(29, 90).grid(1, 1).shape(QStringLiteral("0")), 2}};
+    for (const Case& c : cases) {
+        document.header.pageWidth = static_cast<float>(c.pageMm.width());
+        document.header.pageHeight = static_cast<float>(c.pageMm.height());
+        document.format = c.format;
+        writeLabelFile(document, directory.handOffLabel());
+        writePrintJob(job, directory.handOffJob());
+        const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+        // Other tests print on the queue too: this job is the one named after the hand-off label.
+        const QStringList mine{QStringLiteral("TOLVEXVR*.pdf")};
+        const QStringList before = out.entryList(mine, QDir::Files);
+        const ToolRun run =
+            runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "PDF"});
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.err.toStdString();
+        QString written;
+        for (int i = 0; i < 300 && written.isEmpty(); ++i) {
+            QThread::msleep(100);
+            const ToolRun queue = runTool(QStringLiteral("lpstat"), {"-o", "PDF"});
+            for (const QString& name : out.entryList(mine, QDir::Files)) {
+                if (!before.contains(name) && queue.out.trimmed().isEmpty()) written = out.filePath(name);
+            }
         }
+        ASSERT_FALSE(written.isEmpty()) << c.name << ": cups-pdf wrote nothing into " << out.path().toStdString();
+        EXPECT_EQ(pdfPages(written), c.pages) << c.name;
+        const QSizeF points = pdfPageSize(written);
+        EXPECT_NEAR(points.width(), c.pageMm.width() / 25.4 * 72, 1.5) << c.name;
+        EXPECT_NEAR(points.height(), c.pageMm.height() / 25.4 * 72, 1.5) << c.name;
+        QFile::remove(written);
     }
-    ASSERT_FALSE(written.isEmpty()) << "cups-pdf wrote nothing into " << out.path().toStdString();
-    EXPECT_EQ(pdfPages(written), 2);
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right
