@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real printer for the tests: CUPS with the cups-pdf queue "PDF", kept off
-# the network. "start" needs root; "stop" ends the cupsd it started.
+# the network; tests may add label printer queues that write their driver's
+# output to a file. "start" needs root; "stop" ends the cupsd it started.
 set -euo pipefail
 pidfile="${TMPDIR:-/tmp}/vorendo-cupsd.pid"
 case "${1:-}" in
@@ -8,6 +9,7 @@ start)
   [ "$(id -u)" -eq 0 ] || { echo "test-printer.sh: starting CUPS needs root; printer tests will be skipped" >&2; exit 0; }
   sed -i 's/^Browsing .*/Browsing No/' /etc/cups/cupsd.conf
   sed -i 's/^Address @LOCAL/# Address @LOCAL/' /etc/cups/snmp.conf 2>/dev/null || true
+  grep -q '^FileDevice Yes' /etc/cups/cups-files.conf || echo 'FileDevice Yes' >> /etc/cups/cups-files.conf
   mkdir -p /run/cups
   if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
     /usr/sbin/cupsd -f >/dev/null 2>&1 & echo $! > "$pidfile"

@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include "printing/printer_page_size.h"
 #include "printing/sheet_geometry.h"
 
 namespace vorendo {
@@ -13,8 +14,12 @@ PrinterSink::PrinterSink(const QString& name, const QString& documentName, const
     if (info.isNull()) return;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setDocName(documentName);
-    printer_->setPageSize(
-        QPageSize(sheetSize(document.header, document.format, PageSizeRule::Printing), QPageSize::Millimeter));
+    const QSizeF pageMm = sheetSize(document.header, document.format, PageSizeRule::Printing);
+    const QList<QPageSize> offered = info.supportedPageSizes();
+    QList<QSizeF> offeredMm;
+    for (const QPageSize& size : offered) offeredMm.append(size.size(QPageSize::Millimeter));
+    const std::optional<qsizetype> own = offeredPageSize(offeredMm, pageMm);
+    printer_->setPageSize(own ? offered[*own] : QPageSize(pageMm, QPageSize::Millimeter));
 }
 
 QString PrinterSink::errorString() const {

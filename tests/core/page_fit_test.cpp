@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "printing/page_fit.h"
+#include "printing/printer_page_size.h"
 
 using namespace vorendo;
 
@@ -98,4 +99,24 @@ TEST(PreviewLayout, FitScaleCentringAndBars) {
     EXPECT_TRUE(zoomed.horizontalBar);
     EXPECT_TRUE(zoomed.verticalBar);
     EXPECT_DOUBLE_EQ(zoomed.picture.left(), 0);
+}
+
+// A printer's own size is chosen when it is the page within half a millimetre:
+// a label printer's "29x90mm" is 82 x 255 points, 28.93 x 89.96 mm.
+TEST(OfferedPageSize, TakesThePrintersOwnSizeWithinHalfAMillimetre) {
+    const QList<QSizeF> ql570{{62, 100}, {82 * 25.4 / 72, 255 * 25.4 / 72}, {29, 90.2}};
+    const QList<QSizeF> office{{210, 297}, {215.9, 279.4}};
+    const struct {
+        const char* name;
+        QList<QSizeF> offered;
+        QSizeF page;
+        std::optional<qsizetype> chosen;
+    } cases[] = {
+        {"die-cut label, the first within", ql570, {29, 90}, 1},
+        {"A4", office, {210, 297}, 0},
+        {"turned, not the same paper", ql570, {90, 29}, std::nullopt},
+        {"more than half a millimetre off", office, {210, 298}, std::nullopt},
+        {"nothing offered", {}, {210, 297}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(offeredPageSize(c.offered, c.page), c.chosen) << c.name;
 }

@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
+
+#include <unistd.h>
 
 #include "a4_run.h"
 #include "books/address_book.h"
@@ -777,6 +780,73 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueueInTheLabelsPageSize) {
         EXPECT_NEAR(points.height(), c.pageMm.height() / 25.4 * 72, 1.5) << c.name;
         QFile::remove(written);
     }
+}
+
+namespace {
+
+// The print information a Brother raster stream gives each page (ESC i z):
+// media width and length in millimetres.
+QList<QSize> brotherPages(const QByteArray& stream) {
+    QList<QSize> pages;
+    const QByteArray command("\x1b\x69\x7a", 3);
+    for (qsizetype at = stream.indexOf(command); at >= 0 && at + 13 <= stream.size();
+         at = stream.indexOf(command, at + 13)) {
+        pages.append(QSize(quint8(stream[at + 5]), quint8(stream[at + 6])));
+    }
+    return pages;
+}
+
+}  // namespace
+
+// A label printer's die-cut label, 29 x 90 mm on a page of its size, printed
+// through the real Brother QL-570 driver: one page of the label's size per
+// label, as the driver's print information for each page says.
+TEST_F(PrintRunTest, ALabelPrinterGetsOnePageOfTheLabelsSizePerLabel) {
+    const QString driver = QStringLiteral("/usr/lib/cups/driver/ptouch");
+    const ToolRun running = runTool(QStringLiteral("lpstat"), {"-r"});
+    if (geteuid() != 0 || !QFileInfo::exists(driver) || !running.out.contains("is running")) {
+        GTEST_SKIP() << "needs root, a running CUPS and printer-driver-ptouch (scripts/test-printer.sh start)";
+    }
+    const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
+                              .split(u'\n')
+                              .filter(QStringLiteral("QL-570"))
+                              .value(0)
+                              .section(u'"', 1, 1);
+    ASSERT_FALSE(model.isEmpty());
+    QTemporaryDir spool;
+    ASSERT_TRUE(spool.isValid());
+    // The file backend writes as CUPS's own user.
+    QFile(spool.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString ppd = spool.filePath(QStringLiteral("ql570.ppd"));
+    writeFile(ppd, runTool(driver, {"cat", model}).out);
+    const QString output = spool.filePath(QStringLiteral("ql570.prn"));
+    const QString queue = QStringLiteral("VorendoQL570");
+    // Loaded with die-cut labels, as its owner tells the driver: else it takes every page for tape.
+    const ToolRun added = runTool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", QStringLiteral("file://") + output,
+                                                              "-P", ppd, "-o", "MediaType=Labels"});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    const auto removeQueue = qScopeGuard([&] { runTool(QStringLiteral("lpadmin"), {"-x", queue}); });
+
+    document.header.pageWidth = 29;
+    document.header.pageHeight = 90;
+    document.format = SheetFormatBuilder(29, 90).grid(1, 1).shape(QStringLiteral("0"));
+    addCounter("1", "1000", 1);
+    job.printCount = 3;
+    writeLabelFile(document, directory.handOffLabel());
+    writePrintJob(job, directory.handOffJob());
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QList<QSize> pages;
+    for (int i = 0; i < 300 && pages.size() < 3; ++i) {
+        QThread::msleep(100);
+        if (!runTool(QStringLiteral("lpstat"), {"-o", queue}).out.trimmed().isEmpty()) continue;
+        QFile stream(output);
+        if (stream.open(QIODevice::ReadOnly)) pages = brotherPages(stream.readAll());
+    }
+    ASSERT_EQ(pages.size(), 3);
+    for (const QSize& page : pages) EXPECT_EQ(page, QSize(29, 90));
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right

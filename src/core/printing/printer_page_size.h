@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QSizeF>
+
+#include <optional>
+
+namespace vorendo {
+
+// Which of the sizes a printer offers (millimetres, as its driver names them)
+// is the page: the first within half a millimetre each way. A driver knows a
+// label by its own size ("29x90mm", whose points round the millimetres), not
+// by a custom size of the same paper. None when the printer offers no such size.
+std::optional<qsizetype> offeredPageSize(const QList<QSizeF>& offeredMm, QSizeF pageMm);
+
+}  // namespace vorendo
