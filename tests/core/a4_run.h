@@ -23,8 +23,7 @@ inline LabelDocument a4Sheet3x8() {
 
 // A filled 30 × 15 mm box 10 mm into its label.
 inline LabelElement filledBox() {
-    LabelElement box;
-    box.setKind(ElementKind::Figure);
+    LabelElement box(ElementKind::Figure);
     stored(box).mode = 3;
     box.setLeft(10 * kRealSizeCanvasUnitsPerMm);
     box.setTop(10 * kRealSizeCanvasUnitsPerMm);

@@ -197,14 +197,12 @@ TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
         {71, BarcodeSymbology::DataMatrix}, {59, BarcodeSymbology::Code25},
     };
     for (const auto& [number, symbology] : codes) {
-        LabelElement e;
-        e.setKind(ElementKind::Barcode);
+        LabelElement e(ElementKind::Barcode);
         stored(e).fontStrikethru = number;
         EXPECT_EQ(e.symbology(), symbology) << number;
     }
     // A QR Code's level is its mode; an older barcode's stepping reads as the usual M.
-    LabelElement qr;
-    qr.setKind(ElementKind::Barcode);
+    LabelElement qr(ElementKind::Barcode);
     qr.setSymbology(BarcodeSymbology::QrCode);
     EXPECT_EQ(stored(qr).fontStrikethru, 58);
     for (const auto& [mode, level] : {std::pair<qint16, QrCorrection>{0, QrCorrection::Medium},

@@ -533,8 +533,7 @@ TEST(Insertion, NewElementsLandInsideTheFirstLabel) {
         if (n < 3) {
             EXPECT_EQ(place, first + QPointF(0, 3 * k * n)) << n;
         }
-        LabelElement e;
-        e.setKind(ElementKind::Text);
+        LabelElement e(ElementKind::Text);
         e.setLeft(static_cast<float>(place.x()));
         e.setTop(static_cast<float>(place.y()));
         d.appendElement(e);

@@ -43,8 +43,7 @@ int inkCount(const QImage& image, const QRect& area) {
 }
 
 LabelElement text(const char* value, qint32 rotation, bool bold) {
-    LabelElement e;
-    e.setKind(ElementKind::Text);
+    LabelElement e(ElementKind::Text);
     e.setText(QString::fromLatin1(value));
     e.setFontName(QStringLiteral("Arial"));
     e.setFontSize(20);
@@ -56,8 +55,7 @@ LabelElement text(const char* value, qint32 rotation, bool bold) {
 }
 
 LabelElement figure(qint16 mode, float base, float height, qint32 rotation) {
-    LabelElement e;
-    e.setKind(ElementKind::Figure);
+    LabelElement e(ElementKind::Figure);
     stored(e).mode = mode;
     stored(e).base = base;
     stored(e).extentHeight = height;
@@ -332,8 +330,7 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
 // size; unmarked, turned or without a known edge it keeps its size. The mark lives in
 // base as -1: clearing it leaves an older file's other value alone.
 TEST(ElementRenderer, ShrinkingToFitTheLabel) {
-    LabelElement text;
-    text.setKind(ElementKind::BookField);
+    LabelElement text(ElementKind::BookField);
     text.setLeft(1000);
     text.setShrinksToFit(true);
     struct Case {

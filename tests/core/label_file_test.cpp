@@ -43,8 +43,7 @@ LabelDocument read(const QByteArray& bytes, LabelReaderMode mode = LabelReaderMo
 QByteArray withVersion(char letter, bool keepTrailingSize) {
     LabelDocument document;
     document.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("x")));
-    LabelElement barcode;
-    barcode.setKind(ElementKind::Barcode);
+    LabelElement barcode(ElementKind::Barcode);
     stored(barcode).fontItalic = stored(barcode).fontUnderline = stored(barcode).fontStrikethru = -1;
     document.appendElement(barcode);
     document.labelBackColor = 0x123456;
@@ -357,8 +356,7 @@ TEST(LabelRescale, TheShrinkMarkIsNoLength) {
     LabelElement field = textElement(QStringLiteral("RUB"), QStringLiteral("Campo02"));
     field.setShrinksToFit(true);
     document.appendElement(field);
-    LabelElement line;
-    line.setKind(ElementKind::Figure);
+    LabelElement line(ElementKind::Figure);
     line.setFigureKind(FigureKind::Line);
     stored(line).base = LabelElement::kShrinksToFit;
     document.appendElement(line);
@@ -393,8 +391,7 @@ TEST(LabelRescale, ReferenceSizeRoundsHalvesToEven) {
 TEST(LabelFileLimits, TheLargestElementCountReadsWritesAndDumps) {
     QTemporaryDir dir;
     LabelDocument document;
-    LabelElement box;
-    box.setKind(ElementKind::Figure);
+    LabelElement box(ElementKind::Figure);
     stored(box).base = 100;
     stored(box).extentHeight = 50;
     for (int i = 0; i < kMaxElements; ++i) ASSERT_TRUE(document.appendElement(box));

@@ -39,8 +39,7 @@ inline LabelElement textElement(const QString& kind, const QString& text) {
 
 // A barcode in a box of canvas units.
 inline LabelElement barcodeElement(BarcodeSymbology symbology, const QString& text, const QRectF& box) {
-    LabelElement e;
-    e.setKind(ElementKind::Barcode);
+    LabelElement e(ElementKind::Barcode);
     stored(e).fontStrikethru = static_cast<qint16>(symbology);
     e.setText(text);
     e.setLeft(static_cast<float>(box.left()));
@@ -51,8 +50,7 @@ inline LabelElement barcodeElement(BarcodeSymbology symbology, const QString& te
 }
 
 inline LabelElement imageElement(const QImage& picture) {
-    LabelElement e;
-    e.setKind(ElementKind::Image);
+    LabelElement e(ElementKind::Image);
     e.setTop(100);
     e.setLeft(200);
     e.setWidth(300);
@@ -91,8 +89,7 @@ inline LabelDocument sampleDocument() {
     }
     d.appendElement(textElement(QStringLiteral("TXT"), QStringLiteral("Prezzo € 5")));
     d.appendElement(imageElement(solidPicture(3, 2, Qt::red)));
-    LabelElement barcode;
-    barcode.setKind(ElementKind::Barcode);
+    LabelElement barcode(ElementKind::Barcode);
     barcode.setText(QStringLiteral("123456789012"));
     barcode.setStartValue(QStringLiteral("1"));
     barcode.setEndValue(QStringLiteral("99"));
@@ -111,8 +108,7 @@ inline LabelDocument sampleDocument() {
     LabelElement field = textElement(QStringLiteral("RUB"), QStringLiteral("Campo01"));
     stored(field).mode = 0;
     d.appendElement(field);
-    LabelElement figure;
-    figure.setKind(ElementKind::Figure);
+    LabelElement figure(ElementKind::Figure);
     figure.setTurn(3600);
     stored(figure).extentWidth = 15;
     stored(figure).extentHeight = 500;

@@ -33,8 +33,7 @@ PrintJob job(qint16 startPosition, qint16 startRow, qint16 startColumn, qint16 p
 }
 
 LabelElement counter(const char* start, const char* end, qint32 step) {
-    LabelElement e;
-    e.setKind(ElementKind::Counter);
+    LabelElement e(ElementKind::Counter);
     e.setStartValue(QString::fromLatin1(start));
     e.setEndValue(QString::fromLatin1(end));
     e.setStep(step);
@@ -43,8 +42,7 @@ LabelElement counter(const char* start, const char* end, qint32 step) {
 }
 
 LabelElement code39(const char* start, const char* end, qint16 mode) {
-    LabelElement e;
-    e.setKind(ElementKind::Barcode);
+    LabelElement e(ElementKind::Barcode);
     e.setText(QStringLiteral("AB"));
     stored(e).fontStrikethru = 2;
     e.setStartValue(QString::fromLatin1(start));
@@ -55,8 +53,7 @@ LabelElement code39(const char* start, const char* end, qint16 mode) {
 }
 
 LabelElement field(const char* column) {
-    LabelElement e;
-    e.setKind(ElementKind::BookField);
+    LabelElement e(ElementKind::BookField);
     e.setText(QString::fromLatin1(column));
     return e;
 }
@@ -140,8 +137,7 @@ TEST(Progression, CharacterStepsAndNextValues) {
     EXPECT_EQ(nextCounterValue(code39("1", "50", 1), QStringLiteral("19"), 5), QStringLiteral("24"));
     EXPECT_EQ(nextCounterValue(counter("1", "9", 2), QStringLiteral("2.5"), 2), QStringLiteral("4.5"));
     EXPECT_EQ(nextCounterValue(field("Campo01"), QStringLiteral("1"), 24), QStringLiteral("25"));
-    LabelElement text;
-    text.setKind(ElementKind::Text);
+    LabelElement text(ElementKind::Text);
     EXPECT_EQ(nextCounterValue(text, QStringLiteral("1"), 1), QString());
 }
 
@@ -152,8 +148,7 @@ TEST(Progression, CountsAndUnguardedProgressionsThatAreNoLimit) {
         bool progressive;
         std::optional<qint64> count;
     };
-    LabelElement text;
-    text.setKind(ElementKind::Text);
+    LabelElement text(ElementKind::Text);
     LabelElement ean = code39("1", "9", 1);
     stored(ean).fontStrikethru = 1;
     const Case cases[] = {

@@ -16,8 +16,7 @@ CanvasScale atZoom(double zoom) {
 }
 
 LabelElement line(qint32 rotation) {
-    LabelElement e;
-    e.setKind(ElementKind::Figure);
+    LabelElement e(ElementKind::Figure);
     stored(e).mode = static_cast<qint16>(FigureKind::Line);
     e.setTurn(rotation);
     e.setLeft(1000);
@@ -94,8 +93,7 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
 TEST(CanvasSelection, FollowsItsElementWhenTheTableChanges) {
     LabelDocument withFigure;
     LabelElement figure = line(0);
-    LabelElement text;
-    text.setKind(ElementKind::Text);
+    LabelElement text(ElementKind::Text);
     withFigure.appendElement(figure);
     withFigure.appendElement(text);
     LabelDocument withoutFigure = withFigure;

@@ -230,8 +230,7 @@ private slots:
         });
         d.button("Database")->trigger();
         d.window->history().edit(QStringLiteral("Campo"), [](LabelDocument& document) {
-            LabelElement field;
-            field.setKind(ElementKind::BookField);
+            LabelElement field(ElementKind::BookField);
             field.setText(QStringLiteral("Campo01"));
             field.setFontName(QStringLiteral("Arial"));
             field.setFontSize(10);

@@ -346,8 +346,7 @@ private slots:
         QVERIFY(matrix.record().text().isEmpty());
 
         // An EAN-13 from a column holding whole codes: its check digit is read, not computed.
-        LabelElement stored;
-        stored.setKind(ElementKind::Barcode);
+        LabelElement stored(ElementKind::Barcode);
         stored.setSymbology(BarcodeSymbology::Ean13);
         stored.setCodeColumn(QStringLiteral("Campo05"));
         BarcodeDialog ean(stored, noTexts, columns);

@@ -49,8 +49,7 @@ LabelElement redBox() {
 }
 
 LabelElement text(const char* value, double leftMm, double topMm) {
-    LabelElement e;
-    e.setKind(ElementKind::Text);
+    LabelElement e(ElementKind::Text);
     e.setText(QString::fromLatin1(value));
     e.setFontName(QStringLiteral("Arial"));
     e.setFontSize(14);

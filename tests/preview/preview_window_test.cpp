@@ -158,8 +158,7 @@ struct Run {
 
     Run() : document(a4Sheet3x8()) {
         document.appendElement(filledBox());
-        LabelElement counter;
-        counter.setKind(ElementKind::Counter);
+        LabelElement counter(ElementKind::Counter);
         counter.setFontName(QStringLiteral("Arial"));
         counter.setFontSize(12);
         counter.setLeft(10 * kRealSizeCanvasUnitsPerMm);
@@ -254,8 +253,7 @@ private slots:
         QStringList names;
         for (int i = 1; i <= 10; ++i) names << QStringLiteral("R%1").arg(i);
         run.bindBook(names);
-        LabelElement field;
-        field.setKind(ElementKind::BookField);
+        LabelElement field(ElementKind::BookField);
         field.setText(QStringLiteral("Campo01"));
         field.setFontName(QStringLiteral("Arial"));
         field.setFontSize(10);
@@ -593,8 +591,7 @@ private slots:
             run.document.format.labelWidth = 30000;
             run.document.format.labelHeight = 300;
         } else {
-            LabelElement ean;
-            ean.setKind(ElementKind::Barcode);
+            LabelElement ean(ElementKind::Barcode);
             ean.setText(QStringLiteral("not digits"));
             ean.setWidth(30 * kRealSizeCanvasUnitsPerMm);
             ean.setHeight(10 * kRealSizeCanvasUnitsPerMm);

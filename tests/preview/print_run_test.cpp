@@ -411,8 +411,7 @@ TEST_F(PrintRunTest, SmallMatrixCodesScanUprightAndTurned) {
                               {BarcodeSymbology::DataMatrix, 12 + 2, 0, 22},
                               {BarcodeSymbology::DataMatrix, 12 + 2, 900, 32}};
     for (const Symbol& symbol : symbols) {
-        LabelElement e;
-        e.setKind(ElementKind::Barcode);
+        LabelElement e(ElementKind::Barcode);
         e.setSymbology(symbol.symbology);
         e.setText(QStringLiteral("VOR-0042"));
         e.setTurn(symbol.rotation);
@@ -676,8 +675,7 @@ TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     job.printCount = 1;
     job.countIsLabels = -1;
     // A filled box 10 × 5 mm, 6 mm into the first slot (whose canvas corner is strip 8 + margin 5 across).
-    LabelElement box;
-    box.setKind(ElementKind::Figure);
+    LabelElement box(ElementKind::Figure);
     stored(box).mode = 3;
     box.setLeft((8 + 5 + 6) * kRealSizeCanvasUnitsPerMm);
     box.setTop((2 + 4) * kRealSizeCanvasUnitsPerMm);

@@ -277,8 +277,7 @@ protected:
             document.bookLink.bookName = otherBooks.value(QString::fromLatin1(name), QStringLiteral("Clienti.mdb"));
             document.bookLink.filterActive = -1;
             document.bookLink.selectionSql = QString::fromLatin1(statement);
-            LabelElement field;
-            field.setKind(ElementKind::BookField);
+            LabelElement field(ElementKind::BookField);
             field.setText(QStringLiteral("Campo01"));
             field.setFontName(QStringLiteral("Arial"));
             field.setFontSize(10);
