@@ -4,7 +4,7 @@
 #include <QPrinterInfo>
 
 #include "printing/printer_page_size.h"
-#include "printing/sheet_geometry.h"
+#include "printing/turned_label.h"
 
 namespace vorendo {
 
@@ -14,7 +14,7 @@ PrinterSink::PrinterSink(const QString& name, const QString& documentName, const
     if (info.isNull()) return;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setDocName(documentName);
-    const QSizeF pageMm = sheetSize(document.header, document.format, PageSizeRule::Printing);
+    const QSizeF pageMm = printedPageSize(document.header, document.format);
     const QList<QPageSize> offered = info.supportedPageSizes();
     QList<QSizeF> offeredMm;
     for (const QPageSize& size : offered) offeredMm.append(size.size(QPageSize::Millimeter));

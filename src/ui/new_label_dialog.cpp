@@ -1,5 +1,6 @@
 #include "new_label_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -20,7 +21,10 @@
 #include "named_control.h"
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
+#include "printing/sheet_geometry.h"
+#include "printing/turned_label.h"
 #include "settings/language_table.h"
+#include "settings/settings.h"
 #include "sheet_preview_view.h"
 
 namespace vorendo {
@@ -47,7 +51,7 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
 }  // namespace
 
 NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : QDialog(parent), table_(table), settingsFile_(directory.settingsFile()) {
     nameDialog(this, "frmLabelNuovo", QStringLiteral("Seleziona formato etichetta"));
 
     auto* libraryFrame = frame("fmeLibreria", "Libreria", this);
@@ -81,9 +85,12 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     auto* dataFrame = frame("fmeDati", "Dati", this);
     sizeLabel_ = plainTextLabel(named(new QLabel(dataFrame), "lblDimensioni"));
     countLabel_ = plainTextLabel(named(new QLabel(dataFrame), "lblNumero"));
+    turnedBox_ = named(new QCheckBox(QStringLiteral("R&uotata (orizzontale)"), dataFrame), "chkRuotata");
+    turnedBox_->setEnabled(false);
     auto* data = new QVBoxLayout(dataFrame);
     data->addWidget(sizeLabel_);
     data->addWidget(countLabel_);
+    data->addWidget(turnedBox_);
 
     auto* buttons = new QDialogButtonBox(this);
     confirmButton_ = addButton(buttons, QStringLiteral("&Conferma"), "cmdConferma", QDialogButtonBox::AcceptRole);
@@ -110,6 +117,7 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     connect(labelTimer_, &QTimer::timeout, this, &NewLabelDialog::showFormats);
     connect(search_, &QLineEdit::textChanged, this, &NewLabelDialog::showFormats);
     connect(labelList_, &QListWidget::currentRowChanged, this, &NewLabelDialog::formatSelected);
+    connect(turnedBox_, &QCheckBox::toggled, this, &NewLabelDialog::showSheet);
     connect(buttons, &QDialogButtonBox::accepted, this, &NewLabelDialog::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -189,6 +197,7 @@ void NewLabelDialog::showFormats() {
     if (search_->text().trimmed().isEmpty()) return;
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : "));
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : "));
+    turnedBox_->setEnabled(false);
 }
 
 void NewLabelDialog::formatSelected(int row) {
@@ -206,7 +215,27 @@ void NewLabelDialog::formatSelected(int row) {
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
                          numberText(format.labelsPerSheet));
-    sheetView_->showSheet(library_.header, format);
+    // A label printer's roll is read lying; a sheet's tall labels mostly standing.
+    const bool turnable = canBeTurned(library_.header, format);
+    const QSignalBlocker quiet(turnedBox_);
+    turnedBox_->setEnabled(turnable);
+    turnedBox_->setChecked(
+        turnable &&
+        turnedChoice(format.formatName, settingsFile_).value_or(isSingleLabelPage(library_.header, format)));
+    showSheet();
+}
+
+bool NewLabelDialog::turned() const {
+    return turnedBox_->isEnabled() && turnedBox_->isChecked();
+}
+
+void NewLabelDialog::showSheet() {
+    const QListWidgetItem* item = labelList_->currentItem();
+    if (!item || !item->data(kFormatRole).isValid()) return;
+    LabelHeader header = library_.header;
+    SheetFormat format = library_.formats[item->data(kFormatRole).toInt()];
+    if (turned()) turnForDesign(header, format);
+    sheetView_->showSheet(header, format);
 }
 
 void NewLabelDialog::confirm() {
@@ -214,6 +243,7 @@ void NewLabelDialog::confirm() {
     if (!item || !item->data(kFormatRole).isValid()) return;
     library_ = libraryAt(item->data(kLibraryRole).toInt());
     library_.formats = {library_.formats[item->data(kFormatRole).toInt()]};
+    if (turnedBox_->isEnabled()) saveTurnedChoice(library_.formats.first().formatName, turned(), settingsFile_);
     confirmed_ = true;
     accept();
 }
@@ -225,6 +255,7 @@ bool NewLabelDialog::choose(LabelDocument& document, const ProgramDirectory& dir
     if (!dialog.confirmed()) return false;
     document.header = dialog.library().header;
     document.format = dialog.library().formats.first();
+    if (dialog.turned()) turnForDesign(document.header, document.format);
     return true;
 }
 

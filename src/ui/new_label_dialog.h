@@ -8,6 +8,7 @@
 #include "printing/sheet_library.h"
 #include "settings/program_directory.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,9 +37,12 @@ public:
     // The library in view; once confirmed, its only format is the chosen one.
     const SheetLibrary& library() const { return library_; }
 
+    // The chosen format is to be designed turned (a label taller than wide, lying).
+    bool turned() const;
+
     // Shows the chooser modally. On confirmation the document's header becomes
     // the library's header, all 100 bytes as read, and its format the chosen
-    // format; otherwise the document is left as it was.
+    // format, both turned when so chosen; otherwise the document is left as it was.
     static bool choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
                        QWidget* parent = nullptr);
 
@@ -49,10 +53,12 @@ private:
     void addFormat(int library, int format);
     void formatSelected(int row);
     void confirm();
+    void showSheet();
     // Read when first shown or searched.
     const SheetLibrary& libraryAt(int index);
 
     const LanguageTable& table_;
+    QString settingsFile_;
     QVector<LibraryFile> libraries_;
     QVector<std::optional<SheetLibrary>> loaded_;
     int libraryIndex_ = -1;
@@ -65,6 +71,7 @@ private:
     SheetPreviewView* sheetView_;
     QLabel* sizeLabel_;
     QLabel* countLabel_;
+    QCheckBox* turnedBox_;
     QPushButton* confirmButton_;
     QTimer* labelTimer_;
 };

@@ -24,6 +24,7 @@
 #include "document/print_job.h"
 #include "file_fixture.h"
 #include "screenshot.h"
+#include "printing/turned_label.h"
 #include "settings/profile_file.h"
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
@@ -689,6 +690,49 @@ TEST_F(PrintRunTest, ContinuousFormsPrintElementsAtRealSizeInTheirSlots) {
     EXPECT_NEAR(ink.top(), 2 + 4, 0.3);
     EXPECT_NEAR(ink.width(), 10, 0.3);
     EXPECT_NEAR(ink.height(), 5, 0.3);
+}
+
+// A 29 x 90 mm roll label designed lying (90 x 29) prints on its standing
+// page: the label's top edge along the page's right edge, its left edge leading.
+TEST_F(PrintRunTest, ATurnedLabelPrintsOnItsStandingPage) {
+    document.header.pageWidth = 29;
+    document.header.pageHeight = 90;
+    document.format = SheetFormatBuilder(29, 90).grid(1, 1).shape(QStringLiteral("0"));
+    turnForDesign(document.header, document.format);
+    document.referenceWidth = qRound(90 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(29 * kRealSizeCanvasUnitsPerMm);
+    job = jobFrom(document);
+    job.printCount = 1;
+    // A filled box 20 x 6 mm, 5 mm from the lying label's left and 3 mm from its top.
+    LabelElement box(ElementKind::Figure);
+    stored(box).mode = 3;
+    box.setLeft(5 * kRealSizeCanvasUnitsPerMm);
+    box.setTop(3 * kRealSizeCanvasUnitsPerMm);
+    box.setFigureSize(QSizeF(20, 6) * kRealSizeCanvasUnitsPerMm);
+    document.appendElement(box);
+    struct Case {
+        const char* name;
+        PrintMode mode;
+        QRectF inkMm;
+    };
+    const Case cases[] = {
+        {"the label", PrintMode::Print, QRectF(29 - 3 - 6, 5, 6, 20)},
+        {"the registration sheet", PrintMode::RegistrationSheet, QRectF(0, 0, 29, 90)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        job.setMode(c.mode);
+        ASSERT_EQ(print(), 0) << errors.toStdString();
+        EXPECT_EQ(pages(), 1);
+        const QSizeF points = pdfPageSize(pdf);
+        EXPECT_NEAR(points.width(), 29 / 25.4 * 72, 0.5);
+        EXPECT_NEAR(points.height(), 90 / 25.4 * 72, 0.5);
+        const QRectF ink = inkMm(pdf, 1);
+        EXPECT_NEAR(ink.left(), c.inkMm.left(), 0.3);
+        EXPECT_NEAR(ink.top(), c.inkMm.top(), 0.3);
+        EXPECT_NEAR(ink.width(), c.inkMm.width(), 0.3);
+        EXPECT_NEAR(ink.height(), c.inkMm.height(), 0.3);
+    }
 }
 
 TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {

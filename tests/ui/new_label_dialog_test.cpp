@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "document/label_records.h"
 #include "modal_dialog.h"
 #include "new_label_dialog.h"
+#include "printing/turned_label.h"
 #include "settings/language_table.h"
 #include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
@@ -232,6 +234,52 @@ private slots:
         QCOMPARE(document.format.rows, 7.0f);
         // Emptying the element table is the caller's part.
         QCOMPARE(document.elements.count(), qint16(1));
+    }
+
+    // A roll's label taller than wide is offered lying, and so chosen by
+    // default; a sheet's tall labels stand unless turned; wide labels cannot
+    // turn. The choice is remembered for the format.
+    void tallLabelsMayBeDesignedTurnedAndTheChoiceIsRemembered() {
+        Fixture fixture;
+        SheetLibrary rolls = library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3)});
+        rolls.header.pageWidth = 29;
+        rolls.header.pageHeight = 90;
+        saveSheetLibrary(rolls, fixture.directory.library() + QStringLiteral("/Rotoli.lib"));
+        const auto chooseRow = [&](int row, std::optional<bool> turn, std::optional<bool>& offered) {
+            LabelDocument document;
+            whenModal<NewLabelDialog>(
+                [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+                [&](NewLabelDialog* dialog) {
+                    control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(1);
+                    waitForFormats(*dialog, 2);
+                    control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(row);
+                    auto* box = control<QCheckBox>(dialog, "chkRuotata");
+                    offered = box->isEnabled() ? std::optional(box->isChecked()) : std::nullopt;
+                    if (turn) box->setChecked(*turn);
+                    QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+                });
+            NewLabelDialog::choose(document, fixture.directory, LanguageTable());
+            return document;
+        };
+        std::optional<bool> offered;
+        LabelDocument roll = chooseRow(0, std::nullopt, offered);
+        QCOMPARE(offered, std::optional(true));
+        QVERIFY(isTurned(roll.header));
+        QCOMPARE(QSizeF(roll.header.pageWidth, roll.header.pageHeight), QSizeF(90, 29));
+        QCOMPARE(QSizeF(roll.format.labelWidth, roll.format.labelHeight), QSizeF(90, 29));
+
+        roll = chooseRow(0, false, offered);
+        QVERIFY(!isTurned(roll.header));
+        chooseRow(0, std::nullopt, offered);
+        QCOMPARE(offered, std::optional(false));
+
+        const LabelDocument sheet = chooseRow(1, std::nullopt, offered);
+        QCOMPARE(offered, std::optional(false));
+        QVERIFY(!isTurned(sheet.header));
+
+        NewLabelDialog wide(fixture.directory, fixture.table);
+        waitForFormats(wide, 1);
+        QVERIFY(!control<QCheckBox>(&wide, "chkRuotata")->isEnabled());
     }
 
     void cancellingLeavesTheDocumentAndReopeningPreselectsTheFirst() {

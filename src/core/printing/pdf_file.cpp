@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "document/file_bytes.h"
-#include "printing/sheet_geometry.h"
+#include "printing/turned_label.h"
 
 namespace vorendo {
 
@@ -58,7 +58,7 @@ PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std
     writer_ = std::make_unique<QPdfWriter>(counted_.get());
     writer_->setResolution(1200);
     writer_->setPageSize(
-        QPageSize(sheetSize(document.header, document.format, PageSizeRule::Printing), QPageSize::Millimeter));
+        QPageSize(printedPageSize(document.header, document.format), QPageSize::Millimeter));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("Vorendo"));
 }

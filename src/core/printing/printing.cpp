@@ -1,6 +1,7 @@
 #include "printing/printing.h"
 
 #include "printing/sheet_geometry.h"
+#include "printing/turned_label.h"
 #include "rendering/drawing_surface.h"
 
 namespace vorendo {
@@ -51,9 +52,18 @@ void PrintRun::report(const DrawingFailures& failures) {
     }
 }
 
+PageTarget PrintRun::pageTarget(QPainter& painter, const QPagedPaintDevice& device) const {
+    PageTarget target = PageTarget::printer(device, document_.printOffsets);
+    if (isTurned(document_.header)) {
+        painter.setTransform(standingPage(device.width()));
+        target.printableCorner = lyingCorner(target.printableCorner);
+    }
+    return target;
+}
+
 void PrintRun::drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device) {
     const SheetFormat& f = document_.format;
-    const PageTarget target = PageTarget::printer(device, document_.printOffsets);
+    const PageTarget target = pageTarget(painter, device);
     DrawingSurface surface(painter, DrawingSurface::Kind::Printer);
     const LabelShape shape = labelShapeOf(f);
     for (int r = 0; r < wholeRows(f); ++r) {
@@ -143,8 +153,7 @@ bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies
             }
             if (!first) device.newPage();
             first = false;
-            report(renderer_.drawPage(painter, PageTarget::printer(device, document_.printOffsets), page,
-                                      control.progress));
+            report(renderer_.drawPage(painter, pageTarget(painter, device), page, control.progress));
             ++pagesDrawn_;
         }
     }

@@ -111,6 +111,8 @@ private:
     bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
     void report(const DrawingFailures& failures);
     void drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device);
+    // The page's target, the painter turned onto the standing page for a turned label.
+    PageTarget pageTarget(QPainter& painter, const QPagedPaintDevice& device) const;
 
     const LabelDocument& document_;
     PrintJob job_;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 
 #include "document/text_routines.h"
 #include "settings/language_table.h"
@@ -15,6 +16,12 @@ namespace {
 const QString kOffsetSection = QStringLiteral("Offset");
 const QString kLanguageSection = QStringLiteral("Language");
 const QString kImportSection = QStringLiteral("Import");
+const QString kTurnedSection = QStringLiteral("Turned formats");
+
+// A format's name may hold "=", "[" or a line end, which a settings key cannot.
+QString formatKey(const QString& formatName) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(formatName.trimmed()));
+}
 
 // Language codes are ISO 639 letters in capitals, except Spanish's "SP".
 QString languageCodeOf(const QString& desktopLanguage) {
@@ -82,6 +89,17 @@ bool recordsShown(const QString& settingsFile) {
 
 void saveRecordsShown(bool shown, const QString& settingsFile) {
     writeSetting(QStringLiteral("View"), QStringLiteral("Records"), shown ? QStringLiteral("1") : QStringLiteral("0"),
+                 settingsFile);
+}
+
+std::optional<bool> turnedChoice(const QString& formatName, const QString& settingsFile) {
+    const QString value = readSetting(kTurnedSection, formatKey(formatName), QString(), settingsFile);
+    if (value.isEmpty()) return std::nullopt;
+    return value == QStringLiteral("1");
+}
+
+void saveTurnedChoice(const QString& formatName, bool turned, const QString& settingsFile) {
+    writeSetting(kTurnedSection, formatKey(formatName), turned ? QStringLiteral("1") : QStringLiteral("0"),
                  settingsFile);
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 #include "document/label_document.h"
 
@@ -34,6 +35,10 @@ void saveLabelFolder(const QString& folder, const QString& settingsFile);
 // Whether the designer's canvas shows a label of the run with its record ([View] Records).
 bool recordsShown(const QString& settingsFile);
 void saveRecordsShown(bool shown, const QString& settingsFile);
+
+// Whether the person last chose to design the format of that name turned; none before a choice.
+std::optional<bool> turnedChoice(const QString& formatName, const QString& settingsFile);
+void saveTurnedChoice(const QString& formatName, bool turned, const QString& settingsFile);
 
 struct LanguageCodes {
     QString defaultCode;
