@@ -30,6 +30,7 @@
 #include "preview_command_looks.h"
 #include "printer_dialog.h"
 #include "printer_sink.h"
+#include "printing/turned_label.h"
 #include "printing/page_renderer.h"
 #include "printing/pdf_file.h"
 #include "printing/printing.h"
@@ -417,8 +418,8 @@ bool PreviewWindow::printRegistrationSheet() {
 
 bool PreviewWindow::print(PrintRun& run) {
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
-    PrinterDialog dialog(chosenPrinter_, 1, run.printsRegistrationSheet() ? 1 : run.composition().pages(), table_,
-                         this);
+    PrinterDialog dialog(chosenPrinter_, 1, run.printsRegistrationSheet() ? 1 : run.composition().pages(),
+                         printedPageSize(document_.header, document_.format), table_, this);
     centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();

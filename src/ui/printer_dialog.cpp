@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -15,7 +17,9 @@
 
 #include "dialog_frame.h"
 #include "document/text_routines.h"
+#include "message_box.h"
 #include "named_control.h"
+#include "printing/printer_page_size.h"
 #include "printing/printing.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -32,20 +36,39 @@ std::optional<qint64> integerPart(const QString& text) {
     return static_cast<qint64>(std::trunc(value));
 }
 
+// Whether an entry's printer offers the label's page.
+constexpr int kTakesPageRole = Qt::UserRole + 1;
+
+bool offersPage(const QString& printer, QSizeF pageMm) {
+    QList<QSizeF> offered;
+    for (const QPageSize& size : QPrinterInfo::printerInfo(printer).supportedPageSizes())
+        offered.append(size.size(QPageSize::Millimeter));
+    return offeredPageSize(offered, pageMm).has_value();
+}
+
 }  // namespace
 
 QString PrinterDialog::pdfTarget() {
     return QStringLiteral("File PDF");
 }
 
-PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
-                             QWidget* parent)
-    : QDialog(parent), lo_(lo), hi_(hi), chosenPrinter_(chosenPrinter), range_{lo, hi} {
+PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm,
+                             const LanguageTable& table, QWidget* parent)
+    : QDialog(parent),
+      table_(table),
+      pageName_(pageSizeName(pageMm)),
+      lo_(lo),
+      hi_(hi),
+      chosenPrinter_(chosenPrinter),
+      range_{lo, hi} {
     nameDialog(this, "frmStampante", QStringLiteral("Imposta Stampante / Stampa"));
 
     auto* printerFrame = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
     printerBox_ = named(new QComboBox(printerFrame), "cmbStampante");
-    (new QVBoxLayout(printerFrame))->addWidget(printerBox_);
+    auto* pageLabel = plainTextLabel(named(new QLabel(printerFrame), "lblPagina"));
+    auto* printerLayout = new QVBoxLayout(printerFrame);
+    printerLayout->addWidget(printerBox_);
+    printerLayout->addWidget(pageLabel);
 
     auto* pagesFrame = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
     allPagesOption_ = named(new QRadioButton(QStringLiteral("Tutte"), pagesFrame), "optTutte");
@@ -82,8 +105,15 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     });
     finishDialog(this, table);
     // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
-    for (const QString& printer : QPrinterInfo::availablePrinterNames()) printerBox_->addItem(printer, printer);
+    // A printer that has the label's paper is named with it.
+    for (const QString& printer : QPrinterInfo::availablePrinterNames()) {
+        const bool takes = offersPage(printer, pageMm);
+        printerBox_->addItem(takes ? QStringLiteral("%1 (%2)").arg(printer, pageName_) : printer, printer);
+        printerBox_->setItemData(printerBox_->count() - 1, takes, kTakesPageRole);
+    }
     printerBox_->addItem(table.message(msg::pdfFileTarget), pdfTarget());
+    printerBox_->setItemData(printerBox_->count() - 1, true, kTakesPageRole);
+    pageLabel->setText(table.message(msg::labelPage).arg(pageName_));
     const int chosen = printerBox_->findData(chosenPrinter_);
     printerBox_->setCurrentIndex(chosen < 0 ? 0 : chosen);
     fromPageBox_->setText(QString::number(lo));
@@ -105,6 +135,15 @@ bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PrinterDialog::accept() {
     const QString name = printerBox_->currentData().toString();
+    if (!printerBox_->currentData(kTakesPageRole).toBool()) {
+        QMessageBox question(QMessageBox::Warning, windowTitle(),
+                             table_.message(msg::printerLacksPage).arg(name, pageName_), QMessageBox::Cancel, this);
+        QPushButton* anyway = question.addButton(table_.message(msg::printAnywayButton), QMessageBox::AcceptRole);
+        question.setDefaultButton(QMessageBox::Cancel);
+        showAsWritten(question);
+        question.exec();
+        if (question.clickedButton() != anyway) return;
+    }
     if (name == pdfTarget() || QPrinterInfo::availablePrinterNames().contains(name)) chosenPrinter_ = name;
     range_ = checkedPageRange(lo_, hi_, integerPart(fromPageBox_->text()).value_or(0),
                               integerPart(toPageBox_->text()).value_or(0));

@@ -22,8 +22,10 @@ public:
 
     // Offers the installed printers, in the system's order, and the PDF target,
     // with chosenPrinter selected (the first entry when it is not among them),
-    // and the allowed pages lo to hi.
-    PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, const LanguageTable& table,
+    // and the allowed pages lo to hi. The label prints on pages of pageMm:
+    // the printers that offer that paper say so, and choosing one that does
+    // not is questioned.
+    PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm, const LanguageTable& table,
                   QWidget* parent = nullptr);
 
     // After confirmation: the chosen printer, the checked page range, the copies (at least 1).
@@ -35,9 +37,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Takes the choice, then closes the dialog.
+    // Takes the choice, then closes the dialog; not when the person, told
+    // that the printer has no such paper, cancels.
     void accept() override;
 
+    const LanguageTable& table_;
+    QString pageName_;
     qint64 lo_;
     qint64 hi_;
     QString chosenPrinter_;

@@ -23,8 +23,8 @@
 #include "document/label_file.h"
 #include "document/print_job.h"
 #include "file_fixture.h"
-#include "screenshot.h"
 #include "printing/turned_label.h"
+#include "screenshot.h"
 #include "settings/profile_file.h"
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
@@ -260,7 +260,8 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
     }
     document.elements.clear();
     LabelElement block = valueElement("TXT");
-    block.setText(QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})"));
+    block.setText(
+        QStringLiteral("${Ragione sociale}\r\nc/o ${Presso}\r\n${Indirizzo}\r\n${CAP} ${Città} (${Provincia})"));
     document.appendElement(block);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out);
@@ -858,15 +859,17 @@ TEST_F(PrintRunTest, ALabelPrinterGetsOnePageOfTheLabelsSizePerLabel) {
     QTemporaryDir spool;
     ASSERT_TRUE(spool.isValid());
     // The file backend writes as CUPS's own user.
-    QFile(spool.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile(spool.path())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QString ppd = spool.filePath(QStringLiteral("ql570.ppd"));
     writeFile(ppd, runTool(driver, {"cat", model}).out);
     const QString output = spool.filePath(QStringLiteral("ql570.prn"));
     const QString queue = QStringLiteral("VorendoQL570");
     // Loaded with die-cut labels, as its owner tells the driver: else it takes every page for tape.
-    const ToolRun added = runTool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", QStringLiteral("file://") + output,
-                                                              "-P", ppd, "-o", "MediaType=Labels"});
+    const ToolRun added =
+        runTool(QStringLiteral("lpadmin"),
+                {"-p", queue, "-E", "-v", QStringLiteral("file://") + output, "-P", ppd, "-o", "MediaType=Labels"});
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     const auto removeQueue = qScopeGuard([&] { runTool(QStringLiteral("lpadmin"), {"-x", queue}); });
 

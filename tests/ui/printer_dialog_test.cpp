@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,12 +10,19 @@
 #include <QtTest>
 
 #include "controls.h"
+#include "modal_dialog.h"
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "wait_window.h"
 #include "window_placement.h"
 
 using namespace vorendo;
+
+namespace {
+
+constexpr QSizeF kA4(210, 297);
+
+}  // namespace
 
 class TestPrinterDialog : public QObject {
     Q_OBJECT
@@ -24,19 +33,54 @@ class TestPrinterDialog : public QObject {
 
 private slots:
     void printersInSystemOrderThenThePdfTarget() {
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
         auto* printers = control<QComboBox>(&dialog, "cmbStampante");
         const QStringList installed = QPrinterInfo::availablePrinterNames();
         QCOMPARE(printers->count(), installed.size() + 1);
-        for (int i = 0; i < installed.size(); ++i) QCOMPARE(printers->itemText(i), installed[i]);
+        for (int i = 0; i < installed.size(); ++i) {
+            QCOMPARE(printers->itemData(i).toString(), installed[i]);
+            QVERIFY(printers->itemText(i).startsWith(installed[i]));
+        }
         QCOMPARE(printers->currentData().toString(), PrinterDialog::pdfTarget());
         QVERIFY(control<QRadioButton>(&dialog, "optTutte")->isChecked());
         QVERIFY(!box(&dialog, "txtDaPagina")->isEnabled());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         QVERIFY(box(&dialog, "txtAPagina")->isEnabled());
 
-        PrinterDialog unknown(QStringLiteral("No such printer"), 1, 5, LanguageTable());
+        PrinterDialog unknown(QStringLiteral("No such printer"), 1, 5, kA4, LanguageTable());
         QCOMPARE(control<QComboBox>(&unknown, "cmbStampante")->currentIndex(), 0);
+    }
+
+    // A printer that offers the label's page is named with it; one that does
+    // not is questioned on confirming, and printing goes on only when asked.
+    void aPrinterWithoutTheLabelsPaperIsSaidBeforePrinting() {
+        if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
+            QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        }
+        PrinterDialog sheet(QStringLiteral("PDF"), 1, 5, kA4, LanguageTable());
+        QCOMPARE(control<QComboBox>(&sheet, "cmbStampante")->currentText(), QStringLiteral("PDF (A4)"));
+        QCOMPARE(control<QLabel>(&sheet, "lblPagina")->text(), QStringLiteral("Pagina dell'etichetta: A4"));
+        QTest::mouseClick(control<QPushButton>(&sheet, "cmdConferma"), Qt::LeftButton);
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+
+        LanguageTable english;
+        english.loadFromBytes("MSG088=The printer %1 has no %2 paper.\nMSG089=Print &anyway\n");
+        for (const bool anyway : {false, true}) {
+            PrinterDialog roll(QStringLiteral("PDF"), 1, 5, QSizeF(29, 90), english);
+            QCOMPARE(control<QComboBox>(&roll, "cmbStampante")->currentText(), QStringLiteral("PDF"));
+            QString question;
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                question = box->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    if ((button->text() == QStringLiteral("Print &anyway")) == anyway) button->click();
+                }
+            });
+            roll.show();
+            QTest::mouseClick(control<QPushButton>(&roll, "cmdConferma"), Qt::LeftButton);
+            QCOMPARE(question, QStringLiteral("The printer PDF has no 29 \u00d7 90 mm paper."));
+            QCOMPARE(roll.result(), anyway ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(roll.isVisible(), !anyway);
+        }
     }
 
     void pageRangeAndCopies_data() {
@@ -68,7 +112,7 @@ private slots:
         QFETCH(qint64, first);
         QFETCH(qint64, last);
         QFETCH(int, copiesPrinted);
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         box(&dialog, "txtDaPagina")->setText(from);
         box(&dialog, "txtAPagina")->setText(to);
@@ -85,14 +129,14 @@ private slots:
     void thePdfEntryInTheProgramsLanguage() {
         LanguageTable english;
         english.loadFromBytes("MSG065=PDF file\n");
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, english);
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, english);
         QCOMPARE(control<QComboBox>(&dialog, "cmbStampante")->currentText(), QStringLiteral("PDF file"));
         QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
     }
 
     void leavingBoxesAndTheCopiesArrows() {
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -1,6 +1,10 @@
 #include "printing/printer_page_size.h"
 
+#include <QPageSize>
+
 #include <cmath>
+
+#include "document/text_routines.h"
 
 namespace vorendo {
 
@@ -13,6 +17,13 @@ std::optional<qsizetype> offeredPageSize(const QList<QSizeF>& offeredMm, QSizeF 
         }
     }
     return std::nullopt;
+}
+
+QString pageSizeName(QSizeF pageMm) {
+    const QPageSize::PageSizeId id = QPageSize::id(pageMm, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    if (id != QPageSize::Custom) return QPageSize::name(id);
+    return QStringLiteral("%1 \u00d7 %2 mm")
+        .arg(numberText(static_cast<float>(pageMm.width())), numberText(static_cast<float>(pageMm.height())));
 }
 
 }  // namespace vorendo

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -12,5 +13,8 @@ namespace vorendo {
 // label by its own size ("29x90mm", whose points round the millimetres), not
 // by a custom size of the same paper. None when the printer offers no such size.
 std::optional<qsizetype> offeredPageSize(const QList<QSizeF>& offeredMm, QSizeF pageMm);
+
+// A page as people name it: "A4", "Letter", else its size, "29 × 90 mm".
+QString pageSizeName(QSizeF pageMm);
 
 }  // namespace vorendo

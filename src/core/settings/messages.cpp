@@ -90,6 +90,9 @@ const QVector<MessageText>& allMessages() {
         msg::elementsLeftOff,
         msg::checkDigitVerified,
         msg::checkDigitComputed,
+        msg::labelPage,
+        msg::printerLacksPage,
+        msg::printAnywayButton,
     };
     return messages;
 }

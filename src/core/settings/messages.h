@@ -142,6 +142,11 @@ inline constexpr MessageText elementsLeftOff{"MSG084", "Elementi non stampati: %
 inline constexpr MessageText checkDigitVerified{"MSG085",
                                                 "Primo record %1: codice intero, la cifra di controllo è verificata"};
 inline constexpr MessageText checkDigitComputed{"MSG086", "Primo record %1: la cifra di controllo è calcolata"};
+// The printer dialog: %1 the page the label prints on ("A4", "29 × 90 mm").
+inline constexpr MessageText labelPage{"MSG087", "Pagina dell'etichetta: %1"};
+// A printer that offers no such page: %1 the printer, %2 the page.
+inline constexpr MessageText printerLacksPage{"MSG088", "La stampante %1 non ha carta %2."};
+inline constexpr MessageText printAnywayButton{"MSG089", "Stampa &comunque"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
