@@ -17,7 +17,7 @@ packages=(
 test_packages=(
   libgtest-dev libzbar-dev dmtx-utils
   glabels-data
-  cups printer-driver-cups-pdf printer-driver-ptouch poppler-utils
+  cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo poppler-utils
   xvfb xauth imagemagick openbox
   x11-utils xdotool procps
   desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian

@@ -65,7 +65,8 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
 
     auto* printerFrame = named(new QGroupBox(QStringLiteral("Stampante"), this), "fmeStampante");
     printerBox_ = named(new QComboBox(printerFrame), "cmbStampante");
-    auto* pageLabel = plainTextLabel(named(new QLabel(printerFrame), "lblPagina"));
+    // Unnamed: its text is the program's message, not a caption the language files hold.
+    auto* pageLabel = plainTextLabel(new QLabel(printerFrame));
     auto* printerLayout = new QVBoxLayout(printerFrame);
     printerLayout->addWidget(printerBox_);
     printerLayout->addWidget(pageLabel);

@@ -90,7 +90,7 @@ private:
 
 void confirmOnPdfQueue(PrinterDialog* dialog) {
     auto* printers = control<QComboBox>(dialog, "cmbStampante");
-    printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
+    printers->setCurrentIndex(printers->findData(QStringLiteral("PDF")));
     QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
 }
 

@@ -827,71 +827,140 @@ TEST_F(PrintRunTest, PrintsOnARealCupsQueueInTheLabelsPageSize) {
 
 namespace {
 
-// The print information a Brother raster stream gives each page (ESC i z):
+// What a label printer's driver was told of each page, in millimetres.
+using DriverPages = QList<QSizeF>;
+
+// A Brother raster stream gives each page its print information (ESC i z):
 // media width and length in millimetres.
-QList<QSize> brotherPages(const QByteArray& stream) {
-    QList<QSize> pages;
+DriverPages brotherPages(const QByteArray& stream) {
+    DriverPages pages;
     const QByteArray command("\x1b\x69\x7a", 3);
     for (qsizetype at = stream.indexOf(command); at >= 0 && at + 13 <= stream.size();
          at = stream.indexOf(command, at + 13)) {
-        pages.append(QSize(quint8(stream[at + 5]), quint8(stream[at + 6])));
+        pages.append(QSizeF(quint8(stream[at + 5]), quint8(stream[at + 6])));
     }
     return pages;
 }
 
+// A DYMO LabelWriter stream sets each label's length in 300 dpi lines (ESC L,
+// high byte first); the width is the roll's, not said.
+DriverPages dymoPages(const QByteArray& stream) {
+    DriverPages pages;
+    const QByteArray command("\x1bL", 2);
+    for (qsizetype at = stream.indexOf(command); at >= 0 && at + 4 <= stream.size();
+         at = stream.indexOf(command, at + 4)) {
+        const int lines = quint8(stream[at + 2]) << 8 | quint8(stream[at + 3]);
+        pages.append(QSizeF(0, std::round(lines / 300.0 * 25.4)));
+    }
+    return pages;
+}
+
+struct LabelPrinter {
+    const char* driver;  // under /usr/lib/cups/driver
+    const char* model;   // as the driver lists it
+    const char* options;
+    DriverPages (*pages)(const QByteArray&);
+};
+
+// Loaded with die-cut labels, as its owner tells the driver: else it takes every page for tape.
+const LabelPrinter kBrotherQl570{"ptouch", "QL-570", "MediaType=Labels", brotherPages};
+const LabelPrinter kDymoLabelWriter450{"dymo", "LabelWriter 450\"", "", dymoPages};
+
 }  // namespace
 
-// A label printer's die-cut label, 29 x 90 mm on a page of its size, printed
-// through the real Brother QL-570 driver: one page of the label's size per
-// label, as the driver's print information for each page says.
-TEST_F(PrintRunTest, ALabelPrinterGetsOnePageOfTheLabelsSizePerLabel) {
-    const QString driver = QStringLiteral("/usr/lib/cups/driver/ptouch");
+// Die-cut labels printed through real label printer drivers, a Brother QL-570
+// and a DYMO LabelWriter 450: one page of the label's size per label, as the
+// driver's commands for each page say, whether the label was designed
+// standing or lying, with counters or with labels per record.
+TEST_F(PrintRunTest, LabelPrintersGetOnePageOfTheLabelsSizePerLabel) {
     const ToolRun running = runTool(QStringLiteral("lpstat"), {"-r"});
-    if (geteuid() != 0 || !QFileInfo::exists(driver) || !running.out.contains("is running")) {
-        GTEST_SKIP() << "needs root, a running CUPS and printer-driver-ptouch (scripts/test-printer.sh start)";
+    if (geteuid() != 0 || !running.out.contains("is running")) {
+        GTEST_SKIP() << "needs root and a running CUPS (scripts/test-printer.sh start)";
     }
-    const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
-                              .split(u'\n')
-                              .filter(QStringLiteral("QL-570"))
-                              .value(0)
-                              .section(u'"', 1, 1);
-    ASSERT_FALSE(model.isEmpty());
-    QTemporaryDir spool;
-    ASSERT_TRUE(spool.isValid());
-    // The file backend writes as CUPS's own user.
-    QFile(spool.path())
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-    const QString ppd = spool.filePath(QStringLiteral("ql570.ppd"));
-    writeFile(ppd, runTool(driver, {"cat", model}).out);
-    const QString output = spool.filePath(QStringLiteral("ql570.prn"));
-    const QString queue = QStringLiteral("VorendoQL570");
-    // Loaded with die-cut labels, as its owner tells the driver: else it takes every page for tape.
-    const ToolRun added =
-        runTool(QStringLiteral("lpadmin"),
-                {"-p", queue, "-E", "-v", QStringLiteral("file://") + output, "-P", ppd, "-o", "MediaType=Labels"});
-    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
-    const auto removeQueue = qScopeGuard([&] { runTool(QStringLiteral("lpadmin"), {"-x", queue}); });
+    struct Case {
+        const char* name;
+        LabelPrinter printer;
+        QSizeF standing;  // the label as its roll describes it
+        bool turned;
+        QStringList options;
+        int pages;
+        QSizeF driverPage;
+    };
+    const Case cases[] = {
+        {"QL-570, 29 x 90 standing, 3 counters", kBrotherQl570, {29, 90}, false, {}, 3, {29, 90}},
+        {"QL-570, 29 x 90 address lying, 3 records x 2",
+         kBrotherQl570,
+         {29, 90},
+         true,
+         {"--labels-per-record", "2"},
+         6,
+         {29, 90}},
+        {"QL-570, 62 x 29", kBrotherQl570, {62, 29}, false, {}, 3, {62, 29}},
+        {"LabelWriter 450, 28 x 89 address lying, 3 records", kDymoLabelWriter450, {28, 89}, true, {}, 3, {0, 89}},
+    };
+    bindBook({{"Rossi"}, {"Bianchi"}, {"Verdi"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString driver = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(c.printer.driver);
+        if (!QFileInfo::exists(driver)) GTEST_SKIP() << driver.toStdString() << " is not installed";
+        const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
+                                  .split(u'\n')
+                                  .filter(QLatin1String(c.printer.model))
+                                  .value(0)
+                                  .section(u'"', 1, 1);
+        ASSERT_FALSE(model.isEmpty());
+        QTemporaryDir spool;
+        ASSERT_TRUE(spool.isValid());
+        // The file backend writes as CUPS's own user.
+        QFile(spool.path())
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QString ppd = spool.filePath(QStringLiteral("printer.ppd"));
+        writeFile(ppd, runTool(driver, {"cat", model}).out);
+        const QString output = spool.filePath(QStringLiteral("printer.prn"));
+        const QString queue = QStringLiteral("VorendoLabelPrinter");
+        QStringList add{"-p", queue, "-E", "-v", QStringLiteral("file://") + output, "-P", ppd};
+        if (*c.printer.options) add << "-o" << QLatin1String(c.printer.options);
+        const ToolRun added = runTool(QStringLiteral("lpadmin"), add);
+        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+        const auto removeQueue = qScopeGuard([&] { runTool(QStringLiteral("lpadmin"), {"-x", queue}); });
 
-    document.header.pageWidth = 29;
-    document.header.pageHeight = 90;
-    document.format = SheetFormatBuilder(29, 90).grid(1, 1).shape(QStringLiteral("0"));
-    addCounter("1", "1000", 1);
-    job.printCount = 3;
-    writeLabelFile(document, directory.handOffLabel());
-    writePrintJob(job, directory.handOffJob());
-    const ToolRun run =
-        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QList<QSize> pages;
-    for (int i = 0; i < 300 && pages.size() < 3; ++i) {
-        QThread::msleep(100);
-        if (!runTool(QStringLiteral("lpstat"), {"-o", queue}).out.trimmed().isEmpty()) continue;
-        QFile stream(output);
-        if (stream.open(QIODevice::ReadOnly)) pages = brotherPages(stream.readAll());
+        document.header.pageWidth = static_cast<float>(c.standing.width());
+        document.header.pageHeight = static_cast<float>(c.standing.height());
+        document.format = SheetFormatBuilder(document.header.pageWidth, document.header.pageHeight)
+                              .grid(1, 1)
+                              .shape(QStringLiteral("0"));
+        document.elements.clear();
+        if (c.turned) turnForDesign(document.header, document.format);
+        const QSizeF designed(document.header.pageWidth, document.header.pageHeight);
+        document.referenceWidth = qRound(designed.width() * kRealSizeCanvasUnitsPerMm);
+        document.referenceHeight = qRound(designed.height() * kRealSizeCanvasUnitsPerMm);
+        job = jobFrom(document);
+        if (c.options.isEmpty() && !c.turned) {
+            document.bookLink.bookName.clear();
+            addCounter("1", "1000", 1);
+            job.printCount = 3;
+        } else {
+            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            LabelElement field = valueElement("RUB");
+            field.setText(QStringLiteral("Campo01"));
+            document.appendElement(field);
+        }
+        writeLabelFile(document, directory.handOffLabel());
+        writePrintJob(job, directory.handOffJob());
+        const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
+                                    QStringList{"--program-dir", directory.path(), "--printer", queue} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        DriverPages pages;
+        for (int i = 0; i < 300 && pages.size() < c.pages; ++i) {
+            QThread::msleep(100);
+            if (!runTool(QStringLiteral("lpstat"), {"-o", queue}).out.trimmed().isEmpty()) continue;
+            QFile stream(output);
+            if (stream.open(QIODevice::ReadOnly)) pages = c.printer.pages(stream.readAll());
+        }
+        EXPECT_EQ(pages.size(), c.pages);
+        for (const QSizeF& page : pages) EXPECT_EQ(page, c.driverPage);
     }
-    ASSERT_EQ(pages.size(), 3);
-    for (const QSize& page : pages) EXPECT_EQ(page, QSize(29, 90));
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right

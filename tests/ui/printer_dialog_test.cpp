@@ -59,7 +59,9 @@ private slots:
         }
         PrinterDialog sheet(QStringLiteral("PDF"), 1, 5, kA4, LanguageTable());
         QCOMPARE(control<QComboBox>(&sheet, "cmbStampante")->currentText(), QStringLiteral("PDF (A4)"));
-        QCOMPARE(control<QLabel>(&sheet, "lblPagina")->text(), QStringLiteral("Pagina dell'etichetta: A4"));
+        QStringList shown;
+        for (const QLabel* label : sheet.findChildren<QLabel*>()) shown << label->text();
+        QVERIFY(shown.contains(QStringLiteral("Pagina dell'etichetta: A4")));
         QTest::mouseClick(control<QPushButton>(&sheet, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
 
