@@ -3,23 +3,41 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include <cmath>
+
 #include "printing/printer_page_size.h"
 #include "printing/turned_label.h"
 
 namespace vorendo {
 
 PrinterSink::PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document)
-    : name_(name) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    : name_(name), documentName_(documentName) {
+    openPrinter(printedPageSize(document.header, document.format));
+}
+
+void PrinterSink::openPrinter(QSizeF pageMm) {
+    printer_.reset();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name_);
     if (info.isNull()) return;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setDocName(documentName);
-    const QSizeF pageMm = printedPageSize(document.header, document.format);
+    printer_->setDocName(documentName_);
     const QList<QPageSize> offered = info.supportedPageSizes();
     QList<QSizeF> offeredMm;
     for (const QPageSize& size : offered) offeredMm.append(size.size(QPageSize::Millimeter));
     const std::optional<qsizetype> own = offeredPageSize(offeredMm, pageMm);
     printer_->setPageSize(own ? offered[*own] : QPageSize(pageMm, QPageSize::Millimeter));
+    pageMm_ = pageMm;
+}
+
+bool PrinterSink::startPage(QPainter& painter, QSizeF pageMm, bool first) {
+    // Within what the page size can tell apart: the same paper.
+    constexpr double kSameMm = 0.05;
+    const bool samePaper = std::abs(pageMm.width() - pageMm_.width()) < kSameMm &&
+                           std::abs(pageMm.height() - pageMm_.height()) < kSameMm;
+    if (!first && samePaper) return printer_->newPage();
+    if (!first && !painter.end()) return false;
+    if (!samePaper) openPrinter(pageMm);
+    return printer_ && painter.begin(printer_.get());
 }
 
 QString PrinterSink::errorString() const {

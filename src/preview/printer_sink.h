@@ -20,12 +20,18 @@ public:
 
     bool isOpen() const override { return printer_ != nullptr; }
     QPagedPaintDevice& device() override { return *printer_; }
+    bool startPage(QPainter& painter, QSizeF pageMm, bool first) override;
     // The job goes to the queue as the painting ends.
     bool finish() override { return true; }
     QString errorString() const override;
 
 private:
+    // A printer for a job of pages of that size.
+    void openPrinter(QSizeF pageMm);
+
     QString name_;
+    QString documentName_;
+    QSizeF pageMm_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -112,6 +117,19 @@ protected:
     }
 
     int pages() const { return pdfPages(pdf); }
+
+    // A 62 mm tape, as the tapes' library gives it, designed lying: 2 mm left at both ends.
+    LabelDocument tapeLabel62() const {
+        LabelDocument tape = document;
+        tape.header.pageWidth = 62;
+        tape.header.pageHeight = 100;
+        tape.format = SheetFormatBuilder(62, 96).grid(1, 1).margins(0, 2).shape(QStringLiteral("0"));
+        tape.format.labelsPerSheet = 0;
+        turnForDesign(tape.header, tape.format);
+        tape.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
+        tape.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+        return tape;
+    }
 
     static int pdfPages(const QString& path) {
         const ToolRun info = runTool(QStringLiteral("pdfinfo"), {path});
@@ -736,6 +754,50 @@ TEST_F(PrintRunTest, ATurnedLabelPrintsOnItsStandingPage) {
     }
 }
 
+namespace {
+
+// Every page's size in millimetres, as pdfinfo gives them.
+QList<QSizeF> pdfPageSizesMm(const QString& path) {
+    const ToolRun info = runTool(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "1000", path});
+    QList<QSizeF> sizes;
+    auto it = QRegularExpression(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                  .globalMatch(QString::fromUtf8(info.out));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        sizes << QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) * 25.4 / 72;
+    }
+    return sizes;
+}
+
+}  // namespace
+
+// A 62 mm tape label designed lying, with a name from the book: each label is
+// as long as its name needs, at least 25 mm, and prints standing, 62 mm wide.
+TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
+    bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
+    document = tapeLabel62();
+    job = jobFrom(document);
+    job.originX = 2 * kRealSizeCanvasUnitsPerMm;
+    LabelElement name = valueElement("RUB");
+    name.setText(QStringLiteral("Campo01"));
+    name.setFontSize(20);
+    document.appendElement(name);
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    const QList<QSizeF> sizes = pdfPageSizesMm(pdf);
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_NEAR(sizes[0].height(), 25, 0.1);
+    EXPECT_GT(sizes[1].height(), 40);
+    EXPECT_GT(sizes[2].height(), sizes[1].height() + 40);
+    for (int page = 1; page <= 3; ++page) {
+        const QSizeF size = sizes[page - 1];
+        EXPECT_NEAR(size.width(), 62, 0.1);
+        // The name, 5 mm from the leading edge, ends before the 2 mm trailing margin.
+        const QRectF ink = inkMm(pdf, page);
+        EXPECT_GT(ink.top(), 5 - 0.3) << page;
+        EXPECT_LT(ink.bottom(), size.height() - 2 + 0.3) << page;
+    }
+}
+
 TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
@@ -831,13 +893,16 @@ namespace {
 using DriverPages = QList<QSizeF>;
 
 // A Brother raster stream gives each page its print information (ESC i z):
-// media width and length in millimetres.
+// media width and length in millimetres; on tape, which has no length of its
+// own, the page's raster lines at 300 dpi instead.
 DriverPages brotherPages(const QByteArray& stream) {
     DriverPages pages;
     const QByteArray command("\x1b\x69\x7a", 3);
     for (qsizetype at = stream.indexOf(command); at >= 0 && at + 13 <= stream.size();
          at = stream.indexOf(command, at + 13)) {
-        pages.append(QSizeF(quint8(stream[at + 5]), quint8(stream[at + 6])));
+        const auto byte = [&](int offset) { return quint32(quint8(stream[at + offset])); };
+        const quint32 lines = byte(7) | byte(8) << 8 | byte(9) << 16 | byte(10) << 24;
+        pages.append(QSizeF(byte(5), byte(6) != 0 ? byte(6) : std::round(lines / 300.0 * 25.4)));
     }
     return pages;
 }
@@ -864,7 +929,101 @@ struct LabelPrinter {
 
 // Loaded with die-cut labels, as its owner tells the driver: else it takes every page for tape.
 const LabelPrinter kBrotherQl570{"ptouch", "QL-570", "MediaType=Labels", brotherPages};
+const LabelPrinter kBrotherQl570Tape{"ptouch", "QL-570", "MediaType=Tape", brotherPages};
 const LabelPrinter kDymoLabelWriter450{"dymo", "LabelWriter 450\"", "", dymoPages};
+
+// Printing through the label printers' drivers needs CUPS run as root, and the drivers.
+std::optional<std::string> labelPrintersMissing() {
+    const ToolRun running = runTool(QStringLiteral("lpstat"), {"-r"});
+    if (geteuid() != 0 || !running.out.contains("is running")) {
+        return "needs root and a running CUPS (scripts/test-printer.sh start)";
+    }
+    for (const char* driver : {"ptouch", "dymo"}) {
+        if (!QFileInfo::exists(QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(driver)))
+            return std::string("the ") + driver + " driver is not installed";
+    }
+    return std::nullopt;
+}
+
+// A CUPS queue for a label printer from its real driver, whose output the test
+// reads: the queue writes into a pipe that a reader empties into one stream, as
+// a printer takes job after job (a file would keep only the last job).
+class DriverQueue {
+public:
+    explicit DriverQueue(const LabelPrinter& printer) : printer_(printer) {
+        const QString driver = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(printer.driver);
+        const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
+                                  .split(u'\n')
+                                  .filter(QLatin1String(printer.model))
+                                  .value(0)
+                                  .section(u'"', 1, 1);
+        if (model.isEmpty()) {
+            error = driver + QStringLiteral(" offers no ") + QLatin1String(printer.model);
+            return;
+        }
+        // The file backend writes as CUPS's own user.
+        QFile(spool_.path())
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QString ppd = spool_.filePath(QStringLiteral("printer.ppd"));
+        writeFile(ppd, runTool(driver, {"cat", model}).out);
+        pipe_ = spool_.filePath(QStringLiteral("printer.pipe"));
+        if (mkfifo(QFile::encodeName(pipe_).constData(), 0666) != 0) {
+            error = QStringLiteral("cannot make ") + pipe_;
+            return;
+        }
+        chmod(QFile::encodeName(pipe_).constData(), 0666);
+        reader_ = std::thread([this] {
+            while (!stop_) {
+                QFile end(pipe_);
+                if (!end.open(QIODevice::ReadOnly)) return;
+                const QByteArray bytes = end.readAll();
+                const std::lock_guard lock(mutex_);
+                received_ += bytes;
+            }
+        });
+        QStringList add{"-p", name, "-E", "-v", QStringLiteral("file://") + pipe_, "-P", ppd};
+        if (*printer.options) add << "-o" << QLatin1String(printer.options);
+        const ToolRun added = runTool(QStringLiteral("lpadmin"), add);
+        if (added.exitCode != 0) error = QString::fromUtf8(added.err);
+    }
+
+    ~DriverQueue() {
+        runTool(QStringLiteral("lpadmin"), {"-x", name});
+        if (!reader_.joinable()) return;
+        stop_ = true;
+        // Opening the pipe for writing lets the reader's open return.
+        QFile wake(pipe_);
+        wake.open(QIODevice::WriteOnly);
+        wake.close();
+        reader_.join();
+    }
+
+    // The pages the driver was told of, once the queue is empty and at least
+    // `expected` came (or after 30 seconds).
+    DriverPages pages(int expected) {
+        DriverPages pages;
+        for (int i = 0; i < 300 && pages.size() < expected; ++i) {
+            QThread::msleep(100);
+            if (!runTool(QStringLiteral("lpstat"), {"-o", name}).out.trimmed().isEmpty()) continue;
+            const std::lock_guard lock(mutex_);
+            pages = printer_.pages(received_);
+        }
+        return pages;
+    }
+
+    const QString name = QStringLiteral("VorendoLabelPrinter");
+    QString error;
+
+private:
+    LabelPrinter printer_;
+    QTemporaryDir spool_;
+    QString pipe_;
+    std::thread reader_;
+    std::atomic<bool> stop_ = false;
+    std::mutex mutex_;
+    QByteArray received_;
+};
 
 }  // namespace
 
@@ -873,10 +1032,7 @@ const LabelPrinter kDymoLabelWriter450{"dymo", "LabelWriter 450\"", "", dymoPage
 // driver's commands for each page say, whether the label was designed
 // standing or lying, with counters or with labels per record.
 TEST_F(PrintRunTest, LabelPrintersGetOnePageOfTheLabelsSizePerLabel) {
-    const ToolRun running = runTool(QStringLiteral("lpstat"), {"-r"});
-    if (geteuid() != 0 || !running.out.contains("is running")) {
-        GTEST_SKIP() << "needs root and a running CUPS (scripts/test-printer.sh start)";
-    }
+    if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
     struct Case {
         const char* name;
         LabelPrinter printer;
@@ -901,30 +1057,8 @@ TEST_F(PrintRunTest, LabelPrintersGetOnePageOfTheLabelsSizePerLabel) {
     bindBook({{"Rossi"}, {"Bianchi"}, {"Verdi"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString driver = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(c.printer.driver);
-        if (!QFileInfo::exists(driver)) GTEST_SKIP() << driver.toStdString() << " is not installed";
-        const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
-                                  .split(u'\n')
-                                  .filter(QLatin1String(c.printer.model))
-                                  .value(0)
-                                  .section(u'"', 1, 1);
-        ASSERT_FALSE(model.isEmpty());
-        QTemporaryDir spool;
-        ASSERT_TRUE(spool.isValid());
-        // The file backend writes as CUPS's own user.
-        QFile(spool.path())
-            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-        const QString ppd = spool.filePath(QStringLiteral("printer.ppd"));
-        writeFile(ppd, runTool(driver, {"cat", model}).out);
-        const QString output = spool.filePath(QStringLiteral("printer.prn"));
-        const QString queue = QStringLiteral("VorendoLabelPrinter");
-        QStringList add{"-p", queue, "-E", "-v", QStringLiteral("file://") + output, "-P", ppd};
-        if (*c.printer.options) add << "-o" << QLatin1String(c.printer.options);
-        const ToolRun added = runTool(QStringLiteral("lpadmin"), add);
-        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
-        const auto removeQueue = qScopeGuard([&] { runTool(QStringLiteral("lpadmin"), {"-x", queue}); });
-
+        DriverQueue queue(c.printer);
+        ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
         document.header.pageWidth = static_cast<float>(c.standing.width());
         document.header.pageHeight = static_cast<float>(c.standing.height());
         document.format = SheetFormatBuilder(document.header.pageWidth, document.header.pageHeight)
@@ -948,19 +1082,40 @@ TEST_F(PrintRunTest, LabelPrintersGetOnePageOfTheLabelsSizePerLabel) {
         }
         writeLabelFile(document, directory.handOffLabel());
         writePrintJob(job, directory.handOffJob());
-        const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
-                                    QStringList{"--program-dir", directory.path(), "--printer", queue} + c.options);
+        const ToolRun run =
+            runTool(QStringLiteral(VORENDO_PREVIEW),
+                    QStringList{"--program-dir", directory.path(), "--printer", queue.name} + c.options);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        DriverPages pages;
-        for (int i = 0; i < 300 && pages.size() < c.pages; ++i) {
-            QThread::msleep(100);
-            if (!runTool(QStringLiteral("lpstat"), {"-o", queue}).out.trimmed().isEmpty()) continue;
-            QFile stream(output);
-            if (stream.open(QIODevice::ReadOnly)) pages = c.printer.pages(stream.readAll());
-        }
+        const DriverPages pages = queue.pages(c.pages);
         EXPECT_EQ(pages.size(), c.pages);
         for (const QSizeF& page : pages) EXPECT_EQ(page, c.driverPage);
     }
+}
+
+// Three names on 62 mm tape through the QL-570's driver: three labels, each as
+// long as its name, each a job of its own (a job has one paper size).
+TEST_F(PrintRunTest, ALabelPrinterGetsTapeLabelsAsLongAsTheirNames) {
+    if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
+    DriverQueue queue(kBrotherQl570Tape);
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
+    bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
+    document = tapeLabel62();
+    job = jobFrom(document);
+    job.originX = 2 * kRealSizeCanvasUnitsPerMm;
+    LabelElement name = valueElement("RUB");
+    name.setText(QStringLiteral("Campo01"));
+    name.setFontSize(20);
+    document.appendElement(name);
+    writeLabelFile(document, directory.handOffLabel());
+    writePrintJob(job, directory.handOffJob());
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue.name});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const DriverPages pages = queue.pages(3);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QSizeF& page : pages) EXPECT_EQ(page.width(), 62);
+    EXPECT_LT(pages[0].height(), pages[1].height());
+    EXPECT_LT(pages[1].height() + 40, pages[2].height());
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right

@@ -76,6 +76,11 @@ QPagedPaintDevice& PdfFile::device() {
     return *writer_;
 }
 
+bool PdfFile::startPage(QPainter& painter, QSizeF pageMm, bool first) {
+    writer_->setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
+    return first ? painter.begin(writer_.get()) : writer_->newPage();
+}
+
 bool PdfFile::finish() {
     errno = 0;
     writer_.reset();

@@ -24,6 +24,7 @@ public:
     // permission); errorString() says why.
     bool isOpen() const override;
     QPagedPaintDevice& device() override;
+    bool startPage(QPainter& painter, QSizeF pageMm, bool first) override;
     // After the painting ended: false when a write failed (a full disk, a
     // file-size limit); path is then left as it was.
     bool finish() override;

@@ -121,8 +121,11 @@ RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, co
         return outcome;
     }
     if (control.started) control.started();
-    const bool printed = printsRegistrationSheet() ? printRegistrationSheet(sink->device(), request.copies)
-                                                   : printPages(sink->device(), request.range, request.copies, control);
+    if (isTape(document_.header, document_.format) && !printsRegistrationSheet()) {
+        tape_.emplace(document_, job_, composition_, records_, counterOfEnd_);
+    }
+    const bool printed = printsRegistrationSheet() ? printRegistrationSheet(*sink, request.copies)
+                                                   : printPages(*sink, request.range, request.copies, control);
     outcome.pages = pagesDrawn_;
     // Each of these drops a PDF begun: the file keeps what it held.
     if (control.cancel && control.cancel->cancelled()) {
@@ -140,33 +143,36 @@ RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, co
     return outcome;
 }
 
-bool PrintRun::printPages(QPagedPaintDevice& device, PageRange range, int copies, const RunControl& control) {
+QSizeF PrintRun::pageSize(qint64 page) {
+    return tape_ ? tape_->printedPageSize(page) : printedPageSize(document_.header, document_.format);
+}
+
+bool PrintRun::printPages(PageSink& sink, PageRange range, int copies, const RunControl& control) {
     pagesDrawn_ = 0;
     QPainter painter;
-    if (!painter.begin(&device)) return false;
     bool first = true;
     for (qint64 page = range.first; page <= range.last; ++page) {
+        const QSizeF size = pageSize(page);
         for (int copy = 0; copy < qMax(copies, 1); ++copy) {
             if (control.cancel && control.cancel->cancelled()) {
                 painter.end();
                 return false;
             }
-            if (!first) device.newPage();
+            if (!sink.startPage(painter, size, first)) return false;
             first = false;
-            report(renderer_.drawPage(painter, pageTarget(painter, device), page, control.progress));
+            report(renderer_.drawPage(painter, pageTarget(painter, sink.device()), page, control.progress));
             ++pagesDrawn_;
         }
     }
-    return painter.end() && !first;
+    return !first && painter.end();
 }
 
-bool PrintRun::printRegistrationSheet(QPagedPaintDevice& device, int copies) {
+bool PrintRun::printRegistrationSheet(PageSink& sink, int copies) {
     pagesDrawn_ = 0;
     QPainter painter;
-    if (!painter.begin(&device)) return false;
     for (int copy = 0; copy < qMax(copies, 1); ++copy) {
-        if (copy > 0) device.newPage();
-        drawRegistrationSheet(painter, device);
+        if (!sink.startPage(painter, printedPageSize(document_.header, document_.format), copy == 0)) return false;
+        drawRegistrationSheet(painter, sink.device());
         ++pagesDrawn_;
     }
     return painter.end();

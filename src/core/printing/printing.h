@@ -8,12 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
 #include "printing/page_renderer.h"
 #include "printing/page_sink.h"
+#include "printing/tape.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -92,7 +95,10 @@ public:
              const PageComposition& composition, Report report);
 
     const PageComposition& composition() const { return composition_; }
-    void setCounterOfEnd(const QString& form) { renderer_.setCounterOfEnd(form); }
+    void setCounterOfEnd(const QString& form) {
+        counterOfEnd_ = form;
+        renderer_.setCounterOfEnd(form);
+    }
 
     // The labels the request prints, copies counted.
     qint64 labelsFor(const RunRequest& request) const;
@@ -107,8 +113,10 @@ public:
     bool printsRegistrationSheet() const { return job_.mode() == PrintMode::RegistrationSheet; }
 
 private:
-    bool printPages(QPagedPaintDevice& device, PageRange range, int copies, const RunControl& control);
-    bool printRegistrationSheet(QPagedPaintDevice& device, int copies);
+    bool printPages(PageSink& sink, PageRange range, int copies, const RunControl& control);
+    bool printRegistrationSheet(PageSink& sink, int copies);
+    // The page's size as the printer feeds it: on tape, as long as its label needs.
+    QSizeF pageSize(qint64 page);
     void report(const DrawingFailures& failures);
     void drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device);
     // The page's target, the painter turned onto the standing page for a turned label.
@@ -123,6 +131,8 @@ private:
     QSet<QString> reported_;
     PageComposition composition_;
     PageRenderer renderer_;
+    QString counterOfEnd_ = QString::fromUtf8(msg::counterOfEnd.builtIn);
+    std::optional<TapeLengths> tape_;
 };
 
 }  // namespace vorendo

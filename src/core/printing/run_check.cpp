@@ -10,6 +10,7 @@
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
+#include "printing/label_extent.h"
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
@@ -21,54 +22,19 @@ namespace vorendo {
 
 namespace {
 
-// The canvas measures texts on the screen's pixels, 96 to the inch: 15 canvas units to a pixel at zoom 1.
-constexpr double kCanvasUnitsPerPixel = 15;
-constexpr int kScreenDotsPerMeter = 3780;
 // Less than this past an edge is within what a printer places.
 constexpr double kToleranceMm = 0.05;
-
-// Where a text of size (unturned) lands on paper: turned about the corner the
-// printer starts it at, from the element's stored place and box.
-QRectF printedBox(const LabelElement& e, QSizeF size) {
-    const double l = e.left();
-    const double t = e.top();
-    const double w = size.width();
-    const double h = size.height();
-    if (const std::optional<QuarterTurn> quarter = e.quarterTurn()) {
-        switch (*quarter) {
-            case QuarterTurn::Quarter:
-                return QRectF(l, t + e.height() - w, h, w);
-            case QuarterTurn::Half:
-                return QRectF(l + e.width() - w, t + e.height() - h, w, h);
-            case QuarterTurn::ThreeQuarters:
-                return QRectF(l + e.width() - h, t, h, w);
-            case QuarterTurn::None:
-                return QRectF(l, t, w, h);
-        }
-    }
-    QTransform turn;
-    turn.translate(l, t);
-    turn.rotate(-e.turn() / 10.0);
-    turn.translate(-l, -t);
-    return turn.mapRect(QRectF(l, t, w, h));
-}
 
 class Checker {
 public:
     Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
-        : document_(document), result_(result), scratch_(1, 1, QImage::Format_RGB32) {
-        scratch_.setDotsPerMeterX(kScreenDotsPerMeter);
-        scratch_.setDotsPerMeterY(kScreenDotsPerMeter);
-        label_ = firstLabelOnCanvas(document, job);
-        unitsPerMm_ = document.format.labelWidth > 0 ? label_.width() / document.format.labelWidth : 0;
-        metrics_.resize(document.elements.count() + 1);
-    }
+        : document_(document), result_(result), extent_(document, job) {}
 
     // Element i on a label printing record (its first label when firstLabel);
     // copy: an earlier label printed the same record.
     void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
         const LabelElement& e = document_.elements[i];
-        if (unitsPerMm_ <= 0) return;
+        if (extent_.unitsPerMm() <= 0) return;
         if (const std::optional<QString> why = undrawableReason(e)) {
             if (firstLabel) notDrawn(record, i, *why);
             return;
@@ -107,23 +73,17 @@ private:
 
     void checkText(qint64 record, int i, const QString& text) {
         const LabelElement& e = document_.elements[i];
-        if (!metrics_[i]) metrics_[i] = std::make_unique<QFontMetricsF>(elementFont(e), &scratch_);
-        const QFontMetricsF& metrics = *metrics_[i];
-        const QSizeF measured = textSize(metrics, text) * kCanvasUnitsPerPixel;
-        const double width = measured.width();
-        // A shrinking text runs past the edge only when half its size does.
-        const double factor = shrinkFactor(e, width, label_.right(), kShrinkMarginMm * unitsPerMm_);
-        const QSizeF size(factor <= 0.5 ? width * 0.5 : width * factor, measured.height());
-        const QRectF box = printedBox(e, size);
+        const QRectF box = extent_.textBox(i, text);
+        const QRectF& label = extent_.label();
         const std::pair<RunProblem::Edge, double> past[] = {
-            {RunProblem::Edge::Right, box.right() - label_.right()},
-            {RunProblem::Edge::Left, label_.left() - box.left()},
-            {RunProblem::Edge::Bottom, box.bottom() - label_.bottom()},
-            {RunProblem::Edge::Top, label_.top() - box.top()},
+            {RunProblem::Edge::Right, box.right() - label.right()},
+            {RunProblem::Edge::Left, label.left() - box.left()},
+            {RunProblem::Edge::Bottom, box.bottom() - label.bottom()},
+            {RunProblem::Edge::Top, label.top() - box.top()},
         };
         const auto worst = std::max_element(std::begin(past), std::end(past),
                                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        const double mm = worst->second / unitsPerMm_;
+        const double mm = worst->second / extent_.unitsPerMm();
         if (mm <= kToleranceMm) return;
         RunProblem problem;
         problem.record = record;
@@ -159,10 +119,7 @@ private:
 
     const LabelDocument& document_;
     RunCheck& result_;
-    QImage scratch_;
-    double unitsPerMm_ = 0;
-    QRectF label_;
-    std::vector<std::unique_ptr<QFontMetricsF>> metrics_;
+    LabelExtent extent_;
     BarcodeComponent barcode_;
 };
 
