@@ -32,8 +32,8 @@ void PrinterSink::openPrinter(QSizeF pageMm) {
 bool PrinterSink::startPage(QPainter& painter, QSizeF pageMm, bool first) {
     // Within what the page size can tell apart: the same paper.
     constexpr double kSameMm = 0.05;
-    const bool samePaper = std::abs(pageMm.width() - pageMm_.width()) < kSameMm &&
-                           std::abs(pageMm.height() - pageMm_.height()) < kSameMm;
+    const bool samePaper =
+        std::abs(pageMm.width() - pageMm_.width()) < kSameMm && std::abs(pageMm.height() - pageMm_.height()) < kSameMm;
     if (!first && samePaper) return printer_->newPage();
     if (!first && !painter.end()) return false;
     if (!samePaper) openPrinter(pageMm);

@@ -22,6 +22,7 @@
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
 #include "printing/turned_label.h"
 #include "settings/language_table.h"
 #include "settings/settings.h"
@@ -229,11 +230,17 @@ bool NewLabelDialog::turned() const {
     return turnedBox_->isEnabled() && turnedBox_->isChecked();
 }
 
+LabelHeader NewLabelDialog::headerFor(const SheetFormat& format) const {
+    LabelHeader header = library_.header;
+    if (isTape(header, format)) fitPageToTape(header, format);
+    return header;
+}
+
 void NewLabelDialog::showSheet() {
     const QListWidgetItem* item = labelList_->currentItem();
     if (!item || !item->data(kFormatRole).isValid()) return;
-    LabelHeader header = library_.header;
     SheetFormat format = library_.formats[item->data(kFormatRole).toInt()];
+    LabelHeader header = headerFor(format);
     if (turned()) turnForDesign(header, format);
     sheetView_->showSheet(header, format);
 }
@@ -253,8 +260,8 @@ bool NewLabelDialog::choose(LabelDocument& document, const ProgramDirectory& dir
     NewLabelDialog dialog(directory, table, parent);
     dialog.exec();
     if (!dialog.confirmed()) return false;
-    document.header = dialog.library().header;
     document.format = dialog.library().formats.first();
+    document.header = dialog.headerFor(document.format);
     if (dialog.turned()) turnForDesign(document.header, document.format);
     return true;
 }

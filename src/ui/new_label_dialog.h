@@ -41,8 +41,9 @@ public:
     bool turned() const;
 
     // Shows the chooser modally. On confirmation the document's header becomes
-    // the library's header, all 100 bytes as read, and its format the chosen
-    // format, both turned when so chosen; otherwise the document is left as it was.
+    // the library's header, all 100 bytes as read but a tape's page, and its
+    // format the chosen format, both turned when so chosen; otherwise the
+    // document is left as it was.
     static bool choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
                        QWidget* parent = nullptr);
 
@@ -54,6 +55,8 @@ private:
     void formatSelected(int row);
     void confirm();
     void showSheet();
+    // The header a label of the format gets: the library's, its page a tape's own.
+    LabelHeader headerFor(const SheetFormat& format) const;
     // Read when first shown or searched.
     const SheetLibrary& libraryAt(int index);
 

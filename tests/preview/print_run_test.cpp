@@ -772,7 +772,8 @@ QList<QSizeF> pdfPageSizesMm(const QString& path) {
 }  // namespace
 
 // A 62 mm tape label designed lying, with a name from the book: each label is
-// as long as its name needs, at least 25 mm, and prints standing, 62 mm wide.
+// as long as its name needs, at least 25 mm, and prints standing, 62 mm wide;
+// the check finds no name past the tape's end, which has none.
 TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
     bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
     document = tapeLabel62();
@@ -796,6 +797,9 @@ TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
         EXPECT_GT(ink.top(), 5 - 0.3) << page;
         EXPECT_LT(ink.bottom(), size.height() - 2 + 0.3) << page;
     }
+    const ToolRun check =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check", "--label", labelPath});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
 }
 
 TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {

@@ -18,6 +18,7 @@
 #include "new_label_dialog.h"
 #include "printing/turned_label.h"
 #include "settings/language_table.h"
+#include "sheet_format_builder.h"
 #include "sheet_library_fixture.h"
 #include "sheet_preview_view.h"
 
@@ -238,10 +239,14 @@ private slots:
 
     // A roll's label taller than wide is offered lying, and so chosen by
     // default; a sheet's tall labels stand unless turned; wide labels cannot
-    // turn. The choice is remembered for the format.
+    // turn. The choice is remembered for the format. A tape's page is its own
+    // width, whatever the library's page.
     void tallLabelsMayBeDesignedTurnedAndTheChoiceIsRemembered() {
         Fixture fixture;
-        SheetLibrary rolls = library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3)});
+        SheetFormat tape = SheetFormatBuilder(59, 96, format("DK-22205", 59, 96, 1, 1)).margins(1.5f, 2);
+        tape.labelsPerSheet = 0;
+        SheetLibrary rolls =
+            library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3), tape});
         rolls.header.pageWidth = 29;
         rolls.header.pageHeight = 90;
         saveSheetLibrary(rolls, fixture.directory.library() + QStringLiteral("/Rotoli.lib"));
@@ -251,7 +256,7 @@ private slots:
                 [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
                 [&](NewLabelDialog* dialog) {
                     control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(1);
-                    waitForFormats(*dialog, 2);
+                    waitForFormats(*dialog, 3);
                     control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(row);
                     auto* box = control<QCheckBox>(dialog, "chkRuotata");
                     offered = box->isEnabled() ? std::optional(box->isChecked()) : std::nullopt;
@@ -276,6 +281,10 @@ private slots:
         const LabelDocument sheet = chooseRow(1, std::nullopt, offered);
         QCOMPARE(offered, std::optional(false));
         QVERIFY(!isTurned(sheet.header));
+
+        const LabelDocument onTape = chooseRow(2, std::nullopt, offered);
+        QCOMPARE(offered, std::optional(true));
+        QCOMPARE(QSizeF(onTape.header.pageWidth, onTape.header.pageHeight), QSizeF(100, 62));
 
         NewLabelDialog wide(fixture.directory, fixture.table);
         waitForFormats(wide, 1);

@@ -9,6 +9,8 @@
 #include "document/text_fields.h"
 #include "document/units.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
+#include "printing/turned_label.h"
 #include "rendering/drawing_surface.h"
 #include "rendering/element_renderer.h"
 
@@ -52,6 +54,17 @@ void drawGrid(DrawingSurface& surface, const QSizeF& picture, double zoom) {
     for (double y = 0; y <= picture.height(); y += spacing) {
         surface.drawLine(QPointF(0, y), QPointF(picture.width(), y), kGridColor, 1);
     }
+}
+
+// Where this label's tape is cut: a dashed line across the tape.
+void drawTapeEnd(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
+    const double end = tapeLengthOnCanvas(document, layout.scale.unitsPerMm) * layout.scale.twipsPerMm();
+    const QSizeF page = layout.sheetMm * layout.scale.twipsPerMm();
+    const QLineF cut =
+        isTurned(document.header) ? QLineF(end, 0, end, page.height()) : QLineF(0, end, page.width(), end);
+    QPainter& painter = surface.painter();
+    painter.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+    painter.drawLine(QLineF(surface.toPixels(cut.p1()), surface.toPixels(cut.p2())));
 }
 
 void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
@@ -187,6 +200,7 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
         restoreCentreHole(surface, document, layout);
         surface.reset();
     }
+    if (isTape(document.header, document.format)) drawTapeEnd(surface, document, layout);
 }
 
 QSizeF measuredTextExtent(const LabelElement& element, const QPaintDevice& device) {

@@ -57,8 +57,7 @@ PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std
     counted_ = std::make_unique<CountedWrites>(*file_);
     writer_ = std::make_unique<QPdfWriter>(counted_.get());
     writer_->setResolution(1200);
-    writer_->setPageSize(
-        QPageSize(printedPageSize(document.header, document.format), QPageSize::Millimeter));
+    writer_->setPageSize(QPageSize(printedPageSize(document.header, document.format), QPageSize::Millimeter));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("Vorendo"));
 }

@@ -1,12 +1,6 @@
 #include "printing/run_check.h"
 
-#include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
 #include <QLocale>
-#include <QTransform>
-
-#include <memory>
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
@@ -14,8 +8,9 @@
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
+#include "printing/turned_label.h"
 #include "rendering/barcode_component.h"
-#include "rendering/element_font.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -28,7 +23,11 @@ constexpr double kToleranceMm = 0.05;
 class Checker {
 public:
     Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
-        : document_(document), result_(result), extent_(document, job) {}
+        : document_(document), result_(result), extent_(document, job) {
+        // A label on tape grows with its content: its far end is no edge.
+        if (isTape(document.header, document.format))
+            tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
+    }
 
     // Element i on a label printing record (its first label when firstLabel);
     // copy: an earlier label printed the same record.
@@ -82,8 +81,8 @@ private:
             {RunProblem::Edge::Top, label.top() - box.top()},
         };
         const auto worst = std::max_element(std::begin(past), std::end(past),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-        const double mm = worst->second / extent_.unitsPerMm();
+                                            [this](const auto& a, const auto& b) { return reach(a) < reach(b); });
+        const double mm = reach(*worst) / extent_.unitsPerMm();
         if (mm <= kToleranceMm) return;
         RunProblem problem;
         problem.record = record;
@@ -119,7 +118,13 @@ private:
 
     const LabelDocument& document_;
     RunCheck& result_;
+    // How far a text runs past an edge; not at all past a tape's far end.
+    double reach(const std::pair<RunProblem::Edge, double>& past) const {
+        return tapeEnd_ == past.first ? 0.0 : past.second;
+    }
+
     LabelExtent extent_;
+    std::optional<RunProblem::Edge> tapeEnd_;
     BarcodeComponent barcode_;
 };
 

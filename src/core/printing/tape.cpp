@@ -1,16 +1,40 @@
 #include "printing/tape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "printing/label_extent.h"
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
+#include "rendering/element_box.h"
 
 namespace vorendo {
 
 bool isTape(const LabelHeader& header, const SheetFormat& format) {
     return !isContinuousForm(header) && wholeRows(format) == 1 && wholeColumns(format) == 1 &&
            format.labelsPerSheet == 0;
+}
+
+void fitPageToTape(LabelHeader& header, const SheetFormat& format) {
+    header.pageWidth = format.labelWidth + 2 * format.leftMargin;
+    header.pageHeight = format.labelHeight + 2 * format.topMargin;
+}
+
+double tapeLength(const LabelHeader& header, const SheetFormat& format, double furthestMm) {
+    const double margin = isTurned(header) ? format.leftMargin : format.topMargin;
+    return std::max(kShortestTapeMm, furthestMm + margin);
+}
+
+double tapeLengthOnCanvas(const LabelDocument& document, double unitsPerMm) {
+    const bool lying = isTurned(document.header);
+    double furthest = 0;
+    for (const LabelElement& e : document.elements) {
+        if (e.isDeleted()) continue;
+        const QRectF box = elementBox(e);
+        const double end = (lying ? box.right() : box.bottom()) / unitsPerMm;
+        if (std::isfinite(end)) furthest = std::max(furthest, end);
+    }
+    return tapeLength(document.header, document.format, furthest);
 }
 
 TapeLengths::TapeLengths(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
@@ -26,9 +50,10 @@ double TapeLengths::lengthOf(qint64 page) {
     const double margin = lying ? document_.format.leftMargin : document_.format.topMargin;
     LabelExtent extent(document_, job_);
     if (extent.unitsPerMm() <= 0) return kShortestTapeMm;
+    // From the leading edge: printing puts the first label's corner at the margin.
+    double furthest = margin;
     PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [] {});
     LabelSlot slot;
-    double furthest = 0;
     if (loop.nextSlot(slot)) {
         for (int i = 1; i <= document_.elements.count(); ++i) {
             ElementValues values = loop.valuesFor(i);
@@ -38,12 +63,12 @@ double TapeLengths::lengthOf(qint64 page) {
             if (const std::optional<QRectF> box = extent.elementBox(i, values)) {
                 // Canvas units from the page's corner: the first label's corner is the margin.
                 const QRectF onCanvas = box->translated(-extent.label().topLeft());
-                const double end = (lying ? onCanvas.right() : onCanvas.bottom()) / extent.unitsPerMm();
+                const double end = margin + (lying ? onCanvas.right() : onCanvas.bottom()) / extent.unitsPerMm();
                 if (std::isfinite(end)) furthest = std::max(furthest, end);
             }
         }
     }
-    return std::max(kShortestTapeMm, margin + furthest + margin);
+    return tapeLength(document_.header, document_.format, furthest);
 }
 
 QSizeF TapeLengths::printedPageSize(qint64 page) {

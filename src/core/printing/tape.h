@@ -20,14 +20,25 @@ inline constexpr double kShortestTapeMm = 25;
 
 bool isTape(const LabelHeader& header, const SheetFormat& format);
 
+// A tape library holds tapes of many widths under one header: a tape's page
+// is its label with the format's margins on every side.
+void fitPageToTape(LabelHeader& header, const SheetFormat& format);
+
+// A tape label's length whose furthest element ends that far from the page's
+// leading edge: the margin after it, at least kShortestTapeMm.
+double tapeLength(const LabelHeader& header, const SheetFormat& format, double furthestMm);
+
+// The length the designer's canvas shows a tape label at: its elements as the
+// canvas measured them (a record's values where it shows one).
+double tapeLengthOnCanvas(const LabelDocument& document, double unitsPerMm);
+
 // Each label of a run on tape: the length of its page, along the tape.
 class TapeLengths {
 public:
     TapeLengths(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
                 RunRecords* records, QString counterOfEnd);
 
-    // The length of the page of that page's label: from the leading edge to
-    // the furthest element's far end, plus the margin, at least kShortestTapeMm.
+    // The length of the page of that page's label, its elements measured with their values.
     double lengthOf(qint64 page);
     // The page to print, standing as the printer feeds it.
     QSizeF printedPageSize(qint64 page);
