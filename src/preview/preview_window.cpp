@@ -30,7 +30,6 @@
 #include "preview_command_looks.h"
 #include "printer_dialog.h"
 #include "printer_sink.h"
-#include "printing/turned_label.h"
 #include "printing/page_renderer.h"
 #include "printing/pdf_file.h"
 #include "printing/printing.h"
@@ -173,6 +172,9 @@ void PreviewWindow::composeOnce() {
     composition_ = PageComposition::compose(document_, job_, book_->records(), [this] { reportBookFailure(); });
     renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, book_->records());
     renderer_->setCounterOfEnd(table_.message(msg::counterOfEnd));
+    if (isTape(document_.header, document_.format)) {
+        tape_.emplace(document_, job_, *composition_, book_->records(), table_.message(msg::counterOfEnd));
+    }
     if (composition_->endsBeforeTheRecords()) {
         noteLabel_->setText(
             table_.message(msg::runEndsBeforeRecords).arg(composition_->toPrint()).arg(*composition_->bookRecords()));
@@ -189,7 +191,8 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 void PreviewWindow::drawPreviewPage(qint64 page) {
     if (!composition_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QSizeF sheet = sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
+    const QSizeF sheet =
+        tape_ ? tape_->pageSize(page) : sheetSize(document_.header, document_.format, PageSizeRule::Sheet);
     layout_ = fitPage(area_->metrics(), sheet, zoom_.factor());
     QSize picture(pictureSide(layout_.picture.width() / twipsPerPixelX(*this), kLargestPageSide + 1),
                   pictureSide(layout_.picture.height() / twipsPerPixelY(*this), kLargestPageSide + 1));
@@ -208,7 +211,9 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
     if (created) {
         QPainter painter(&page_);
         painter.setRenderHint(QPainter::Antialiasing);
-        failures = renderer_->drawPage(painter, PageTarget::preview(layout_.scale * zoom_.factor()), page);
+        PageTarget target = PageTarget::preview(layout_.scale * zoom_.factor());
+        if (tape_) target.labelMm = tape_->labelSize(page);
+        failures = renderer_->drawPage(painter, target, page);
     } else {
         failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
     }
@@ -418,12 +423,12 @@ bool PreviewWindow::printRegistrationSheet() {
 
 bool PreviewWindow::print(PrintRun& run) {
     if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
+    run.setCounterOfEnd(table_.message(msg::counterOfEnd));
     PrinterDialog dialog(chosenPrinter_, 1, run.printsRegistrationSheet() ? 1 : run.composition().pages(),
-                         printedPageSize(document_.header, document_.format), table_, this);
+                         run.pageSize(1), table_, this);
     centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
-    run.setCounterOfEnd(table_.message(msg::counterOfEnd));
 
     QString pdfPath;
     const auto open = [&]() -> std::unique_ptr<PageSink> {

@@ -13,6 +13,7 @@
 #include "document/print_job.h"
 #include "preview_command_looks.h"
 #include "printing/page_composition.h"
+#include "printing/tape.h"
 #include "printing/page_fit.h"
 #include "printing/page_renderer.h"
 #include "printing/preview_commands.h"
@@ -99,6 +100,8 @@ private:
     AddressBookSelection selection_;
     std::unique_ptr<RunBook> book_;
     std::optional<PageComposition> composition_;
+    // Each label on tape is shown as long as it prints.
+    std::optional<TapeLengths> tape_;
     std::unique_ptr<PageRenderer> renderer_;
     qint64 currentPage_ = 1;
     ZoomLevel zoom_;

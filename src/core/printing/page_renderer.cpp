@@ -165,10 +165,11 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
 
     const QPaintDevice& device = *painter.device();
     const QSizeF pagePixels = logicalSize(device);
+    const QSizeF labelMm = target.labelMm.value_or(QSizeF(f.labelWidth, f.labelHeight));
     // No label shows more than the page, so a larger label picture is cut to the page's size.
     const QSize labelPixels(
-        pictureSide(f.labelWidth * target.twipsPerMm / twipsPerPixelX(device), qCeil(pagePixels.width())),
-        pictureSide(f.labelHeight * target.twipsPerMm / twipsPerPixelY(device), qCeil(pagePixels.height())));
+        pictureSide(labelMm.width() * target.twipsPerMm / twipsPerPixelX(device), qCeil(pagePixels.width())),
+        pictureSide(labelMm.height() * target.twipsPerMm / twipsPerPixelY(device), qCeil(pagePixels.height())));
     const double pixelRatio = device.devicePixelRatioF();
     const ElementPlacement labelPicturePlacement = placementFor(target, QPointF());
     std::optional<DrawingSurface> paper;
@@ -207,7 +208,7 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
             labelPainter.end();
             painter.drawImage(at, label);
         } else {
-            drawLabelBackground(*paper, QRectF(corner, QSizeF(f.labelWidth, f.labelHeight) * target.twipsPerMm),
+            drawLabelBackground(*paper, QRectF(corner, labelMm * target.twipsPerMm),
                                 document_.labelBackColor, ElementPlacement::Target::Printer);
             drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), counterOfEnd_, loop, failures);
         }

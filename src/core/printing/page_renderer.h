@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 #include "document/label_document.h"
 #include "document/print_job.h"
@@ -70,6 +71,8 @@ struct PageTarget {
     double twipsPerMm = 0;  // twips of the target per millimetre of paper
     PrintOffsets offsets;
     QPointF printableCorner;  // twips of paper the printer cannot reach
+    // A label on tape is as long as its content needs: its own size, millimetres.
+    std::optional<QSizeF> labelMm;
 
     // A page picture showing twipsPerMm twips per millimetre.
     static PageTarget preview(double twipsPerMm);

@@ -2,6 +2,7 @@
 
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
+#include "settings/messages.h"
 #include "rendering/drawing_surface.h"
 
 namespace vorendo {
@@ -27,7 +28,9 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
                                             [this] {
                                                 report_({DrawingFailure::Kind::BookUnavailable, QString()});
                                             })),
-      renderer_(document_, job_, composition_, records) {}
+      renderer_(document_, job_, composition_, records) {
+    measureTape();
+}
 
 PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
                    const PageComposition& composition, Report report)
@@ -36,7 +39,20 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
       records_(records),
       report_(std::move(report)),
       composition_(composition),
-      renderer_(document_, job_, composition_, records) {}
+      renderer_(document_, job_, composition_, records) {
+    measureTape();
+}
+
+void PrintRun::measureTape() {
+    if (isTape(document_.header, document_.format) && !printsRegistrationSheet()) {
+        tape_.emplace(document_, job_, composition_, records_, QString::fromUtf8(msg::counterOfEnd.builtIn));
+    }
+}
+
+void PrintRun::setCounterOfEnd(const QString& form) {
+    renderer_.setCounterOfEnd(form);
+    if (tape_) tape_->setCounterOfEnd(form);
+}
 
 void PrintRun::report(const DrawingFailures& failures) {
     for (const DrawingFailure& failure : failures) {
@@ -52,8 +68,9 @@ void PrintRun::report(const DrawingFailures& failures) {
     }
 }
 
-PageTarget PrintRun::pageTarget(QPainter& painter, const QPagedPaintDevice& device) const {
+PageTarget PrintRun::pageTarget(QPainter& painter, const QPagedPaintDevice& device, qint64 page) {
     PageTarget target = PageTarget::printer(device, document_.printOffsets);
+    if (tape_ && page > 0) target.labelMm = tape_->labelSize(page);
     if (isTurned(document_.header)) {
         painter.setTransform(standingPage(device.width()));
         target.printableCorner = lyingCorner(target.printableCorner);
@@ -121,9 +138,6 @@ RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, co
         return outcome;
     }
     if (control.started) control.started();
-    if (isTape(document_.header, document_.format) && !printsRegistrationSheet()) {
-        tape_.emplace(document_, job_, composition_, records_, counterOfEnd_);
-    }
     const bool printed = printsRegistrationSheet() ? printRegistrationSheet(*sink, request.copies)
                                                    : printPages(*sink, request.range, request.copies, control);
     outcome.pages = pagesDrawn_;
@@ -160,7 +174,7 @@ bool PrintRun::printPages(PageSink& sink, PageRange range, int copies, const Run
             }
             if (!sink.startPage(painter, size, first)) return false;
             first = false;
-            report(renderer_.drawPage(painter, pageTarget(painter, sink.device()), page, control.progress));
+            report(renderer_.drawPage(painter, pageTarget(painter, sink.device(), page), page, control.progress));
             ++pagesDrawn_;
         }
     }

@@ -16,7 +16,6 @@
 #include "printing/page_renderer.h"
 #include "printing/page_sink.h"
 #include "printing/tape.h"
-#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -95,10 +94,11 @@ public:
              const PageComposition& composition, Report report);
 
     const PageComposition& composition() const { return composition_; }
-    void setCounterOfEnd(const QString& form) {
-        counterOfEnd_ = form;
-        renderer_.setCounterOfEnd(form);
-    }
+    void setCounterOfEnd(const QString& form);
+
+    // The size page `page` prints on, millimetres, standing as the printer
+    // feeds it: on tape, as long as its label needs.
+    QSizeF pageSize(qint64 page);
 
     // The labels the request prints, copies counted.
     qint64 labelsFor(const RunRequest& request) const;
@@ -113,14 +113,14 @@ public:
     bool printsRegistrationSheet() const { return job_.mode() == PrintMode::RegistrationSheet; }
 
 private:
+    void measureTape();
     bool printPages(PageSink& sink, PageRange range, int copies, const RunControl& control);
     bool printRegistrationSheet(PageSink& sink, int copies);
-    // The page's size as the printer feeds it: on tape, as long as its label needs.
-    QSizeF pageSize(qint64 page);
     void report(const DrawingFailures& failures);
     void drawRegistrationSheet(QPainter& painter, const QPagedPaintDevice& device);
-    // The page's target, the painter turned onto the standing page for a turned label.
-    PageTarget pageTarget(QPainter& painter, const QPagedPaintDevice& device) const;
+    // The page's target, the painter turned onto the standing page for a
+    // turned label; a label on tape of its page's own length.
+    PageTarget pageTarget(QPainter& painter, const QPagedPaintDevice& device, qint64 page = 0);
 
     const LabelDocument& document_;
     PrintJob job_;
@@ -131,7 +131,6 @@ private:
     QSet<QString> reported_;
     PageComposition composition_;
     PageRenderer renderer_;
-    QString counterOfEnd_ = QString::fromUtf8(msg::counterOfEnd.builtIn);
     std::optional<TapeLengths> tape_;
 };
 

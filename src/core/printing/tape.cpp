@@ -45,7 +45,19 @@ TapeLengths::TapeLengths(const LabelDocument& document, const PrintJob& job, con
       records_(records),
       counterOfEnd_(std::move(counterOfEnd)) {}
 
+void TapeLengths::setCounterOfEnd(const QString& form) {
+    counterOfEnd_ = form;
+    measuredPage_ = 0;
+}
+
 double TapeLengths::lengthOf(qint64 page) {
+    if (page == measuredPage_) return measuredLength_;
+    measuredPage_ = page;
+    measuredLength_ = measure(page);
+    return measuredLength_;
+}
+
+double TapeLengths::measure(qint64 page) {
     const bool lying = isTurned(document_.header);
     const double margin = lying ? document_.format.leftMargin : document_.format.topMargin;
     LabelExtent extent(document_, job_);
@@ -71,11 +83,22 @@ double TapeLengths::lengthOf(qint64 page) {
     return tapeLength(document_.header, document_.format, furthest);
 }
 
-QSizeF TapeLengths::printedPageSize(qint64 page) {
+QSizeF TapeLengths::pageSize(qint64 page) {
     const double length = lengthOf(page);
+    const LabelHeader& h = document_.header;
+    return isTurned(h) ? QSizeF(length, h.pageHeight) : QSizeF(h.pageWidth, length);
+}
+
+QSizeF TapeLengths::labelSize(qint64 page) {
+    const SheetFormat& f = document_.format;
     const bool lying = isTurned(document_.header);
-    const double width = lying ? document_.header.pageHeight : document_.header.pageWidth;
-    return QSizeF(width, length);
+    const double label = lengthOf(page) - 2.0 * (lying ? f.leftMargin : f.topMargin);
+    return lying ? QSizeF(label, f.labelHeight) : QSizeF(f.labelWidth, label);
+}
+
+QSizeF TapeLengths::printedPageSize(qint64 page) {
+    const QSizeF size = pageSize(page);
+    return isTurned(document_.header) ? size.transposed() : size;
 }
 
 }  // namespace vorendo

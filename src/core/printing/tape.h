@@ -38,18 +38,29 @@ public:
     TapeLengths(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,
                 RunRecords* records, QString counterOfEnd);
 
+    // How counters of the "1 of 100" form print, as on paper.
+    void setCounterOfEnd(const QString& form);
+
     // The length of the page of that page's label, its elements measured with their values.
     double lengthOf(qint64 page);
-    // The page to print, standing as the printer feeds it.
+    // The page and its label as designed (lying when turned), and the page
+    // to print, standing as the printer feeds it.
+    QSizeF pageSize(qint64 page);
+    QSizeF labelSize(qint64 page);
     QSizeF printedPageSize(qint64 page);
 
 private:
+    double measure(qint64 page);
+
     const LabelDocument& document_;
     PrintJob job_;
     const PageComposition& composition_;
     RunRecords* records_;
     QString counterOfEnd_;
     bool connectionFailed_ = false;
+    // The last page measured: drawing a page asks for its size more than once.
+    qint64 measuredPage_ = 0;
+    double measuredLength_ = 0;
 };
 
 }  // namespace vorendo
