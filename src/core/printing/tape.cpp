@@ -92,7 +92,8 @@ QSizeF TapeLengths::pageSize(qint64 page) {
 QSizeF TapeLengths::labelSize(qint64 page) {
     const SheetFormat& f = document_.format;
     const bool lying = isTurned(document_.header);
-    const double label = lengthOf(page) - 2.0 * (lying ? f.leftMargin : f.topMargin);
+    // To the page's end: a text drawn a little wider than measured is not cut at the trailing margin.
+    const double label = lengthOf(page) - (lying ? f.leftMargin : f.topMargin);
     return lying ? QSizeF(label, f.labelHeight) : QSizeF(f.labelWidth, label);
 }
 

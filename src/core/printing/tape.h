@@ -43,8 +43,9 @@ public:
 
     // The length of the page of that page's label, its elements measured with their values.
     double lengthOf(qint64 page);
-    // The page and its label as designed (lying when turned), and the page
-    // to print, standing as the printer feeds it.
+    // The page and its label as designed (lying when turned), the label from
+    // the leading margin to the page's end, and the page to print, standing
+    // as the printer feeds it.
     QSizeF pageSize(qint64 page);
     QSizeF labelSize(qint64 page);
     QSizeF printedPageSize(qint64 page);
