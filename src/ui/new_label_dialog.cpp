@@ -22,7 +22,6 @@
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
 #include "printing/sheet_geometry.h"
-#include "printing/tape.h"
 #include "printing/turned_label.h"
 #include "settings/language_table.h"
 #include "settings/settings.h"
@@ -231,9 +230,7 @@ bool NewLabelDialog::turned() const {
 }
 
 LabelHeader NewLabelDialog::headerFor(const SheetFormat& format) const {
-    LabelHeader header = library_.header;
-    if (isTape(header, format)) fitPageToTape(header, format);
-    return header;
+    return pageOfFormat(library_.header, format);
 }
 
 void NewLabelDialog::showSheet() {

@@ -41,7 +41,7 @@ public:
     bool turned() const;
 
     // Shows the chooser modally. On confirmation the document's header becomes
-    // the library's header, all 100 bytes as read but a tape's page, and its
+    // the library's header, all 100 bytes as read but a format's own page, and its
     // format the chosen format, both turned when so chosen; otherwise the
     // document is left as it was.
     static bool choose(LabelDocument& document, const ProgramDirectory& directory, const LanguageTable& table,
@@ -55,7 +55,7 @@ private:
     void formatSelected(int row);
     void confirm();
     void showSheet();
-    // The header a label of the format gets: the library's, its page a tape's own.
+    // The header a label of the format gets: the library's, with the format's own page where the library has none.
     LabelHeader headerFor(const SheetFormat& format) const;
     // Read when first shown or searched.
     const SheetLibrary& libraryAt(int index);

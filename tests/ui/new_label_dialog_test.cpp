@@ -239,16 +239,16 @@ private slots:
 
     // A roll's label taller than wide is offered lying, and so chosen by
     // default; a sheet's tall labels stand unless turned; wide labels cannot
-    // turn. The choice is remembered for the format. A tape's page is its own
-    // width, whatever the library's page.
+    // turn. The choice is remembered for the format. In a library without a
+    // page each format's page is its labels with their margins.
     void tallLabelsMayBeDesignedTurnedAndTheChoiceIsRemembered() {
         Fixture fixture;
         SheetFormat tape = SheetFormatBuilder(59, 96, format("DK-22205", 59, 96, 1, 1)).margins(1.5f, 2);
         tape.labelsPerSheet = 0;
         SheetLibrary rolls =
             library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3), tape});
-        rolls.header.pageWidth = 29;
-        rolls.header.pageHeight = 90;
+        rolls.header.pageWidth = 0;
+        rolls.header.pageHeight = 0;
         saveSheetLibrary(rolls, fixture.directory.library() + QStringLiteral("/Rotoli.lib"));
         const auto chooseRow = [&](int row, std::optional<bool> turn, std::optional<bool>& offered) {
             LabelDocument document;

@@ -32,6 +32,15 @@ bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format) {
            header.pageHeight <= format.labelHeight + 2.0 * format.topMargin + kTolerance;
 }
 
+LabelHeader pageOfFormat(const LabelHeader& libraryHeader, const SheetFormat& f) {
+    LabelHeader header = libraryHeader;
+    if (!isContinuousForm(header) && header.pageWidth == 0 && header.pageHeight == 0) {
+        header.pageWidth = static_cast<float>(2.0 * f.leftMargin + run(wholeColumns(f), f.labelWidth, f.horizontalGap));
+        header.pageHeight = static_cast<float>(2.0 * f.topMargin + run(wholeRows(f), f.labelHeight, f.verticalGap));
+    }
+    return header;
+}
+
 double tractorStrip(const LabelHeader& header) {
     return isContinuousForm(header) ? kTractorStripMm : 0.0;
 }

@@ -22,6 +22,11 @@ bool isContinuousForm(const LabelHeader& header);
 // printers' die-cut rolls are described: the canvas shows it whole.
 bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format);
 
+// A library of single sheets whose page is 0 × 0 (tapes of many widths, a
+// person's own rolls) gives each format a page of its own: its labels with
+// its margins on both sides.
+LabelHeader pageOfFormat(const LabelHeader& libraryHeader, const SheetFormat& format);
+
 // 8 on continuous forms, else 0; element positions include it on the left.
 double tractorStrip(const LabelHeader& header);
 

@@ -15,11 +15,6 @@ bool isTape(const LabelHeader& header, const SheetFormat& format) {
            format.labelsPerSheet == 0;
 }
 
-void fitPageToTape(LabelHeader& header, const SheetFormat& format) {
-    header.pageWidth = format.labelWidth + 2 * format.leftMargin;
-    header.pageHeight = format.labelHeight + 2 * format.topMargin;
-}
-
 double tapeLength(const LabelHeader& header, const SheetFormat& format, double furthestMm) {
     const double margin = isTurned(header) ? format.leftMargin : format.topMargin;
     return std::max(kShortestTapeMm, furthestMm + margin);

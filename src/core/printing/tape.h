@@ -20,9 +20,6 @@ inline constexpr double kShortestTapeMm = 25;
 
 bool isTape(const LabelHeader& header, const SheetFormat& format);
 
-// A tape library holds tapes of many widths under one header: a tape's page
-// is its label with the format's margins on every side.
-void fitPageToTape(LabelHeader& header, const SheetFormat& format);
 
 // A tape label's length whose furthest element ends that far from the page's
 // leading edge: the margin after it, at least kShortestTapeMm.
