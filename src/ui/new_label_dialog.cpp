@@ -16,11 +16,14 @@
 #include <QVBoxLayout>
 
 #include "dialog_frame.h"
+#include "format_dialog.h"
+#include "message_box.h"
 #include "document/text_routines.h"
 #include "document/units.h"
 #include "named_control.h"
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
+#include "printing/own_format.h"
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
 #include "settings/language_table.h"
@@ -51,7 +54,7 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
 }  // namespace
 
 NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const LanguageTable& table, QWidget* parent)
-    : QDialog(parent), table_(table), settingsFile_(directory.settingsFile()) {
+    : QDialog(parent), table_(table), settingsFile_(directory.settingsFile()), libraryDirectory_(directory.library()) {
     nameDialog(this, "frmLabelNuovo", QStringLiteral("Seleziona formato etichetta"));
 
     auto* libraryFrame = frame("fmeLibreria", "Libreria", this);
@@ -96,6 +99,8 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     confirmButton_ = addButton(buttons, QStringLiteral("&Conferma"), "cmdConferma", QDialogButtonBox::AcceptRole);
     confirmButton_->setDefault(true);
     addButton(buttons, QStringLiteral("&Annulla"), "cmdAnnulla", QDialogButtonBox::RejectRole);
+    QPushButton* newFormatButton =
+        addButton(buttons, QStringLiteral("&Nuovo formato..."), "cmdNuovoFormato", QDialogButtonBox::ActionRole);
 
     labelTimer_ = named(new QTimer(this), "tmrEtichette");
     labelTimer_->setSingleShot(true);
@@ -120,6 +125,7 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     connect(turnedBox_, &QCheckBox::toggled, this, &NewLabelDialog::showSheet);
     connect(buttons, &QDialogButtonBox::accepted, this, &NewLabelDialog::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(newFormatButton, &QPushButton::clicked, this, &NewLabelDialog::newFormat);
 
     QDir().mkpath(directory.label());
     libraries_ = listSheetLibraries(directory.library());
@@ -248,6 +254,23 @@ void NewLabelDialog::confirm() {
     library_ = libraryAt(item->data(kLibraryRole).toInt());
     library_.formats = {library_.formats[item->data(kFormatRole).toInt()]};
     if (turnedBox_->isEnabled()) saveTurnedChoice(library_.formats.first().formatName, turned(), settingsFile_);
+    confirmed_ = true;
+    accept();
+}
+
+void NewLabelDialog::newFormat() {
+    FormatDialog dialog(table_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SheetLibrary saved;
+    if (const std::optional<ErrorInfo> error = saveOwnFormat(dialog.format(), libraryDirectory_, saved)) {
+        showMessage(this, QMessageBox::Critical, windowTitle(), error->description);
+        return;
+    }
+    library_ = saved;
+    library_.formats = {saved.formats.last()};
+    const LabelHeader header = headerFor(library_.formats.first());
+    turnedBox_->setEnabled(canBeTurned(header, library_.formats.first()));
+    turnedBox_->setChecked(isSingleLabelPage(header, library_.formats.first()));
     confirmed_ = true;
     accept();
 }

@@ -54,6 +54,8 @@ private:
     void addFormat(int library, int format);
     void formatSelected(int row);
     void confirm();
+    // A format of the person's own, saved into their library and chosen at once.
+    void newFormat();
     void showSheet();
     // The header a label of the format gets: the library's, with the format's own page where the library has none.
     LabelHeader headerFor(const SheetFormat& format) const;
@@ -62,6 +64,7 @@ private:
 
     const LanguageTable& table_;
     QString settingsFile_;
+    QString libraryDirectory_;
     QVector<LibraryFile> libraries_;
     QVector<std::optional<SheetLibrary>> loaded_;
     int libraryIndex_ = -1;

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "controls.h"
 #include "document/binary_writer.h"
 #include "document/label_records.h"
+#include "format_dialog.h"
 #include "modal_dialog.h"
 #include "new_label_dialog.h"
 #include "printing/turned_label.h"
@@ -289,6 +292,37 @@ private slots:
         NewLabelDialog wide(fixture.directory, fixture.table);
         waitForFormats(wide, 1);
         QVERIFY(!control<QCheckBox>(&wide, "chkRuotata")->isEnabled());
+    }
+
+    // "New format…" describes a tape, which is saved into the person's own
+    // library and chosen at once, lying; an impossible one cannot be confirmed.
+    void aFormatOfOnesOwnIsSavedAndChosen() {
+        Fixture fixture;
+        LabelDocument document;
+        bool refused = false;
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
+            [](NewLabelDialog* dialog) { control<QPushButton>(dialog, "cmdNuovoFormato")->click(); });
+        whenModal<FormatDialog>([&](FormatDialog* dialog) {
+            auto* confirm = control<QPushButton>(dialog, "cmdConferma");
+            refused = !confirm->isEnabled();
+            QTest::keyClicks(control<QLineEdit>(dialog, "txtNome"), QStringLiteral("Nastro 62"));
+            control<QRadioButton>(dialog, "optRotolo")->setChecked(true);
+            control<QDoubleSpinBox>(dialog, "txtEtichettaL")->setValue(59);
+            control<QDoubleSpinBox>(dialog, "txtMargineS")->setValue(1.5);
+            control<QDoubleSpinBox>(dialog, "txtMargineA")->setValue(2);
+            control<QCheckBox>(dialog, "chkContinuo")->setChecked(true);
+            QVERIFY(confirm->isEnabled());
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        });
+        QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
+        QVERIFY(refused);
+        QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("Nastro 62"));
+        QVERIFY(isTurned(document.header));
+        QCOMPARE(QSizeF(document.header.pageWidth, document.header.pageHeight), QSizeF(100, 62));
+        const SheetLibrary mine = loadSheetLibrary(fixture.directory.library() + QStringLiteral("/My formats.lib"));
+        QCOMPARE(mine.formats.size(), 1);
+        QCOMPARE(mine.formats.first().labelsPerSheet, 0.0f);
     }
 
     void cancellingLeavesTheDocumentAndReopeningPreselectsTheFirst() {

@@ -7,6 +7,7 @@
 #include "counter_dialog.h"
 #include "figure_dialog.h"
 #include "filter_dialog.h"
+#include "format_dialog.h"
 #include "import_preview_dialog.h"
 #include "label_chooser.h"
 #include "language_dialog.h"
@@ -28,6 +29,7 @@ TranslatableWindows::TranslatableWindows() {
     const ProgramDirectory directory(programDirectory_.path());
     windows_.push_back(std::make_unique<LanguageDialog>());
     windows_.push_back(std::make_unique<NewLabelDialog>(directory, noTexts_));
+    windows_.push_back(std::make_unique<FormatDialog>(noTexts_));
     windows_.push_back(std::make_unique<MarginsDialog>(offsets_, QString(), MarginsDialog::Host::Preview, noTexts_,
                                                        std::function<void()>()));
     windows_.push_back(std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, QSizeF(210, 297), noTexts_));
