@@ -270,7 +270,7 @@ void NewLabelDialog::newFormat() {
     library_.formats = {saved.formats.last()};
     const LabelHeader header = headerFor(library_.formats.first());
     turnedBox_->setEnabled(canBeTurned(header, library_.formats.first()));
-    turnedBox_->setChecked(isSingleLabelPage(header, library_.formats.first()));
+    turnedBox_->setChecked(turnsByDefault(header, library_.formats.first()));
     confirmed_ = true;
     accept();
 }

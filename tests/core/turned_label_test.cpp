@@ -81,6 +81,10 @@ TEST(TurnedLabel, LiesForDesignAndStandsAgainOnPaper) {
 }
 
 TEST(TurnedLabel, OnlyTallLabelsOnSingleSheetsTurnAndOlderLabelsStand) {
+    // Lying by default: a roll's label, not a sheet's, not a whole A4 page.
+    EXPECT_TRUE(turnsByDefault(page(29, 90), SheetFormatBuilder(29, 90).grid(1, 1)));
+    EXPECT_FALSE(turnsByDefault(page(210, 297), SheetFormatBuilder(60, 100).grid(2, 3)));
+    EXPECT_FALSE(turnsByDefault(page(210, 297), SheetFormatBuilder(210, 297).grid(1, 1)));
     LabelHeader continuous = page(0, 0);
     continuous.continuousForm = -1;
     EXPECT_FALSE(canBeTurned(continuous, SheetFormatBuilder(30, 90).grid(1, 1)));

@@ -14,6 +14,12 @@ bool canBeTurned(const LabelHeader& header, const SheetFormat& format) {
     return !isContinuousForm(header) && !isTurned(header) && format.labelHeight > format.labelWidth;
 }
 
+bool turnsByDefault(const LabelHeader& header, const SheetFormat& format) {
+    // Label printers take rolls up to about 4 inches, 102 mm, and their backing.
+    constexpr double kWidestRollMm = 120;
+    return canBeTurned(header, format) && isSingleLabelPage(header, format) && header.pageWidth <= kWidestRollMm;
+}
+
 void turnForDesign(LabelHeader& header, SheetFormat& format) {
     // The standing page's right margin becomes the lying page's top margin.
     const double across =

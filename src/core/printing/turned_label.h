@@ -22,6 +22,10 @@ bool isTurned(const LabelHeader& header);
 // A single-sheet format whose label is taller than wide.
 bool canBeTurned(const LabelHeader& header, const SheetFormat& format);
 
+// A label printer's roll (one label on a page no wider than the widest
+// rolls) is designed lying unless the person chooses otherwise; sheets stand.
+bool turnsByDefault(const LabelHeader& header, const SheetFormat& format);
+
 // The page, its slots and margins a quarter turned and the label marked: the
 // label's top edge is the printed page's right edge, its left edge leads.
 void turnForDesign(LabelHeader& header, SheetFormat& format);
