@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "dialog_frame.h"
-#include "format_dialog.h"
-#include "message_box.h"
 #include "document/text_routines.h"
 #include "document/units.h"
+#include "format_dialog.h"
+#include "message_box.h"
 #include "named_control.h"
 #include "printing/format_search.h"
 #include "printing/glabels_library_cache.h"
@@ -222,12 +222,12 @@ void NewLabelDialog::formatSelected(int row) {
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
                          numberText(format.labelsPerSheet));
     // A label printer's roll is read lying; a sheet's tall labels mostly standing.
-    const bool turnable = canBeTurned(library_.header, format);
+    const LabelHeader header = headerFor(format);
+    const bool turnable = canBeTurned(header, format);
     const QSignalBlocker quiet(turnedBox_);
     turnedBox_->setEnabled(turnable);
-    turnedBox_->setChecked(
-        turnable &&
-        turnedChoice(format.formatName, settingsFile_).value_or(isSingleLabelPage(library_.header, format)));
+    turnedBox_->setChecked(turnable &&
+                           turnedChoice(format.formatName, settingsFile_).value_or(turnsByDefault(header, format)));
     showSheet();
 }
 

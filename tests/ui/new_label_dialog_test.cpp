@@ -1,14 +1,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QRadioButton>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -241,15 +241,15 @@ private slots:
     }
 
     // A roll's label taller than wide is offered lying, and so chosen by
-    // default; a sheet's tall labels stand unless turned; wide labels cannot
+    // default; a sheet's tall labels and a whole A4 page stand unless turned; wide labels cannot
     // turn. The choice is remembered for the format. In a library without a
     // page each format's page is its labels with their margins.
     void tallLabelsMayBeDesignedTurnedAndTheChoiceIsRemembered() {
         Fixture fixture;
         SheetFormat tape = SheetFormatBuilder(59, 96, format("DK-22205", 59, 96, 1, 1)).margins(1.5f, 2);
         tape.labelsPerSheet = 0;
-        SheetLibrary rolls =
-            library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3), tape});
+        SheetLibrary rolls = library("Rotoli", {format("DK-11201", 29, 90, 1, 1), format("A4 alte", 60, 100, 2, 3),
+                                                tape, format("A4 intero", 210, 297, 1, 1)});
         rolls.header.pageWidth = 0;
         rolls.header.pageHeight = 0;
         saveSheetLibrary(rolls, fixture.directory.library() + QStringLiteral("/Rotoli.lib"));
@@ -259,7 +259,7 @@ private slots:
                 [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
                 [&](NewLabelDialog* dialog) {
                     control<QComboBox>(dialog, "cmbLibreria")->setCurrentIndex(1);
-                    waitForFormats(*dialog, 3);
+                    waitForFormats(*dialog, 4);
                     control<QListWidget>(dialog, "lstEtichette")->setCurrentRow(row);
                     auto* box = control<QCheckBox>(dialog, "chkRuotata");
                     offered = box->isEnabled() ? std::optional(box->isChecked()) : std::nullopt;
@@ -284,6 +284,9 @@ private slots:
         const LabelDocument sheet = chooseRow(1, std::nullopt, offered);
         QCOMPARE(offered, std::optional(false));
         QVERIFY(!isTurned(sheet.header));
+
+        chooseRow(3, std::nullopt, offered);
+        QCOMPARE(offered, std::optional(false));
 
         const LabelDocument onTape = chooseRow(2, std::nullopt, offered);
         QCOMPARE(offered, std::optional(true));

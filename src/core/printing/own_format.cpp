@@ -38,9 +38,9 @@ SheetLibrary ownFormatEntry(const OwnFormat& own) {
     f.verticalGap = static_cast<float>(own.verticalGap);
     f.shapeCode = own.shape == OwnFormat::Shape::Ellipse ? QStringLiteral("1") : QStringLiteral("0");
     f.roundedCorners = own.shape == OwnFormat::Shape::RoundedRectangle ? QStringLiteral("1") : QStringLiteral("0");
-    f.sizeText = roll && own.continuous ? mm(own.label.width() + 2 * own.leftMargin) + QStringLiteral(" mm x continuous")
-                                        : mm(own.label.width()) + QStringLiteral(" x ") + mm(own.label.height()) +
-                                              QStringLiteral(" mm");
+    f.sizeText = roll && own.continuous
+                     ? mm(own.label.width() + 2 * own.leftMargin) + QStringLiteral(" mm x continuous")
+                     : mm(own.label.width()) + QStringLiteral(" x ") + mm(own.label.height()) + QStringLiteral(" mm");
     library.header.formatCount = 1;
     return library;
 }
@@ -76,7 +76,8 @@ std::optional<ErrorInfo> saveOwnFormat(const OwnFormat& own, const QString& libr
     saved = entry;
     QFile existing(path);
     if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) return ErrorInfo{0, path + QStringLiteral(": ") + existing.errorString()};
+        if (!existing.open(QIODevice::ReadOnly))
+            return ErrorInfo{0, path + QStringLiteral(": ") + existing.errorString()};
         const QByteArray bytes = existing.readAll();
         // A person's formats are never written over: a damaged library is left for them to look at.
         if (const std::optional<QString> problem = sheetLibraryProblem(bytes)) {

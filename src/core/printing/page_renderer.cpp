@@ -208,8 +208,8 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
             labelPainter.end();
             painter.drawImage(at, label);
         } else {
-            drawLabelBackground(*paper, QRectF(corner, labelMm * target.twipsPerMm),
-                                document_.labelBackColor, ElementPlacement::Target::Printer);
+            drawLabelBackground(*paper, QRectF(corner, labelMm * target.twipsPerMm), document_.labelBackColor,
+                                ElementPlacement::Target::Printer);
             drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), counterOfEnd_, loop, failures);
         }
         if (progress) progress(slot.drawn, composition_.labelsOnPage(page));

@@ -2,8 +2,8 @@
 
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
-#include "settings/messages.h"
 #include "rendering/drawing_surface.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
