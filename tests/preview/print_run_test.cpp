@@ -118,17 +118,23 @@ protected:
 
     int pages() const { return pdfPages(pdf); }
 
-    // A 62 mm tape, as the tapes' library gives it, designed lying: 2 mm left at both ends.
-    LabelDocument tapeLabel62() const {
-        LabelDocument tape = document;
-        tape.header.pageWidth = 62;
-        tape.header.pageHeight = 100;
-        tape.format = SheetFormatBuilder(62, 96).grid(1, 1).margins(0, 2).shape(QStringLiteral("0"));
-        tape.format.labelsPerSheet = 0;
-        turnForDesign(tape.header, tape.format);
-        tape.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
-        tape.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
-        return tape;
+    // Three names of a book on a 62 mm tape, as the tapes' library gives it,
+    // designed lying: 2 mm left at both ends, the name 5 mm from the leading edge.
+    void namesOnTape() {
+        bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
+        document.header.pageWidth = 62;
+        document.header.pageHeight = 100;
+        document.format = SheetFormatBuilder(62, 96).grid(1, 1).margins(0, 2).shape(QStringLiteral("0"));
+        document.format.labelsPerSheet = 0;
+        turnForDesign(document.header, document.format);
+        document.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
+        document.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+        job = jobFrom(document);
+        job.originX = 2 * kRealSizeCanvasUnitsPerMm;
+        LabelElement name = valueElement("RUB");
+        name.setText(QStringLiteral("Campo01"));
+        name.setFontSize(20);
+        document.appendElement(name);
     }
 
     static int pdfPages(const QString& path) {
@@ -775,14 +781,7 @@ QList<QSizeF> pdfPageSizesMm(const QString& path) {
 // as long as its name needs, at least 25 mm, and prints standing, 62 mm wide;
 // the check finds no name past the tape's end, which has none.
 TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
-    bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
-    document = tapeLabel62();
-    job = jobFrom(document);
-    job.originX = 2 * kRealSizeCanvasUnitsPerMm;
-    LabelElement name = valueElement("RUB");
-    name.setText(QStringLiteral("Campo01"));
-    name.setFontSize(20);
-    document.appendElement(name);
+    namesOnTape();
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QList<QSizeF> sizes = pdfPageSizesMm(pdf);
     ASSERT_EQ(sizes.size(), 3);
@@ -1102,14 +1101,7 @@ TEST_F(PrintRunTest, ALabelPrinterGetsTapeLabelsAsLongAsTheirNames) {
     if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
     DriverQueue queue(kBrotherQl570Tape);
     ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
-    bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
-    document = tapeLabel62();
-    job = jobFrom(document);
-    job.originX = 2 * kRealSizeCanvasUnitsPerMm;
-    LabelElement name = valueElement("RUB");
-    name.setText(QStringLiteral("Campo01"));
-    name.setFontSize(20);
-    document.appendElement(name);
+    namesOnTape();
     writeLabelFile(document, directory.handOffLabel());
     writePrintJob(job, directory.handOffJob());
     const ToolRun run =
