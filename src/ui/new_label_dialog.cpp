@@ -25,6 +25,7 @@
 #include "printing/glabels_library_cache.h"
 #include "printing/own_format.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
 #include "printing/turned_label.h"
 #include "settings/language_table.h"
 #include "settings/settings.h"
@@ -219,10 +220,11 @@ void NewLabelDialog::formatSelected(int row) {
     }
     const SheetFormat& format = library_.formats[item->data(kFormatRole).toInt()];
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
-    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
-                         numberText(format.labelsPerSheet));
-    // A label printer's roll is read lying; a sheet's tall labels mostly standing.
     const LabelHeader header = headerFor(format);
+    // Tape counts no labels per sheet in its format; each of its pages is one label.
+    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
+                         numberText(isTape(header, format) ? 1.0f : format.labelsPerSheet));
+    // A label printer's roll is read lying; a sheet's tall labels mostly standing.
     const bool turnable = canBeTurned(header, format);
     const QSignalBlocker quiet(turnedBox_);
     turnedBox_->setEnabled(turnable);
