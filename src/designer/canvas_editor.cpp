@@ -10,9 +10,12 @@
 #include <cmath>
 
 #include "canvas/arrange.h"
+#include "document/label_file.h"
 #include "document/rgb_value.h"
 #include "document/units.h"
 #include "message_box.h"
+#include "printing/tape.h"
+#include "printing/turned_label.h"
 #include "rendering/element_box.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -173,7 +176,8 @@ int CanvasEditor::elementAt(QPointF twips) const {
 
 int CanvasEditor::handleAt(QPointF pixels) const {
     const int i = selection_.index();
-    if (!selection_.marked() || i < 1 || i > document_.elements.count() || !handlesUsable(document_.elements[i])) return -1;
+    if (!selection_.marked() || i < 1 || i > document_.elements.count() || !handlesUsable(document_.elements[i]))
+        return -1;
     for (int k = 0; k < 8; ++k) {
         const QWidget* h = handles_[k];
         if (!h->isHidden() &&
@@ -257,7 +261,51 @@ void CanvasEditor::hideMarks() {
     for (QWidget* h : handles_) h->hide();
 }
 
+std::optional<double> CanvasEditor::tapeEnd() const {
+    if (!isTape(document_.header, document_.format)) return std::nullopt;
+    const CanvasScale scale = view_.scale();
+    return tapeLengthOnCanvas(document_, scale.unitsPerMm) * scale.twipsPerMm();
+}
+
+bool CanvasEditor::onTapeEnd(QPointF pixels) const {
+    const std::optional<double> end = tapeEnd();
+    if (!end) return false;
+    // As near as a handle is wide.
+    constexpr double kCatchPixels = 4;
+    const QPointF at = twipsOf(pixels);
+    const QPointF catchTwips = twipsOf(QPointF(kCatchPixels, kCatchPixels)) - twipsOf(QPointF());
+    return isTurned(document_.header) ? std::abs(at.x() - *end) <= catchTwips.x()
+                                      : std::abs(at.y() - *end) <= catchTwips.y();
+}
+
+void CanvasEditor::showTapeEnd(QPointF pixels) {
+    const QRect page = picture_->rect();
+    overlay_->setGeometry(isTurned(document_.header) ? QRect(qRound(pixels.x()) - 1, 0, 3, page.height())
+                                                     : QRect(0, qRound(pixels.y()) - 1, page.width(), 3));
+    overlay_->show();
+}
+
+void CanvasEditor::fixTapeEnd(QPointF pixels) {
+    const CanvasScale scale = view_.scale();
+    const QPointF at = twipsOf(pixels);
+    const double length = (isTurned(document_.header) ? at.x() : at.y()) / scale.twipsPerMm();
+    const auto unitsPerMm = view_.unitsPerMm;
+    history_.edit(QStringLiteral("Lunghezza"), [length, unitsPerMm](LabelDocument& d) {
+        const double before = unitsPerMm(d);
+        fixTapeLength(d.header, d.format, length);
+        // The page's new length may fit the window otherwise: the elements keep their millimetres.
+        const double factor = before > 0 ? unitsPerMm(d) / before : 1.0;
+        scaleElements(d, factor, factor);
+    });
+}
+
 void CanvasEditor::pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global) {
+    if (button == Qt::LeftButton && onTapeEnd(pixels) && handleAt(pixels) < 0) {
+        selection_.pressOnTapeEnd();
+        hideMarks();
+        showTapeEnd(pixels);
+        return;
+    }
     if (button == Qt::LeftButton) {
         if (const int k = handleAt(pixels); k >= 0 && selection_.pressOnHandle(k, true)) {
             gestureFrame_ = selectionFrame(document_.elements[selection_.index()], view_.scale());
@@ -319,6 +367,12 @@ void CanvasEditor::moveOverlay(QPointF pixels) {
 }
 
 void CanvasEditor::releaseOnPicture(QPointF pixels) {
+    if (selection_.state() == CanvasSelection::State::MovingTapeEnd) {
+        const bool update = selection_.release(QRectF(picture_->rect()).contains(pixels));
+        overlay_->hide();
+        if (update) fixTapeEnd(pixels);
+        return;
+    }
     const int i = selection_.index();
     const bool moving = selection_.state() == CanvasSelection::State::Moving;
     const QPointF grab = selection_.grab();
@@ -397,7 +451,8 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     const QPointF at = mouse->position();
     const CanvasSelection::State state = selection_.state();
-    const bool gesture = state == CanvasSelection::State::Moving || state == CanvasSelection::State::Resizing;
+    const bool gesture = state == CanvasSelection::State::Moving || state == CanvasSelection::State::Resizing ||
+                         state == CanvasSelection::State::MovingTapeEnd;
     if (type == QEvent::MouseButtonDblClick) {
         // The press before it has made the element the target.
         const QPointF twips = twipsOf(at);
@@ -411,12 +466,16 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::MouseMove && state == CanvasSelection::State::Pressed) {
         startMoving(at);
         if (selection_.state() == CanvasSelection::State::Moving) moveOverlay(at);
+    } else if (type == QEvent::MouseMove && state == CanvasSelection::State::MovingTapeEnd) {
+        showTapeEnd(at);
     } else if (type == QEvent::MouseMove && gesture) {
         moveOverlay(at);
     } else if (type == QEvent::MouseMove) {
         const int k = handleAt(at);
         if (k >= 0) {
             picture_->setCursor(kHandleCursors[k]);
+        } else if (onTapeEnd(at)) {
+            picture_->setCursor(isTurned(document_.header) ? Qt::SplitHCursor : Qt::SplitVCursor);
         } else {
             picture_->unsetCursor();
         }

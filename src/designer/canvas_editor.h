@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "canvas/canvas_scale.h"
 #include "canvas/document_history.h"
@@ -33,6 +34,9 @@ public:
         std::function<void()> redraw;
         std::function<bool()> elementCopied;  // the element clipboard holds an element
         std::function<bool()> pictureCopied;  // the system clipboard holds a picture
+        // The canvas units a millimetre of a label takes in this window: a
+        // label whose page changes size is laid out anew.
+        std::function<double(const LabelDocument&)> unitsPerMm;
     };
 
     CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
@@ -73,6 +77,14 @@ private:
     int elementAt(QPointF twips) const;
     // The usable handle of the marked element at the point (pixels of the picture); -1 for none.
     int handleAt(QPointF pixels) const;
+    // Where a label on tape is cut (twips of the picture, along the tape); none for other labels.
+    std::optional<double> tapeEnd() const;
+    // The point (pixels of the picture) is on the cut line.
+    bool onTapeEnd(QPointF pixels) const;
+    // The cut line's overlay through the point (pixels of the picture).
+    void showTapeEnd(QPointF pixels);
+    // The cut line dropped at the point: the label takes that fixed length as one step.
+    void fixTapeEnd(QPointF pixels);
     QPointF twipsOf(QPointF pixels) const;
     QRectF pixelsOf(const QRectF& twips) const;
     void pressOnPicture(QPointF pixels, Qt::MouseButton button, QPoint global);

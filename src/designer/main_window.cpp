@@ -84,7 +84,8 @@ void MainWindow::buildCanvas() {
     editor_ = new CanvasEditor(
         area_->picture(), area_, session_.history(), canvas_->drawn(), language_.table,
         {[this] { return canvas_->layout().scale; }, [this] { redraw(); },
-         [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); }},
+         [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); },
+         [this](const LabelDocument& label) { return canvasLayout(area_->metrics(), label, 1.0).scale.unitsPerMm; }},
         this);
     connect(&session_.history(), &DocumentHistory::changed, this, &MainWindow::redraw);
 }

@@ -86,6 +86,19 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     s.leftPressOnElement(4, 4, {});
     EXPECT_TRUE(s.leftPressOnPage());
     EXPECT_EQ(s.index(), 0);
+
+    // A tape's cut line taken from a selection leaves no element the target;
+    // let go over the page it sets the length, over the background it does not.
+    for (const bool overPage : {true, false}) {
+        s.leftPressOnElement(5, 5, {});
+        s.release(true);
+        s.pressOnTapeEnd();
+        EXPECT_EQ(s.state(), State::MovingTapeEnd);
+        EXPECT_EQ(s.index(), 0);
+        EXPECT_FALSE(s.marked());
+        EXPECT_EQ(s.release(overPage), overPage);
+        EXPECT_EQ(s.state(), State::Idle);
+    }
 }
 
 // The element table is renumbered by deletion, undo and redo: the selection

@@ -20,6 +20,7 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "document/label_file.h"
+#include "printing/turned_label.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
 #include "tool_run.h"
@@ -435,4 +436,36 @@ TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
     EXPECT_EQ(names.rows[0][0].toString(), QStringLiteral("WWWWWWWW"));
     // The canvas follows: the name's ink spans the eight capitals, not the one "i".
     EXPECT_GT(fieldInkWidth(), 10 * unitsPerMm * pixelsPerUnit);
+}
+
+// The cut line of a label on tape, dragged along the tape, gives the label
+// that fixed length, its box staying where it was; an undo makes it follow
+// its content again.
+TEST_F(RealInput, TheTapesCutLineDraggedFixesTheLabelsLength) {
+    // 62 mm tape lying, 2 mm left at both ends; the red box ends 33 mm along it, so the cut is at 35 mm.
+    LabelDocument document = a4Sheet3x8();
+    document.header.pageWidth = 62;
+    document.header.pageHeight = 100;
+    document.format = SheetFormatBuilder(59, 96).grid(1, 1).margins(1.5f, 2).shape(QStringLiteral("0"));
+    document.format.labelsPerSheet = 0;
+    turnForDesign(document.header, document.format);
+    document.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+    document.appendElement(redBox());
+    open(document);
+    const auto stored = [this] {
+        save();
+        return QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out).object();
+    };
+    drag(screenOfMm(35, 50), screenOfMm(70, 50));
+    const QJsonObject fixed = stored();
+    EXPECT_NEAR(fixed["header"]["pageWidth"].toDouble(), 70, 0.5);
+    EXPECT_NEAR(fixed["format"]["labelWidth"].toDouble(), 66, 0.5);
+    EXPECT_EQ(fixed["format"]["labelsPerSheet"].toDouble(), 1);
+    EXPECT_EQ(cornerOf(fixed["elements"][0]), cornerOf(saved[0]));
+
+    press("ctrl+z");
+    const QJsonObject following = stored();
+    EXPECT_EQ(following["format"]["labelsPerSheet"].toDouble(), 0);
+    EXPECT_NEAR(following["header"]["pageWidth"].toDouble(), 100, 0.01);
 }

@@ -96,8 +96,15 @@ bool CanvasSelection::pressOnHandle(int handle, bool usable) {
     return true;
 }
 
+void CanvasSelection::pressOnTapeEnd() {
+    state_ = State::MovingTapeEnd;
+}
+
 bool CanvasSelection::release(bool overPage) {
     switch (state_) {
+        case State::MovingTapeEnd:
+            state_ = State::Idle;
+            return overPage;
         case State::Pressed:
             state_ = State::Selected;
             return false;

@@ -24,13 +24,14 @@ namespace vorendo {
 //   Moving     element index being dragged from its grab point
 //   Resizing   element index being resized by handle()
 //   KeyEditing element index's frame moved by keys, the element updated at the key's release
+//   MovingTapeEnd  the cut line of a label on tape being dragged; no element is the target
 class CanvasSelection {
 public:
-    enum class State { Idle, Selected, Pressed, Unmarked, MenuTarget, Moving, Resizing, KeyEditing };
+    enum class State { Idle, Selected, Pressed, Unmarked, MenuTarget, Moving, Resizing, KeyEditing, MovingTapeEnd };
 
     State state() const { return state_; }
     // The element commands act on: 0 when none.
-    int index() const { return state_ == State::Idle ? 0 : index_; }
+    int index() const { return state_ == State::Idle || state_ == State::MovingTapeEnd ? 0 : index_; }
     bool marked() const {
         return state_ == State::Selected || state_ == State::Pressed || state_ == State::Moving ||
                state_ == State::KeyEditing;
@@ -52,10 +53,13 @@ public:
     bool leftPressOnPage();
     // A press on the grey background unmarks the element but keeps it the target.
     void pressOnBackground();
+    // A left press on a tape label's cut line takes it, whatever was selected.
+    void pressOnTapeEnd();
     // A press on a handle of the marked element starts a resize if its handles are usable.
     bool pressOnHandle(int handle, bool usable);
-    // The end of a press, move or resize; true when the element must be
-    // updated. A press let go where it was just selects.
+    // The end of a press, move or resize; true when the element (or, for
+    // the cut line, the label's length) must be updated. A press let go where
+    // it was just selects; a cut line let go over the background stays.
     bool release(bool overPage);
     // A key press that moved or resized the marked element's frame.
     void keyEdited();

@@ -174,7 +174,8 @@ QByteArray labelFileBytes(LabelDocument& document) {
     for (const FieldFilter& filter : document.filters) writeRecord(writer, filter, filterFields);
     for (const FieldOrder& order : document.orders) writeRecord(writer, order, orderFields);
     writer.writeInt16(document.elements.count());
-    for (int i = 1; i <= document.elements.count(); ++i) writeRecord(writer, ElementRecordAccess::of(document.elements[i]), elementFields);
+    for (int i = 1; i <= document.elements.count(); ++i)
+        writeRecord(writer, ElementRecordAccess::of(document.elements[i]), elementFields);
     writeRecord(writer, document.printOffsets, offsetsFields);
     for (const QByteArray& picture : pictures) writer.writeBytes(picture);
     writer.writeInt32(document.referenceWidth);
@@ -257,6 +258,10 @@ void rescaleToScreen(LabelDocument& document, QSizeF pagePictureAtZoom1, QSize s
         sx = screenPixels.width() / referenceWidth;
         sy = screenPixels.height() / referenceHeight;
     }
+    scaleElements(document, sx, sy);
+}
+
+void scaleElements(LabelDocument& document, double sx, double sy) {
     for (int i = 1; i <= document.elements.count(); ++i) {
         LabelElement& element = document.elements[i];
         // The mark of a text that shrinks to fit is no length: scaled, it would be lost.

@@ -59,6 +59,10 @@ QStringList labelFilesIn(const QString& directory);
 // zoom factor, halves to even) becomes the reference size the writer stores.
 void setReferenceSize(LabelDocument& document, QSize pagePicture, double zoomFactor);
 
+// Every element's canvas lengths and font size times sx across and sy down:
+// a label drawn on a canvas that many times larger.
+void scaleElements(LabelDocument& document, double sx, double sy);
+
 // Scales a label written on another screen to this one. The stored reference
 // size is a page picture size at zoom 1, or, below 2000 in either direction,
 // the size in pixels of the screen it was written on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "printing/format_limits.h"
 #include "printing/label_extent.h"
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
@@ -30,6 +31,17 @@ double tapeLengthOnCanvas(const LabelDocument& document, double unitsPerMm) {
         if (std::isfinite(end)) furthest = std::max(furthest, end);
     }
     return tapeLength(document.header, document.format, furthest);
+}
+
+void fixTapeLength(LabelHeader& header, SheetFormat& format, double lengthMm) {
+    const bool lying = isTurned(header);
+    const double margin = lying ? format.leftMargin : format.topMargin;
+    const double length = std::clamp(lengthMm, 2 * margin + 1, kLongestFormatMm);
+    float& page = lying ? header.pageWidth : header.pageHeight;
+    float& label = lying ? format.labelWidth : format.labelHeight;
+    page = static_cast<float>(length);
+    label = static_cast<float>(length - 2 * margin);
+    format.labelsPerSheet = 1;
 }
 
 TapeLengths::TapeLengths(const LabelDocument& document, const PrintJob& job, const PageComposition& composition,

@@ -20,7 +20,6 @@ inline constexpr double kShortestTapeMm = 25;
 
 bool isTape(const LabelHeader& header, const SheetFormat& format);
 
-
 // A tape label's length whose furthest element ends that far from the page's
 // leading edge: the margin after it, at least kShortestTapeMm.
 double tapeLength(const LabelHeader& header, const SheetFormat& format, double furthestMm);
@@ -28,6 +27,11 @@ double tapeLength(const LabelHeader& header, const SheetFormat& format, double f
 // The length the designer's canvas shows a tape label at: its elements as the
 // canvas measured them (a record's values where it shows one).
 double tapeLengthOnCanvas(const LabelDocument& document, double unitsPerMm);
+
+// The label given a fixed length along the tape, no shorter than its two
+// margins and a millimetre: from then on one label of that length on its
+// page, as a roll's die-cut label.
+void fixTapeLength(LabelHeader& header, SheetFormat& format, double lengthMm);
 
 // Each label of a run on tape: the length of its page, along the tape.
 class TapeLengths {

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "printing/tape.h"
+#include "printing/turned_label.h"
+#include "sheet_format_builder.h"
+
+using namespace vorendo;
+
+namespace {
+
+// 62 mm tape as its library gives it: 2 mm left at both ends.
+struct Tape {
+    LabelHeader header;
+    SheetFormat format;
+};
+
+Tape tape62(bool lying) {
+    Tape t;
+    t.header.pageWidth = 62;
+    t.header.pageHeight = 100;
+    t.format = SheetFormatBuilder(59, 96).grid(1, 1).margins(1.5f, 2);
+    t.format.labelsPerSheet = 0;
+    if (lying) turnForDesign(t.header, t.format);
+    return t;
+}
+
+}  // namespace
+
+// A length set along the tape makes the label one of that length, lying or
+// standing, no shorter than its margins and a millimetre.
+TEST(Tape, AFixedLengthMakesALabelOfThatLength) {
+    struct Case {
+        const char* name;
+        bool lying;
+        double asked;
+        QSizeF page;
+        QSizeF label;
+    };
+    const Case cases[] = {
+        {"lying", true, 70, {70, 62}, {66, 59}},
+        {"standing", false, 70, {62, 70}, {59, 66}},
+        {"shorter than its margins", true, 3, {5, 62}, {1, 59}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tape t = tape62(c.lying);
+        ASSERT_TRUE(isTape(t.header, t.format));
+        fixTapeLength(t.header, t.format, c.asked);
+        EXPECT_FALSE(isTape(t.header, t.format));
+        EXPECT_EQ(QSizeF(t.header.pageWidth, t.header.pageHeight), c.page);
+        EXPECT_EQ(QSizeF(t.format.labelWidth, t.format.labelHeight), c.label);
+    }
+}
+
+// On the canvas a tape is cut its margin after the furthest element, at 25 mm at the least.
+TEST(Tape, TheCanvasCutsTheTapeAfterItsContent) {
+    constexpr double kUnitsPerMm = 10;
+    Tape t = tape62(true);
+    LabelDocument document;
+    document.header = t.header;
+    document.format = t.format;
+    EXPECT_EQ(tapeLengthOnCanvas(document, kUnitsPerMm), kShortestTapeMm);
+    LabelElement box(ElementKind::Figure);
+    box.setLeft(5 * kUnitsPerMm);
+    box.setTop(5 * kUnitsPerMm);
+    box.setFigureKind(FigureKind::Rectangle);
+    box.setFigureSize(QSizeF(40, 10) * kUnitsPerMm);
+    document.appendElement(box);
+    EXPECT_DOUBLE_EQ(tapeLengthOnCanvas(document, kUnitsPerMm), 5 + 40 + 2);
+}
