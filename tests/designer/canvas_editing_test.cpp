@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "printing/turned_label.h"
 #include "stored_fields.h"
 
 using namespace vorendo;
@@ -129,7 +130,8 @@ private slots:
         QCOMPARE(d.window->document().elements.count(), qint16(2));
         const LabelElement turned = d.window->document().elements[2];
         QCOMPARE(stored(turned).rotation, 900);
-        QVERIFY((QPointF(turned.left(), turned.top()) - QPointF(p) * twips / d.window->zoomFactor()).manhattanLength() < 1);
+        QVERIFY((QPointF(turned.left(), turned.top()) - QPointF(p) * twips / d.window->zoomFactor()).manhattanLength() <
+                1);
 
         // Editing it without a change keeps its place.
         whenModal<TextDialog>(
@@ -592,6 +594,46 @@ private slots:
         // Arrows alone do nothing.
         QTest::keyClick(d.window.get(), Qt::Key_Right);
         QCOMPARE(d.window->document().elements[1].left(), left);
+    }
+
+    // A tape label in a window narrow enough that its page fits by width: its
+    // cut line dragged shorter makes the page fit by height, at more canvas
+    // units to the millimetre, and the box keeps its millimetres.
+    void aTapesCutLineDraggedKeepsTheElementsMillimetres() {
+        Designer d;
+        d.window->resize(560, 768);
+        LabelDocument tape = a4Sheet3x8();
+        tape.header.pageWidth = 100;
+        tape.header.pageHeight = 62;
+        tape.header.formatCount = kTurnedMark;
+        tape.format = SheetFormatBuilder(96, 59).grid(1, 1).margins(2, 1.5f).shape(QStringLiteral("0"));
+        tape.format.labelsPerSheet = 0;
+        tape.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
+        tape.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+        tape.appendElement(filledBox());  // 10 mm in, 30 x 15 mm: the cut is at 42 mm
+        const QString path = d.directory.label() + QStringLiteral("/tape.lbl");
+        QVERIFY(!writeLabelFile(tape, path));
+        QVERIFY(d.window->openLabel(path));
+        QWidget* picture = pagePicture(*d.window);
+        const auto pixelOf = [&](double mm) {
+            return qRound(mm * d.window->canvas().scale.twipsPerMm() / twipsPerPixelX(*picture));
+        };
+        const double before = d.window->canvas().scale.unitsPerMm;
+        const double boxLeftMm = d.window->document().elements[1].left() / before;
+        const QPoint cut(pixelOf(42), pixelOf(30));
+        const QPoint drop(pixelOf(50), pixelOf(30));
+        QTest::mousePress(picture, Qt::LeftButton, {}, cut);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::MovingTapeEnd);
+        QTest::mouseMove(picture, drop);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, drop);
+        const LabelDocument& fixed = d.window->document();
+        QVERIFY(qAbs(fixed.header.pageWidth - 50) < 0.5);
+        QCOMPARE(fixed.format.labelsPerSheet, 1.0f);
+        const double after = d.window->canvas().scale.unitsPerMm;
+        QVERIFY(after > before * 1.2);
+        QVERIFY(qAbs(fixed.elements[1].left() / after - boxLeftMm) < 0.01);
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.window->document().format.labelsPerSheet, 0.0f);
     }
 
     void cuttingDoesNothing() {
