@@ -1,30 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "printing/tape.h"
-#include "printing/turned_label.h"
-#include "sheet_format_builder.h"
+#include "tape_fixture.h"
 
 using namespace vorendo;
-
-namespace {
-
-// 62 mm tape as its library gives it: 2 mm left at both ends.
-struct Tape {
-    LabelHeader header;
-    SheetFormat format;
-};
-
-Tape tape62(bool lying) {
-    Tape t;
-    t.header.pageWidth = 62;
-    t.header.pageHeight = 100;
-    t.format = SheetFormatBuilder(59, 96).grid(1, 1).margins(1.5f, 2);
-    t.format.labelsPerSheet = 0;
-    if (lying) turnForDesign(t.header, t.format);
-    return t;
-}
-
-}  // namespace
 
 // A length set along the tape makes the label one of that length, lying or
 // standing, no shorter than its margins and a millimetre.
@@ -43,7 +22,7 @@ TEST(Tape, AFixedLengthMakesALabelOfThatLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tape t = tape62(c.lying);
+        LabelDocument t = c.lying ? tape62Lying() : tape62Standing();
         ASSERT_TRUE(isTape(t.header, t.format));
         fixTapeLength(t.header, t.format, c.asked);
         EXPECT_FALSE(isTape(t.header, t.format));
@@ -55,10 +34,7 @@ TEST(Tape, AFixedLengthMakesALabelOfThatLength) {
 // On the canvas a tape is cut its margin after the furthest element, at 25 mm at the least.
 TEST(Tape, TheCanvasCutsTheTapeAfterItsContent) {
     constexpr double kUnitsPerMm = 10;
-    Tape t = tape62(true);
-    LabelDocument document;
-    document.header = t.header;
-    document.format = t.format;
+    LabelDocument document = tape62Lying();
     EXPECT_EQ(tapeLengthOnCanvas(document, kUnitsPerMm), kShortestTapeMm);
     LabelElement box(ElementKind::Figure);
     box.setLeft(5 * kUnitsPerMm);

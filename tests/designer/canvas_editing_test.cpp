@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
-#include "printing/turned_label.h"
 #include "stored_fields.h"
+#include "tape_fixture.h"
 
 using namespace vorendo;
 
@@ -602,14 +602,7 @@ private slots:
     void aTapesCutLineDraggedKeepsTheElementsMillimetres() {
         Designer d;
         d.window->resize(560, 768);
-        LabelDocument tape = a4Sheet3x8();
-        tape.header.pageWidth = 100;
-        tape.header.pageHeight = 62;
-        tape.header.formatCount = kTurnedMark;
-        tape.format = SheetFormatBuilder(96, 59).grid(1, 1).margins(2, 1.5f).shape(QStringLiteral("0"));
-        tape.format.labelsPerSheet = 0;
-        tape.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
-        tape.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+        LabelDocument tape = tape62Lying();
         tape.appendElement(filledBox());  // 10 mm in, 30 x 15 mm: the cut is at 42 mm
         const QString path = d.directory.label() + QStringLiteral("/tape.lbl");
         QVERIFY(!writeLabelFile(tape, path));

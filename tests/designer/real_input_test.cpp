@@ -20,9 +20,9 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "document/label_file.h"
-#include "printing/turned_label.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
+#include "tape_fixture.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -443,14 +443,7 @@ TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
 // its content again.
 TEST_F(RealInput, TheTapesCutLineDraggedFixesTheLabelsLength) {
     // 62 mm tape lying, 2 mm left at both ends; the red box ends 33 mm along it, so the cut is at 35 mm.
-    LabelDocument document = a4Sheet3x8();
-    document.header.pageWidth = 62;
-    document.header.pageHeight = 100;
-    document.format = SheetFormatBuilder(59, 96).grid(1, 1).margins(1.5f, 2).shape(QStringLiteral("0"));
-    document.format.labelsPerSheet = 0;
-    turnForDesign(document.header, document.format);
-    document.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
-    document.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+    LabelDocument document = tape62Lying();
     document.appendElement(redBox());
     open(document);
     const auto stored = [this] {

@@ -34,6 +34,7 @@
 #include "settings/program_directory.h"
 #include "sheet_library_fixture.h"
 #include "stored_fields.h"
+#include "tape_fixture.h"
 #include "tool_run.h"
 #include "zbar_scan.h"
 
@@ -122,13 +123,8 @@ protected:
     // designed lying: 2 mm left at both ends, the name 5 mm from the leading edge.
     void namesOnTape() {
         bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
-        document.header.pageWidth = 62;
-        document.header.pageHeight = 100;
-        document.format = SheetFormatBuilder(62, 96).grid(1, 1).margins(0, 2).shape(QStringLiteral("0"));
-        document.format.labelsPerSheet = 0;
-        turnForDesign(document.header, document.format);
-        document.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
-        document.referenceHeight = qRound(62 * kRealSizeCanvasUnitsPerMm);
+        document = tape62Lying();
+        document.bookLink.bookName = QStringLiteral("Clienti.mdb");
         job = jobFrom(document);
         job.originX = 2 * kRealSizeCanvasUnitsPerMm;
         LabelElement name = valueElement("RUB");
