@@ -79,6 +79,51 @@ TEST(BookImport, TextLinesBecomeRecordsAndAStopKeepsThem) {
     EXPECT_EQ(recordCount(fixture.bookPath), 4000);
 }
 
+// A replacing import puts its rows in place of the book's, across blocks, and
+// keeps the captions; stopped before its last row it leaves the book as it was.
+TEST(BookImport, AReplacingImportIsAllOrNothing) {
+    BookFixture fixture;
+    QByteArray old;
+    for (int i = 1; i <= 2500; ++i) old += "OLD" + QByteArray::number(i) + ";x\n";
+    QByteArray fresh;
+    for (int i = 1; i <= 1500; ++i) fresh += "NEW" + QByteArray::number(i) + ";y\n";
+    const QString oldSource = fixture.dir.filePath(QStringLiteral("old.csv"));
+    const QString freshSource = fixture.dir.filePath(QStringLiteral("fresh.csv"));
+    ASSERT_TRUE(writeFile(oldSource, old));
+    ASSERT_TRUE(writeFile(freshSource, fresh));
+    BookImport import;
+    ASSERT_FALSE(import.start(ImportKind::Text, oldSource, fixture.bookPath));
+    while (import.step()) {
+    }
+    ASSERT_EQ(import.finish(), 2500);
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        ColumnCaptions captions;
+        captions[0] = QStringLiteral("Codice");
+        ASSERT_FALSE(writeColumnCaptions(book, captions));
+    }
+
+    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, FirstLine::Record, std::nullopt,
+                              ImportedRecords::Replacing));
+    for (int i = 0; i < 1200; ++i) ASSERT_TRUE(import.step());
+    EXPECT_EQ(import.finish(), 0);
+    EXPECT_EQ(recordCount(fixture.bookPath), 2500);
+
+    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, FirstLine::Record, std::nullopt,
+                              ImportedRecords::Replacing));
+    while (import.step()) {
+    }
+    EXPECT_EQ(import.finish(), 1500);
+    EXPECT_EQ(recordCount(fixture.bookPath), 1500);
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    QueryResult first;
+    ASSERT_FALSE(book.query(QStringLiteral("SELECT Campo01 FROM rubrica ORDER BY ID LIMIT 1"), first));
+    EXPECT_EQ(first.rows.value(0).value(0).toString(), QStringLiteral("NEW1"));
+    EXPECT_EQ(readColumnCaptions(book)[0], QStringLiteral("Codice"));
+}
+
 // A spreadsheet's export: UTF-8 without a byte-order mark, a header line.
 TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     BookFixture fixture;

@@ -86,6 +86,27 @@ TEST_F(VorendoBook, NewImportExportAndCount) {
                                                  "Verdi;Bari;;;;;;;;\n");
 }
 
+// The nightly export refreshes the book: products gone, added and changed give
+// exactly the new list; a refused refresh leaves the book as it was.
+TEST_F(VorendoBook, AReplacingImportGivesExactlyTheNewList) {
+    ASSERT_EQ(book({"new", "Magazzino"}).exitCode, 0);
+    const QString monday = file("monday.csv", "A1;5\nA2;7\nA3;1\n");
+    ASSERT_EQ(book({"import", "Magazzino", monday}).exitCode, 0);
+    const QString tuesday = file("tuesday.csv", "A2;9\nA4;2\n");
+    ToolRun run = book({"import", "--replace", "Magazzino", tuesday});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "2 records imported\n");
+    const QByteArray refreshed = "A2;9;;;;;;;;\nA4;2;;;;;;;;\n";
+    EXPECT_EQ(book({"export", "Magazzino"}).out, refreshed);
+
+    const QString broken = file("broken.csv", "A5;1\n\"A6;2\n");
+    run = book({"import", "--replace", "Magazzino", broken});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(book({"export", "Magazzino"}).out, refreshed);
+    // Only import replaces.
+    EXPECT_EQ(book({"count", "--replace", "Magazzino"}).exitCode, 2);
+}
+
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(directory.database() + QStringLiteral("/Cartella.mdb")));

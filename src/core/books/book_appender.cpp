@@ -77,8 +77,18 @@ std::optional<ErrorInfo> BookAppender::appendRow(qsizetype count,
     sqlite3_reset(insert_);
     if (stepped != SQLITE_DONE) return lastError();
     ++appended_;
-    if (appended_ % kCommitBlock == 0) return finish();
+    if (!replacing_ && appended_ % kCommitBlock == 0) return finish();
     return std::nullopt;
+}
+
+std::optional<ErrorInfo> BookAppender::replaceAll() {
+    if (!insert_) return lastError();
+    if (!inTransaction_) {
+        if (auto error = run("BEGIN")) return error;
+        inTransaction_ = true;
+    }
+    replacing_ = true;
+    return run("DELETE FROM rubrica");
 }
 
 std::optional<ErrorInfo> BookAppender::finish() {

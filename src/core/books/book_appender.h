@@ -35,6 +35,10 @@ public:
     std::optional<ErrorInfo> append(const QVector<QVariant>& values);
     // Texts already in UTF-8, as a text import reads them.
     std::optional<ErrorInfo> append(const QList<QByteArray>& utf8Texts);
+    // Empties the book inside the transaction the records then go into, which
+    // commits only at finish(): a reader sees the old records or the new ones,
+    // and an appender dropped before finish() leaves the old ones.
+    std::optional<ErrorInfo> replaceAll();
     std::optional<ErrorInfo> finish();
 
     qint64 appended() const { return appended_; }
@@ -51,6 +55,7 @@ private:
     sqlite3* database_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     bool inTransaction_ = false;
+    bool replacing_ = false;
     qint64 appended_ = 0;
     qint64 committed_ = 0;
     int commits_ = 0;

@@ -41,9 +41,12 @@ BookImport::BookImport() = default;
 BookImport::~BookImport() = default;
 
 std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
-                                               FirstLine firstLine, std::optional<Separator> separator) {
+                                               FirstLine firstLine, std::optional<Separator> separator,
+                                               ImportedRecords records) {
     run_ = std::make_unique<Run>();
     error_.reset();
+    replacing_ = records == ImportedRecords::Replacing;
+    exhausted_ = false;
     fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
@@ -126,13 +129,22 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     }
     if (!run.book.open(bookPath)) return ImportRefusal{Reason::Unreachable, bookPath, 0, run.book.openError()};
     run.appender = std::make_unique<BookAppender>(run.book);
+    if (records == ImportedRecords::Replacing) {
+        if (const std::optional<ErrorInfo> error = run.appender->replaceAll()) {
+            run_.reset();
+            return ImportRefusal{Reason::Unreachable, bookPath, 0, *error};
+        }
+    }
     return std::nullopt;
 }
 
 bool BookImport::step() {
     if (!run_ || !run_->appender || error_) return false;
     std::optional<ErrorInfo> error;
-    if (!run_->next(error)) return false;
+    if (!run_->next(error)) {
+        exhausted_ = true;
+        return false;
+    }
     error_ = error;
     return !error_;
 }
@@ -153,6 +165,11 @@ std::optional<ErrorInfo> BookImport::keepColumnNames(const QList<QByteArray>& na
 
 qint64 BookImport::finish() {
     if (!run_ || !run_->appender) return 0;
+    // Dropped uncommitted, the appender takes its rows back and the book keeps its records.
+    if (replacing_ && !exhausted_) {
+        run_.reset();
+        return 0;
+    }
     if (!error_) error_ = run_->appender->finish();
     if (!error_ && run_->columnNames) error_ = keepColumnNames(*run_->columnNames);
     const qint64 kept = run_->appender->committed();

@@ -21,6 +21,10 @@ enum class ImportKind { Text, Dbase, Access };
 // A text's first line may hold the names of its columns instead of a record.
 enum class FirstLine { Record, ColumnNames };
 
+// The records go after the book's own, or take their place: a refresh from a
+// nightly export, in one transaction, so that a failed import leaves the old ones.
+enum class ImportedRecords { Appended, Replacing };
+
 // By the last three characters of the name, in any case; none for other files.
 std::optional<ImportKind> importKindOf(const QString& path);
 
@@ -51,7 +55,8 @@ public:
     // A text's separator is recognised from the text unless given.
     std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
                                        FirstLine firstLine = FirstLine::Record,
-                                       std::optional<Separator> separator = std::nullopt);
+                                       std::optional<Separator> separator = std::nullopt,
+                                       ImportedRecords records = ImportedRecords::Appended);
     // What the progress counts up to: the text's records or the source's rows.
     qint64 total() const { return total_; }
     // Imports the next row; false at the end or at a failure (then error()).
@@ -63,7 +68,9 @@ public:
     qint64 linesWithFieldsLeftOut() const { return linesWithFieldsLeftOut_; }
     const std::optional<ErrorInfo>& error() const { return error_; }
     // Commits the rows imported so far and ends; after a failure only the
-    // rows of the last full block stay. The records the book kept. A text's
+    // rows of the last full block stay. A replacing import commits only once
+    // every row is in: stopped or failed, it leaves the book as it was. The
+    // records the book kept. A text's
     // first line of column names becomes the book's captions of those columns.
     qint64 finish();
 
@@ -76,6 +83,8 @@ private:
     qint64 fieldsLeftOut_ = 0;
     qint64 linesWithFieldsLeftOut_ = 0;
     std::optional<ErrorInfo> error_;
+    bool replacing_ = false;
+    bool exhausted_ = false;  // the source gave its last row
 };
 
 }  // namespace vorendo

@@ -25,9 +25,11 @@ const char kUsage[] =
     "Usage:\n"
     "  vorendo-book [--program-dir DIR] new NAME\n"
     "      a new address book DATABASE/NAME.mdb from the book template\n"
-    "  vorendo-book [--program-dir DIR] import [--first-line-names] [--separator , | ; | tab] BOOK FILE\n"
-    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book;\n"
-    "      a text's separator is recognised from its first lines unless given\n"
+    "  vorendo-book [--program-dir DIR] import [--replace] [--first-line-names] [--separator , | ; | tab]\n"
+    "               BOOK FILE\n"
+    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book, or with\n"
+    "      --replace put them in place of its records, all or none; a text's separator is\n"
+    "      recognised from its first lines unless given\n"
     "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
     "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
     "  vorendo-book [--program-dir DIR] count BOOK\n"
@@ -77,11 +79,12 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
     return *path;
 }
 
-int importRecords(const QString& book, const QString& source, FirstLine firstLine, std::optional<Separator> separator) {
+int importRecords(const QString& book, const QString& source, FirstLine firstLine, std::optional<Separator> separator,
+                  ImportedRecords records) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .dbf, .mdb or .accdb file"));
     BookImport import;
-    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine, separator)) {
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine, separator, records)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 return fail(kUnreadable,
@@ -116,7 +119,10 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
     }
     const qint64 kept = import.finish();
     if (const std::optional<ErrorInfo>& error = import.error()) {
-        const QString said = QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
+        const QString said = records == ImportedRecords::Replacing
+                                 ? QStringLiteral("%1: %2; nothing imported, the book's records are as they were")
+                                       .arg(source, error->message())
+                                 : QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
         if (!isWriteFailure(*error)) return fail(kUnreadable, said);
         // Records the disk took but the book could not: its next opening with room writes them in.
         const bool waiting = QFileInfo(book + QStringLiteral("-wal")).size() > 0;
@@ -185,6 +191,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList given = app.arguments();
     const bool firstLineNames = given.removeAll(QStringLiteral("--first-line-names")) > 0;
+    const bool replace = given.removeAll(QStringLiteral("--replace")) > 0;
     // "--separator VALUE": a value other than the three is wrong, as is the option without one.
     const qsizetype separatorAt = given.indexOf(QStringLiteral("--separator"));
     std::optional<Separator> separator;
@@ -207,7 +214,7 @@ int main(int argc, char* argv[]) {
                        (command == QStringLiteral("import") && count == 3) ||
                        (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
                        (command == QStringLiteral("count") && count == 2);
-    const bool importOnly = firstLineNames || separatorAt >= 0;
+    const bool importOnly = firstLineNames || replace || separatorAt >= 0;
     if (!arguments.error.isEmpty() || !separatorError.isEmpty() || !known ||
         (importOnly && command != QStringLiteral("import"))) {
         for (const QString& error : {arguments.error, separatorError}) {
@@ -223,7 +230,8 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&book)) return *status;
     const QString& path = std::get<QString>(book);
     if (command == QStringLiteral("import")) {
-        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator);
+        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
+                             replace ? ImportedRecords::Replacing : ImportedRecords::Appended);
     }
     if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
     return countRecords(path);
