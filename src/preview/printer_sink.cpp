@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "printing/printer_page_size.h"
+#include "printer_page.h"
 #include "printing/turned_label.h"
 
 namespace vorendo {
@@ -21,11 +21,7 @@ void PrinterSink::openPrinter(QSizeF pageMm) {
     if (info.isNull()) return;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setDocName(documentName_);
-    const QList<QPageSize> offered = info.supportedPageSizes();
-    QList<QSizeF> offeredMm;
-    for (const QPageSize& size : offered) offeredMm.append(size.size(QPageSize::Millimeter));
-    const std::optional<qsizetype> own = offeredPageSize(offeredMm, pageMm);
-    printer_->setPageSize(own ? offered[*own] : QPageSize(pageMm, QPageSize::Millimeter));
+    printer_->setPageSize(offeredPage(info, pageMm).value_or(QPageSize(pageMm, QPageSize::Millimeter)));
     pageMm_ = pageMm;
 }
 

@@ -113,12 +113,9 @@ FormatDialog::FormatDialog(const LanguageTable& table, QWidget* parent) : QDialo
     labelWidth_->setValue(70);
     labelHeight_->setValue(37);
     topMargin_->setValue(0.5);
-    for (QAbstractButton* option :
-         {static_cast<QAbstractButton*>(sheetOption_), static_cast<QAbstractButton*>(rollOption_),
-          static_cast<QAbstractButton*>(rectangleOption_), static_cast<QAbstractButton*>(roundedOption_),
-          static_cast<QAbstractButton*>(ellipseOption_), static_cast<QAbstractButton*>(continuousBox_)}) {
-        connect(option, &QAbstractButton::toggled, this, &FormatDialog::update);
-    }
+    const std::initializer_list<QAbstractButton*> options{sheetOption_,   rollOption_,    rectangleOption_,
+                                                          roundedOption_, ellipseOption_, continuousBox_};
+    for (QAbstractButton* option : options) connect(option, &QAbstractButton::toggled, this, &FormatDialog::update);
     connect(nameBox_, &QLineEdit::textChanged, this, &FormatDialog::update);
     finishDialog(this, table);
     nameBox_->setFocus();
@@ -146,11 +143,8 @@ OwnFormat FormatDialog::format() const {
 
 void FormatDialog::update() {
     const bool sheet = sheetOption_->isChecked();
-    for (QWidget* field :
-         {static_cast<QWidget*>(pageWidth_), static_cast<QWidget*>(pageHeight_), static_cast<QWidget*>(rows_),
-          static_cast<QWidget*>(columns_), static_cast<QWidget*>(horizontalGap_)}) {
-        field->setEnabled(sheet);
-    }
+    const std::initializer_list<QWidget*> sheetFields{pageWidth_, pageHeight_, rows_, columns_, horizontalGap_};
+    for (QWidget* field : sheetFields) field->setEnabled(sheet);
     continuousBox_->setEnabled(!sheet);
     labelHeight_->setEnabled(sheet || !continuousBox_->isChecked());
     const OwnFormat own = format();

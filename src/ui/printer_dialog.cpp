@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "document/text_routines.h"
 #include "message_box.h"
 #include "named_control.h"
+#include "printer_page.h"
 #include "printing/printer_page_size.h"
 #include "printing/printing.h"
 #include "settings/language_table.h"
@@ -38,13 +38,6 @@ std::optional<qint64> integerPart(const QString& text) {
 
 // Whether an entry's printer offers the label's page.
 constexpr int kTakesPageRole = Qt::UserRole + 1;
-
-bool offersPage(const QString& printer, QSizeF pageMm) {
-    QList<QSizeF> offered;
-    for (const QPageSize& size : QPrinterInfo::printerInfo(printer).supportedPageSizes())
-        offered.append(size.size(QPageSize::Millimeter));
-    return offeredPageSize(offered, pageMm).has_value();
-}
 
 }  // namespace
 
@@ -108,7 +101,7 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
     // A printer that has the label's paper is named with it.
     for (const QString& printer : QPrinterInfo::availablePrinterNames()) {
-        const bool takes = offersPage(printer, pageMm);
+        const bool takes = offeredPage(QPrinterInfo::printerInfo(printer), pageMm).has_value();
         printerBox_->addItem(takes ? QStringLiteral("%1 (%2)").arg(printer, pageName_) : printer, printer);
         printerBox_->setItemData(printerBox_->count() - 1, takes, kTakesPageRole);
     }
