@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
-  libshp-dev mdbtools-dev libsqlite3-dev libzint-dev
+  libshp-dev mdbtools-dev libsqlite3-dev libzint-dev liborcus-dev
   fonts-liberation fonts-dejavu-core adwaita-icon-theme
 )
 # The tests: scanners for the printed codes, a CUPS queue, an X server and a

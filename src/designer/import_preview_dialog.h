@@ -8,16 +8,22 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QTableWidget;
 
 namespace vorendo {
 
 class LanguageTable;
+class SpreadsheetSource;
 
-// Before a text import writes anything: the first lines as they will be
-// stored, the encoding they are read in, the separator they are split at (the
-// recognised one, which the person may change), and whether the first line
-// holds the names of the columns rather than a record.
+// Before an import writes anything: the first records as they will be stored,
+// and what the person chooses of the source. A text shows the encoding it is
+// read in and the separator it is split at (the recognised one, which the
+// person may change); a spreadsheet its sheets and, when it is wider than the
+// book, which ten columns to take. Either way: whether the first line holds
+// the names of the columns rather than a record, and whether the records
+// replace the book's.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,20 +33,36 @@ public:
     // preview: of the text at path, as previewDelimitedText gives it.
     ImportPreviewDialog(const QString& path, const TextPreview& preview, const LanguageTable& table,
                         QWidget* parent = nullptr);
+    // spreadsheet: opened, with at least one sheet.
+    ImportPreviewDialog(const SpreadsheetSource& spreadsheet, const LanguageTable& table, QWidget* parent = nullptr);
 
-    FirstLine firstLine() const;
-    Separator separator() const { return preview_.separator; }
+    ImportChoices choices() const;
 
 private:
+    ImportPreviewDialog(const LanguageTable& table, QWidget* parent);
     void showLines();
     // The lines again, split at the separator chosen.
     void splitAgain();
+    // The chosen sheet's first lines and its columns, the first ten chosen.
+    void showSheet();
+    // At most ten columns stay chosen.
+    void keepTenColumns(QListWidgetItem* changed);
+    QList<int> chosenColumns() const;
 
     QString path_;
     const LanguageTable& table_;
     TextPreview preview_;
+    const SpreadsheetSource* spreadsheet_ = nullptr;
+    QLabel* encodingCaption_;
+    QLabel* encoding_;
+    QLabel* separatorCaption_;
     QComboBox* separators_;
+    QLabel* sheetCaption_;
+    QComboBox* sheets_;
+    QLabel* columnsCaption_;
+    QListWidget* columns_;
     QCheckBox* firstLineNames_;
+    QCheckBox* replace_;
     QLabel* leftOut_;
     QTableWidget* lines_;
 };

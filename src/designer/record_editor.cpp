@@ -26,6 +26,7 @@
 #include "books/book_statements.h"
 #include "books/column_captions.h"
 #include "books/delimited_text_source.h"
+#include "books/spreadsheet_source.h"
 #include "column_captions_dialog.h"
 #include "dialog_frame.h"
 #include "document/text_routines.h"
@@ -332,19 +333,25 @@ void RecordEditor::importRecords() {
         reportImportError(table_.message(msg::invalidFileType));
         return;
     }
-    FirstLine firstLine = FirstLine::Record;
-    std::optional<Separator> separator;
+    ImportChoices choices;
     if (*kind == ImportKind::Text) {
         // A text that cannot be read is refused below, with its reason.
         if (const std::optional<TextPreview> preview = previewDelimitedText(source, ImportPreviewDialog::kLines + 1)) {
             ImportPreviewDialog check(source, *preview, table_, this);
             if (check.exec() != QDialog::Accepted) return;
-            firstLine = check.firstLine();
-            separator = check.separator();
+            choices = check.choices();
+        }
+    } else if (*kind == ImportKind::Spreadsheet) {
+        // A workbook that cannot be read is refused below, with its reason.
+        SpreadsheetSource spreadsheet;
+        if (!spreadsheet.open(source) && !spreadsheet.sheets().isEmpty()) {
+            ImportPreviewDialog check(spreadsheet, table_, this);
+            if (check.exec() != QDialog::Accepted) return;
+            choices = check.choices();
         }
     }
     auto import = std::make_unique<BookImport>();
-    if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), firstLine, separator)) {
+    if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), choices)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 reportImportError(
@@ -366,6 +373,11 @@ void RecordEditor::importRecords() {
                 break;
             case ImportRefusal::Reason::UnclosedQuote:
                 reportImportError(table_.message(msg::unclosedQuoteToImport).arg(refusal->path).arg(refusal->line));
+                break;
+            // The window offers only the sheets and columns the workbook has.
+            case ImportRefusal::Reason::NoSuchSheet:
+            case ImportRefusal::Reason::WrongColumns:
+                reportImportError(table_.message(msg::wrongBookStructure));
                 break;
         }
         return;

@@ -35,6 +35,18 @@ void writeDbase(const QString& path, const QStringList& columns, const QList<QSt
     DBFClose(dbf);
 }
 
+ImportChoices replacing() {
+    ImportChoices choices;
+    choices.records = ImportedRecords::Replacing;
+    return choices;
+}
+
+ImportChoices namesFirst() {
+    ImportChoices choices;
+    choices.firstLine = FirstLine::ColumnNames;
+    return choices;
+}
+
 }  // namespace
 
 TEST(BookImport, KindByTheFileEnding) {
@@ -104,14 +116,12 @@ TEST(BookImport, AReplacingImportIsAllOrNothing) {
         ASSERT_FALSE(writeColumnCaptions(book, captions));
     }
 
-    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, FirstLine::Record, std::nullopt,
-                              ImportedRecords::Replacing));
+    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, replacing()));
     for (int i = 0; i < 1200; ++i) ASSERT_TRUE(import.step());
     EXPECT_EQ(import.finish(), 0);
     EXPECT_EQ(recordCount(fixture.bookPath), 2500);
 
-    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, FirstLine::Record, std::nullopt,
-                              ImportedRecords::Replacing));
+    ASSERT_FALSE(import.start(ImportKind::Text, freshSource, fixture.bookPath, replacing()));
     while (import.step()) {
     }
     EXPECT_EQ(import.finish(), 1500);
@@ -131,7 +141,7 @@ TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     ASSERT_TRUE(
         writeFile(source, "Ragione sociale;Citt\xC3\xA0\nSociet\xC3\xA0 Niccol\xC3\xB2;Ancona\nRossi;Forl\xC3\xAC\n"));
     BookImport import;
-    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, FirstLine::ColumnNames));
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, namesFirst()));
     EXPECT_EQ(import.total(), 2);
     while (import.step()) {
     }
@@ -149,7 +159,7 @@ TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     EXPECT_EQ(readColumnCaptions(book)[1], QStringLiteral("Città"));
     book.close();
     ASSERT_TRUE(writeFile(source, ";Comune;CAP\nVerdi;Jesi;60035\n"));
-    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, FirstLine::ColumnNames));
+    ASSERT_FALSE(import.start(ImportKind::Text, source, fixture.bookPath, namesFirst()));
     while (import.step()) {
     }
     EXPECT_EQ(import.finish(), 1);

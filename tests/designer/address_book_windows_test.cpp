@@ -21,6 +21,7 @@
 #include "book_chooser.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/column_captions.h"
 #include "column_captions_dialog.h"
 #include "controls.h"
 #include "filter_dialog.h"
@@ -379,6 +380,63 @@ private slots:
         QCOMPARE(asSemicolons, QStringLiteral("Rossi, Mario & C.,Osimo"));
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).last().mid(0, 2),
                  (QStringList{QStringLiteral("Rossi, Mario & C."), QStringLiteral("Osimo")}));
+    }
+
+    // A workbook: its sheets to choose from, the first rows as they will be stored, ten of
+    // a wider sheet's columns chosen, and the book's records replaced when asked.
+    void spreadsheetsThroughTheEditor() {
+        Books books;
+        books.book(QStringLiteral("Clienti.mdb"), {{"Vecchio"}, {"Vecchissimo"}});
+        qint64 current = 0;
+        RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+        QVERIFY(editor.load());
+        editor.show();
+        const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.xlsx");
+
+        QStringList sheets;
+        QString firstShown;
+        whenModal<ImportPreviewDialog>([&](ImportPreviewDialog* check) {
+            auto* choice = control<QComboBox>(check, "cmbFoglio");
+            for (int i = 0; i < choice->count(); ++i) sheets << choice->itemText(i);
+            control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
+            control<QCheckBox>(check, "chkSostituisci")->setChecked(true);
+            firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+            click(check, "cmdConferma");
+        });
+        chooseFile(workbook);
+        QVERIFY(importInto(editor));
+        QCOMPARE(sheets, (QStringList{"Clienti", "Magazzino", "Listino"}));
+        QCOMPARE(firstShown, QStringLiteral("Caffè Né Più Né Meno"));
+        QList<QStringList> stored;
+        for (const QStringList& record : books.records(QStringLiteral("Clienti.mdb"))) stored << record.mid(0, 4);
+        QCOMPARE(stored, (QList<QStringList>{{"Caffè Né Più Né Meno", "Via Università 3", "40126", "Bologna"},
+                                             {"Rossi, Bianchi & C.", "Piazza Garibaldi 1", "20121", "Milano"},
+                                             {"Emporio \"Il Faro\"", "", "", "Genova"}}));
+        QCOMPARE(readColumnCaptions(books.path(QStringLiteral("Clienti.mdb")))[3], QStringLiteral("Città"));
+
+        // Twelve columns: the first ten are chosen, an eleventh is not taken until one is let go.
+        QString leftOut;
+        bool listShown = false;
+        int stillChosen = 0;
+        whenModal<ImportPreviewDialog>([&](ImportPreviewDialog* check) {
+            control<QComboBox>(check, "cmbFoglio")->setCurrentText(QStringLiteral("Listino"));
+            auto* columns = control<QListWidget>(check, "lstColonne");
+            listShown = columns->isVisible();
+            columns->item(11)->setCheckState(Qt::Checked);
+            stillChosen = columns->item(11)->checkState() == Qt::Checked ? 11 : 10;
+            columns->item(0)->setCheckState(Qt::Unchecked);
+            columns->item(11)->setCheckState(Qt::Checked);
+            leftOut = control<QLabel>(check, "lblCampiEsclusi")->text();
+            click(check, "cmdConferma");
+        });
+        chooseFile(workbook);
+        QVERIFY(importInto(editor));
+        QVERIFY(listShown);
+        QCOMPARE(stillChosen, 10);
+        QCOMPARE(leftOut, QStringLiteral("2 colonne con valori non saranno importate"));
+        const QList<QStringList> records = books.records(QStringLiteral("Clienti.mdb"));
+        QCOMPARE(records.size(), 5);
+        QCOMPARE(records.last(), (QStringList{"v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10", "v12"}));
     }
 
     // Stopped midway, the import keeps what it imported and says how much.

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "books/address_book.h"
+#include "books/column_captions.h"
 #include "file_fixture.h"
 #include "settings/program_directory.h"
 #include "tool_run.h"
@@ -107,11 +108,35 @@ TEST_F(VorendoBook, AReplacingImportGivesExactlyTheNewList) {
     EXPECT_EQ(book({"count", "--replace", "Magazzino"}).exitCode, 2);
 }
 
+// A workbook's sheet by name or number, its columns in the order given, its heading as captions.
+TEST_F(VorendoBook, SpreadsheetsImportTheSheetAndColumnsChosen) {
+    ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    for (const char* workbook : {"clienti.xlsx", "clienti.ods"}) {
+        const QString path = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/") + QString::fromLatin1(workbook);
+        ToolRun run = book({"import", "--replace", "--first-line-names", "--columns", "4,1", "Clienti", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "3 records imported\n");
+        EXPECT_TRUE(run.err.contains("5 columns with values were left out")) << run.err.toStdString();
+        EXPECT_EQ(book({"export", "Clienti"}).out,
+                  "Bologna;Caffè Né Più Né Meno;;;;;;;;\nMilano;Rossi, Bianchi & C.;;;;;;;;\n"
+                  "Genova;Emporio \"Il Faro\";;;;;;;;\n") << workbook;
+        EXPECT_EQ(readColumnCaptions(directory.database() + QStringLiteral("/Clienti.mdb"))[1],
+                  QStringLiteral("Ragione sociale"));
+        run = book({"import", "--sheet", "Magazzino", "--columns", "1", "Clienti", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        run = book({"import", "--sheet", "2", "--columns", "1", "Clienti", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(book({"export", "Clienti"}).out.endsWith("Codice;;;;;;;;;\nA-1;;;;;;;;;\nB-2;;;;;;;;;\n"))
+            << workbook;
+    }
+}
+
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(directory.database() + QStringLiteral("/Cartella.mdb")));
     const QString text = file("clienti.csv", "Rossi\n");
     const QString other = file("clienti.xls", "Rossi\n");
+    const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.xlsx");
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -130,7 +155,15 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"new", "../fuori"}, 2, "not a book name"},
         {{"new", "  "}, 2, "not a book name"},
         {{"count", "Nessuno"}, 1, "no such address book"},
-        {{"import", "Clienti", other}, 1, "not a .csv, .txt, .dbf, .mdb or .accdb file"},
+        {{"import", "Clienti", other}, 1, "not a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file"},
+        {{"import", "--sheet", "Nessuno", "Clienti", workbook},
+         1,
+         "no sheet \"Nessuno\"; its sheets are \"Clienti\", \"Magazzino\", \"Listino\""},
+        {{"import", "--columns", "1,x", "Clienti", workbook}, 2, "--columns takes column numbers from 1"},
+        {{"import", "--columns", "1,8", "Clienti", workbook}, 2, "more than ten columns, or one the sheet does not have"},
+        {{"import", "--sheet", "Listino", "--columns", "1,2,3,4,5,6,7,8,9,10,11", "Clienti", workbook}, 2, "more than ten"},
+        {{"import", "Clienti", file("cut.xlsx", "PK\x03\x04")}, 1, "cut.xlsx: cannot be opened: 1002"},
+        {{"import", "--sheet", "3", "Clienti", workbook}, 0, "2 columns with values were left out"},
         {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
         {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
         {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")},
@@ -150,7 +183,8 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
                                                  << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("fuori.mdb"))));
-    EXPECT_EQ(book({"count", "Clienti"}).out, "1\n");
+    // Only the wide text's line and the wide sheet's two rows went in.
+    EXPECT_EQ(book({"count", "Clienti"}).out, "3\n");
     EXPECT_EQ(book({"import", "Clienti", text}).exitCode, 0);
 }
 

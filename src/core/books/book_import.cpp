@@ -8,6 +8,8 @@
 #include "books/column_captions.h"
 #include "books/dbase_source.h"
 #include "books/delimited_text_source.h"
+#include "books/print_selection.h"
+#include "books/spreadsheet_source.h"
 
 namespace vorendo {
 
@@ -20,6 +22,7 @@ constexpr int kBookColumns = 10;
 std::optional<ImportKind> importKindOf(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toUpper();
     if (ending == QStringLiteral("CSV") || ending == QStringLiteral("TXT")) return ImportKind::Text;
+    if (SpreadsheetSource::isSpreadsheet(path)) return ImportKind::Spreadsheet;
     if (ending == QStringLiteral("DBF")) return ImportKind::Dbase;
     if (ending == QStringLiteral("MDB") || ending == QStringLiteral("ACCDB")) return ImportKind::Access;
     return std::nullopt;
@@ -27,6 +30,7 @@ std::optional<ImportKind> importKindOf(const QString& path) {
 
 struct BookImport::Run {
     DelimitedTextSource text;
+    SpreadsheetSource spreadsheet;
     DbaseSource dbase;
     AccessSource access;
     BookConnection book;
@@ -41,18 +45,18 @@ BookImport::BookImport() = default;
 BookImport::~BookImport() = default;
 
 std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
-                                               FirstLine firstLine, std::optional<Separator> separator,
-                                               ImportedRecords records) {
+                                               const ImportChoices& choices) {
     run_ = std::make_unique<Run>();
     error_.reset();
-    replacing_ = records == ImportedRecords::Replacing;
+    replacing_ = choices.records == ImportedRecords::Replacing;
     exhausted_ = false;
     fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
+    columnsLeftOut_ = 0;
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
     switch (kind) {
         case ImportKind::Text: {
-            const Separator used = separator.value_or(recognisedSeparator(sourcePath));
+            const Separator used = choices.separator.value_or(recognisedSeparator(sourcePath));
             const std::optional<TextSurvey> survey = DelimitedTextSource::survey(sourcePath, used);
             const std::optional<ErrorInfo> unreadable =
                 run.text.open(sourcePath, survey ? survey->encoding : TextEncoding::Windows1252, used);
@@ -69,7 +73,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             total_ = survey->lines;
             fieldsLeftOut_ = survey->fieldsBeyondTheTenth;
             linesWithFieldsLeftOut_ = survey->linesBeyondTenFields;
-            if (firstLine == FirstLine::ColumnNames) {
+            if (choices.firstLine == FirstLine::ColumnNames) {
                 QList<QByteArray> names;
                 if (run.text.next(names)) {
                     --total_;
@@ -80,6 +84,56 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                 QList<QByteArray> fields;
                 if (!run.text.next(fields)) return false;
                 error = run.appender->append(fields);
+                return true;
+            };
+            break;
+        }
+        case ImportKind::Spreadsheet: {
+            if (const std::optional<ErrorInfo> error = run.spreadsheet.open(sourcePath)) {
+                return ImportRefusal{Reason::Unreachable, sourcePath, 0, *error};
+            }
+            const std::optional<int> sheet =
+                choices.sheet.isEmpty() ? std::optional<int>(0) : run.spreadsheet.sheetNamed(choices.sheet);
+            if (!sheet || *sheet >= run.spreadsheet.sheets().size()) return ImportRefusal{Reason::NoSuchSheet, sourcePath};
+            const int columnCount = run.spreadsheet.columnCount(*sheet);
+            QList<int> columns = choices.columns;
+            if (columns.isEmpty()) {
+                for (int c = 0; c < qMin(columnCount, kBookColumns); ++c) columns << c;
+            }
+            for (const int column : columns) {
+                if (column < 0 || column >= columnCount) {
+                    return ImportRefusal{Reason::WrongColumns, sourcePath};
+                }
+            }
+            if (columns.size() > kBookColumns) return ImportRefusal{Reason::WrongColumns, sourcePath};
+            for (int c = 0; c < columnCount; ++c) columnsLeftOut_ += columns.contains(c) ? 0 : 1;
+            const qint64 rows = run.spreadsheet.rowCount(*sheet);
+            for (qint64 r = 0; r < rows; ++r) {
+                for (const QString& value : run.spreadsheet.row(*sheet, r)) {
+                    if (value.toUtf8().size() > kMostSelectedValueBytes) {
+                        return ImportRefusal{Reason::ValueTooLong, sourcePath, r + 1};
+                    }
+                }
+            }
+            // The chosen columns of a row, in the order chosen.
+            auto chosen = [&run, sheet = *sheet, columns](qint64 r) {
+                const QStringList values = run.spreadsheet.row(sheet, r);
+                QVector<QVariant> kept;
+                for (const int column : columns) kept << values.value(column);
+                return kept;
+            };
+            qint64 first = 0;
+            total_ = rows;
+            if (choices.firstLine == FirstLine::ColumnNames && rows > 0) {
+                QList<QByteArray> names;
+                for (const QVariant& name : chosen(0)) names << name.toString().toUtf8();
+                run.columnNames = names;
+                first = 1;
+                --total_;
+            }
+            run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
+                if (row >= rows) return false;
+                error = run.appender->append(chosen(row++));
                 return true;
             };
             break;
@@ -129,7 +183,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     }
     if (!run.book.open(bookPath)) return ImportRefusal{Reason::Unreachable, bookPath, 0, run.book.openError()};
     run.appender = std::make_unique<BookAppender>(run.book);
-    if (records == ImportedRecords::Replacing) {
+    if (replacing_) {
         if (const std::optional<ErrorInfo> error = run.appender->replaceAll()) {
             run_.reset();
             return ImportRefusal{Reason::Unreachable, bookPath, 0, *error};

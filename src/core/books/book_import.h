@@ -12,11 +12,11 @@
 namespace vorendo {
 
 // Appending the records of another file to an address book: delimited text
-// (".csv", ".txt"), dBase (".dbf") or an Access database with a table rubrica
-// (".mdb"), columns by position. Rows go in one at a time, so that a window
+// (".csv", ".txt"), a spreadsheet's sheet (".ods", ".xlsx"), dBase (".dbf") or
+// an Access database with a table rubrica (".mdb"), columns by position. Rows go in one at a time, so that a window
 // can show the progress and stop it, and are committed every 1000.
 
-enum class ImportKind { Text, Dbase, Access };
+enum class ImportKind { Text, Spreadsheet, Dbase, Access };
 
 // A text's first line may hold the names of its columns instead of a record.
 enum class FirstLine { Record, ColumnNames };
@@ -25,7 +25,20 @@ enum class FirstLine { Record, ColumnNames };
 // nightly export, in one transaction, so that a failed import leaves the old ones.
 enum class ImportedRecords { Appended, Replacing };
 
-// By the last three characters of the name, in any case; none for other files.
+// What the person chose of a source: how a text's or sheet's first line is
+// taken, a text's separator (recognised from the text when none), a
+// spreadsheet's sheet (by name or number from 1; the first when empty) and its
+// columns (counted from 0, at most ten; the first ten when none), and whether
+// the records replace the book's.
+struct ImportChoices {
+    FirstLine firstLine = FirstLine::Record;
+    std::optional<Separator> separator;
+    QString sheet;
+    QList<int> columns;
+    ImportedRecords records = ImportedRecords::Appended;
+};
+
+// By the ending of the name, in any case; none for other files.
 std::optional<ImportKind> importKindOf(const QString& path);
 
 // Why an import did not start; nothing has been written then.
@@ -38,6 +51,8 @@ struct ImportRefusal {
         ValueTooLong,    // a text's value longer than a print run may read: line names it
         NulByte,         // a text's value with a NUL byte: line names it
         UnclosedQuote,   // a text's quote that never closes: line names where it opens
+        NoSuchSheet,     // a spreadsheet without the sheet asked for
+        WrongColumns,    // more than ten columns chosen, or one the sheet does not have
     };
     Reason reason;
     QString path;
@@ -52,11 +67,8 @@ public:
     BookImport(const BookImport&) = delete;
     BookImport& operator=(const BookImport&) = delete;
 
-    // A text's separator is recognised from the text unless given.
     std::optional<ImportRefusal> start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
-                                       FirstLine firstLine = FirstLine::Record,
-                                       std::optional<Separator> separator = std::nullopt,
-                                       ImportedRecords records = ImportedRecords::Appended);
+                                       const ImportChoices& choices = {});
     // What the progress counts up to: the text's records or the source's rows.
     qint64 total() const { return total_; }
     // Imports the next row; false at the end or at a failure (then error()).
@@ -66,6 +78,8 @@ public:
     // many, on how many lines.
     qint64 fieldsLeftOut() const { return fieldsLeftOut_; }
     qint64 linesWithFieldsLeftOut() const { return linesWithFieldsLeftOut_; }
+    // A sheet's columns with values that were not chosen, or beyond the tenth.
+    int columnsLeftOut() const { return columnsLeftOut_; }
     const std::optional<ErrorInfo>& error() const { return error_; }
     // Commits the rows imported so far and ends; after a failure only the
     // rows of the last full block stay. A replacing import commits only once
@@ -82,6 +96,7 @@ private:
     qint64 total_ = 0;
     qint64 fieldsLeftOut_ = 0;
     qint64 linesWithFieldsLeftOut_ = 0;
+    int columnsLeftOut_ = 0;
     std::optional<ErrorInfo> error_;
     bool replacing_ = false;
     bool exhausted_ = false;  // the source gave its last row

@@ -93,6 +93,7 @@ const QVector<MessageText>& allMessages() {
         msg::labelPage,
         msg::printerLacksPage,
         msg::printAnywayButton,
+        msg::columnsLeftOut,
     };
     return messages;
 }

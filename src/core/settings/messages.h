@@ -98,7 +98,7 @@ inline constexpr MessageText cannotWriteFile{"MSG056", "Impossibile scrivere %1:
 // File dialog filters: the patterns in brackets stay as they are in every language.
 inline constexpr MessageText labelFileFilter{"MSG057", "Etichette (*.lbl *.LBL)"};
 inline constexpr MessageText pictureFileFilter{"MSG058", "File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif)"};
-inline constexpr MessageText bookFileFilter{"MSG059", "File di testo e database (*.csv *.txt *.dbf *.mdb *.accdb)"};
+inline constexpr MessageText bookFileFilter{"MSG059", "File di testo e database (*.csv *.txt *.ods *.xlsx *.dbf *.mdb *.accdb)"};
 inline constexpr MessageText browseTitle{"MSG060", "Sfoglia ..."};
 inline constexpr MessageText confirmRecordDeletion{"MSG061", "Sei sicuro di voler eliminare il dato?"};
 // What a counter of the "1 of 100" form prints: %1 its value, %2 its end value.
@@ -147,6 +147,8 @@ inline constexpr MessageText labelPage{"MSG087", "Pagina dell'etichetta: %1"};
 // A printer that offers no such page: %1 the printer, %2 the page.
 inline constexpr MessageText printerLacksPage{"MSG088", "La stampante %1 non ha carta %2."};
 inline constexpr MessageText printAnywayButton{"MSG089", "Stampa &comunque"};
+// A sheet wider than the book: %1 the columns with values that are not chosen.
+inline constexpr MessageText columnsLeftOut{"MSG090", "%1 colonne con valori non saranno importate"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};

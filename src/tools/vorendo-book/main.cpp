@@ -12,6 +12,7 @@
 #include "books/book_assignment.h"
 #include "books/book_import.h"
 #include "books/delimited_text_source.h"
+#include "books/spreadsheet_source.h"
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "settings/command_line.h"
@@ -26,10 +27,11 @@ const char kUsage[] =
     "  vorendo-book [--program-dir DIR] new NAME\n"
     "      a new address book DATABASE/NAME.mdb from the book template\n"
     "  vorendo-book [--program-dir DIR] import [--replace] [--first-line-names] [--separator , | ; | tab]\n"
-    "               BOOK FILE\n"
-    "      append the records of a .csv, .txt, .dbf, .mdb or .accdb file to the book, or with\n"
-    "      --replace put them in place of its records, all or none; a text's separator is\n"
-    "      recognised from its first lines unless given\n"
+    "               [--sheet NAME | N] [--columns N,N,...] BOOK FILE\n"
+    "      append the records of a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file to the book,\n"
+    "      or with --replace put them in place of its records, all or none; a text's separator is\n"
+    "      recognised from its first lines unless given; a spreadsheet's first sheet and first ten\n"
+    "      columns are read unless --sheet and --columns (counted from 1) choose others\n"
     "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
     "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
     "  vorendo-book [--program-dir DIR] count BOOK\n"
@@ -79,12 +81,47 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
     return *path;
 }
 
-int importRecords(const QString& book, const QString& source, FirstLine firstLine, std::optional<Separator> separator,
-                  ImportedRecords records) {
+// "--option VALUE" taken out of the arguments: its value; an error when the value is missing.
+std::optional<QString> takeOptionValue(QStringList& given, const QString& option, QStringList& errors) {
+    const qsizetype at = given.indexOf(option);
+    if (at < 0) return std::nullopt;
+    if (at + 1 >= given.size()) {
+        errors << option + QStringLiteral(" needs a value");
+        given.remove(at);
+        return QString();
+    }
+    const QString value = given[at + 1];
+    given.remove(at, 2);
+    return value;
+}
+
+QString sheetList(const QString& source) {
+    SpreadsheetSource spreadsheet;
+    spreadsheet.open(source);
+    QStringList quoted;
+    for (const QString& name : spreadsheet.sheets()) quoted << u'"' + name + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
+
+// "1,3,4": columns counted from 1, into the import's count from 0; none for another text.
+std::optional<QList<int>> columnsNamed(const QString& list) {
+    QList<int> columns;
+    for (const QString& item : list.split(u',')) {
+        bool number = false;
+        const int column = item.trimmed().toInt(&number);
+        if (!number || column < 1) return std::nullopt;
+        columns << column - 1;
+    }
+    return columns;
+}
+
+int importRecords(const QString& book, const QString& source, const ImportChoices& choices) {
     const std::optional<ImportKind> kind = importKindOf(source);
-    if (!kind) return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .dbf, .mdb or .accdb file"));
+    if (!kind) {
+        return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file"));
+    }
     BookImport import;
-    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, firstLine, separator, records)) {
+    if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
         switch (refusal->reason) {
             case ImportRefusal::Reason::Unreachable:
                 return fail(kUnreadable,
@@ -108,7 +145,18 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
                 return fail(kUnreadable, QStringLiteral("%1, line %2: a quote that never closes; nothing imported")
                                              .arg(source)
                                              .arg(refusal->line));
+            case ImportRefusal::Reason::NoSuchSheet:
+                return fail(kUnreadable, QStringLiteral("%1: no sheet \"%2\"; its sheets are %3")
+                                             .arg(source, choices.sheet, sheetList(source)));
+            case ImportRefusal::Reason::WrongColumns:
+                return fail(kBadArguments,
+                            QStringLiteral("%1: --columns names more than ten columns, or one the sheet does not have")
+                                .arg(source));
         }
+    }
+    if (import.columnsLeftOut() > 0) {
+        QTextStream(stderr) << "vorendo-book: " << source << ": " << import.columnsLeftOut()
+                            << " columns with values were left out\n";
     }
     if (import.fieldsLeftOut() > 0) {
         QTextStream(stderr) << "vorendo-book: " << source << ": " << import.fieldsLeftOut()
@@ -119,7 +167,7 @@ int importRecords(const QString& book, const QString& source, FirstLine firstLin
     }
     const qint64 kept = import.finish();
     if (const std::optional<ErrorInfo>& error = import.error()) {
-        const QString said = records == ImportedRecords::Replacing
+        const QString said = choices.records == ImportedRecords::Replacing
                                  ? QStringLiteral("%1: %2; nothing imported, the book's records are as they were")
                                        .arg(source, error->message())
                                  : QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
@@ -192,15 +240,18 @@ int main(int argc, char* argv[]) {
     QStringList given = app.arguments();
     const bool firstLineNames = given.removeAll(QStringLiteral("--first-line-names")) > 0;
     const bool replace = given.removeAll(QStringLiteral("--replace")) > 0;
-    // "--separator VALUE": a value other than the three is wrong, as is the option without one.
-    const qsizetype separatorAt = given.indexOf(QStringLiteral("--separator"));
+    QStringList optionErrors;
+    const std::optional<QString> sheet = takeOptionValue(given, QStringLiteral("--sheet"), optionErrors);
+    const std::optional<QString> columnList = takeOptionValue(given, QStringLiteral("--columns"), optionErrors);
+    std::optional<QList<int>> columns;
+    if (columnList) {
+        columns = columnsNamed(*columnList);
+        if (!columns) optionErrors << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'").arg(*columnList);
+    }
+    const std::optional<QString> separatorName = takeOptionValue(given, QStringLiteral("--separator"), optionErrors);
     std::optional<Separator> separator;
-    QString separatorError;
-    if (separatorAt >= 0) {
-        const QString value = given.value(separatorAt + 1);
-        given.remove(separatorAt, qMin<qsizetype>(2, given.size() - separatorAt));
-        separator = separatorNamed(value);
-        if (!separator) separatorError = QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(value);
+    if (separatorName && !(separator = separatorNamed(*separatorName))) {
+        optionErrors << QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(*separatorName);
     }
     const ProgramArguments arguments = parseProgramArguments(given);
     if (arguments.helpRequested) {
@@ -214,12 +265,10 @@ int main(int argc, char* argv[]) {
                        (command == QStringLiteral("import") && count == 3) ||
                        (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
                        (command == QStringLiteral("count") && count == 2);
-    const bool importOnly = firstLineNames || replace || separatorAt >= 0;
-    if (!arguments.error.isEmpty() || !separatorError.isEmpty() || !known ||
-        (importOnly && command != QStringLiteral("import"))) {
-        for (const QString& error : {arguments.error, separatorError}) {
-            if (!error.isEmpty()) QTextStream(stderr) << "vorendo-book: " << error << "\n";
-        }
+    const bool importOnly = firstLineNames || replace || separatorName || sheet || columnList;
+    if (!arguments.error.isEmpty()) optionErrors.prepend(arguments.error);
+    if (!optionErrors.isEmpty() || !known || (importOnly && command != QStringLiteral("import"))) {
+        for (const QString& error : optionErrors) QTextStream(stderr) << "vorendo-book: " << error << "\n";
         QTextStream(stderr) << kUsage;
         return kBadArguments;
     }
@@ -230,8 +279,10 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&book)) return *status;
     const QString& path = std::get<QString>(book);
     if (command == QStringLiteral("import")) {
-        return importRecords(path, words[2], firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
-                             replace ? ImportedRecords::Replacing : ImportedRecords::Appended);
+        const ImportChoices choices{firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
+                                    sheet.value_or(QString()), columns.value_or(QList<int>()),
+                                    replace ? ImportedRecords::Replacing : ImportedRecords::Appended};
+        return importRecords(path, words[2], choices);
     }
     if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
     return countRecords(path);
