@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 all=(label_reader_fuzzer print_job_reader_fuzzer sheet_library_fuzzer language_file_fuzzer delimited_text_fuzzer
-     dbase_fuzzer access_fuzzer glabels_import_fuzzer print_selection_fuzzer label_json_fuzzer text_fields_fuzzer)
+     dbase_fuzzer access_fuzzer glabels_import_fuzzer print_selection_fuzzer label_json_fuzzer text_fields_fuzzer
+     vcard_fuzzer)
 targets=("${@:-${all[@]}}")
 bash scripts/setup-debian.sh clang libclang-rt-14-dev
 build=fuzz-build

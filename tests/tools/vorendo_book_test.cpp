@@ -155,7 +155,7 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"new", "../fuori"}, 2, "not a book name"},
         {{"new", "  "}, 2, "not a book name"},
         {{"count", "Nessuno"}, 1, "no such address book"},
-        {{"import", "Clienti", other}, 1, "not a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file"},
+        {{"import", "Clienti", other}, 1, "not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file"},
         {{"import", "--sheet", "Nessuno", "Clienti", workbook},
          1,
          "no sheet \"Nessuno\"; its sheets are \"Clienti\", \"Magazzino\", \"Listino\""},
@@ -164,6 +164,8 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"import", "--sheet", "Listino", "--columns", "1,2,3,4,5,6,7,8,9,10,11", "Clienti", workbook}, 2, "more than ten"},
         {{"import", "Clienti", file("cut.xlsx", "PK\x03\x04")}, 1, "cut.xlsx: cannot be opened: 1002"},
         {{"import", "--sheet", "3", "Clienti", workbook}, 0, "2 columns with values were left out"},
+        {{"import", "Clienti", file("vuoto.vcf", "FN:Nessuno\n")}, 1, "vuoto.vcf: no records to import"},
+        {{"import", "Clienti", file("uno.vcf", "BEGIN:VCARD\nFN:Uno\nEND:VCARD\n")}, 0, ""},
         {{"import", "Clienti", root.filePath(QStringLiteral("none.csv"))}, 1, "cannot be opened"},
         {{"export", "Clienti", root.filePath(QStringLiteral("no/such/folder/out.csv"))}, 3, "out.csv"},
         {{"import", "Clienti", file("long.csv", "Rossi\n" + QByteArray(70000, 'x') + "\n")},
@@ -183,8 +185,8 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
                                                  << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("fuori.mdb"))));
-    // Only the wide text's line and the wide sheet's two rows went in.
-    EXPECT_EQ(book({"count", "Clienti"}).out, "3\n");
+    // Only the wide text's line, the wide sheet's two rows and the one contact went in.
+    EXPECT_EQ(book({"count", "Clienti"}).out, "4\n");
     EXPECT_EQ(book({"import", "Clienti", text}).exitCode, 0);
 }
 

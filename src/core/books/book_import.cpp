@@ -10,6 +10,7 @@
 #include "books/delimited_text_source.h"
 #include "books/print_selection.h"
 #include "books/spreadsheet_source.h"
+#include "books/vcard_source.h"
 
 namespace vorendo {
 
@@ -23,6 +24,7 @@ std::optional<ImportKind> importKindOf(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toUpper();
     if (ending == QStringLiteral("CSV") || ending == QStringLiteral("TXT")) return ImportKind::Text;
     if (SpreadsheetSource::isSpreadsheet(path)) return ImportKind::Spreadsheet;
+    if (VcardSource::isVcard(path)) return ImportKind::Contacts;
     if (ending == QStringLiteral("DBF")) return ImportKind::Dbase;
     if (ending == QStringLiteral("MDB") || ending == QStringLiteral("ACCDB")) return ImportKind::Access;
     return std::nullopt;
@@ -31,6 +33,7 @@ std::optional<ImportKind> importKindOf(const QString& path) {
 struct BookImport::Run {
     DelimitedTextSource text;
     SpreadsheetSource spreadsheet;
+    VcardSource contacts;
     DbaseSource dbase;
     AccessSource access;
     BookConnection book;
@@ -134,6 +137,32 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
                 if (row >= rows) return false;
                 error = run.appender->append(chosen(row++));
+                return true;
+            };
+            break;
+        }
+        case ImportKind::Contacts: {
+            if (const std::optional<ErrorInfo> error = run.contacts.open(sourcePath)) {
+                return ImportRefusal{Reason::Unreachable, sourcePath, 0, *error};
+            }
+            const QList<QStringList>& contacts = run.contacts.contacts();
+            if (contacts.isEmpty()) return ImportRefusal{Reason::NoRecords, sourcePath};
+            for (qsizetype c = 0; c < contacts.size(); ++c) {
+                for (const QString& value : contacts[c]) {
+                    if (value.toUtf8().size() > kMostSelectedValueBytes) {
+                        return ImportRefusal{Reason::ValueTooLong, sourcePath, c + 1};
+                    }
+                }
+            }
+            total_ = contacts.size();
+            QList<QByteArray> captions;
+            for (const QString& caption : vcard::columnCaptions()) captions << caption.toUtf8();
+            run.columnNames = captions;
+            run.next = [&run, contact = qsizetype(0)](std::optional<ErrorInfo>& error) mutable {
+                const QList<QStringList>& contacts = run.contacts.contacts();
+                if (contact >= contacts.size()) return false;
+                const QStringList& values = contacts[contact++];
+                error = run.appender->append(QVector<QVariant>(values.begin(), values.end()));
                 return true;
             };
             break;

@@ -12,11 +12,12 @@
 namespace vorendo {
 
 // Appending the records of another file to an address book: delimited text
-// (".csv", ".txt"), a spreadsheet's sheet (".ods", ".xlsx"), dBase (".dbf") or
-// an Access database with a table rubrica (".mdb"), columns by position. Rows go in one at a time, so that a window
+// (".csv", ".txt"), a spreadsheet's sheet (".ods", ".xlsx"), contacts (".vcf"),
+// dBase (".dbf") or an Access database with a table rubrica (".mdb"), columns
+// by position. Rows go in one at a time, so that a window
 // can show the progress and stop it, and are committed every 1000.
 
-enum class ImportKind { Text, Spreadsheet, Dbase, Access };
+enum class ImportKind { Text, Spreadsheet, Contacts, Dbase, Access };
 
 // A text's first line may hold the names of its columns instead of a record.
 enum class FirstLine { Record, ColumnNames };
@@ -47,8 +48,8 @@ struct ImportRefusal {
         Unreachable,     // the book or the source cannot be opened: path names it
         WrongStructure,  // no table rubrica, or not the dBase columns TOLVEX01/TOLVEX10
         TooWide,         // more columns than the book has
-        NoRecords,       // an Access or dBase source without rows
-        ValueTooLong,    // a text's value longer than a print run may read: line names it
+        NoRecords,       // an Access, dBase or contacts source without rows
+        ValueTooLong,    // a value longer than a print run may read: line names its line, row or contact
         NulByte,         // a text's value with a NUL byte: line names it
         UnclosedQuote,   // a text's quote that never closes: line names where it opens
         NoSuchSheet,     // a spreadsheet without the sheet asked for

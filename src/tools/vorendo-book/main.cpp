@@ -28,7 +28,7 @@ const char kUsage[] =
     "      a new address book DATABASE/NAME.mdb from the book template\n"
     "  vorendo-book [--program-dir DIR] import [--replace] [--first-line-names] [--separator , | ; | tab]\n"
     "               [--sheet NAME | N] [--columns N,N,...] BOOK FILE\n"
-    "      append the records of a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file to the book,\n"
+    "      append the records of a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file to the book,\n"
     "      or with --replace put them in place of its records, all or none; a text's separator is\n"
     "      recognised from its first lines unless given; a spreadsheet's first sheet and first ten\n"
     "      columns are read unless --sheet and --columns (counted from 1) choose others\n"
@@ -118,7 +118,7 @@ std::optional<QList<int>> columnsNamed(const QString& list) {
 int importRecords(const QString& book, const QString& source, const ImportChoices& choices) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {
-        return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .dbf, .mdb or .accdb file"));
+        return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file"));
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {

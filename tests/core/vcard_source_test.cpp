@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "book_fixture.h"
+#include "books/book_import.h"
+#include "books/column_captions.h"
+#include "books/vcard_source.h"
+#include "file_fixture.h"
+
+using namespace vorendo;
+
+namespace {
+
+// Name, organisation, street, postcode, city, region, country, telephone, e-mail.
+QStringList contact(std::initializer_list<const char*> values) {
+    QStringList c;
+    for (const char* value : values) c << QString::fromUtf8(value);
+    while (c.size() < vcard::kColumns) c << QString();
+    return c;
+}
+
+}  // namespace
+
+TEST(Vcard, ContactsAsContactsAppsExportThem) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        QList<QStringList> contacts;
+    };
+    const Case cases[] = {
+        {"vCard 3, folded, escaped",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rossi;Mario;;Dott.;\r\nFN:Mario Rossi\r\nORG:Rossi\\, Bianchi & C.;Vendite\r\n"
+         "ADR;TYPE=HOME:;;Via Roma 1;Ancona;AN;60121;Italia\r\n"
+         "ADR;TYPE=WORK:;Scala B;Via dell'Indust\r\n ria 12\\nCapannone 3;Jesi;AN;60035;Italia\r\n"
+         "TEL;TYPE=CELL:+39 333 1234567\r\nEMAIL:mario@example.com\r\nEND:VCARD\r\n",
+         {contact({"Mario Rossi", "Rossi, Bianchi & C., Vendite", "Via dell'Industria 12, Capannone 3, Scala B", "60035",
+                   "Jesi", "AN", "Italia", "+39 333 1234567", "mario@example.com"})}},
+        {"vCard 2.1, quoted-printable in Latin-1 and UTF-8, bare types",
+         "BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Niccol=F2;Societ=E0\n"
+         "ADR;WORK;PREF;CHARSET=UTF-8;QUOTED-PRINTABLE:;;Via Universit=C3=A0 3;Forl=\n=C3=AC;;47121;\n"
+         "END:VCARD\n",
+         {contact({"Società Niccolò", "", "Via Università 3", "47121", "Forlì"})}},
+        {"vCard 4: the postal address over the work and home ones, a tel: URI, an organisation for a name",
+         "BEGIN:VCARD\nVERSION:4.0\nORG:Emporio \"Il Faro\"\n"
+         "ADR;TYPE=work:;;Molo 1;Genova;GE;16128;Italia\nADR;TYPE=\"home,postal\":;;Casella 9;Genova;GE;16100;\n"
+         "group1.ADR;TYPE=home:;;Via Altra 2;Recco;GE;16036;\nTEL;VALUE=uri:tel:+39-010-555\nEND:VCARD\n",
+         {contact({"Emporio \"Il Faro\"", "Emporio \"Il Faro\"", "Casella 9", "16100", "Genova", "GE", "", "+39-010-555"})}},
+        {"two contacts, stray lines and an unfinished one",
+         "junk\nBEGIN:VCARD\nFN:Uno\nthis is no property\nEND:VCARD\nFN:Fuori\nBEGIN:VCARD\nFN:Due\nEND:VCARD\n"
+         "BEGIN:VCARD\nFN:Tre",
+         {contact({"Uno"}), contact({"Due"})}},
+        {"nothing", "", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vcard::contacts(c.text), c.contacts) << c.what;
+}
+
+// A contacts export becomes records with the columns named; one without contacts is refused.
+TEST(Vcard, ImportedWithTheColumnsNamed) {
+    BookFixture fixture;
+    const QString source = fixture.dir.filePath(QStringLiteral("contatti.vcf"));
+    ASSERT_TRUE(writeFile(source, "BEGIN:VCARD\nFN:Anna Verdi\nADR:;;Via Po 2;Torino;TO;10123;Italia\nEND:VCARD\n"
+                                  "BEGIN:VCARD\nFN:Luca Neri\nEND:VCARD\n"));
+    EXPECT_EQ(importKindOf(source), ImportKind::Contacts);
+    BookImport import;
+    ASSERT_FALSE(import.start(ImportKind::Contacts, source, fixture.bookPath));
+    EXPECT_EQ(import.total(), 2);
+    while (import.step()) {
+    }
+    EXPECT_EQ(import.finish(), 2);
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    QueryResult rows;
+    ASSERT_FALSE(book.query(QStringLiteral("SELECT Campo01, Campo03, Campo05 FROM rubrica ORDER BY ID"), rows));
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.rows[0], (QVector<QVariant>{"Anna Verdi", "Via Po 2", "Torino"}));
+    const ColumnCaptions captions = readColumnCaptions(book);
+    EXPECT_EQ(captions[0], QStringLiteral("Nome"));
+    EXPECT_EQ(captions[4], QStringLiteral("Città"));
+
+    const QString none = fixture.dir.filePath(QStringLiteral("vuoto.vcf"));
+    ASSERT_TRUE(writeFile(none, "FN:Nessuno\n"));
+    const std::optional<ImportRefusal> refusal = BookImport().start(ImportKind::Contacts, none, fixture.bookPath);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->reason, ImportRefusal::Reason::NoRecords);
+}
