@@ -10,6 +10,8 @@
 
 #include "application_icon.h"
 #include "book_question.h"
+#include "books/delimited_text_source.h"
+#include "data_book.h"
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "headless_check.h"
@@ -33,7 +35,9 @@ const char kUsageLines[] =
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
     "                      [RECORD OPTION] [--pages A-B] [--copies N] [--program-dir DIR]\n"
     "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR]\n"
-    "RECORD OPTION: --labels-per-record N | --labels-per-record-from COLUMN\n";
+    "RECORD OPTION: --labels-per-record N | --labels-per-record-from COLUMN\n"
+    "DATA OPTION (with --pdf, --printer or --check):\n"
+    "       --data FILE | - [--sheet NAME | N] [--first-line-names] [--separator , | ; | tab]\n";
 
 const char kUsageDetails[] =
     "\n"
@@ -61,6 +65,15 @@ const char kUsageDetails[] =
     "                     book, such as Quantità) says, 0 to 999; 0 skips the\n"
     "                     record, any other value prints it once (--check\n"
     "                     lists those records)\n"
+    "  --data FILE        print the rows of FILE (.csv, .txt, .ods, .xlsx, .vcf,\n"
+    "                     .dbf, .mdb, .accdb) in place of the records of the\n"
+    "                     label's address book; the label's filter and order\n"
+    "                     apply by column. - reads delimited text from\n"
+    "                     standard input\n"
+    "  --sheet NAME | N   the sheet of a spreadsheet --data (default: the first)\n"
+    "  --first-line-names the first line of --data names its columns\n"
+    "  --separator , | ; | tab\n"
+    "                     the separator of a text --data (default: recognised)\n"
     "  --pages A-B        the pages to print (default: all)\n"
     "  --copies N         copies of each page, printed together, 1 to 999\n"
     "                     (default: 1)\n"
@@ -148,7 +161,14 @@ int main(int argc, char* argv[]) {
         jobPath = arguments.options.value("job", directory.handOffJob());
     }
     RunInput input;
-    const std::optional<QString> unreadable = readRunInput(labelPath, jobPath, table, input);
+    std::optional<QString> unreadable = readRunInput(labelPath, jobPath, table, input);
+    DataBook dataBook;
+    if (!unreadable && options.data) {
+        if (!options.data->separator.isEmpty() && !separatorNamed(options.data->separator)) {
+            return refuse(QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(options.data->separator));
+        }
+        unreadable = dataBook.bind(*options.data, input.document, directory);
+    }
     if (!unreadable && !options.countColumn.isEmpty()) {
         const std::optional<LabelsPerRecord> perRecord =
             labelsPerRecordColumn(options.countColumn, input.document, directory);

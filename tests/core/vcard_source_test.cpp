@@ -50,6 +50,8 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
          "junk\nBEGIN:VCARD\nFN:Uno\nthis is no property\nEND:VCARD\nFN:Fuori\nBEGIN:VCARD\nFN:Due\nEND:VCARD\n"
          "BEGIN:VCARD\nFN:Tre",
          {contact({"Uno"}), contact({"Due"})}},
+        // A value stays on one line whatever its escapes and control characters.
+        {"an escaped carriage return", "BEGIN:VCARD\nFN:Ros\\\r;si\x01\nEND:VCARD\n", {contact({"Ros, si"})}},
         {"nothing", "", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(vcard::contacts(c.text), c.contacts) << c.what;

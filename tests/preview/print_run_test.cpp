@@ -105,14 +105,14 @@ protected:
         document.appendElement(field);
     }
 
-    // Prints the run into a PDF; the exit status of the print program.
-    int print(const QStringList& extra = {}) {
+    // Prints the run into a PDF, input on the standard input; the exit status of the print program.
+    int print(const QStringList& extra = {}, const QByteArray& input = {}) {
         labelPath = directory.handOffLabel();
         EXPECT_FALSE(writeLabelFile(document, labelPath));
         EXPECT_FALSE(writePrintJob(job, directory.handOffJob()));
         pdf = root.filePath(QStringLiteral("out.pdf"));
         const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
-                                    QStringList{"--program-dir", directory.path(), "--pdf", pdf} + extra);
+                                    QStringList{"--program-dir", directory.path(), "--pdf", pdf} + extra, input);
         errors = QString::fromUtf8(run.err);
         return run.exitCode;
     }
@@ -298,6 +298,65 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
     EXPECT_TRUE(
         QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out)
             .contains(QStringLiteral("Stampato il ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+}
+
+// A data file's rows print in place of the book's records, through the label's
+// filter and order and its book's captions, or the captions of the data's own
+// heading; the book they pass through is gone afterwards.
+TEST_F(PrintRunTest, ADataFilePrintsInPlaceOfTheBooksRecords) {
+    const QString path = bindBook({{"Vecchio", "Roma"}});
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        ASSERT_FALSE(writeColumnCaptions(book, {QStringLiteral("Ragione sociale"), QStringLiteral("Città")}));
+    }
+    document.bookLink.filterActive = -1;
+    document.bookLink.selectionSql =
+        QStringLiteral("SELECT * FROM rubrica WHERE Campo02 <> 'Nessuna' ORDER BY Campo01");
+    LabelElement block = valueElement("TXT");
+    block.setText(QStringLiteral("${Ragione sociale} (${Città})"));
+    document.appendElement(block);
+    const QStringList before = QDir(directory.database()).entryList(QDir::Files);
+    // "Name (City)" of every label, in slot order.
+    const auto printed = [this] {
+        QStringList labels;
+        auto it = QRegularExpression(QStringLiteral("(\\S[^()\\n]*\\([^)]*\\))"))
+                      .globalMatch(QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out));
+        while (it.hasNext()) labels << it.next().captured(1);
+        return labels;
+    };
+
+    ASSERT_EQ(print({"--data", "-"}, "Zeta S.p.A.;Milano\n\"Rossi, Bianchi & C.\";Jesi\nAltrove;Nessuna\n"), 0)
+        << errors.toStdString();
+    EXPECT_EQ(printed(), (QStringList{"Rossi, Bianchi & C. (Jesi)", "Zeta S.p.A. (Milano)"}));
+
+    ASSERT_EQ(print({"--data", QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.ods"), "--sheet", "Clienti",
+                     "--first-line-names"}),
+              0)
+        << errors.toStdString();
+    EXPECT_EQ(printed(), (QStringList{"Caffè Né Più Né Meno (Bologna)", "Emporio \"Il Faro\" (Genova)",
+                                      "Rossi, Bianchi & C. (Milano)"}));
+    EXPECT_EQ(QDir(directory.database()).entryList(QDir::Files), before);
+    EXPECT_EQ(QDir(directory.temp()).entryList({QStringLiteral("data-*")}, QDir::Files), QStringList());
+
+    struct Refused {
+        QStringList arguments;
+        int status;
+        const char* said;
+    };
+    const Refused refusals[] = {
+        {{"--data", root.filePath(QStringLiteral("none.csv"))}, 1, "none.csv: cannot be opened"},
+        {{"--data", "-", "--separator", "|"}, 2, "--separator takes , or ; or tab, not '|'"},
+        {{"--sheet", "Clienti"}, 2, "--sheet needs --data"},
+        {{"--data", QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.xlsx"), "--sheet", "Altro"},
+         1,
+         "no sheet \"Altro\""},
+    };
+    for (const Refused& r : refusals) {
+        EXPECT_EQ(print(r.arguments), r.status) << r.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(r.said))) << errors.toStdString();
+    }
+    EXPECT_EQ(QDir(directory.database()).entryList(QDir::Files), before);
 }
 
 // Each record prints its labels together, counters counting every label; a

@@ -30,6 +30,42 @@ std::optional<ImportKind> importKindOf(const QString& path) {
     return std::nullopt;
 }
 
+QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) {
+    using Reason = ImportRefusal::Reason;
+    const QString& path = refusal.path;
+    switch (refusal.reason) {
+        case Reason::Unreachable:
+            return path + QStringLiteral(": cannot be opened: ") + refusal.error.message();
+        case Reason::WrongStructure:
+            return path + QStringLiteral(": not the structure of an address book");
+        case Reason::TooWide:
+            return path + QStringLiteral(": more columns than a book holds");
+        case Reason::NoRecords:
+            return path + QStringLiteral(": no records to import");
+        case Reason::ValueTooLong:
+            return QStringLiteral("%1, line %2: a value longer than 64 KB, which no print run could read; "
+                                  "nothing imported")
+                .arg(path)
+                .arg(refusal.line);
+        case Reason::NulByte:
+            return QStringLiteral("%1, line %2: a value with a NUL byte; nothing imported").arg(path).arg(refusal.line);
+        case Reason::UnclosedQuote:
+            return QStringLiteral("%1, line %2: a quote that never closes; nothing imported")
+                .arg(path)
+                .arg(refusal.line);
+        case Reason::NoSuchSheet: {
+            SpreadsheetSource spreadsheet;
+            spreadsheet.open(path);
+            QStringList sheets;
+            for (const QString& name : spreadsheet.sheets()) sheets << u'"' + name + u'"';
+            return QStringLiteral("%1: no sheet \"%2\"; its sheets are %3").arg(path, choices.sheet, sheets.join(", "));
+        }
+        case Reason::WrongColumns:
+            return path + QStringLiteral(": --columns names more than ten columns, or one the sheet does not have");
+    }
+    return path;
+}
+
 struct BookImport::Run {
     DelimitedTextSource text;
     SpreadsheetSource spreadsheet;

@@ -61,6 +61,9 @@ struct ImportRefusal {
     ErrorInfo error = {};  // why path cannot be opened
 };
 
+// A refusal in words for a command line's standard error, the file named.
+QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices);
+
 class BookImport {
 public:
     BookImport();

@@ -97,13 +97,12 @@ QString valueText(const Property& read) {
 QStringList components(const QString& value) {
     QStringList parts{QString()};
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            parts.last() += next == u'n' || next == u'N' ? QStringLiteral(", ") : QString(next);
-        } else if (c == u';') {
+        QChar c = value[i];
+        const bool escaped = c == u'\\' && i + 1 < value.size();
+        if (escaped) c = value[++i];
+        if (!escaped && c == u';') {
             parts << QString();
-        } else if (c == u'\r' || c == u'\n') {
+        } else if (c == u'\r' || c == u'\n' || (escaped && (c == u'n' || c == u'N'))) {
             parts.last() += QStringLiteral(", ");
         } else if (c.category() != QChar::Other_Control) {
             parts.last() += c;

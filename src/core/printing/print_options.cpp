@@ -5,11 +5,12 @@
 namespace vorendo {
 
 QStringList printValueOptions() {
-    return {"pdf", "printer", "label", "job", "pages", "copies", "labels-per-record", "labels-per-record-from"};
+    return {"pdf",    "printer",   "label",  "job", "pages", "copies", "labels-per-record", "labels-per-record-from",
+            "data",   "sheet",     "separator"};
 }
 
 QStringList printFlagOptions() {
-    return {"check"};
+    return {"check", "first-line-names"};
 }
 
 std::optional<PageRange> parsePagesOption(const QString& text) {
@@ -72,6 +73,17 @@ std::variant<PrintOptions, QString> printOptionsOf(const ProgramArguments& argum
                 .arg(count);
         }
         options.perRecord = *perRecord;
+    }
+    if (given.contains("data")) {
+        if (!headless) return QStringLiteral("--data needs --pdf, --printer or --check");
+        options.data = DataFileOptions{given.value("data"), given.value("sheet"), given.value("separator"),
+                                       arguments.flags.contains(QStringLiteral("first-line-names"))};
+    } else {
+        for (const char* option : {"sheet", "separator", "first-line-names"}) {
+            if (given.contains(QLatin1String(option)) || arguments.flags.contains(QLatin1String(option))) {
+                return QStringLiteral("--%1 needs --data").arg(QLatin1String(option));
+            }
+        }
     }
     options.countColumn = given.value("labels-per-record-from");
     if (given.contains("labels-per-record-from") && options.countColumn.trimmed().isEmpty()) {

@@ -12,6 +12,15 @@
 
 namespace vorendo {
 
+// --data: a data file whose rows print in place of the records of the label's
+// book ("-": delimited text on standard input), and how it is read.
+struct DataFileOptions {
+    QString path;
+    QString sheet;
+    QString separator;
+    bool firstLineNames = false;
+};
+
 // The print program's command line: what it asks for, settled before any
 // file is read or any window is needed.
 struct PrintOptions {
@@ -24,6 +33,7 @@ struct PrintOptions {
     // --labels-per-record-from: a column by its name or caption, found once
     // the label names its book; empty when not given.
     QString countColumn;
+    std::optional<DataFileOptions> data;
 
     // Without windows: printing to a file or a named printer, or checking.
     bool headless() const { return checking || !pdf.isEmpty() || !printer.isEmpty(); }

@@ -12,7 +12,6 @@
 #include "books/book_assignment.h"
 #include "books/book_import.h"
 #include "books/delimited_text_source.h"
-#include "books/spreadsheet_source.h"
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "settings/command_line.h"
@@ -95,14 +94,6 @@ std::optional<QString> takeOptionValue(QStringList& given, const QString& option
     return value;
 }
 
-QString sheetList(const QString& source) {
-    SpreadsheetSource spreadsheet;
-    spreadsheet.open(source);
-    QStringList quoted;
-    for (const QString& name : spreadsheet.sheets()) quoted << u'"' + name + u'"';
-    return quoted.join(QStringLiteral(", "));
-}
-
 // "1,3,4": columns counted from 1, into the import's count from 0; none for another text.
 std::optional<QList<int>> columnsNamed(const QString& list) {
     QList<int> columns;
@@ -122,37 +113,9 @@ int importRecords(const QString& book, const QString& source, const ImportChoice
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
-        switch (refusal->reason) {
-            case ImportRefusal::Reason::Unreachable:
-                return fail(kUnreadable,
-                            refusal->path + QStringLiteral(": cannot be opened: ") + refusal->error.message());
-            case ImportRefusal::Reason::WrongStructure:
-                return fail(kUnreadable, source + QStringLiteral(": not the structure of an address book"));
-            case ImportRefusal::Reason::TooWide:
-                return fail(kUnreadable, source + QStringLiteral(": more columns than a book holds"));
-            case ImportRefusal::Reason::NoRecords:
-                return fail(kUnreadable, source + QStringLiteral(": no records to import"));
-            case ImportRefusal::Reason::ValueTooLong:
-                return fail(kUnreadable, QStringLiteral("%1, line %2: a value longer than 64 KB, which no print run "
-                                                        "could read; nothing imported")
-                                             .arg(source)
-                                             .arg(refusal->line));
-            case ImportRefusal::Reason::NulByte:
-                return fail(kUnreadable, QStringLiteral("%1, line %2: a value with a NUL byte; nothing imported")
-                                             .arg(source)
-                                             .arg(refusal->line));
-            case ImportRefusal::Reason::UnclosedQuote:
-                return fail(kUnreadable, QStringLiteral("%1, line %2: a quote that never closes; nothing imported")
-                                             .arg(source)
-                                             .arg(refusal->line));
-            case ImportRefusal::Reason::NoSuchSheet:
-                return fail(kUnreadable, QStringLiteral("%1: no sheet \"%2\"; its sheets are %3")
-                                             .arg(source, choices.sheet, sheetList(source)));
-            case ImportRefusal::Reason::WrongColumns:
-                return fail(kBadArguments,
-                            QStringLiteral("%1: --columns names more than ten columns, or one the sheet does not have")
-                                .arg(source));
-        }
+        // Only a command line that names columns wrongly is the caller's mistake.
+        return fail(refusal->reason == ImportRefusal::Reason::WrongColumns ? kBadArguments : kUnreadable,
+                    refusalText(*refusal, choices));
     }
     if (import.columnsLeftOut() > 0) {
         QTextStream(stderr) << "vorendo-book: " << source << ": " << import.columnsLeftOut()
