@@ -26,16 +26,24 @@ PrintCommands::~PrintCommands() = default;
 void PrintCommands::handOff(PrintMode mode) {
     const QStringList columns =
         boundColumns(addressBookSelectionOf(session_.document().bookLink, directory_)).choices();
+    start_.perRecord = storedLabelsPerRecord(session_.document().header);
     if (!PrintStartDialog::choose(*view_.shown, start_, columns, table_, view_.window)) return;
+    // The label keeps its labels per record, so that every later run prints them.
+    if (start_.perRecord != storedLabelsPerRecord(session_.document().header)) {
+        session_.edit(QStringLiteral("Etichette per record"), [perRecord = start_.perRecord](LabelDocument& d) {
+            storeLabelsPerRecord(d.header, perRecord);
+        });
+    }
     view_.redraw();
     const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);
     if (!printsWhatWasAsked(job) || !fitsOrGoesOn(job)) return;
-    run(job, labelsPerRecordArguments(start_.perRecord), view_.window);
+    run(job, labelsPerRecordArguments(storedLabelsPerRecord(session_.document().header)), view_.window);
 }
 
 RunCheck PrintCommands::check(const PrintJob& job) const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunCheck found = checkLabels(*view_.shown, job, start_.perRecord, directory_, table_.message(msg::counterOfEnd));
+    RunCheck found = checkLabels(*view_.shown, job, storedLabelsPerRecord(session_.document().header), directory_,
+                                 table_.message(msg::counterOfEnd));
     QApplication::restoreOverrideCursor();
     return found;
 }

@@ -18,6 +18,7 @@
 #include "headless_print.h"
 #include "message_box.h"
 #include "preview_window.h"
+#include "printing/labels_per_record.h"
 #include "printing/print_options.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
@@ -169,6 +170,10 @@ int main(int argc, char* argv[]) {
         }
         unreadable = dataBook.bind(*options.data, input.document, directory);
     }
+    // Without an option, the labels per record the label keeps.
+    const bool perRecordGiven =
+        arguments.options.contains(QStringLiteral("labels-per-record")) || !options.countColumn.isEmpty();
+    if (!unreadable && !perRecordGiven) options.perRecord = storedLabelsPerRecord(input.document.header);
     if (!unreadable && !options.countColumn.isEmpty()) {
         const std::optional<LabelsPerRecord> perRecord =
             labelsPerRecordColumn(options.countColumn, input.document, directory);

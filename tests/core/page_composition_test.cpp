@@ -488,6 +488,43 @@ TEST(LabelsPerRecord, CountsFromOptionsAndColumnValues) {
 }
 
 // Four labels to a sheet; element 1 prints the record, element 2 counts labels.
+// A label keeps its labels per record in a header field older labels leave
+// blank; what else a library put there is one per record and stays.
+TEST(LabelsPerRecord, KeptInTheLabel) {
+    struct Case {
+        const char* stored;
+        LabelsPerRecord read;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"     ", {}},
+        {"#N003", {3, QString()}},
+        {"#C04 ", {1, QStringLiteral("Campo04")}},
+        {"#C10", {1, QStringLiteral("Campo10")}},
+        {"#C11", {}},
+        {"#N000", {}},
+        {"ABCDE", {}},
+        {"#N3", {}},
+    };
+    for (const Case& c : cases) {
+        LabelHeader header;
+        header.reserved2 = QString::fromLatin1(c.stored);
+        EXPECT_EQ(storedLabelsPerRecord(header), c.read) << c.stored;
+    }
+    const LabelsPerRecord kept[] = {{3, QString()}, {1, QStringLiteral("Campo07")}, {999, QString()}, {}};
+    for (const LabelsPerRecord& perRecord : kept) {
+        LabelHeader header;
+        header.reserved2 = QStringLiteral("#N005");
+        storeLabelsPerRecord(header, perRecord);
+        EXPECT_LE(header.reserved2.size(), room::kReserved2);
+        EXPECT_EQ(storedLabelsPerRecord(header), perRecord) << header.reserved2.toStdString();
+    }
+    LabelHeader library;
+    library.reserved2 = QStringLiteral("ABCDE");
+    storeLabelsPerRecord(library, {});
+    EXPECT_EQ(library.reserved2, QStringLiteral("ABCDE"));
+}
+
 TEST(LabelsPerRecord, EachRecordPrintsItsLabelsAndCountersCountLabels) {
     LabelDocument d;
     d.format = SheetFormatBuilder(70, 37).grid(2, 2);

@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(handedOff.elements.count(), qint16(1));
     }
 
+    // The labels per record chosen for a run are the label's: saved with it, offered
+    // again, and a step that undoes.
+    void labelsPerRecordAreKeptInTheLabel() {
+        Designer d;
+        d.newLabel();
+        QVERIFY(!d.window->history().canUndo());
+        whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+            control<QSpinBox>(dialog, "spnNumeroPerRecord")->setValue(3);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QString reported;
+        readMessage(reported);
+        d.button("Anteprima")->trigger();
+        QVERIFY(QTest::qWaitFor([&d] { return !d.window->handingOff(); }, 10000));
+        QCOMPARE(storedLabelsPerRecord(d.window->shownDocument().header), (LabelsPerRecord{3, QString()}));
+        QVERIFY(d.window->history().isModified());
+        LabelDocument handedOff;
+        QVERIFY(!readLabelFile(d.directory.handOffLabel(), handedOff, LabelReaderMode::Designer));
+        QCOMPARE(storedLabelsPerRecord(handedOff.header), (LabelsPerRecord{3, QString()}));
+
+        int offered = 0;
+        whenModal<PrintStartDialog>([&offered](PrintStartDialog* dialog) {
+            offered = control<QSpinBox>(dialog, "spnNumeroPerRecord")->value();
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+        });
+        d.button("Anteprima")->trigger();
+        QCOMPARE(offered, 3);
+
+        d.window->history().undo();
+        QCOMPARE(storedLabelsPerRecord(d.window->shownDocument().header), LabelsPerRecord{});
+    }
+
     // Asked for 40 labels, a counter that ends at 30 prints 30: the person is told how many
     // and why before anything is handed off, and may go back or go on.
     void aShortRunIsToldBeforeTheHandOff() {

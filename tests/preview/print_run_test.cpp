@@ -425,8 +425,8 @@ TEST_F(PrintRunTest, LabelsPerRecord) {
     }
 }
 
-// The product sample: each product as many times as its quantity, every QR Code
-// and EAN-13 scanning to the stock list's code and EAN.
+// The product sample: each product as many times as its quantity, which the
+// label keeps, every QR Code and EAN-13 scanning to the stock list's code and EAN.
 TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/Magazzino.mdb"),
                             directory.database() + QStringLiteral("/Magazzino.mdb")));
@@ -444,12 +444,7 @@ TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
         }
     }
     ASSERT_GT(expectedCodes.size(), 24);
-    const QStringList options{"--program-dir",
-                              directory.path(),
-                              "--label",
-                              VORENDO_PROGRAM_DIR "/LABEL/Prodotti.lbl",
-                              "--labels-per-record-from",
-                              "Campo04"};
+    const QStringList options{"--program-dir", directory.path(), "--label", VORENDO_PROGRAM_DIR "/LABEL/Prodotti.lbl"};
     const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--check"});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
     pdf = root.filePath(QStringLiteral("products.pdf"));
@@ -475,6 +470,16 @@ TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
     }
     EXPECT_EQ(codes, expectedCodes);
     EXPECT_EQ(eans, expectedEans);
+
+    // The command line still has the last word.
+    ASSERT_EQ(runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--labels-per-record", "1", "--pdf", pdf})
+                  .exitCode,
+              0);
+    PrintSelection stock;
+    ASSERT_FALSE(stock.open(directory.database(), QStringLiteral("Magazzino.mdb"), QStringLiteral("SELECT * FROM rubrica")));
+    qint64 products = 0;
+    while (stock.next()) ++products;
+    EXPECT_EQ(pages(), int(products + 23) / 24);
 }
 
 // QR Code and Data Matrix printed upright and turned with modules of 0.25 mm,

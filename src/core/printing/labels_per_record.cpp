@@ -22,6 +22,37 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name) {
     return LabelsPerRecord{1, fieldColumnName(*column)};
 }
 
+namespace {
+
+const QRegularExpression& storedPerRecordPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^#(?:N(\\d{3})|C(\\d{2})) *$"));
+    return pattern;
+}
+
+}  // namespace
+
+LabelsPerRecord storedLabelsPerRecord(const LabelHeader& header) {
+    const QRegularExpressionMatch stored = storedPerRecordPattern().match(header.reserved2);
+    if (!stored.hasMatch()) return {};
+    if (stored.hasCaptured(1)) {
+        const int count = stored.captured(1).toInt();
+        return count >= 1 ? LabelsPerRecord{count, QString()} : LabelsPerRecord{};
+    }
+    const std::optional<LabelsPerRecord> column = labelsPerRecordColumn(QStringLiteral("Campo") + stored.captured(2));
+    return column.value_or(LabelsPerRecord{});
+}
+
+void storeLabelsPerRecord(LabelHeader& header, const LabelsPerRecord& perRecord) {
+    if (!perRecord.column.isEmpty()) {
+        header.reserved2 = QStringLiteral("#C%1").arg(fieldColumnNumber(perRecord.column).value_or(1), 2, 10, QChar(u'0'));
+    } else if (perRecord.count != 1) {
+        header.reserved2 = QStringLiteral("#N%1").arg(std::clamp(perRecord.count, 1, LabelsPerRecord::kMost), 3, 10,
+                                                      QChar(u'0'));
+    } else if (storedPerRecordPattern().match(header.reserved2).hasMatch()) {
+        header.reserved2.clear();
+    }
+}
+
 std::optional<int> labelsOfValue(const QVariant& value) {
     double number = 0;
     switch (value.typeId()) {

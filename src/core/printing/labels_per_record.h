@@ -27,6 +27,13 @@ std::optional<LabelsPerRecord> labelsPerRecordCount(const QString& text);
 // "Campo04": that column's value; none for any other name.
 std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name);
 
+// What a label keeps of its labels per record, in its header's reserved2,
+// which older labels leave blank: "#N003" three of every record, "#C04" as
+// many as column 4 says. Anything else there is one per record, and is kept
+// when the label asks for one per record.
+LabelsPerRecord storedLabelsPerRecord(const LabelHeader& header);
+void storeLabelsPerRecord(LabelHeader& header, const LabelsPerRecord& perRecord);
+
 // A column's value as a record's labels: a whole number from 0 to 999 (0
 // skips the record); none for anything else.
 std::optional<int> labelsOfValue(const QVariant& value);

@@ -12,6 +12,7 @@
 #include "books/column_captions.h"
 #include "document/label_file.h"
 #include "document/units.h"
+#include "printing/labels_per_record.h"
 
 using namespace vorendo;
 
@@ -150,6 +151,8 @@ int writeProductLabel(const QString& path) {
     LabelDocument d = a4Sheet3x8(QStringLiteral("Sample: product labels with a QR Code and an EAN-13"));
     d.bookLink.bookName = QStringLiteral("Magazzino.mdb");
     d.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica");
+    // Each product as many times as its quantity.
+    storeLabelsPerRecord(d.header, LabelsPerRecord{1, QStringLiteral("Campo04")});
 
     LabelElement qr = barcode(BarcodeSymbology::QrCode, 3, 3, 19, 19);
     qr.setCodeColumn(QStringLiteral("Campo01"));
