@@ -114,6 +114,18 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
         const int i = selection_.index();
         edit(QStringLiteral("Adatta"), [&, i](LabelDocument& d) { fitToLabel(d, i, view_.scale().unitsPerMm); });
     });
+    pictureSource_ = elementMenu_->addMenu(QStringLiteral("Immagine da colo&nna"));
+    pictureSource_->setObjectName(QStringLiteral("Menu_ImmagineDaColonna"));
+    ownPicture_ = item(pictureSource_, "Menu_ImmagineIncorporata", "Immagine &incorporata");
+    ownPicture_->setCheckable(true);
+    connect(pictureSource_, &QMenu::triggered, this, [this](QAction* chosen) {
+        const int i = selection_.index();
+        if (i < 1 || i > document_.elements.count()) return;
+        const std::optional<QString> column =
+            chosen == ownPicture_ ? std::nullopt : std::optional<QString>(chosen->data().toString());
+        if (document_.elements[i].codeColumn() == column) return;
+        history_.editElement(QStringLiteral("Immagine"), i, [column](LabelElement& e) { e.setCodeColumn(column); });
+    });
     elementMenu_->addSeparator();
     bringToFront_ = item(elementMenu_, "Menu_PopUp_PrimoPiano", "Porta in &primo piano");
     connect(bringToFront_, &QAction::triggered, this, [this] {
@@ -399,12 +411,31 @@ void CanvasEditor::showElementMenu(QPoint global) {
     const bool picture = document_.elements[i].elementKind() == ElementKind::Image;
     fitPicture_->setVisible(picture);
     rotate_->setEnabled(picture);
+    offerPictureColumns(picture ? view_.bookCaptions() : std::nullopt);
     bringToFront_->setEnabled(i != document_.elements.count());
     sendToBack_->setEnabled(i != 1);
     pasteElementHere_->setEnabled(view_.elementCopied());
     pastePictureHere_->setEnabled(view_.pictureCopied());
     emit menuOpening();
     elementMenu_->popup(global);
+}
+
+void CanvasEditor::offerPictureColumns(const std::optional<ColumnCaptions>& captions) {
+    pictureSource_->menuAction()->setVisible(captions.has_value());
+    for (QAction* column : pictureSource_->actions()) {
+        if (column != ownPicture_) delete column;
+    }
+    if (!captions) return;
+    const std::optional<QString> current = document_.elements[selection_.index()].codeColumn();
+    ownPicture_->setChecked(!current);
+    for (int c = 1; c <= int(captions->size()); ++c) {
+        const QString name = fieldColumnName(c);
+        const QString caption = (*captions)[c - 1].trimmed();
+        QAction* column = pictureSource_->addAction(caption.isEmpty() ? name : caption);
+        column->setData(name);
+        column->setCheckable(true);
+        column->setChecked(current == name);
+    }
 }
 
 void CanvasEditor::showPageMenu(QPoint global) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "books/column_captions.h"
 #include "canvas/canvas_scale.h"
 #include "canvas/document_history.h"
 #include "canvas/selection.h"
@@ -37,6 +38,8 @@ public:
         // The canvas units a millimetre of a label takes in this window: a
         // label whose page changes size is laid out anew.
         std::function<double(const LabelDocument&)> unitsPerMm;
+        // The bound book's captions of its columns; none without a book.
+        std::function<std::optional<ColumnCaptions>()> bookCaptions;
     };
 
     CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
@@ -97,6 +100,8 @@ private:
     void hideMarks();
     void showElementMenu(QPoint global);
     void showPageMenu(QPoint global);
+    // The picture source menu: the element's own picture, then the book's columns by caption.
+    void offerPictureColumns(const std::optional<ColumnCaptions>& captions);
     void edit(const QString& text, const std::function<void(LabelDocument&)>& change);
 
     QWidget* picture_;
@@ -118,6 +123,9 @@ private:
     // The menu items whose state follows the element or the clipboards.
     QAction* fitPicture_;
     QAction* rotate_;
+    // A picture's own, or the file a column of the bound book names on each label.
+    QMenu* pictureSource_;
+    QAction* ownPicture_;
     QAction* bringToFront_;
     QAction* sendToBack_;
     QAction* pasteElementHere_;

@@ -21,7 +21,9 @@
 
 #include "about_dialog.h"
 #include "book_commands.h"
+#include "books/address_book_selection.h"
 #include "books/book_summary.h"
+#include "books/column_captions.h"
 #include "canvas/canvas_page.h"
 #include "canvas_editor.h"
 #include "canvas_view.h"
@@ -85,7 +87,12 @@ void MainWindow::buildCanvas() {
         area_->picture(), area_, session_.history(), canvas_->drawn(), language_.table,
         {[this] { return canvas_->layout().scale; }, [this] { redraw(); },
          [this] { return session_.copiedElement().has_value(); }, [this] { return pictureOnClipboard(); },
-         [this](const LabelDocument& label) { return canvasLayout(area_->metrics(), label, 1.0).scale.unitsPerMm; }},
+         [this](const LabelDocument& label) { return canvasLayout(area_->metrics(), label, 1.0).scale.unitsPerMm; },
+         [this]() -> std::optional<ColumnCaptions> {
+             const AddressBookSelection book = addressBookSelectionOf(session_.document().bookLink, directory_);
+             if (!book.hasBook()) return std::nullopt;
+             return readColumnCaptions(book.bookDirectory + u'/' + book.bookFile);
+         }},
         this);
     connect(&session_.history(), &DocumentHistory::changed, this, &MainWindow::redraw);
 }

@@ -153,6 +153,50 @@ private slots:
         QCOMPARE(after.readAll(), before.readAll());
     }
 
+    // A picture's menu offers the bound book's columns: the one chosen names each
+    // label's picture file, which the canvas shows with the records; a step to undo.
+    void aPictureTakesItsFileFromAColumn() {
+        Designer d;
+        d.newLabel();
+        QImage red(20, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(d.directory.database() + QStringLiteral("/rosso.png")));
+        d.book({{"Rossi", "rosso.png"}});
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        d.window->history().edit(QStringLiteral("picture"), [](LabelDocument& document) {
+            LabelElement picture = imageElement(solidPicture(10, 10, Qt::green));
+            picture.setLeft(600);
+            picture.setTop(600);
+            picture.setWidth(900);
+            picture.setHeight(900);
+            document.appendElement(picture);
+        });
+        QWidget* picture = pagePicture(*d.window);
+        QTest::mouseClick(picture, Qt::RightButton, {}, centreOf(*d.window, 1));
+        auto* source = d.window->findChild<QMenu*>(QStringLiteral("Menu_ImmagineDaColonna"));
+        QVERIFY(source->menuAction()->isVisible());
+        QStringList offered;
+        for (QAction* action : source->actions()) offered << action->text();
+        QCOMPARE(offered.mid(0, 3), (QStringList{"Immagine &incorporata", "Campo01", "Campo02"}));
+        QVERIFY(source->actions()[0]->isChecked());
+        source->actions()[2]->trigger();
+        d.window->findChild<QMenu*>(QStringLiteral("Menu_PopUp"))->hide();
+        QCOMPARE(d.window->document().elements[1].codeColumn(), QStringLiteral("Campo02"));
+
+        const auto shownColour = [&] {
+            return picture->grab().toImage().pixelColor(centreOf(*d.window, 1) * picture->devicePixelRatioF());
+        };
+        QCOMPARE(shownColour(), QColor(Qt::green));
+        d.button("MostraRecord")->trigger();
+        QCOMPARE(shownColour(), QColor(Qt::red));
+        d.button("MostraRecord")->trigger();
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.window->document().elements[1].codeColumn(), std::nullopt);
+    }
+
     // "Show records" shows the shipped sample's labels as the run prints them, one at a
     // time, named in the tool bar and the status bar; the label keeps its stored texts,
     // the choice is remembered, and without a book there is nothing to show.

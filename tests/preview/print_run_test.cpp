@@ -715,6 +715,62 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     EXPECT_EQ(QDir(root.path()).entryList({QStringLiteral("kept.pdf.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+// A picture whose file a column names: each record prints its own, by a name
+// relative to the book's folder or absolute; one that cannot be read (missing,
+// a FIFO) is left off its label and named by the check, an empty name prints none.
+TEST_F(PrintRunTest, EachRecordPrintsThePictureItsColumnNames) {
+    const auto writePicture = [](const QString& path, Qt::GlobalColor colour) {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path, "PNG");
+    };
+    ASSERT_TRUE(writePicture(directory.database() + QStringLiteral("/rosso.png"), Qt::red));
+    const QString blue = root.filePath(QStringLiteral("blu.png"));
+    ASSERT_TRUE(writePicture(blue, Qt::blue));
+    ASSERT_EQ(mkfifo(QFile::encodeName(directory.database() + QStringLiteral("/fifo.png")).constData(), 0600), 0);
+    bindBook({{"R1", "rosso.png"}, {"R2", blue.toUtf8()}, {"R3", "mancante.png"}, {"R4", ""}, {"R5", "fifo.png"}});
+    LabelElement picture(ElementKind::Image);
+    picture.setLeft(5 * kRealSizeCanvasUnitsPerMm);
+    picture.setTop(5 * kRealSizeCanvasUnitsPerMm);
+    picture.setWidth(20 * kRealSizeCanvasUnitsPerMm);
+    picture.setHeight(20 * kRealSizeCanvasUnitsPerMm);
+    QImage placeholder(10, 10, QImage::Format_RGB32);
+    placeholder.fill(Qt::green);
+    picture.setPicture(placeholder);
+    picture.setCodeColumn(QStringLiteral("Campo02"));
+    document.appendElement(picture);
+
+    // The run prints the rest and says what it left off.
+    ASSERT_EQ(print(), 4) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, picture 'mancante.png': the picture cannot be read")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, picture 'fifo.png'"))) << errors.toStdString();
+    runTool(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, root.filePath("page")});
+    const QImage page(root.filePath(QStringLiteral("page-1.png")));
+    ASSERT_FALSE(page.isNull());
+    const double pixelsPerMm = 50 / 25.4;
+    // The colour at the middle of each label's picture, as far as the PDF's rendering keeps it.
+    QStringList printed;
+    for (int slot = 0; slot < 5; ++slot) {
+        const QPointF centreMm((slot % 3) * 70 + 15, (slot / 3) * 37 + 15);
+        const QColor c = page.pixelColor((centreMm * pixelsPerMm).toPoint());
+        const auto high = [](int channel) { return channel > 200; };
+        printed << (high(c.red()) && high(c.green()) && high(c.blue()) ? "white"
+                    : high(c.red())                                    ? "red"
+                    : high(c.blue())                                   ? "blue"
+                    : high(c.green())                                  ? "green"
+                                                                       : "dark");
+    }
+    EXPECT_EQ(printed, (QStringList{"red", "blue", "white", "white", "white"}));
+
+    const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
+    EXPECT_EQ(check.exitCode, 4);
+    const QStringList lines = QString::fromUtf8(check.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QStringLiteral("mancante.png")).size(), 1) << check.out.toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("fifo.png")).size(), 1) << check.out.toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("rosso.png")).size(), 0) << check.out.toStdString();
+}
+
 // The bounding box of the ink on a page, in millimetres, rendered at 10 pixels per mm.
 QRectF inkMm(const QString& pdf, int page) {
     QTemporaryDir dir;

@@ -30,6 +30,7 @@ public:
     // By the book's captions, read once.
     std::optional<QString> columnNamed(const QString& name) override;
     qint64 position() const override { return position_; }
+    QString folder() const override { return selection_.bookDirectory; }
     // Keeps the selection: a run prints its pages in order, and the next page
     // continues where this one stopped instead of reading the book again from its start.
     void close() override {}

@@ -61,7 +61,7 @@ QrCorrection LabelElement::qrCorrection() const {
 }
 
 std::optional<QString> LabelElement::codeColumn() const {
-    if (elementKind() != ElementKind::Barcode) return std::nullopt;
+    if (elementKind() != ElementKind::Barcode && elementKind() != ElementKind::Image) return std::nullopt;
     // Written as the dialog writes it: a font name that only resembles one stays a font name.
     const std::optional<int> column = fieldColumnNumber(stored_.fontName);
     if (!column || fieldColumnName(*column) != stored_.fontName.trimmed()) return std::nullopt;

@@ -289,12 +289,13 @@ public:
     void setStepping(BarcodeStepping stepping);
     QrCorrection qrCorrection() const;
     void setQrCorrection(QrCorrection correction) { stored_.mode = static_cast<qint16>(correction); }
-    // The book column (Campo01 to Campo10) a barcode's code is read from on
-    // each label; none for a fixed code. Kept in fontName, which barcodes leave
-    // empty, so an earlier label's barcodes keep their fixed codes.
+    // The book column (Campo01 to Campo10) a barcode's code, or a picture's
+    // file name, is read from on each label; none for a fixed code or the
+    // embedded picture. Kept in fontName, which barcodes and pictures leave
+    // empty, so an earlier label's elements keep their codes and pictures.
     std::optional<QString> codeColumn() const;
     void setCodeColumn(const std::optional<QString>& column) { stored_.fontName = column.value_or(QString()); }
-    // A book field, or a barcode whose code comes from a book column.
+    // A book field, or a barcode or picture that comes from a book column.
     bool readsBook() const;
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;

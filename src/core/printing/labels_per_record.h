@@ -55,6 +55,7 @@ public:
     void close() override { records_.close(); }
     qint64 position() const override { return records_.position(); }
     std::optional<QString> unusableLabelCount() override;
+    QString folder() const override { return records_.folder(); }
 
 private:
     // The current record's labels, and whether its value gave them.

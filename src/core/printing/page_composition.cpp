@@ -254,6 +254,9 @@ ElementValues PageLoop::valuesFor(int i) {
     } else {
         values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text().trimmed())));
     }
+    if (e.elementKind() == ElementKind::Image && values.fieldText) {
+        values.recordPicture = pictures_.picture(records_->folder(), *values.fieldText);
+    }
     return values;
 }
 

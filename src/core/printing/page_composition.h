@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "document/text_fields.h"
+#include "printing/record_pictures.h"
 #include "rendering/element_renderer.h"
 
 namespace vorendo {
@@ -46,6 +47,8 @@ public:
     virtual qint64 position() const = 0;
     // The current record's labels-per-record value, when it gives no number of labels the run can print.
     virtual std::optional<QString> unusableLabelCount() { return std::nullopt; }
+    // The folder a record's picture file names are taken from when they are relative: the book's.
+    virtual QString folder() const { return QString(); }
     // The page is done with the records; they may stay ready for the next page.
     virtual void close() = 0;
 };
@@ -141,6 +144,7 @@ private:
     bool* connectionFailed_;
     std::function<void()> onBookFailure_;
     QVector<QString> current_;
+    RecordPictures pictures_;
     qint64 labels_ = 0;
     LabelSlot slot_;
     bool started_ = false;

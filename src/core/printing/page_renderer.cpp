@@ -37,7 +37,8 @@ void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const
         const LabelElement& e = document.elements[i];
         if (auto complaint = drawElement(surface, barcode, e, placement, values)) {
             const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
-            failures.append({DrawingFailure::Kind::Element, *complaint, i, loop.record(), code});
+            const QString picture = e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
+            failures.append({DrawingFailure::Kind::Element, *complaint, i, loop.record(), code, picture.trimmed()});
         }
         loop.afterElement(i);
     }
@@ -62,6 +63,8 @@ QString DrawingFailure::message() const {
         case Kind::Element:
             if (record > 0 && !code.isEmpty())
                 return QStringLiteral("Record %1, barcode %2: %3").arg(record).arg(quotedValue(code), text);
+            if (record > 0 && !picture.isEmpty())
+                return QStringLiteral("Record %1, picture %2: %3").arg(record).arg(quotedValue(picture), text);
             return elementNotDrawnText(element, text);
         case Kind::OutOfMemory:
             return QStringLiteral("Memory full");

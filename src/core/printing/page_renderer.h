@@ -34,9 +34,11 @@ struct DrawingFailure {
     Kind kind;
     QString text;
     int element = 0;
-    // With Element: the record the label printed (0 for none) and the code a barcode could not draw.
+    // With Element: the record the label printed (0 for none) and the code a
+    // barcode could not draw, or the file a picture could not be read from.
     qint64 record = 0;
     QString code = {};
+    QString picture = {};
 
     // What the command line says (in English, as its other diagnostics): the
     // element and why, or the text. Windows word it in the program's language.

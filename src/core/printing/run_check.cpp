@@ -49,6 +49,15 @@ public:
             if (!(code.isEmpty() && e.codeColumn())) checkBarcode(record, i, code);
         } else if (kindTraits(e).text) {
             if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
+        } else if (kind == ElementKind::Image && e.codeColumn() && values.fieldText &&
+                   !values.fieldText->trimmed().isEmpty() && values.recordPicture.isNull()) {
+            RunProblem problem;
+            problem.kind = RunProblem::Kind::Picture;
+            problem.record = record;
+            problem.element = i;
+            problem.column = *e.codeColumn();
+            problem.value = values.fieldText->trimmed();
+            add(std::move(problem));
         }
     }
 
@@ -186,6 +195,7 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
     if (problem.kind == RunProblem::Kind::Barcode) {
         return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }
+    if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
     if (problem.kind == RunProblem::Kind::LabelCount) {
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }

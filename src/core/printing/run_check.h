@@ -14,12 +14,12 @@ namespace vorendo {
 
 // What does not fit on one label of a run.
 struct RunProblem {
-    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn };
+    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn, Picture };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
     qint64 record = 0;  // the record the label prints; the label of the run, from 1, when it prints no record
     int element = 0;
-    QString column;  // the column a book field or a barcode reads; empty for the other elements
+    QString column;  // the column a book field, a barcode or a picture reads; empty for the other elements
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
     double pastMm = 0;  // how far the text runs past that edge

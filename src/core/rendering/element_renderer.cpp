@@ -278,6 +278,26 @@ std::optional<QString> undrawableReason(const LabelElement& element) {
     return std::nullopt;
 }
 
+namespace {
+
+// The embedded picture, or the record's when a column names it: a record's
+// picture that cannot be read leaves the label without it, and says so.
+std::optional<QString> drawPictureElement(DrawingSurface& surface, const LabelElement& element,
+                                          const ElementPlacement& placement, const ElementValues& values) {
+    const QRectF box(placement.map(QPointF(element.left(), element.top())),
+                     placement.mapSize(QSizeF(element.width(), element.height())));
+    if (!element.codeColumn() || !values.fieldText) {
+        surface.drawPicture(element.picture(), box);
+        return std::nullopt;
+    }
+    if (values.fieldText->trimmed().isEmpty()) return std::nullopt;
+    if (values.recordPicture.isNull()) return QStringLiteral("the picture cannot be read");
+    surface.drawPicture(values.recordPicture, box);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                    const ElementPlacement& placement, const ElementValues& values) {
     if (std::optional<QString> why = undrawableReason(element)) return why;
@@ -290,8 +310,7 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
             drawTextElement(surface, element, placement, values);
             break;
         case ElementKind::Image:
-            surface.drawPicture(element.picture(), QRectF(placement.map(QPointF(element.left(), element.top())),
-                                                        placement.mapSize(QSizeF(element.width(), element.height()))));
+            complaint = drawPictureElement(surface, element, placement, values);
             break;
         case ElementKind::Figure:
             drawFigure(surface, element, placement);

@@ -1,6 +1,7 @@
 // rendering/: drawing surfaces and how each element kind is drawn, measured and boxed; barcodes.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -60,6 +61,8 @@ struct ElementValues {
     int counterWidth = 0;
     // CNT of the "1 of 100" form: the form in the printing program's language, %1 the value, %2 the end value.
     QString counterOfEnd;
+    // IMG whose picture a column names (its file name in fieldText): the picture, null when it cannot be read.
+    QImage recordPicture;
 };
 
 // The text a text kind prints with its values: a fixed text, a book field's

@@ -94,6 +94,7 @@ const QVector<MessageText>& allMessages() {
         msg::printerLacksPage,
         msg::printAnywayButton,
         msg::columnsLeftOut,
+        msg::pictureNotReadable,
     };
     return messages;
 }

@@ -149,6 +149,8 @@ inline constexpr MessageText printerLacksPage{"MSG088", "La stampante %1 non ha 
 inline constexpr MessageText printAnywayButton{"MSG089", "Stampa &comunque"};
 // A sheet wider than the book: %1 the columns with values that are not chosen.
 inline constexpr MessageText columnsLeftOut{"MSG090", "%1 colonne con valori non saranno importate"};
+// A record's picture file: %1 the record, %2 the column and its value.
+inline constexpr MessageText pictureNotReadable{"MSG091", "Record %1, immagine %2: non si può leggere"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
