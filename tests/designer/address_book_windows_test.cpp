@@ -383,7 +383,7 @@ private slots:
     }
 
     // A workbook: its sheets to choose from, the first rows as they will be stored, ten of
-    // a wider sheet's columns chosen, and the book's records replaced when asked.
+    // a wider sheet's columns chosen, and the book's records replaced when asked; contacts.
     void spreadsheetsThroughTheEditor() {
         Books books;
         books.book(QStringLiteral("Clienti.mdb"), {{"Vecchio"}, {"Vecchissimo"}});
@@ -437,6 +437,18 @@ private slots:
         const QList<QStringList> records = books.records(QStringLiteral("Clienti.mdb"));
         QCOMPARE(records.size(), 5);
         QCOMPARE(records.last(), (QStringList{"v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10", "v12"}));
+
+        // A contacts export goes in as it is, a record per contact.
+        const QString contacts = books.root.filePath(QStringLiteral("contatti.vcf"));
+        QFile vcf(contacts);
+        QVERIFY(vcf.open(QIODevice::WriteOnly));
+        vcf.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Verdi\r\nADR;TYPE=WORK:;;Via Po 2;Torino;TO;10123;Italia\r\n"
+                  "END:VCARD\r\n");
+        vcf.close();
+        chooseFile(contacts);
+        QVERIFY(importInto(editor));
+        QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).last().mid(0, 5),
+                 (QStringList{"Anna Verdi", "", "Via Po 2", "10123", "Torino"}));
     }
 
     // Stopped midway, the import keeps what it imported and says how much.
