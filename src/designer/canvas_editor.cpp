@@ -1,5 +1,6 @@
 #include "canvas_editor.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFrame>
@@ -118,6 +119,9 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     pictureSource_->setObjectName(QStringLiteral("Menu_ImmagineDaColonna"));
     ownPicture_ = item(pictureSource_, "Menu_ImmagineIncorporata", "Immagine &incorporata");
     ownPicture_->setCheckable(true);
+    // One source at a time, shown as the choice it is.
+    pictureSources_ = new QActionGroup(pictureSource_);
+    pictureSources_->addAction(ownPicture_);
     connect(pictureSource_, &QMenu::triggered, this, [this](QAction* chosen) {
         const int i = selection_.index();
         if (i < 1 || i > document_.elements.count()) return;
@@ -435,6 +439,7 @@ void CanvasEditor::offerPictureColumns(const std::optional<ColumnCaptions>& capt
         column->setData(name);
         column->setCheckable(true);
         column->setChecked(current == name);
+        pictureSources_->addAction(column);
     }
 }
 

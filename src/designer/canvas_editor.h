@@ -15,6 +15,7 @@
 
 class QFrame;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QRubberBand;
 class QWidget;
@@ -126,6 +127,7 @@ private:
     // A picture's own, or the file a column of the bound book names on each label.
     QMenu* pictureSource_;
     QAction* ownPicture_;
+    QActionGroup* pictureSources_;
     QAction* bringToFront_;
     QAction* sendToBack_;
     QAction* pasteElementHere_;

@@ -115,6 +115,10 @@ ImportPreviewDialog::ImportPreviewDialog(const SpreadsheetSource& spreadsheet, c
     : ImportPreviewDialog(table, parent) {
     spreadsheet_ = &spreadsheet;
     sheets_->addItems(spreadsheet.sheets());
+    // In columns side by side, so that a sheet's columns show at once.
+    columns_->setFlow(QListView::TopToBottom);
+    columns_->setWrapping(true);
+    columns_->setResizeMode(QListView::Adjust);
     columns_->setMaximumHeight(120);
     for (QWidget* unused :
          std::initializer_list<QWidget*>{encodingCaption_, encoding_, separatorCaption_, separators_}) {
