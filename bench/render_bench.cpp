@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
         const ElementPlacement placement = ElementPlacement::printer(1.0, 1.0, QPointF(0, 0), corner);
         drawLabelBackground(surface, QRectF(corner, QSizeF(70, 37) * kTwipsPerMm), 0xF0F0F0, placement.target);
         for (const LabelElement& e : elements) {
-            const ElementValues values{QStringLiteral("Rossi Mario %1").arg(n), QString::number(n + 1), 4,
-                                       QStringLiteral("%1 di %2"), {}};
+            const ElementValues values{
+                QStringLiteral("Rossi Mario %1").arg(n), QString::number(n + 1), 4, QStringLiteral("%1 di %2"), {}};
             drawElement(surface, barcode, e, placement, values);
         }
     }

@@ -43,8 +43,7 @@ QString encodingName(TextEncoding encoding) {
     return QStringLiteral("Windows-1252");
 }
 
-ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* parent)
-    : QDialog(parent), table_(table) {
+ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     nameDialog(this, "frmAnteprimaImporta", QStringLiteral("Importazione"));
     encodingCaption_ = named(new QLabel(QStringLiteral("Codifica:"), this), "lblCodifica");
     encoding_ = named(new QLabel(this), "lblNomeCodifica");

@@ -30,9 +30,8 @@ void PrintCommands::handOff(PrintMode mode) {
     if (!PrintStartDialog::choose(*view_.shown, start_, columns, table_, view_.window)) return;
     // The label keeps its labels per record, so that every later run prints them.
     if (start_.perRecord != storedLabelsPerRecord(session_.document().header)) {
-        session_.edit(QStringLiteral("Etichette per record"), [perRecord = start_.perRecord](LabelDocument& d) {
-            storeLabelsPerRecord(d.header, perRecord);
-        });
+        session_.edit(QStringLiteral("Etichette per record"),
+                      [perRecord = start_.perRecord](LabelDocument& d) { storeLabelsPerRecord(d.header, perRecord); });
     }
     view_.redraw();
     const PrintJob job = labelPrintJob(mode, start_, *view_.shown, *view_.layout);

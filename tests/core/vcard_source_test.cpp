@@ -30,12 +30,13 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
     };
     const Case cases[] = {
         {"vCard 3, folded, escaped",
-         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rossi;Mario;;Dott.;\r\nFN:Mario Rossi\r\nORG:Rossi\\, Bianchi & C.;Vendite\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rossi;Mario;;Dott.;\r\nFN:Mario Rossi\r\nORG:Rossi\\, Bianchi & "
+         "C.;Vendite\r\n"
          "ADR;TYPE=HOME:;;Via Roma 1;Ancona;AN;60121;Italia\r\n"
          "ADR;TYPE=WORK:;Scala B;Via dell'Indust\r\n ria 12\\nCapannone 3;Jesi;AN;60035;Italia\r\n"
          "TEL;TYPE=CELL:+39 333 1234567\r\nEMAIL:mario@example.com\r\nEND:VCARD\r\n",
-         {contact({"Mario Rossi", "Rossi, Bianchi & C., Vendite", "Via dell'Industria 12, Capannone 3, Scala B", "60035",
-                   "Jesi", "AN", "Italia", "+39 333 1234567", "mario@example.com"})}},
+         {contact({"Mario Rossi", "Rossi, Bianchi & C., Vendite", "Via dell'Industria 12, Capannone 3, Scala B",
+                   "60035", "Jesi", "AN", "Italia", "+39 333 1234567", "mario@example.com"})}},
         {"vCard 2.1, quoted-printable in Latin-1 and UTF-8, bare types",
          "BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Niccol=F2;Societ=E0\n"
          "ADR;WORK;PREF;CHARSET=UTF-8;QUOTED-PRINTABLE:;;Via Universit=C3=A0 3;Forl=\n=C3=AC;;47121;\n"
@@ -45,7 +46,8 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
          "BEGIN:VCARD\nVERSION:4.0\nORG:Emporio \"Il Faro\"\n"
          "ADR;TYPE=work:;;Molo 1;Genova;GE;16128;Italia\nADR;TYPE=\"home,postal\":;;Casella 9;Genova;GE;16100;\n"
          "group1.ADR;TYPE=home:;;Via Altra 2;Recco;GE;16036;\nTEL;VALUE=uri:tel:+39-010-555\nEND:VCARD\n",
-         {contact({"Emporio \"Il Faro\"", "Emporio \"Il Faro\"", "Casella 9", "16100", "Genova", "GE", "", "+39-010-555"})}},
+         {contact(
+             {"Emporio \"Il Faro\"", "Emporio \"Il Faro\"", "Casella 9", "16100", "Genova", "GE", "", "+39-010-555"})}},
         {"two contacts, stray lines and an unfinished one",
          "junk\nBEGIN:VCARD\nFN:Uno\nthis is no property\nEND:VCARD\nFN:Fuori\nBEGIN:VCARD\nFN:Due\nEND:VCARD\n"
          "BEGIN:VCARD\nFN:Tre",
@@ -61,8 +63,9 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
 TEST(Vcard, ImportedWithTheColumnsNamed) {
     BookFixture fixture;
     const QString source = fixture.dir.filePath(QStringLiteral("contatti.vcf"));
-    ASSERT_TRUE(writeFile(source, "BEGIN:VCARD\nFN:Anna Verdi\nADR:;;Via Po 2;Torino;TO;10123;Italia\nEND:VCARD\n"
-                                  "BEGIN:VCARD\nFN:Luca Neri\nEND:VCARD\n"));
+    ASSERT_TRUE(writeFile(source,
+                          "BEGIN:VCARD\nFN:Anna Verdi\nADR:;;Via Po 2;Torino;TO;10123;Italia\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Luca Neri\nEND:VCARD\n"));
     EXPECT_EQ(importKindOf(source), ImportKind::Contacts);
     BookImport import;
     ASSERT_FALSE(import.start(ImportKind::Contacts, source, fixture.bookPath));

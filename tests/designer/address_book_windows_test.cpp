@@ -442,8 +442,9 @@ private slots:
         const QString contacts = books.root.filePath(QStringLiteral("contatti.vcf"));
         QFile vcf(contacts);
         QVERIFY(vcf.open(QIODevice::WriteOnly));
-        vcf.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Verdi\r\nADR;TYPE=WORK:;;Via Po 2;Torino;TO;10123;Italia\r\n"
-                  "END:VCARD\r\n");
+        vcf.write(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Verdi\r\nADR;TYPE=WORK:;;Via Po 2;Torino;TO;10123;Italia\r\n"
+            "END:VCARD\r\n");
         vcf.close();
         chooseFile(contacts);
         QVERIFY(importInto(editor));

@@ -239,8 +239,9 @@ private slots:
         QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
         QVERIFY(!d.item("Menu_Visualizza_RecordSuccessivo")->isEnabled());
         // An edit keeps the label shown; nothing of the record goes into the label.
-        d.window->history().edit(QStringLiteral("Sposta"),
-                                 [](LabelDocument& document) { document.elements[3].setLeft(document.elements[3].left() + 100); });
+        d.window->history().edit(QStringLiteral("Sposta"), [](LabelDocument& document) {
+            document.elements[3].setLeft(document.elements[3].left() + 100);
+        });
         QCOMPARE(number->text(), QStringLiteral("Record %1 di %2").arg(count, count));
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("shown.lbl"), storedBytes);

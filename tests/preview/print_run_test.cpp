@@ -476,7 +476,8 @@ TEST_F(PrintRunTest, TheProductSamplePrintsEachProductAsOftenAsItsQuantity) {
                   .exitCode,
               0);
     PrintSelection stock;
-    ASSERT_FALSE(stock.open(directory.database(), QStringLiteral("Magazzino.mdb"), QStringLiteral("SELECT * FROM rubrica")));
+    ASSERT_FALSE(
+        stock.open(directory.database(), QStringLiteral("Magazzino.mdb"), QStringLiteral("SELECT * FROM rubrica")));
     qint64 products = 0;
     while (stock.next()) ++products;
     EXPECT_EQ(pages(), int(products + 23) / 24);

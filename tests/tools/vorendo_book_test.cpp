@@ -119,7 +119,8 @@ TEST_F(VorendoBook, SpreadsheetsImportTheSheetAndColumnsChosen) {
         EXPECT_TRUE(run.err.contains("5 columns with values were left out")) << run.err.toStdString();
         EXPECT_EQ(book({"export", "Clienti"}).out,
                   "Bologna;Caffè Né Più Né Meno;;;;;;;;\nMilano;Rossi, Bianchi & C.;;;;;;;;\n"
-                  "Genova;Emporio \"Il Faro\";;;;;;;;\n") << workbook;
+                  "Genova;Emporio \"Il Faro\";;;;;;;;\n")
+            << workbook;
         EXPECT_EQ(readColumnCaptions(directory.database() + QStringLiteral("/Clienti.mdb"))[1],
                   QStringLiteral("Ragione sociale"));
         run = book({"import", "--sheet", "Magazzino", "--columns", "1", "Clienti", path});
@@ -160,8 +161,12 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
          1,
          "no sheet \"Nessuno\"; its sheets are \"Clienti\", \"Magazzino\", \"Listino\""},
         {{"import", "--columns", "1,x", "Clienti", workbook}, 2, "--columns takes column numbers from 1"},
-        {{"import", "--columns", "1,8", "Clienti", workbook}, 2, "more than ten columns, or one the sheet does not have"},
-        {{"import", "--sheet", "Listino", "--columns", "1,2,3,4,5,6,7,8,9,10,11", "Clienti", workbook}, 2, "more than ten"},
+        {{"import", "--columns", "1,8", "Clienti", workbook},
+         2,
+         "more than ten columns, or one the sheet does not have"},
+        {{"import", "--sheet", "Listino", "--columns", "1,2,3,4,5,6,7,8,9,10,11", "Clienti", workbook},
+         2,
+         "more than ten"},
         {{"import", "Clienti", file("cut.xlsx", "PK\x03\x04")}, 1, "cut.xlsx: cannot be opened: 1002"},
         {{"import", "--sheet", "3", "Clienti", workbook}, 0, "2 columns with values were left out"},
         {{"import", "Clienti", file("vuoto.vcf", "FN:Nessuno\n")}, 1, "vuoto.vcf: no records to import"},

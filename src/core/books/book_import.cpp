@@ -43,8 +43,9 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
         case Reason::NoRecords:
             return path + QStringLiteral(": no records to import");
         case Reason::ValueTooLong:
-            return QStringLiteral("%1, line %2: a value longer than 64 KB, which no print run could read; "
-                                  "nothing imported")
+            return QStringLiteral(
+                       "%1, line %2: a value longer than 64 KB, which no print run could read; "
+                       "nothing imported")
                 .arg(path)
                 .arg(refusal.line);
         case Reason::NulByte:
@@ -133,7 +134,8 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             }
             const std::optional<int> sheet =
                 choices.sheet.isEmpty() ? std::optional<int>(0) : run.spreadsheet.sheetNamed(choices.sheet);
-            if (!sheet || *sheet >= run.spreadsheet.sheets().size()) return ImportRefusal{Reason::NoSuchSheet, sourcePath};
+            if (!sheet || *sheet >= run.spreadsheet.sheets().size())
+                return ImportRefusal{Reason::NoSuchSheet, sourcePath};
             const int columnCount = run.spreadsheet.columnCount(*sheet);
             QList<int> columns = choices.columns;
             if (columns.isEmpty()) {

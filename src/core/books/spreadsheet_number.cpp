@@ -1,6 +1,7 @@
 #include "books/spreadsheet_number.h"
 
 #include <QDateTime>
+#include <QList>
 
 #include <cmath>
 
@@ -17,16 +18,25 @@ struct Reading {
 
 // Excel's built-in formats that files refer to by number only.
 Reading builtinReading(int number) {
-    switch (number) {
-        case 1: case 3: case 37: case 38: return {Kind::Plain, 0};
-        case 2: case 4: case 39: case 40: return {Kind::Plain, 2};
-        case 9: return {Kind::Percent, 0};
-        case 10: return {Kind::Percent, 2};
-        case 14: case 15: case 16: case 17: return {Kind::Date, std::nullopt};
-        case 18: case 19: case 20: case 21: case 45: case 46: case 47: return {Kind::Time, std::nullopt};
-        case 22: return {Kind::DateTime, std::nullopt};
-        default: return {};
+    struct Builtin {
+        QList<int> numbers;
+        Reading reading;
+    };
+    static const Builtin builtins[] = {
+        {{1, 3, 37, 38}, {Kind::Plain, 0}},
+        {{2, 4, 39, 40}, {Kind::Plain, 2}},
+        {{9}, {Kind::Percent, 0}},
+        {{10}, {Kind::Percent, 2}},
+        {{14, 15, 16, 17}, {Kind::Date, std::nullopt}},
+        {{18, 19, 20, 21, 45, 46, 47}, {Kind::Time, std::nullopt}},
+        {{22}, {Kind::DateTime, std::nullopt}},
+    };
+    for (const Builtin& builtin : builtins) {
+        if (builtin.numbers.contains(number)) {
+            return builtin.reading;
+        }
     }
+    return {};
 }
 
 // The first section of a format code (the one for positive numbers), with
@@ -88,8 +98,8 @@ QString shownDateTime(const QDateTime& when, const QLocale& locale) {
 
 QString shownNumber(double value, const NumberFormat& format, const QDate& origin, const QLocale& locale) {
     const Reading reading = !format.code.isEmpty() ? codeReading(format.code)
-                            : format.builtin        ? builtinReading(*format.builtin)
-                                                    : Reading{};
+                            : format.builtin       ? builtinReading(*format.builtin)
+                                                   : Reading{};
     // Days and their fraction; a value no calendar holds is shown as the number it is.
     const bool dated = reading.kind == Kind::Date || reading.kind == Kind::Time || reading.kind == Kind::DateTime;
     if (dated && std::isfinite(value) && std::abs(value) < 3e6) {
@@ -97,9 +107,12 @@ QString shownNumber(double value, const NumberFormat& format, const QDate& origi
         const QTime time = QTime(0, 0).addMSecs(int(std::llround((value - days) * 86400.0) * 1000 % 86400000));
         const QDate date = origin.addDays(qint64(days));
         switch (reading.kind) {
-            case Kind::Date: return locale.toString(date, QLocale::ShortFormat);
-            case Kind::Time: return locale.toString(time, QLocale::ShortFormat);
-            default: return locale.toString(QDateTime(date, time), QLocale::ShortFormat);
+            case Kind::Date:
+                return locale.toString(date, QLocale::ShortFormat);
+            case Kind::Time:
+                return locale.toString(time, QLocale::ShortFormat);
+            default:
+                return locale.toString(QDateTime(date, time), QLocale::ShortFormat);
         }
     }
     if (reading.kind == Kind::Percent) return plainNumber(value * 100.0, reading.decimals, locale) + u'%';

@@ -310,13 +310,16 @@ private:
 
 QString shownCell(const Cell& cell, const Workbook& book, const QLocale& locale) {
     switch (cell.kind) {
-        case Cell::Kind::Empty: return {};
-        case Cell::Kind::Text: return cell.text;
-        case Cell::Kind::Bool: return cell.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-        case Cell::Kind::DateTime: return shownDateTime(cell.when, locale);
+        case Cell::Kind::Empty:
+            return {};
+        case Cell::Kind::Text:
+            return cell.text;
+        case Cell::Kind::Bool:
+            return cell.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        case Cell::Kind::DateTime:
+            return shownDateTime(cell.when, locale);
         case Cell::Kind::Number: {
-            const NumberFormat format =
-                cell.format ? book.styles().numberFormatOf(*cell.format) : NumberFormat{};
+            const NumberFormat format = cell.format ? book.styles().numberFormatOf(*cell.format) : NumberFormat{};
             return shownNumber(cell.number, format, book.settings.origin, locale);
         }
     }
@@ -324,9 +327,8 @@ QString shownCell(const Cell& cell, const Workbook& book, const QLocale& locale)
 }
 
 ErrorInfo unreadable(const char* why) {
-    return {contentError(ContentError::InvalidValue).number,
-            contentError(ContentError::InvalidValue).description + QStringLiteral(" (") + QString::fromUtf8(why) +
-                u')'};
+    return {contentError(ContentError::InvalidValue).number, contentError(ContentError::InvalidValue).description +
+                                                                 QStringLiteral(" (") + QString::fromUtf8(why) + u')'};
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 enum Column { Name, Organisation, Street, Postcode, City, Region, Country, Telephone, Email };
 
 struct Property {
-    QByteArray name;                // upper case, without its group
+    QByteArray name;               // upper case, without its group
     QList<QByteArray> parameters;  // upper case: "TYPE=WORK", "WORK", "CHARSET=UTF-8"
-    QByteArray value;               // as written, escapes and encodings still in it
+    QByteArray value;              // as written, escapes and encodings still in it
 };
 
 // A property line "group.NAME;PARAM=a,b;PARAM:value"; none for a line that is no property.

@@ -44,10 +44,11 @@ LabelsPerRecord storedLabelsPerRecord(const LabelHeader& header) {
 
 void storeLabelsPerRecord(LabelHeader& header, const LabelsPerRecord& perRecord) {
     if (!perRecord.column.isEmpty()) {
-        header.reserved2 = QStringLiteral("#C%1").arg(fieldColumnNumber(perRecord.column).value_or(1), 2, 10, QChar(u'0'));
+        header.reserved2 =
+            QStringLiteral("#C%1").arg(fieldColumnNumber(perRecord.column).value_or(1), 2, 10, QChar(u'0'));
     } else if (perRecord.count != 1) {
-        header.reserved2 = QStringLiteral("#N%1").arg(std::clamp(perRecord.count, 1, LabelsPerRecord::kMost), 3, 10,
-                                                      QChar(u'0'));
+        header.reserved2 =
+            QStringLiteral("#N%1").arg(std::clamp(perRecord.count, 1, LabelsPerRecord::kMost), 3, 10, QChar(u'0'));
     } else if (storedPerRecordPattern().match(header.reserved2).hasMatch()) {
         header.reserved2.clear();
     }

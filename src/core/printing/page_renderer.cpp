@@ -37,7 +37,8 @@ void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const
         const LabelElement& e = document.elements[i];
         if (auto complaint = drawElement(surface, barcode, e, placement, values)) {
             const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
-            const QString picture = e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
+            const QString picture =
+                e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
             failures.append({DrawingFailure::Kind::Element, *complaint, i, loop.record(), code, picture.trimmed()});
         }
         loop.afterElement(i);

@@ -5,8 +5,8 @@
 namespace vorendo {
 
 QStringList printValueOptions() {
-    return {"pdf",    "printer",   "label",  "job", "pages", "copies", "labels-per-record", "labels-per-record-from",
-            "data",   "sheet",     "separator"};
+    return {"pdf",  "printer", "label",    "job", "pages", "copies", "labels-per-record", "labels-per-record-from",
+            "data", "sheet",   "separator"};
 }
 
 QStringList printFlagOptions() {

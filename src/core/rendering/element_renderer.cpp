@@ -120,8 +120,7 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
     switch (kind) {
         case FigureKind::Ellipse:
         case FigureKind::FilledEllipse: {
-            const QPointF centre =
-                placement.map(QPointF(e.left() + size.width() / 2.0, e.top() + size.height() / 2.0));
+            const QPointF centre = placement.map(QPointF(e.left() + size.width() / 2.0, e.top() + size.height() / 2.0));
             const double radius = std::max(size.width(), size.height()) / 2.0 * placement.factor();
             const double aspect = size.width() > 0 ? size.height() / size.width() : 1.0;
             surface.drawEllipse(centre, radius, aspect, color, pen, kind == FigureKind::FilledEllipse);

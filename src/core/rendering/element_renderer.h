@@ -114,8 +114,8 @@ std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& ba
 
 // The designer's measuring step before it draws a text kind on its picture
 // surface: the extent the text takes there is stored in canvas units as its
-// textExtent(), and no turn as label files keep it (storeTextTurn()). Other kinds, other surfaces, a book field without a value and
-// an element that cannot be drawn are left as they are.
+// textExtent(), and no turn as label files keep it (storeTextTurn()). Other kinds, other surfaces, a book field without
+// a value and an element that cannot be drawn are left as they are.
 void measureElement(DrawingSurface& surface, LabelElement& element, const ElementPlacement& placement,
                     const ElementValues& values);
 

@@ -98,7 +98,9 @@ inline constexpr MessageText cannotWriteFile{"MSG056", "Impossibile scrivere %1:
 // File dialog filters: the patterns in brackets stay as they are in every language.
 inline constexpr MessageText labelFileFilter{"MSG057", "Etichette (*.lbl *.LBL)"};
 inline constexpr MessageText pictureFileFilter{"MSG058", "File immagine (*.bmp *.dib *.jpg *.jpeg *.png *.gif)"};
-inline constexpr MessageText bookFileFilter{"MSG059", "File di testo e database (*.csv *.txt *.ods *.xlsx *.vcf *.dbf *.mdb *.accdb)"};
+inline constexpr MessageText bookFileFilter{
+    "MSG059",
+    "File di testo, fogli di calcolo, contatti e database (*.csv *.txt *.ods *.xlsx *.vcf *.dbf *.mdb *.accdb)"};
 inline constexpr MessageText browseTitle{"MSG060", "Sfoglia ..."};
 inline constexpr MessageText confirmRecordDeletion{"MSG061", "Sei sicuro di voler eliminare il dato?"};
 // What a counter of the "1 of 100" form prints: %1 its value, %2 its end value.

@@ -109,7 +109,8 @@ std::optional<QList<int>> columnsNamed(const QString& list) {
 int importRecords(const QString& book, const QString& source, const ImportChoices& choices) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {
-        return fail(kUnreadable, source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file"));
+        return fail(kUnreadable,
+                    source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file"));
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
@@ -130,10 +131,11 @@ int importRecords(const QString& book, const QString& source, const ImportChoice
     }
     const qint64 kept = import.finish();
     if (const std::optional<ErrorInfo>& error = import.error()) {
-        const QString said = choices.records == ImportedRecords::Replacing
-                                 ? QStringLiteral("%1: %2; nothing imported, the book's records are as they were")
-                                       .arg(source, error->message())
-                                 : QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
+        const QString said =
+            choices.records == ImportedRecords::Replacing
+                ? QStringLiteral("%1: %2; nothing imported, the book's records are as they were")
+                      .arg(source, error->message())
+                : QStringLiteral("%1: %2; %3 records imported").arg(source, error->message()).arg(kept);
         if (!isWriteFailure(*error)) return fail(kUnreadable, said);
         // Records the disk took but the book could not: its next opening with room writes them in.
         const bool waiting = QFileInfo(book + QStringLiteral("-wal")).size() > 0;
@@ -209,7 +211,9 @@ int main(int argc, char* argv[]) {
     std::optional<QList<int>> columns;
     if (columnList) {
         columns = columnsNamed(*columnList);
-        if (!columns) optionErrors << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'").arg(*columnList);
+        if (!columns)
+            optionErrors
+                << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'").arg(*columnList);
     }
     const std::optional<QString> separatorName = takeOptionValue(given, QStringLiteral("--separator"), optionErrors);
     std::optional<Separator> separator;
