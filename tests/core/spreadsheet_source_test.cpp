@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include "books/spreadsheet_number.h"
 #include "books/spreadsheet_source.h"
 #include "file_fixture.h"
@@ -120,6 +122,10 @@ TEST(SpreadsheetSource, DamagedFilesAreRefused) {
         EXPECT_FALSE(error->description.isEmpty()) << c.name;
         EXPECT_TRUE(source.sheets().isEmpty()) << c.name;
     }
+    // A workbook claiming more than a reader may take is refused, the memory never taken.
+    SpreadsheetSource claiming;
+    EXPECT_EQ(claiming.open(spreadsheetFixture("claims-4gb.xlsx"), kItalian).value_or(ErrorInfo{}).number, EFBIG);
+    EXPECT_TRUE(claiming.sheets().isEmpty());
     SpreadsheetSource folder;
     EXPECT_EQ(folder.open(dir.path(), kItalian).value_or(ErrorInfo{}).number,
               contentError(ContentError::NotAFile).number);

@@ -4,18 +4,14 @@
 #include <glib.h>
 #include <mdbtools.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "books/child_read.h"
 
 namespace vorendo {
 
@@ -69,32 +65,22 @@ std::optional<ErrorInfo> AccessSource::readInChild(const QString& path) {
     // import), which may crash or hang: a child process reads the whole file
     // first, and a file it cannot read to the end is refused before this
     // process, with the user's unsaved work, reads it.
-    const pid_t child = fork();
-    if (child < 0) return systemError(errno);
-    if (child == 0) {
-        AccessSource source;
-        if (!source.openHandles(path)) {
-            for (const QString& table : source.tables()) {
-                if (source.openTable(table)) continue;
-                QStringList values;
-                while (source.next(values)) {
+    const ChildReadEnd end = childRead(
+        [&path] {
+            AccessSource source;
+            if (!source.openHandles(path)) {
+                for (const QString& table : source.tables()) {
+                    if (source.openTable(table)) continue;
+                    QStringList values;
+                    while (source.next(values)) {
+                    }
                 }
             }
-        }
-        _exit(0);
-    }
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (elapsed.hasExpired(kMostReadMilliseconds)) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return damagedAccessFile();
-        }
-        QThread::msleep(2);
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return damagedAccessFile();
+            return 0;
+        },
+        kMostReadMilliseconds);
+    if (end.startError) return systemError(end.startError);
+    if (end.status != 0) return damagedAccessFile();
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "books/child_read.h"
 #include "books/spreadsheet_number.h"
 
 namespace vorendo {
@@ -25,6 +26,10 @@ namespace {
 
 // Thrown from inside the reader when a workbook holds more cells than we take.
 struct TooManyCells {};
+
+// What reading a workbook may take beyond what the program has already, and how long.
+constexpr qint64 kMostWorkbookMemory = qint64(1) << 30;
+constexpr qint64 kMostReadMilliseconds = 120'000;
 
 struct Cell {
     enum class Kind : quint8 { Empty, Text, Number, Bool, DateTime };
@@ -331,6 +336,47 @@ ErrorInfo unreadable(const char* why) {
                                                                  QStringLiteral(" (") + QString::fromUtf8(why) + u')'};
 }
 
+// Reads the workbook at path into book; throws what liborcus throws, and TooManyCells.
+void readWorkbook(Workbook& book, const std::string& path, bool ods) {
+    if (ods) {
+        orcus::orcus_ods reader(&book);
+        reader.read_file(path);
+    } else {
+        orcus::orcus_xlsx reader(&book);
+        reader.read_file(path);
+    }
+}
+
+// How a trial read ends.
+enum TrialRead { kRead = 0, kDamaged = 1, kTooLarge = 2 };
+
+// A workbook's entries are expanded whole into memory at the sizes they
+// claim, so a small file may claim gigabytes: a child process whose memory
+// is bounded reads it first, and only a workbook it read within bounds, or
+// whose damage it found, is read here.
+std::optional<ErrorInfo> trialRead(const std::string& path, bool ods) {
+    const ChildReadEnd end = childRead(
+        [&] {
+            limitChildMemory(kMostWorkbookMemory);
+            try {
+                Workbook trial;
+                readWorkbook(trial, path, ods);
+            } catch (const TooManyCells&) {
+                return int(kTooLarge);
+            } catch (const std::bad_alloc&) {
+                return int(kTooLarge);
+            } catch (const std::exception&) {
+                return int(kDamaged);
+            }
+            return int(kRead);
+        },
+        kMostReadMilliseconds);
+    if (end.startError) return systemError(end.startError);
+    if (end.status == kRead || end.status == kDamaged) return std::nullopt;
+    if (end.status == kTooLarge) return systemError(EFBIG);
+    return unreadable("it could not be read to its end");
+}
+
 }  // namespace
 
 bool SpreadsheetSource::isSpreadsheet(const QString& path) {
@@ -345,16 +391,12 @@ std::optional<ErrorInfo> SpreadsheetSource::open(const QString& path, const QLoc
     if (!file.isFile()) return contentError(ContentError::NotAFile);
     if (!file.isReadable()) return systemError(EACCES);
     if (file.size() > kLargestFile) return systemError(EFBIG);
+    const std::string name = QFile::encodeName(path).toStdString();
+    const bool ods = file.suffix().toLower() == QStringLiteral("ods");
+    if (const std::optional<ErrorInfo> refused = trialRead(name, ods)) return refused;
     Workbook book;
     try {
-        const std::string name = QFile::encodeName(path).toStdString();
-        if (file.suffix().toLower() == QStringLiteral("ods")) {
-            orcus::orcus_ods reader(&book);
-            reader.read_file(name);
-        } else {
-            orcus::orcus_xlsx reader(&book);
-            reader.read_file(name);
-        }
+        readWorkbook(book, name, ods);
     } catch (const TooManyCells&) {
         return systemError(EFBIG);
     } catch (const std::exception& error) {
