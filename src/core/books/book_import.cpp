@@ -148,14 +148,6 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             }
             if (columns.size() > kBookColumns) return ImportRefusal{Reason::WrongColumns, sourcePath};
             for (int c = 0; c < columnCount; ++c) columnsLeftOut_ += columns.contains(c) ? 0 : 1;
-            const qint64 rows = run.spreadsheet.rowCount(*sheet);
-            for (qint64 r = 0; r < rows; ++r) {
-                for (const QString& value : run.spreadsheet.row(*sheet, r)) {
-                    if (value.toUtf8().size() > kMostSelectedValueBytes) {
-                        return ImportRefusal{Reason::ValueTooLong, sourcePath, r + 1};
-                    }
-                }
-            }
             // The chosen columns of a row, in the order chosen.
             auto chosen = [&run, sheet = *sheet, columns](qint64 r) {
                 const QStringList values = run.spreadsheet.row(sheet, r);
@@ -163,6 +155,14 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                 for (const int column : columns) kept << values.value(column);
                 return kept;
             };
+            const qint64 rows = run.spreadsheet.rowCount(*sheet);
+            for (qint64 r = 0; r < rows; ++r) {
+                for (const QVariant& value : chosen(r)) {
+                    if (value.toString().toUtf8().size() > kMostSelectedValueBytes) {
+                        return ImportRefusal{Reason::ValueTooLong, sourcePath, r + 1};
+                    }
+                }
+            }
             qint64 first = 0;
             total_ = rows;
             if (choices.firstLine == FirstLine::ColumnNames && rows > 0) {
