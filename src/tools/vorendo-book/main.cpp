@@ -80,20 +80,6 @@ std::variant<QString, int> existingBook(const ProgramDirectory& directory, const
     return *path;
 }
 
-// "--option VALUE" taken out of the arguments: its value; an error when the value is missing.
-std::optional<QString> takeOptionValue(QStringList& given, const QString& option, QStringList& errors) {
-    const qsizetype at = given.indexOf(option);
-    if (at < 0) return std::nullopt;
-    if (at + 1 >= given.size()) {
-        errors << option + QStringLiteral(" needs a value");
-        given.remove(at);
-        return QString();
-    }
-    const QString value = given[at + 1];
-    given.remove(at, 2);
-    return value;
-}
-
 // "1,3,4": columns counted from 1, into the import's count from 0; none for another text.
 std::optional<QList<int>> columnsNamed(const QString& list) {
     QList<int> columns;
@@ -202,25 +188,25 @@ int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    QStringList given = app.arguments();
-    const bool firstLineNames = given.removeAll(QStringLiteral("--first-line-names")) > 0;
-    const bool replace = given.removeAll(QStringLiteral("--replace")) > 0;
+    const ProgramArguments arguments =
+        parseProgramArguments(app.arguments(), {"separator", "sheet", "columns"}, {"first-line-names", "replace"});
+    const bool firstLineNames = arguments.flags.contains(QStringLiteral("first-line-names"));
+    const bool replace = arguments.flags.contains(QStringLiteral("replace"));
+    const std::optional<QString> sheet =
+        arguments.options.contains("sheet") ? std::optional(arguments.options["sheet"]) : std::nullopt;
     QStringList optionErrors;
-    const std::optional<QString> sheet = takeOptionValue(given, QStringLiteral("--sheet"), optionErrors);
-    const std::optional<QString> columnList = takeOptionValue(given, QStringLiteral("--columns"), optionErrors);
     std::optional<QList<int>> columns;
-    if (columnList) {
-        columns = columnsNamed(*columnList);
-        if (!columns)
-            optionErrors
-                << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'").arg(*columnList);
+    if (arguments.options.contains("columns")) {
+        columns = columnsNamed(arguments.options["columns"]);
+        if (!columns) {
+            optionErrors << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'")
+                                .arg(arguments.options["columns"]);
+        }
     }
-    const std::optional<QString> separatorName = takeOptionValue(given, QStringLiteral("--separator"), optionErrors);
     std::optional<Separator> separator;
-    if (separatorName && !(separator = separatorNamed(*separatorName))) {
-        optionErrors << QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(*separatorName);
+    if (arguments.options.contains("separator") && !(separator = separatorNamed(arguments.options["separator"]))) {
+        optionErrors << QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(arguments.options["separator"]);
     }
-    const ProgramArguments arguments = parseProgramArguments(given);
     if (arguments.helpRequested) {
         QTextStream(stdout) << kUsage;
         return kDone;
@@ -232,7 +218,8 @@ int main(int argc, char* argv[]) {
                        (command == QStringLiteral("import") && count == 3) ||
                        (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
                        (command == QStringLiteral("count") && count == 2);
-    const bool importOnly = firstLineNames || replace || separatorName || sheet || columnList;
+    const bool importOnly = firstLineNames || replace || sheet || arguments.options.contains("separator") ||
+                            arguments.options.contains("columns");
     if (!arguments.error.isEmpty()) optionErrors.prepend(arguments.error);
     if (!optionErrors.isEmpty() || !known || (importOnly && command != QStringLiteral("import"))) {
         for (const QString& error : optionErrors) QTextStream(stderr) << "vorendo-book: " << error << "\n";
