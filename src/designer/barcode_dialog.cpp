@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,12 +11,16 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
+#include "document/text_fields.h"
 #include "element_look.h"
 #include "entry_box.h"
 #include "named_control.h"
@@ -28,16 +33,6 @@ namespace vorendo {
 
 namespace {
 
-// Codes are typed in capitals, whatever the keyboard gives.
-class Capitals : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 // In the order of the error-correction list.
 constexpr std::pair<const char*, QrCorrection> kCorrections[] = {
     {"L (7%)", QrCorrection::Low},
@@ -45,6 +40,69 @@ constexpr std::pair<const char*, QrCorrection> kCorrections[] = {
     {"Q (25%)", QrCorrection::Quartile},
     {"H (30%)", QrCorrection::High},
 };
+// A PDF417's levels, each twice as many correction codewords as the one before.
+constexpr int kPdf417Levels = 9;
+// What a stored PDF417 level of "the library chooses" is held as in the list.
+constexpr int kAutomaticLevel = -1;
+
+// Codes are typed in capitals, but the names of columns stay as written.
+QString inCapitals(const QString& code) {
+    static const QRegularExpression field(QStringLiteral(R"(\$\{[^}]*\}?)"));
+    QString capitals;
+    qsizetype from = 0;
+    for (auto it = field.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch name = it.next();
+        capitals += code.mid(from, name.capturedStart() - from).toUpper() + name.captured();
+        from = name.capturedEnd();
+    }
+    return capitals + code.mid(from).toUpper();
+}
+
+// Codes are typed in capitals, whatever the keyboard gives.
+class Capitals : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = inCapitals(input);
+        return Acceptable;
+    }
+};
+
+const MessageText& groupCaption(SymbologyGroup group) {
+    switch (group) {
+        case SymbologyGroup::Retail:
+            return msg::retailSymbologies;
+        case SymbologyGroup::Logistics:
+            return msg::logisticsSymbologies;
+        case SymbologyGroup::TwoDimensional:
+            return msg::twoDimensionalSymbologies;
+        case SymbologyGroup::Other:
+            break;
+    }
+    return msg::otherSymbologies;
+}
+
+// What a symbology's code holds, in the program's language.
+QString takesText(const LanguageTable& table, const SymbologyTraits& traits) {
+    if (traits.digits > 0) {
+        const MessageText& digits =
+            traits.symbology == BarcodeSymbology::UpcE ? msg::takesUpcEDigits : msg::takesDigitsAndCheckDigit;
+        return table.message(digits).arg(traits.digits - 1).arg(traits.digits);
+    }
+    if (traits.gs1) return table.message(msg::takesGs1Data);
+    if (traits.twoDimensional) return table.message(msg::takesAnyText);
+    switch (traits.symbology) {
+        case BarcodeSymbology::Code39:
+            return table.message(msg::takesCode39);
+        case BarcodeSymbology::Codabar:
+            return table.message(msg::takesCodabar);
+        case BarcodeSymbology::Interleaved25:
+        case BarcodeSymbology::Code25:
+            return table.message(msg::takesDigits);
+        default:
+            return table.message(msg::takesLettersDigitsSigns);
+    }
+}
 
 }  // namespace
 
@@ -80,6 +138,7 @@ QString BarcodeSample::failureText() const {
             return table_.message(msg::memoryFull);
         case BarcodeComponent::Problem::None:
         case BarcodeComponent::Problem::CheckDigit:
+        case BarcodeComponent::Problem::Gs1Data:
         case BarcodeComponent::Problem::Library:
             break;
     }
@@ -87,8 +146,8 @@ QString BarcodeSample::failureText() const {
 }
 
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book,
-                             QWidget* parent)
-    : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book) {
+                             double unitsPerMm, QWidget* parent)
+    : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book), unitsPerMm_(unitsPerMm) {
     nameDialog(this, "frmCodiceBarre", QStringLiteral("Codice a Barre"));
     record_.setTurn(record_.turn());
 
@@ -113,9 +172,31 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
 QGroupBox* BarcodeDialog::typeFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("Tipo"), this), "fmeTipo");
     type_ = named(new QComboBox(frame), "cmbTipoCodice");
-    for (const SymbologyTraits& row : listedSymbologies()) type_->addItem(QString::fromLatin1(row.caption));
+    // Each group under its caption, which cannot be chosen.
+    auto* list = new QStandardItemModel(type_);
+    std::optional<SymbologyGroup> group;
+    for (const SymbologyTraits& row : listedSymbologies()) {
+        if (row.group != group) {
+            group = row.group;
+            auto* caption = new QStandardItem(table_.message(groupCaption(row.group)));
+            caption->setFlags(Qt::NoItemFlags);
+            QFont bold = type_->font();
+            bold.setBold(true);
+            caption->setFont(bold);
+            list->appendRow(caption);
+        }
+        auto* item = new QStandardItem(QString::fromLatin1(row.caption));
+        item->setData(static_cast<int>(row.symbology), kSymbologyRole);
+        list->appendRow(item);
+    }
+    type_->setModel(list);
     type_->setCurrentIndex(-1);
-    (new QVBoxLayout(frame))->addWidget(type_);
+    takes_ = plainTextLabel(new QLabel(frame));
+    takes_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(type_);
+    layout->addWidget(takes_);
+    layout->addStretch();
     return frame;
 }
 
@@ -176,15 +257,23 @@ QGroupBox* BarcodeDialog::optionsFrame() {
     readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), frame), "chkDecodifica");
     correctionCaption_ = named(new QLabel(QStringLiteral("Correzione errori"), frame), "lblCorrezione");
     correction_ = named(new QComboBox(frame), "cboCorrezione");
-    for (const auto& [caption, level] : kCorrections) {
-        correction_->addItem(QString::fromLatin1(caption), static_cast<int>(level));
-    }
     correctionCaption_->setBuddy(correction_);
+    moduleCaption_ = named(new QLabel(QStringLiteral("Modulo (mm)"), frame), "lblModulo");
+    module_ = named(new QDoubleSpinBox(frame), "spnModulo");
+    module_->setDecimals(3);
+    module_->setRange(0, 2);
+    module_->setSingleStep(0.01);
+    module_->setSpecialValueText(table_.message(msg::moduleFillsElement));
+    moduleCaption_->setBuddy(module_);
+    symbolWidth_ = plainTextLabel(new QLabel(frame));
     auto* options = new QVBoxLayout(frame);
     options->addWidget(computeCheckDigit_);
     options->addWidget(readable_);
     options->addWidget(correctionCaption_);
     options->addWidget(correction_);
+    options->addWidget(moduleCaption_);
+    options->addWidget(module_);
+    options->addWidget(symbolWidth_);
     return frame;
 }
 
@@ -203,8 +292,9 @@ void BarcodeDialog::connectControls() {
     connect(to_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
     connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
+    connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::limitCode);
     connect(code_, &QLineEdit::editingFinished, this, [this] {
-        if (!isMatrixSymbology(symbology_)) code_->setText(code_->text().toUpper());
+        if (symbologyTraits(symbology_).capitals) code_->setText(inCapitals(code_->text()));
     });
     connect(fixedCode_, &QRadioButton::toggled, this, &BarcodeDialog::enableControls);
     connect(column_, &QComboBox::activated, this, [this] {
@@ -221,20 +311,20 @@ void BarcodeDialog::connectControls() {
         redrawSample();
     });
     connect(correction_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
+    connect(module_, &QDoubleSpinBox::valueChanged, this, &BarcodeDialog::redrawSample);
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
 }
 
 void BarcodeDialog::showRecord() {
-    for (int i = 0; i < type_->count(); ++i) {
-        if (listedSymbologies()[i].symbology == symbology_) type_->setCurrentIndex(i);
-    }
+    type_->setCurrentIndex(type_->findData(static_cast<int>(symbology_), kSymbologyRole));
     readable_->setChecked(record_.showsDigits());
     code_->setText(record_.text());
     from_->setText(record_.startValue());
     to_->setText(record_.endValue());
     (record_.stepping() != BarcodeStepping::Characters ? byNumber_ : byCharacters_)->setChecked(true);
-    correction_->setCurrentIndex(correction_->findData(static_cast<int>(record_.qrCorrection())));
+    showCorrection(record_);
+    module_->setValue(record_.moduleWidth() / unitsPerMm_);
     const std::optional<QString> column = record_.codeColumn();
     if (column) column_->setCurrentIndex(*fieldColumnNumber(*column) - 1);
     // An older label's EAN code always has its check digit computed; one read from a column may carry its own.
@@ -243,9 +333,15 @@ void BarcodeDialog::showRecord() {
     enableControls();
 }
 
+std::optional<BarcodeSymbology> BarcodeDialog::chosenSymbology() const {
+    const QVariant chosen = type_->currentData(kSymbologyRole);
+    if (!chosen.isValid()) return std::nullopt;
+    return static_cast<BarcodeSymbology>(chosen.toInt());
+}
+
 void BarcodeDialog::enableControls() {
-    const int i = type_->currentIndex();
-    const SymbologyTraits* row = i < 0 ? nullptr : &listedSymbologies()[i];
+    const std::optional<BarcodeSymbology> chosen = chosenSymbology();
+    const SymbologyTraits* row = chosen ? &symbologyTraits(*chosen) : nullptr;
     const bool typed = fixedCode_->isChecked();
     const bool range = row && row->range && typed;
     code_->setEnabled(typed);
@@ -263,27 +359,39 @@ void BarcodeDialog::enableControls() {
     computeCheckDigit_->setEnabled(checkDigit && !typed);
     if (checkDigit && typed) computeCheckDigit_->setChecked(true);
     applyCheckDigit();
-    // Linear symbologies take capitals; a QR Code or Data Matrix any text.
-    code_->setValidator(isMatrixSymbology(symbology_) ? nullptr : capitals_);
-    // A matrix symbol has no line of digits under it.
-    readable_->setEnabled(!isMatrixSymbology(symbology_));
-    if (isMatrixSymbology(symbology_)) readable_->setChecked(false);
-    correctionCaption_->setEnabled(symbologyTraits(symbology_).errorCorrection);
-    correction_->setEnabled(symbologyTraits(symbology_).errorCorrection);
+    const SymbologyTraits& traits = symbologyTraits(symbology_);
+    code_->setValidator(traits.capitals ? capitals_ : nullptr);
+    // A two-dimensional symbol has no line of text under it, and its modules follow its box.
+    readable_->setEnabled(!traits.twoDimensional);
+    if (traits.twoDimensional) readable_->setChecked(false);
+    correctionCaption_->setEnabled(traits.correction != CorrectionChoice::None);
+    correction_->setEnabled(traits.correction != CorrectionChoice::None);
+    moduleCaption_->setEnabled(!traits.twoDimensional);
+    module_->setEnabled(!traits.twoDimensional);
+    symbolWidth_->setVisible(!traits.twoDimensional);
+    takes_->setText(row ? takesText(table_, *row) : QString());
     redrawSample();
 }
 
 void BarcodeDialog::changeType() {
-    const int i = type_->currentIndex();
-    if (i < 0) return;
-    const SymbologyTraits& row = listedSymbologies()[i];
+    const std::optional<BarcodeSymbology> chosen = chosenSymbology();
+    if (!chosen) return;
+    const SymbologyTraits& row = symbologyTraits(*chosen);
     checkDigit_->clear();
     from_->clear();
     to_->clear();
     byCharacters_->setChecked(true);
     readable_->setChecked(true);
+    const CorrectionChoice earlier = symbologyTraits(symbology_).correction;
     symbology_ = row.symbology;
     code_->setMaxLength(row.codeLength);
+    module_->setValue(row.nominalModuleMm);
+    if (row.correction != earlier) {
+        LabelElement usual;
+        usual.setQrCorrection(QrCorrection::Medium);
+        if (row.correction == CorrectionChoice::Pdf417Levels) usual.setPdf417Level(std::nullopt);
+        showCorrection(usual);
+    }
     const bool checkDigit = row.digits > 0;
     checkDigitCaption_->setEnabled(checkDigit);
     checkDigit_->setEnabled(checkDigit);
@@ -294,7 +402,7 @@ void BarcodeDialog::changeType() {
 // EAN codes are typed without their check digit when it is computed.
 void BarcodeDialog::applyCheckDigit() {
     const bool computed = computeCheckDigit_->isChecked();
-    if (isEan(symbology())) {
+    if (hasCheckDigit(symbology())) {
         const int digits = symbologyTraits(symbology()).digits;
         code_->setMaxLength(computed ? digits - 1 : digits);
         if (!computed) checkDigit_->clear();
@@ -308,18 +416,20 @@ void BarcodeDialog::redrawSample() {
     component.setQuarterTurns(chosenRotation(rotation_) / 900);
     component.setInkColor(colorFromRgbValue(colour_->rgbValue()));
     component.setHumanReadableText(readable_->isChecked());
-    component.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
     const LabelElement entered = enteredCode();
+    component.setQrCorrection(entered.qrCorrection());
+    component.setPdf417Level(entered.pdf417Level());
     // A range shows the first label's code; a column its first record's, else a code of its kind.
-    const QString firstCode = entered.codeColumn() ? firstRecordCode() : QString();
-    const QString code = !entered.codeColumn() ? barcodeText(entered, entered.startValue())
-                         : firstCode.isEmpty() ? columnCodeSample(entered)
-                                               : firstCode;
+    const QString firstCode = entered.readsBook() ? firstRecordCode(entered) : QString();
+    const QString code = !entered.readsBook() ? barcodeText(entered, entered.startValue())
+                         : firstCode.isEmpty()  ? codeSample(entered)
+                                                : firstCode;
     component.setCheckDigit(computesCheckDigit(entered, code));
     component.setText(symbologyTraits(symbology()).startStopStars ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
     showProgression(entered);
-    if (entered.codeColumn() && isEan(symbology()) && !firstCode.isEmpty()) {
+    showSymbolWidth(entered);
+    if (entered.readsBook() && hasCheckDigit(symbology()) && !firstCode.isEmpty()) {
         // What printing does with the codes, as the first record shows it.
         progression_->setText(
             table_.message(computesCheckDigit(entered, firstCode) ? msg::checkDigitComputed : msg::checkDigitVerified)
@@ -329,15 +439,52 @@ void BarcodeDialog::redrawSample() {
     sample_->update();
 }
 
-QString BarcodeDialog::firstRecordCode() const {
+QString BarcodeDialog::firstRecordCode(const LabelElement& entered) const {
+    if (!book_.firstRecord) return QString();
+    if (!entered.codeColumn()) {
+        const ColumnLookup column = [this](const QString& name) { return book_.firstValue(name); };
+        return mergedText(entered.text(), column, QDateTime::currentDateTime(), QLocale()).trimmed();
+    }
     const int column = column_->currentIndex();
-    if (!book_.firstRecord || column < 0 || column >= int(book_.firstRecord->size())) return QString();
+    if (column < 0 || column >= int(book_.firstRecord->size())) return QString();
     return (*book_.firstRecord)[column].trimmed();
 }
 
+void BarcodeDialog::showCorrection(const LabelElement& element) {
+    const CorrectionChoice choice = symbologyTraits(symbology_).correction;
+    const QSignalBlocker quiet(correction_);
+    correction_->clear();
+    if (choice == CorrectionChoice::Pdf417Levels) {
+        correction_->addItem(table_.message(msg::automaticLevel), kAutomaticLevel);
+        for (int level = 0; level < kPdf417Levels; ++level) correction_->addItem(QString::number(level), level);
+        correction_->setCurrentIndex(correction_->findData(element.pdf417Level().value_or(kAutomaticLevel)));
+        return;
+    }
+    for (const auto& [caption, level] : kCorrections) {
+        correction_->addItem(QString::fromLatin1(caption), static_cast<int>(level));
+    }
+    correction_->setCurrentIndex(correction_->findData(static_cast<int>(element.qrCorrection())));
+}
+
+void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
+    const std::optional<double> length = fittedBarcodeLength(entered);
+    symbolWidth_->setText(length ? table_.message(msg::symbolWidth).arg(QLocale().toString(*length / unitsPerMm_, 'f', 2))
+                                 : QString());
+}
+
+void BarcodeDialog::limitCode() {
+    // A code that names columns is as long as it needs; the typed limit holds for the code itself.
+    const int typed = symbologyTraits(symbology_).codeLength;
+    if (code_->text().contains(u'$')) {
+        code_->setMaxLength(std::max(typed, kLongestCode));
+    } else if (code_->maxLength() > typed && code_->text().size() <= typed) {
+        code_->setMaxLength(typed);
+    }
+}
+
 void BarcodeDialog::checkDigitFromFirstRecord() {
-    const QString code = firstRecordCode();
-    if (!isEan(symbology()) || code.isEmpty()) return;
+    const QString code = firstRecordCode(enteredCode());
+    if (!hasCheckDigit(symbology()) || code.isEmpty()) return;
     computeCheckDigit_->setChecked(code.size() != symbologyTraits(symbology()).digits);
     applyCheckDigit();
 }
@@ -349,11 +496,19 @@ LabelElement BarcodeDialog::enteredCode() const {
     entered.setText(code_->text().trimmed());
     entered.setStartValue(from_->text().trimmed());
     entered.setEndValue(to_->text().trimmed());
-    if (symbologyTraits(symbology_).errorCorrection) {
-        entered.setQrCorrection(static_cast<QrCorrection>(correction_->currentData().toInt()));
-    } else {
-        entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
+    const int level = correction_->currentData().toInt();
+    switch (symbologyTraits(symbology_).correction) {
+        case CorrectionChoice::QrLevels:
+            entered.setQrCorrection(static_cast<QrCorrection>(level));
+            break;
+        case CorrectionChoice::Pdf417Levels:
+            entered.setPdf417Level(level == kAutomaticLevel ? std::nullopt : std::optional<int>(level));
+            break;
+        case CorrectionChoice::None:
+            entered.setStepping(byNumber_->isChecked() ? BarcodeStepping::Numbers : BarcodeStepping::Characters);
+            break;
     }
+    entered.setModuleWidth(isTwoDimensional(symbology_) ? 0 : static_cast<float>(module_->value() * unitsPerMm_));
     entered.setComputesCheckDigit(computeCheckDigit_->isChecked());
     entered.setCodeColumn(columnCode_->isChecked() ? std::optional(fieldColumnName(column_->currentIndex() + 1))
                                                    : std::nullopt);
@@ -390,7 +545,7 @@ void BarcodeDialog::accept() {
             return;
         }
         const bool computed = computeCheckDigit_->isChecked();
-        if (isEan(symbology())) {
+        if (hasCheckDigit(symbology())) {
             const int digits = symbologyTraits(symbology()).digits - (computed ? 1 : 0);
             if (code.size() != digits) {
                 refuse(symbology() == BarcodeSymbology::Ean13 ? msg::enterEan13Digits : msg::enterEan8Digits, code_,
@@ -398,28 +553,22 @@ void BarcodeDialog::accept() {
                 return;
             }
         }
-        // A text beyond the symbol's capacity, or one it cannot take, with the component's reason.
+        // A text beyond the symbol's capacity, or GS1 data that breaks its rules, with the component's reason.
         BarcodeComponent& component = sample_->component();
-        if (isMatrixSymbology(symbology_) && !component.encodes()) {
+        const bool judged = isTwoDimensional(symbology_) || takesGs1Data(symbology_);
+        if (judged && !entered.readsBook() && !component.encodes()) {
             refuse(component.error(), code_);
             return;
         }
     }
-    record_.setSymbology(symbology_);
-    record_.setStartValue(entered.startValue());
-    record_.setEndValue(entered.endValue());
-    if (symbologyTraits(symbology_).errorCorrection) {
-        record_.setQrCorrection(entered.qrCorrection());
-    } else {
-        record_.setStepping(entered.stepping());
-    }
-    record_.setComputesCheckDigit(entered.computesCheckDigit());
+    // The symbology, range, levels, check digit, column and module width as entered.
+    record_ = entered;
     record_.setShowsDigits(readable_->isChecked());
     record_.setText(code);
-    record_.setCodeColumn(entered.codeColumn());
     record_.setBold(false);
-    record_.setFontSize(0);
     storeLook();
+    // Bars of a set width take the length their code needs.
+    fitBarcodeLength(record_);
     confirm();
 }
 

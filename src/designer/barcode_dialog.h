@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "books/book_summary.h"
+#include "document/units.h"
 #include "element_dialog.h"
 #include "rendering/barcode_component.h"
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -38,17 +40,20 @@ private:
     QString failure_;
 };
 
-// "Codice a Barre": symbology, code (typed, or read from a column of the book
-// on each label), the range a Code 3 of 9 steps through (the code is then a
-// prefix and may be empty), options, a QR Code's error correction, ink colour
-// and rotation, with a live sample and what the range prints.
+// "Codice a Barre": symbology (grouped, with what its code holds), code
+// (typed, naming columns as ${Codice}, or read from a column of the book on
+// each label), the range a Code 3 of 9 steps through (the code is then a
+// prefix and may be empty), options, a QR Code's or PDF417's error correction,
+// a linear symbol's module width and the width it comes out at, ink colour and
+// rotation, with a live sample that says what is wrong with a code.
 class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
     // book names Campo01 to Campo10 as the person knows them (by their names
     // without a book); a code read from a column is shown as its first record holds it.
+    // unitsPerMm: canvas units per millimetre of paper, which module widths are given in.
     BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
-                  QWidget* parent = nullptr);
+                  double unitsPerMm = kRealSizeCanvasUnitsPerMm, QWidget* parent = nullptr);
 
 private:
     QGroupBox* typeFrame();
@@ -69,14 +74,29 @@ private:
     // The first codes, the last one and the labels the range gives, as they will print.
     void showProgression(const LabelElement& entered);
     BarcodeSymbology symbology() const { return symbology_; }
-    // The chosen column's value in the first selected record, trimmed; empty without one.
-    QString firstRecordCode() const;
+    // The symbology of the list's entry; none for no entry.
+    std::optional<BarcodeSymbology> chosenSymbology() const;
+    // The code the first selected record gives, trimmed; empty without one.
+    QString firstRecordCode(const LabelElement& entered) const;
+    // The levels the symbology offers, the element's chosen.
+    void showCorrection(const LabelElement& element);
+    // How long a linear symbol of the chosen module width comes out.
+    void showSymbolWidth(const LabelElement& entered);
+    // A code naming columns may be longer than a typed one.
+    void limitCode();
     // An EAN read from a column computes its check digit when the first record lacks it.
     void checkDigitFromFirstRecord();
 
+    // Where the type list keeps each entry's symbology; group captions have none.
+    static constexpr int kSymbologyRole = Qt::UserRole;
+    // Room for a code that joins several columns and fixed text.
+    static constexpr int kLongestCode = 250;
+
     BarcodeSymbology symbology_;
     BoundColumns book_;
+    double unitsPerMm_;
     QComboBox* type_;
+    QLabel* takes_;
     QRadioButton* fixedCode_;
     QLineEdit* code_;
     QValidator* capitals_;
@@ -95,6 +115,9 @@ private:
     QCheckBox* readable_;
     QLabel* correctionCaption_;
     QComboBox* correction_;
+    QLabel* moduleCaption_;
+    QDoubleSpinBox* module_;
+    QLabel* symbolWidth_;
     BarcodeSample* sample_;
 };
 

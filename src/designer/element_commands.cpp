@@ -16,6 +16,7 @@
 #include "message_box.h"
 #include "page_area.h"
 #include "rendering/element_font.h"
+#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "text_dialog.h"
@@ -95,7 +96,7 @@ const KindDialog* kindDialog(ElementKind kind) {
          }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns());
+             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns(), c.unitsPerMm);
          }},
         {ElementKind::Figure, "Figura", Placement::Figure, false,
          [](LabelElement& r, const DialogContext& c) {
@@ -140,6 +141,8 @@ void ElementCommands::insert(ElementKind kind) {
             element.setTop(static_cast<float>(place.y()));
             element.setWidth(kNewBarcodeSide);
             element.setHeight(kNewBarcodeSide);
+            // Bars of a set width take the length their code needs.
+            fitBarcodeLength(element);
             break;
         case Placement::Figure:
             element.setLeft(static_cast<float>(place.x()));

@@ -123,8 +123,9 @@ TEST(RunCheck, BarcodesReadFromAColumn) {
     book.close();
     LabelDocument document = a4Sheet3x8();
     LabelElement ean = at("BRC", "", 5, 5);
-    ean.setWidth(1000);
+    ean.setWidth(2000);
     ean.setHeight(1000);
+    ean.setModuleWidth(0);
     ean.setSymbology(BarcodeSymbology::Ean13);
     ean.setComputesCheckDigit(true);
     ean.setCodeColumn(QStringLiteral("Campo03"));

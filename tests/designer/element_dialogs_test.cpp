@@ -17,6 +17,7 @@
 #include "figure_dialog.h"
 #include "modal_dialog.h"
 #include "palette_dialog.h"
+#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "stored_fields.h"
 #include "text_dialog.h"
@@ -299,7 +300,9 @@ private slots:
         QCOMPARE(stored(barcode).rotation, 1800);
         QVERIFY(isSet(stored(barcode).fontUnderline));
         QVERIFY(barcode.fontName().isEmpty());
-        QCOMPARE(barcode.fontSize(), 0.0f);
+        // A new linear barcode takes the usual module width, and its box the length its code needs.
+        QCOMPARE(barcode.moduleWidth(), float(0.33 * kRealSizeCanvasUnitsPerMm));
+        QCOMPARE(barcode.width(), float(*fittedBarcodeLength(barcode)));
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error

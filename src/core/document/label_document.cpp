@@ -48,8 +48,19 @@ BarcodeSymbology LabelElement::symbology() const {
         case 1:
         case 2:
         case 3:
+        case static_cast<qint16>(BarcodeSymbology::Gs1_128):
+        case static_cast<qint16>(BarcodeSymbology::Codabar):
+        case static_cast<qint16>(BarcodeSymbology::Code93):
+        case static_cast<qint16>(BarcodeSymbology::UpcA):
+        case static_cast<qint16>(BarcodeSymbology::UpcE):
+        case static_cast<qint16>(BarcodeSymbology::Pdf417):
         case static_cast<qint16>(BarcodeSymbology::QrCode):
         case static_cast<qint16>(BarcodeSymbology::DataMatrix):
+        case static_cast<qint16>(BarcodeSymbology::Itf14):
+        case static_cast<qint16>(BarcodeSymbology::Aztec):
+        case static_cast<qint16>(BarcodeSymbology::Interleaved25):
+        case static_cast<qint16>(BarcodeSymbology::Gs1QrCode):
+        case static_cast<qint16>(BarcodeSymbology::Gs1DataMatrix):
             return static_cast<BarcodeSymbology>(stored_.fontStrikethru);
         default:
             return BarcodeSymbology::Code25;
@@ -58,6 +69,11 @@ BarcodeSymbology LabelElement::symbology() const {
 
 QrCorrection LabelElement::qrCorrection() const {
     return stored_.mode >= 1 && stored_.mode <= 4 ? static_cast<QrCorrection>(stored_.mode) : QrCorrection::Medium;
+}
+
+std::optional<int> LabelElement::pdf417Level() const {
+    if (stored_.mode >= 0 && stored_.mode <= 8) return stored_.mode;
+    return std::nullopt;
 }
 
 std::optional<QString> LabelElement::codeColumn() const {
@@ -81,7 +97,11 @@ FilterKind FieldFilter::kind() const {
 
 bool LabelElement::readsBook() const {
     return elementKind() == ElementKind::BookField || codeColumn().has_value() ||
-           (elementKind() == ElementKind::Text && namesBookColumns(stored_.text));
+           (takesTextFields() && namesBookColumns(stored_.text));
+}
+
+bool LabelElement::takesTextFields() const {
+    return elementKind() == ElementKind::Text || elementKind() == ElementKind::Barcode;
 }
 
 bool LabelElement::progresses() const {
@@ -93,7 +113,7 @@ BarcodeStepping LabelElement::stepping() const {
 }
 
 bool LabelElement::computesCheckDigit() const {
-    return isSet(stored_.fontItalic) && isEan(symbology());
+    return isSet(stored_.fontItalic) && hasCheckDigit(symbology());
 }
 
 FigureKind LabelElement::figureKind() const {

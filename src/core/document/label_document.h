@@ -134,15 +134,29 @@ QString kindCode(ElementKind kind);
 
 // The stored codes of some kinds, with their stored numbers; elements are read
 // through the accessors below, and the numbers stay as stored.
-// QR Code and Data Matrix take codes no earlier label holds.
+// The later symbologies take the barcode library's numbers, which no earlier
+// label holds; 1000 more where that number is already an earlier code's
+// (Interleaved 2 of 5's 3) or where the library draws GS1 data with the plain
+// symbology (GS1 QR Code, GS1 Data Matrix).
 enum class BarcodeSymbology : qint16 {
     Ean8 = 0,
     Ean13 = 1,
     Code39 = 2,
     Code128 = 3,
     Code25 = 4,  // and any other
+    Gs1_128 = 16,
+    Codabar = 18,
+    Code93 = 25,
+    UpcA = 34,
+    UpcE = 37,
+    Pdf417 = 55,
     QrCode = 58,
     DataMatrix = 71,
+    Itf14 = 89,
+    Aztec = 92,
+    Interleaved25 = 1003,
+    Gs1QrCode = 1058,
+    Gs1DataMatrix = 1071,
 };
 // A QR Code's error correction: the share of the symbol that may be lost.
 enum class QrCorrection : qint16 { Low = 1, Medium = 2 /* and any other */, Quartile = 3, High = 4 };
@@ -289,6 +303,15 @@ public:
     void setStepping(BarcodeStepping stepping);
     QrCorrection qrCorrection() const;
     void setQrCorrection(QrCorrection correction) { stored_.mode = static_cast<qint16>(correction); }
+    // A PDF417's error-correction level, 0 to 8, kept in mode as a QR Code's;
+    // none (any other number) lets the library choose by the code's length.
+    std::optional<int> pdf417Level() const;
+    void setPdf417Level(std::optional<int> level) { stored_.mode = static_cast<qint16>(level.value_or(-1)); }
+    // The width of a linear barcode's narrowest bar in canvas units, kept in
+    // fontSize, which earlier labels leave 0 for barcodes; 0: the symbol fills
+    // its element. Scaled with the label's other lengths.
+    float moduleWidth() const { return stored_.fontSize > 0 ? stored_.fontSize : 0; }
+    void setModuleWidth(float width) { stored_.fontSize = width; }
     // The book column (Campo01 to Campo10) a barcode's code, or a picture's
     // file name, is read from on each label; none for a fixed code or the
     // embedded picture. Kept in fontName, which barcodes and pictures leave
@@ -297,6 +320,8 @@ public:
     void setCodeColumn(const std::optional<QString>& column) { stored_.fontName = column.value_or(QString()); }
     // A book field, or a barcode or picture that comes from a book column.
     bool readsBook() const;
+    // Texts and barcodes: their text may name columns, the date and the time, written ${name}.
+    bool takesTextFields() const;
     // The given EAN code leaves its check digit to be computed.
     bool computesCheckDigit() const;
     void setComputesCheckDigit(bool computed) { stored_.fontItalic = storedFlag(computed); }

@@ -6,21 +6,51 @@ namespace vorendo {
 
 namespace {
 
-// Beyond any QR Code's capacity: the barcode component says when a text does not fit.
-constexpr int kMatrixCodeLength = 4000;
+// Beyond any symbol's capacity: the barcode component says when a text does not fit.
+constexpr int kLongCode = 4000;
+// Codes typed into the dialog; longer ones come from a book.
+constexpr int kTypedCode = 20;
+// GS1 data with several identifiers, or a code joining columns.
+constexpr int kDataCode = 250;
 
 using S = BarcodeSymbology;
+using G = SymbologyGroup;
+using C = CorrectionChoice;
 
 // The listed ones first, in the dialog's order.
 const std::vector<SymbologyTraits>& allSymbologies() {
     static const std::vector<SymbologyTraits> all{
-        {S::Code128, "Code 128", 0, 20, false, false, false, false},
-        {S::Code39, "Code 3 of 9", 0, 20, true, false, false, true},
-        {S::Ean13, "Ean 13", 13, 12, false, false, false, false},
-        {S::Ean8, "Ean 8", 8, 7, false, false, false, false},
-        {S::QrCode, "QR Code", 0, kMatrixCodeLength, false, true, true, false},
-        {S::DataMatrix, "Data Matrix", 0, kMatrixCodeLength, false, true, false, false},
-        {S::Code25, "Code 2 of 5", 0, 20, false, false, false, false},
+        {S::Ean13, "Ean 13", G::Retail, 13, 12, false, false, C::None, false, false, true, 0.33},
+        {S::Ean8, "Ean 8", G::Retail, 8, 7, false, false, C::None, false, false, true, 0.33},
+        {S::UpcA, "UPC-A", G::Retail, 12, 11, false, false, C::None, false, false, true, 0.33},
+        {S::UpcE, "UPC-E", G::Retail, 8, 7, false, false, C::None, false, false, true, 0.33},
+        {S::Gs1_128, "GS1-128", G::Logistics, 0, kDataCode, false, false, C::None, false, true,
+         false, 0.495},
+        {S::Itf14, "ITF-14", G::Logistics, 14, 13, false, false, C::None, false, false, true, 0.495},
+        {S::Code128, "Code 128", G::Logistics, 0, kTypedCode, false, false, C::None, false, false,
+         true, 0.33},
+        {S::Code39, "Code 3 of 9", G::Logistics, 0, kTypedCode, true, false, C::None, true, false,
+         true, 0.33},
+        {S::Gs1DataMatrix, "GS1 DataMatrix", G::TwoDimensional, 0, kLongCode, false, true, C::None,
+         false, true, false, 0},
+        {S::Gs1QrCode, "GS1 QR Code", G::TwoDimensional, 0, kLongCode, false, true, C::QrLevels, false,
+         true, false, 0},
+        {S::QrCode, "QR Code", G::TwoDimensional, 0, kLongCode, false, true, C::QrLevels, false, false,
+         false, 0},
+        {S::DataMatrix, "Data Matrix", G::TwoDimensional, 0, kLongCode, false, true, C::None,
+         false, false, false, 0},
+        {S::Pdf417, "PDF417", G::TwoDimensional, 0, kLongCode, false, true, C::Pdf417Levels, false,
+         false, false, 0},
+        {S::Aztec, "Aztec", G::TwoDimensional, 0, kLongCode, false, true, C::None, false, false, false,
+         0},
+        {S::Code93, "Code 93", G::Other, 0, kTypedCode, false, false, C::None, false, false, true,
+         0.33},
+        {S::Codabar, "Codabar", G::Other, 0, kTypedCode, false, false, C::None, false, false, true,
+         0.33},
+        {S::Interleaved25, "Interleaved 2 of 5", G::Other, 0, kTypedCode, false, false, C::None,
+         false, false, true, 0.33},
+        {S::Code25, "Code 2 of 5", G::Other, 0, kTypedCode, false, false, C::None, false, false,
+         true, 0.33},
     };
     return all;
 }

@@ -6,32 +6,45 @@
 
 namespace vorendo {
 
+// Where the barcode dialog lists a symbology.
+enum class SymbologyGroup { Retail, Logistics, TwoDimensional, Other };
+// What a symbology's error-correction choice is.
+enum class CorrectionChoice { None, QrLevels, Pdf417Levels };
+
 // What each symbology is to the program: the one table the element's
 // reading, the drawing, the check and the barcode dialog share.
 struct SymbologyTraits {
     BarcodeSymbology symbology;
     const char* caption;  // as the barcode dialog lists it
-    // An EAN's digits, its check digit included; 0 for the others.
+    SymbologyGroup group;
+    // Digits with a check digit the program may compute, that one included; 0 for the others.
     int digits;
-    // The most characters the dialog takes; an EAN's digits before its check digit.
+    // The most characters the dialog takes for a typed code; such digits without their check digit.
     int codeLength;
-    bool range;            // progresses from "Da" to "A" by its stepping
-    bool matrix;           // two-dimensional, of square modules; its text goes as UTF-8 bytes
-    bool errorCorrection;  // its error-correction level is chosen (QR Code)
-    bool startStopStars;   // "*" around the code are the symbol's own start and stop (Code 3 of 9)
+    bool range;                   // progresses from "Da" to "A" by its stepping (Code 3 of 9)
+    bool twoDimensional;          // keeps its proportions, has no line of text; its text goes as UTF-8 bytes
+    CorrectionChoice correction;  // its error-correction level is chosen
+    bool startStopStars;          // "*" around the code are the symbol's own start and stop (Code 3 of 9)
+    bool gs1;                     // takes GS1 data, written (01)09501101530003(10)ABC
+    bool capitals;                // typed in capitals
+    // A linear symbol's usual narrowest bar, which a new one starts with; 0 for two-dimensional ones.
+    double nominalModuleMm;
 };
 
 // Every symbology, Code 2 of 5 (which stands for any code the program does not know) included.
 const SymbologyTraits& symbologyTraits(BarcodeSymbology symbology);
-// The symbologies the barcode dialog offers, in its order.
+// The symbologies the barcode dialog offers, group by group in its order.
 const std::vector<SymbologyTraits>& listedSymbologies();
 
-inline bool isMatrixSymbology(BarcodeSymbology symbology) {
-    return symbologyTraits(symbology).matrix;
+inline bool isTwoDimensional(BarcodeSymbology symbology) {
+    return symbologyTraits(symbology).twoDimensional;
 }
-// EAN-8 and EAN-13: digits with a check digit the program may compute.
-inline bool isEan(BarcodeSymbology symbology) {
+// EAN, UPC and ITF-14: digits with a check digit the program may compute.
+inline bool hasCheckDigit(BarcodeSymbology symbology) {
     return symbologyTraits(symbology).digits > 0;
+}
+inline bool takesGs1Data(BarcodeSymbology symbology) {
+    return symbologyTraits(symbology).gs1;
 }
 
 }  // namespace vorendo

@@ -222,7 +222,7 @@ ElementValues PageLoop::valuesFor(int i) {
     }
     if (!e.readsBook() || !records_ || (connectionFailed_ && *connectionFailed_)) {
         // Dates and times need no record; names of columns without a book print as written.
-        if (e.elementKind() == ElementKind::Text && hasTextFields(e.text())) {
+        if (e.takesTextFields() && hasTextFields(e.text())) {
             values.fieldText = mergedText(
                 e.text(), [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale());
         }
@@ -249,7 +249,7 @@ ElementValues PageLoop::valuesFor(int i) {
         return values;
     }
     if (recordsExhausted_) return values;
-    if (e.elementKind() == ElementKind::Text) {
+    if (e.takesTextFields() && !e.codeColumn()) {
         values.fieldText = mergedText(e.text(), recordLookup(), composition_.runTime(), QLocale());
     } else {
         values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text().trimmed())));

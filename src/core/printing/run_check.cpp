@@ -19,6 +19,8 @@ namespace {
 
 // Less than this past an edge is within what a printer places.
 constexpr double kToleranceMm = 0.05;
+// Bars narrower than this are beyond what common scanners read.
+constexpr double kFinestModuleMm = 0.19;
 
 class Checker {
 public:
@@ -46,7 +48,7 @@ public:
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
             // Without a record's code the label goes without the barcode: nothing to say.
-            if (!(code.isEmpty() && e.codeColumn())) checkBarcode(record, i, code);
+            if (!(code.isEmpty() && e.readsBook())) checkBarcode(record, i, code);
         } else if (kindTraits(e).text) {
             if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
         } else if (kind == ElementKind::Image && e.codeColumn() && values.fieldText &&
@@ -105,19 +107,24 @@ private:
 
     void checkBarcode(qint64 record, int i, const QString& code) {
         const LabelElement& e = document_.elements[i];
-        barcode_.setSymbology(e.symbology());
-        barcode_.setCheckDigit(computesCheckDigit(e, code));
-        barcode_.setQrCorrection(e.qrCorrection());
-        barcode_.setText(code);
-        if (barcode_.encodes()) return;
+        configureBarcode(barcode_, e, code);
+        barcode_.setModuleWidth(e.moduleWidth() / extent_.unitsPerMm());
         RunProblem problem;
-        problem.kind = RunProblem::Kind::Barcode;
         problem.record = record;
         problem.element = i;
         problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
-        problem.reason = barcode_.error();
-        add(std::move(problem));
+        const std::optional<double> module =
+            barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
+        if (!module) {
+            problem.kind = RunProblem::Kind::Barcode;
+            problem.reason = barcode_.error();
+            add(std::move(problem));
+        } else if (*module < kFinestModuleMm) {
+            problem.kind = RunProblem::Kind::FineModules;
+            problem.moduleMm = *module;
+            add(std::move(problem));
+        }
     }
 
     void add(RunProblem problem) {
@@ -196,6 +203,9 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }
     if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
+    if (problem.kind == RunProblem::Kind::FineModules) {
+        return table.message(msg::modulesTooFine).arg(record, what, locale.toString(problem.moduleMm, 'f', 2));
+    }
     if (problem.kind == RunProblem::Kind::LabelCount) {
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }

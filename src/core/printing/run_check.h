@@ -14,7 +14,7 @@ namespace vorendo {
 
 // What does not fit on one label of a run.
 struct RunProblem {
-    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn, Picture };
+    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn, Picture, FineModules };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
     qint64 record = 0;  // the record the label prints; the label of the run, from 1, when it prints no record
@@ -24,6 +24,7 @@ struct RunProblem {
     Edge edge = Edge::Right;
     double pastMm = 0;  // how far the text runs past that edge
     QString reason;     // why the code or the element cannot be drawn
+    double moduleMm = 0;  // a barcode's narrowest bar, too thin to scan
 };
 
 struct RunCheck {
@@ -42,7 +43,7 @@ struct RunCheck {
 
 // A pass over every label of a run, as it would print them: the texts, book
 // fields and counters whose text runs past the label's edges, and the
-// barcodes whose code cannot be drawn, and the records whose labels per record
+// barcodes whose code cannot be drawn or whose bars print too thin to scan, and the records whose labels per record
 // cannot be used, and the elements printing leaves out. A fixed text or code is
 // the same on every label and is said once, for the first; a record's value
 // once for all its labels; an element left out once. Texts are measured as the

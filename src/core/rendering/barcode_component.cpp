@@ -4,6 +4,8 @@
 
 #include <zint.h>
 
+#include "rendering/gs1_data.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -11,12 +13,15 @@ namespace vorendo {
 
 namespace {
 
+// The library's drawing, at its usual scale, gives each module two units.
+constexpr double kUnitsPerModule = 2;
+
 struct SymbolDeleter {
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
-int zintSymbology(BarcodeSymbology symbology) {
+int librarySymbology(BarcodeSymbology symbology) {
     switch (symbology) {
         case BarcodeSymbology::Ean8:
         case BarcodeSymbology::Ean13:
@@ -25,14 +30,48 @@ int zintSymbology(BarcodeSymbology symbology) {
             return BARCODE_CODE39;
         case BarcodeSymbology::Code128:
             return BARCODE_CODE128;
+        case BarcodeSymbology::Gs1_128:
+            return BARCODE_GS1_128;
+        case BarcodeSymbology::Codabar:
+            return BARCODE_CODABAR;
+        case BarcodeSymbology::Code93:
+            return BARCODE_CODE93;
+        case BarcodeSymbology::UpcA:
+            return BARCODE_UPCA;
+        case BarcodeSymbology::UpcE:
+            return BARCODE_UPCE;
+        case BarcodeSymbology::Pdf417:
+            return BARCODE_PDF417;
         case BarcodeSymbology::QrCode:
+        case BarcodeSymbology::Gs1QrCode:
             return BARCODE_QRCODE;
         case BarcodeSymbology::DataMatrix:
+        case BarcodeSymbology::Gs1DataMatrix:
             return BARCODE_DATAMATRIX;
+        case BarcodeSymbology::Itf14:
+            return BARCODE_ITF14;
+        case BarcodeSymbology::Aztec:
+            return BARCODE_AZTEC;
+        case BarcodeSymbology::Interleaved25:
+            return BARCODE_C25INTER;
         case BarcodeSymbology::Code25:
             break;
     }
     return BARCODE_C25STANDARD;
+}
+
+// The library's symbology for a code given with its own check digit, which it then verifies.
+int withCheckDigit(int symbology) {
+    switch (symbology) {
+        case BARCODE_EANX:
+            return BARCODE_EANX_CHK;
+        case BARCODE_UPCA:
+            return BARCODE_UPCA_CHK;
+        case BARCODE_UPCE:
+            return BARCODE_UPCE_CHK;
+        default:
+            return symbology;
+    }
 }
 
 // The EAN check digit of the digits before it: weights 3 and 1 from the right.
@@ -64,40 +103,30 @@ bool BarcodeComponent::encode(Encoded& encoded) {
         error_ = QStringLiteral("Out of memory");
         return false;
     }
-    symbol->symbology = zintSymbology(symbology_);
+    const SymbologyTraits& traits = symbologyTraits(symbology_);
+    symbol->symbology = librarySymbology(symbology_);
     symbol->show_hrt = humanReadable_ ? 1 : 0;
-    if (isMatrixSymbology(symbology_)) {
+    if (traits.twoDimensional) {
         // The text's own bytes: scanners read them as UTF-8.
         symbol->input_mode = DATA_MODE;
         symbol->output_options |= BARCODE_QUIET_ZONES;
-        if (symbologyTraits(symbology_).errorCorrection) symbol->option_1 = static_cast<int>(qrCorrection_);
-        if (symbology_ == BarcodeSymbology::DataMatrix) symbol->option_3 = DM_SQUARE;
+        if (traits.correction == CorrectionChoice::QrLevels) symbol->option_1 = static_cast<int>(qrCorrection_);
+        if (traits.correction == CorrectionChoice::Pdf417Levels) symbol->option_1 = pdf417Level_.value_or(-1);
+        if (symbol->symbology == BARCODE_DATAMATRIX) symbol->option_3 = DM_SQUARE;
     }
     QString data = text_;
-    if (symbologyTraits(symbology_).startStopStars && data.size() >= 2 && data.startsWith(u'*') &&
-        data.endsWith(u'*')) {
+    if (traits.startStopStars && data.size() >= 2 && data.startsWith(u'*') && data.endsWith(u'*')) {
         data = data.mid(1, data.size() - 2);
     }
-    if (isEan(symbology_)) {
-        // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
-        const int digits = symbologyTraits(symbology_).digits - (checkDigit_ ? 1 : 0);
-        if (data.size() != digits) {
-            problem_ = Problem::DigitCount;
-            expectedDigits_ = digits;
-            error_ = QStringLiteral("The code must have %1 digits").arg(digits);
+    if (traits.gs1) {
+        symbol->input_mode = GS1_MODE | GS1PARENS_MODE;
+        if (const std::optional<QString> problem = data.isEmpty() ? std::nullopt : gs1Problem(data)) {
+            problem_ = Problem::Gs1Data;
+            error_ = *problem;
             return false;
         }
-        if (!checkDigit_) {
-            symbol->symbology = BARCODE_EANX_CHK;
-            const bool allDigits = std::all_of(data.begin(), data.end(), [](QChar c) { return c.isDigit(); });
-            const int expected = allDigits ? eanCheckDigit(QStringView(data).chopped(1)) : -1;
-            if (allDigits && data.back().digitValue() != expected) {
-                problem_ = Problem::CheckDigit;
-                error_ = QStringLiteral("check digit %1, expected %2").arg(data.back()).arg(expected);
-                return false;
-            }
-        }
     }
+    if (traits.digits > 0 && !checkDigits(symbol, data)) return false;
     const QByteArray bytes = data.toUtf8();
     if (bytes.isEmpty()) {
         problem_ = Problem::NoCode;
@@ -106,17 +135,71 @@ bool BarcodeComponent::encode(Encoded& encoded) {
     }
     const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                        static_cast<int>(bytes.size()));
+    // The library draws GS1 data that breaks its rules with a warning; such a code would not be accepted.
+    if (traits.gs1 && result == ZINT_WARN_NONCOMPLIANT) {
+        problem_ = Problem::Gs1Data;
+        error_ = gs1LibraryReason(QString::fromUtf8(symbol->errtxt));
+        return false;
+    }
     if (result >= ZINT_ERROR) {
-        problem_ = Problem::Library;
-        error_ = QString::fromUtf8(symbol->errtxt);
+        problem_ = traits.gs1 ? Problem::Gs1Data : Problem::Library;
+        error_ = traits.gs1 ? gs1LibraryReason(QString::fromUtf8(symbol->errtxt)) : QString::fromUtf8(symbol->errtxt);
         return false;
     }
     return true;
 }
 
+bool BarcodeComponent::checkDigits(zint_symbol* symbol, QString& data) {
+    // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
+    const int digits = symbologyTraits(symbology_).digits - (checkDigit_ ? 1 : 0);
+    if (data.size() != digits) {
+        problem_ = Problem::DigitCount;
+        expectedDigits_ = digits;
+        error_ = QStringLiteral("The code must have %1 digits").arg(digits);
+        return false;
+    }
+    if (checkDigit_) return true;
+    symbol->symbology = withCheckDigit(symbol->symbology);
+    // A UPC-E's check digit is its UPC-A's: the library verifies it.
+    if (symbology_ == BarcodeSymbology::UpcE) return true;
+    const bool allDigits = std::all_of(data.begin(), data.end(), [](QChar c) { return c.isDigit(); });
+    const int expected = allDigits ? eanCheckDigit(QStringView(data).chopped(1)) : -1;
+    if (allDigits && data.back().digitValue() != expected) {
+        problem_ = Problem::CheckDigit;
+        error_ = QStringLiteral("check digit %1, expected %2").arg(data.back()).arg(expected);
+        return false;
+    }
+    // The library takes an ITF-14 without its check digit and computes it.
+    if (symbology_ == BarcodeSymbology::Itf14) data.chop(1);
+    return true;
+}
+
+double BarcodeComponent::laidOutModule(QSizeF box, QSizeF modules) const {
+    if (isTwoDimensional(symbology_)) return qMin(box.width() / modules.width(), box.height() / modules.height());
+    const double filling = box.width() / modules.width();
+    return moduleWidth_ > 0 ? qMin(moduleWidth_, filling) : filling;
+}
+
+std::optional<QSizeF> BarcodeComponent::symbolModules() {
+    Encoded encoded;
+    if (!encode(encoded)) return std::nullopt;
+    zint_symbol* symbol = encoded.symbol.get();
+    if (ZBarcode_Buffer_Vector(symbol, 0) >= ZINT_ERROR || !symbol->vector) {
+        error_ = QString::fromUtf8(symbol->errtxt);
+        return std::nullopt;
+    }
+    return QSizeF(symbol->vector->width / kUnitsPerModule, symbol->vector->height / kUnitsPerModule);
+}
+
+std::optional<double> BarcodeComponent::moduleIn(QSizeF box) {
+    const std::optional<QSizeF> modules = symbolModules();
+    if (!modules || modules->isEmpty()) return std::nullopt;
+    return laidOutModule(quarterTurns_ % 2 == 0 ? box : box.transposed(), *modules);
+}
+
 QString BarcodeComponent::checkDigit() {
     Encoded encoded;
-    if (!isEan(symbology_) || !encode(encoded)) return QString();
+    if (!hasCheckDigit(symbology_) || !encode(encoded)) return QString();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(encoded.symbol->text));
     return text.right(1);
 }
@@ -137,17 +220,20 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     const zint_vector* vector = symbol->vector;
     if (vector->width <= 0 || vector->height <= 0 || pixels.isEmpty()) return true;
 
-    // A linear symbol is stretched to fill the rectangle once turned; a matrix keeps its modules square.
     const bool upright = quarterTurns_ % 2 == 0;
     const QSizeF box = upright ? QSizeF(pixels.width(), pixels.height()) : QSizeF(pixels.height(), pixels.width());
-    double across = box.width() / vector->width;
-    double down = box.height() / vector->height;
-    if (isMatrixSymbology(symbology_)) across = down = qMin(across, down);
+    const QSizeF modules(vector->width / kUnitsPerModule, vector->height / kUnitsPerModule);
+    const double module = laidOutModule(box, modules);
+    const double across = module / kUnitsPerModule;
+    const double down = isTwoDimensional(symbology_) ? across : box.height() / vector->height;
     painter.save();
     painter.translate(QRectF(pixels).center());
     painter.rotate(-90.0 * quarterTurns_);
+    // A two-dimensional symbol is centred; a linear one starts where its element does.
+    const double drawnWidth = vector->width * across;
+    const double left = isTwoDimensional(symbology_) ? -drawnWidth / 2 : -box.width() / 2;
+    painter.translate(left, -vector->height * down / 2);
     painter.scale(across, down);
-    painter.translate(-vector->width / 2.0, -vector->height / 2.0);
     // All bars in one call: a printed page holds thousands of them.
     QVector<QRectF> bars;
     for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next) {

@@ -2,12 +2,16 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 #include "document/label_document.h"
 #include "document/symbology_traits.h"
 
 class QPainter;
+struct zint_symbol;
 
 namespace vorendo {
 
@@ -15,9 +19,10 @@ namespace vorendo {
 // libzint. Callers set the symbology, check digit, turns, ink, readable text
 // and code, then draw into a pixel rectangle of a device: bars (and the
 // human-readable text) in the ink colour fill the rectangle, turned by quarter
-// turns, and the background is left untouched. QR Codes and Data Matrix
-// symbols keep square modules: the largest square in the rectangle, centred,
-// holds the symbol and its quiet zone; their text is taken as UTF-8.
+// turns, and the background is left untouched. Two-dimensional symbols keep
+// their proportions: the largest such rectangle, centred, holds the symbol and
+// its quiet zone; their text is taken as UTF-8. GS1 symbologies take data
+// written (01)09501101530003(10)ABC and refuse data that breaks its rules.
 class BarcodeComponent {
 public:
     void setSymbology(BarcodeSymbology symbology) { symbology_ = symbology; }
@@ -29,6 +34,12 @@ public:
     void setInkColor(QColor color) { ink_ = color; }
     void setHumanReadableText(bool shown) { humanReadable_ = shown; }
     void setQrCorrection(QrCorrection correction) { qrCorrection_ = correction; }
+    // None: the library chooses by the code's length.
+    void setPdf417Level(std::optional<int> level) { pdf417Level_ = level; }
+    // A linear symbol's narrowest bar in the drawing's unit (device pixels
+    // for draw); 0: the symbol fills its rectangle. A rectangle too short
+    // for that width gets narrower bars.
+    void setModuleWidth(double width) { moduleWidth_ = width; }
     // Code 3 of 9 framed by "*": those are its start and stop characters, not data.
     void setText(const QString& text) { text_ = text; }
 
@@ -40,17 +51,26 @@ public:
     bool encodes();
     // Why the last code could not be drawn, for windows that word it in the
     // program's language; the barcode library's own reasons are its text.
-    enum class Problem { None, OutOfMemory, DigitCount, CheckDigit, NoCode, Library };
+    enum class Problem { None, OutOfMemory, DigitCount, CheckDigit, NoCode, Gs1Data, Library };
     Problem problem() const { return problem_; }
     // With DigitCount: the digits the code must have.
     int expectedDigits() const { return expectedDigits_; }
     // The check digit of the current code: one character for EAN
     // codes, empty for the others or when the code cannot be encoded.
     QString checkDigit();
+    // The symbol's size in modules, its quiet zones and text included; none
+    // when the code cannot be encoded.
+    std::optional<QSizeF> symbolModules();
+    // The narrowest bar the symbol is drawn with in an unturned box, in the box's unit.
+    std::optional<double> moduleIn(QSizeF box);
 
 private:
     struct Encoded;
     bool encode(Encoded& encoded);
+    // An EAN's, UPC's or ITF-14's digits and given check digit; the data as the library takes it.
+    bool checkDigits(zint_symbol* symbol, QString& data);
+    // The module a symbol of so many modules gets in a box along its reading direction.
+    double laidOutModule(QSizeF box, QSizeF modules) const;
 
     BarcodeSymbology symbology_ = BarcodeSymbology::Code39;
     bool checkDigit_ = false;
@@ -58,6 +78,8 @@ private:
     QColor ink_ = Qt::black;
     bool humanReadable_ = false;
     QrCorrection qrCorrection_ = QrCorrection::Medium;
+    std::optional<int> pdf417Level_;
+    double moduleWidth_ = 0;
     QString text_;
     QString error_;
     Problem problem_ = Problem::None;

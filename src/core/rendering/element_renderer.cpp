@@ -6,7 +6,9 @@
 #include "document/element_kinds.h"
 #include "document/rgb_value.h"
 #include "document/text_routines.h"
+#include "document/text_fields.h"
 #include "rendering/element_font.h"
+#include "rendering/gs1_data.h"
 #include "rendering/rotated_text.h"
 
 namespace vorendo {
@@ -141,18 +143,15 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
 
 std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
                                    const ElementPlacement& placement, const ElementValues& values) {
-    barcode.setSymbology(e.symbology());
-    barcode.setQuarterTurns(e.turn() / 900);
-    barcode.setInkColor(colorFromRgbValue(e.color()));
-    barcode.setHumanReadableText(e.showsDigits());
-    barcode.setQrCorrection(e.qrCorrection());
     const QSizeF box = placement.mapSize(QSizeF(e.width(), e.height()));
-    const QString code = e.codeColumn() && showsStoredText(placement) ? columnCodeSample(e) : printedCode(e, values);
+    const QString code = e.readsBook() && showsStoredText(placement) ? codeSample(e) : printedCode(e, values);
     // A record without a code leaves the label without the barcode.
-    if (code.isEmpty() && e.codeColumn()) return std::nullopt;
-    barcode.setCheckDigit(computesCheckDigit(e, code));
-    barcode.setText(code);
+    if (code.isEmpty() && e.readsBook()) return std::nullopt;
+    configureBarcode(barcode, e, code);
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left(), e.top())), box));
+    const QSizeF module =
+        surface.toPixels(QRectF(QPointF(), placement.mapSize(QSizeF(e.moduleWidth(), e.moduleWidth())))).size();
+    barcode.setModuleWidth(e.turn() / 900 % 2 == 0 ? module.width() : module.height());
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
                        roundToInt32(pixels.height()));
     if (!barcode.draw(surface.painter(), target)) return barcode.error();
@@ -245,20 +244,59 @@ QString barcodeText(const LabelElement& element, const QString& currentValue) {
 
 QString printedCode(const LabelElement& element, const ElementValues& values) {
     if (element.codeColumn()) return values.fieldText.value_or(QString()).trimmed();
-    return barcodeText(element, values.currentValue);
+    const QString fixed = values.fieldText ? values.fieldText->trimmed() : element.text();
+    return element.progresses() ? fixed + values.currentValue : fixed;
 }
 
 bool computesCheckDigit(const LabelElement& element, const QString& code) {
-    const bool whole = element.codeColumn() && isEan(element.symbology()) &&
+    const bool whole = element.readsBook() && hasCheckDigit(element.symbology()) &&
                        code.size() == symbologyTraits(element.symbology()).digits;
     return element.computesCheckDigit() && !whole;
 }
 
-QString columnCodeSample(const LabelElement& element) {
-    const int eanDigits = symbologyTraits(element.symbology()).digits;
-    if (eanDigits > 0) return QString(eanDigits - (element.computesCheckDigit() ? 1 : 0), u'0');
-    const QString column = element.codeColumn().value_or(QString());
-    return element.symbology() == BarcodeSymbology::Code25 ? QString(column.right(2)) : column.toUpper();
+void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, const QString& code) {
+    barcode.setSymbology(element.symbology());
+    barcode.setQuarterTurns(element.turn() / 900);
+    barcode.setInkColor(colorFromRgbValue(element.color()));
+    barcode.setHumanReadableText(element.showsDigits());
+    barcode.setQrCorrection(element.qrCorrection());
+    barcode.setPdf417Level(element.pdf417Level());
+    barcode.setCheckDigit(computesCheckDigit(element, code));
+    barcode.setText(code);
+}
+
+std::optional<double> fittedBarcodeLength(const LabelElement& element) {
+    if (element.moduleWidth() <= 0 || isTwoDimensional(element.symbology())) return std::nullopt;
+    BarcodeComponent barcode;
+    configureBarcode(barcode, element, element.readsBook() ? codeSample(element) : barcodeText(element, element.startValue()));
+    const std::optional<QSizeF> modules = barcode.symbolModules();
+    if (!modules) return std::nullopt;
+    return modules->width() * element.moduleWidth();
+}
+
+void fitBarcodeLength(LabelElement& element) {
+    const std::optional<double> length = fittedBarcodeLength(element);
+    if (!length) return;
+    if (element.turn() / 900 % 2 == 0) {
+        element.setWidth(static_cast<float>(*length));
+    } else {
+        element.setHeight(static_cast<float>(*length));
+    }
+}
+
+QString codeSample(const LabelElement& element) {
+    const SymbologyTraits& traits = symbologyTraits(element.symbology());
+    if (traits.digits > 0) return QString(traits.digits - (element.computesCheckDigit() ? 1 : 0), u'0');
+    const std::optional<QString> column = element.codeColumn();
+    if (traits.gs1) return gs1Sample(column ? QStringLiteral("(01)${%1}").arg(*column) : element.text());
+    const bool digits =
+        element.symbology() == BarcodeSymbology::Code25 || element.symbology() == BarcodeSymbology::Interleaved25;
+    if (column) return digits ? QString(column->right(2)) : column->toUpper();
+    // Each column stands as its name, or as digits where the symbology takes only those.
+    return mergedText(
+        element.text(),
+        [digits](const QString& name) { return std::optional<QString>(digits ? QStringLiteral("00") : name.toUpper()); },
+        QDateTime::currentDateTime(), QLocale());
 }
 
 bool hasDrawableGeometry(const LabelElement& e) {

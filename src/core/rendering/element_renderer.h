@@ -80,15 +80,24 @@ QString counterText(CounterStyle style, const QString& value, const QString& end
 // differ) gets the current value after its fixed text.
 QString barcodeText(const LabelElement& element, const QString& currentValue);
 // The code a barcode prints on a label: its column's value (trimmed; empty
-// without a record), else its text and the range's current value.
+// without a record), else its text merged with the record's columns where it
+// names them, and the range's current value.
 QString printedCode(const LabelElement& element, const ElementValues& values);
 // Whether a barcode's code gets its check digit computed: as the element says,
 // but an EAN read from a column whose value already has every digit is taken
 // whole and its check digit verified.
 bool computesCheckDigit(const LabelElement& element, const QString& code);
-// What the canvas shows of a barcode whose code comes from a column: a code of
-// its symbology that the component draws, the column's name where it can.
-QString columnCodeSample(const LabelElement& element);
+// The component set to draw a barcode element's code.
+void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, const QString& code);
+// The length a linear barcode with a module width needs along its bars for
+// its code (its first code, or a code of its kind from the book), canvas
+// units; none for the others or a code that cannot be drawn.
+std::optional<double> fittedBarcodeLength(const LabelElement& element);
+// Such a barcode's box given that length along its bars, turned with it.
+void fitBarcodeLength(LabelElement& element);
+// What the canvas shows of a barcode whose code comes from the book: a code of
+// its symbology that the component draws, the columns' names where it can.
+QString codeSample(const LabelElement& element);
 
 // What a text that shrinks to fit keeps free before the label's edge.
 inline constexpr double kShrinkMarginMm = 0.5;

@@ -95,6 +95,22 @@ const QVector<MessageText>& allMessages() {
         msg::printAnywayButton,
         msg::columnsLeftOut,
         msg::pictureNotReadable,
+        msg::modulesTooFine,
+        msg::takesDigitsAndCheckDigit,
+        msg::takesUpcEDigits,
+        msg::takesGs1Data,
+        msg::takesLettersDigitsSigns,
+        msg::takesCode39,
+        msg::takesCodabar,
+        msg::takesDigits,
+        msg::takesAnyText,
+        msg::retailSymbologies,
+        msg::logisticsSymbologies,
+        msg::twoDimensionalSymbologies,
+        msg::otherSymbologies,
+        msg::moduleFillsElement,
+        msg::symbolWidth,
+        msg::automaticLevel,
     };
     return messages;
 }

@@ -153,6 +153,29 @@ inline constexpr MessageText printAnywayButton{"MSG089", "Stampa &comunque"};
 inline constexpr MessageText columnsLeftOut{"MSG090", "%1 colonne con valori non saranno importate"};
 // A record's picture file: %1 the record, %2 the column and its value.
 inline constexpr MessageText pictureNotReadable{"MSG091", "Record %1, immagine %2: non si può leggere"};
+// A barcode whose narrowest bars print too thin to scan: %1 the record, %2 the code, %3 the width in mm.
+inline constexpr MessageText modulesTooFine{"MSG092", "Record %1, codice %2: moduli di %3 mm, troppo fini per i lettori"};
+// What a symbology's code holds, under the barcode dialog's list: %1 the digits typed, %2 the computed one's place.
+inline constexpr MessageText takesDigitsAndCheckDigit{"MSG093", "%1 cifre; la %2ª è calcolata"};
+inline constexpr MessageText takesUpcEDigits{"MSG094", "%1 cifre, la prima 0 o 1; la %2ª è calcolata"};
+inline constexpr MessageText takesGs1Data{"MSG095",
+                                          "Dati GS1: identificatori tra parentesi, come (01)09501101530003(10)ABC123"};
+inline constexpr MessageText takesLettersDigitsSigns{"MSG096", "Lettere, cifre e segni"};
+inline constexpr MessageText takesCode39{"MSG097", "Maiuscole, cifre, spazio e - . $ / + %"};
+inline constexpr MessageText takesCodabar{"MSG098", "Cifre e - $ : / . +, tra A, B, C o D di inizio e fine"};
+inline constexpr MessageText takesDigits{"MSG099", "Cifre"};
+inline constexpr MessageText takesAnyText{"MSG100", "Qualsiasi testo"};
+// The barcode dialog's groups of symbologies.
+inline constexpr MessageText retailSymbologies{"MSG101", "Commercio"};
+inline constexpr MessageText logisticsSymbologies{"MSG102", "Logistica"};
+inline constexpr MessageText twoDimensionalSymbologies{"MSG103", "2D"};
+inline constexpr MessageText otherSymbologies{"MSG104", "Altri"};
+// A linear barcode without a module width of its own.
+inline constexpr MessageText moduleFillsElement{"MSG105", "Riempie l'elemento"};
+// The width a linear barcode comes out at: %1 in mm.
+inline constexpr MessageText symbolWidth{"MSG106", "Larghezza %1 mm"};
+// A PDF417 whose error-correction level follows the length of its code.
+inline constexpr MessageText automaticLevel{"MSG107", "Automatica"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
