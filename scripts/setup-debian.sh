@@ -15,7 +15,7 @@ packages=(
 # The tests: scanners for the printed codes, a CUPS queue, an X server and a
 # window manager driven as a person would, and the package checks.
 test_packages=(
-  libgtest-dev libzbar-dev dmtx-utils
+  libgtest-dev libzbar-dev libzxing-dev dmtx-utils
   glabels-data
   cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo poppler-utils
   xvfb xauth imagemagick openbox

@@ -1,0 +1,186 @@
+#include <QImage>
+#include <QPainter>
+
+#include "books/column_captions.h"
+#include "document/symbology_traits.h"
+#include "print_run_fixture.h"
+#include "zxing_scan.h"
+
+using namespace vorendo;
+
+namespace {
+
+constexpr double kPixelsPerMm = 300 / 25.4;
+
+// The first page of the printed PDF at 300 dpi, as a scanner sees paper.
+QImage firstPage(const QString& pdf, const QString& prefix) {
+    runTool(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-f", "1", "-l", "1", pdf, prefix});
+    return QImage(prefix + QStringLiteral("-1.png"));
+}
+
+// What a scanner reads in an area of the page, held against white paper.
+QList<Reading> readArea(const QImage& page, const QRectF& mm) {
+    const QImage area = page.copy(QRectF(mm.topLeft() * kPixelsPerMm, mm.size() * kPixelsPerMm).toRect());
+    constexpr int kPaper = 200;
+    QImage paper(area.size() + QSize(2 * kPaper, 2 * kPaper), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(kPaper, kPaper, area);
+    return read(paper);
+}
+
+LabelElement barcodeAt(BarcodeSymbology symbology, const QString& code, QRectF mm) {
+    LabelElement e(ElementKind::Barcode);
+    e.setSymbology(symbology);
+    e.setText(code);
+    e.setShowsDigits(!isTwoDimensional(symbology));
+    e.setModuleWidth(static_cast<float>(symbologyTraits(symbology).nominalModuleMm * kRealSizeCanvasUnitsPerMm));
+    e.setLeft(static_cast<float>(mm.left() * kRealSizeCanvasUnitsPerMm));
+    e.setTop(static_cast<float>(mm.top() * kRealSizeCanvasUnitsPerMm));
+    e.setWidth(static_cast<float>(mm.width() * kRealSizeCanvasUnitsPerMm));
+    e.setHeight(static_cast<float>(mm.height() * kRealSizeCanvasUnitsPerMm));
+    return e;
+}
+
+}  // namespace
+
+// Every symbology the dialog offers, printed to PDF, scans to what it encodes:
+// check digits computed, GS1 data as its element string (a variable field
+// ended by the group separator), text as UTF-8, turned ones too.
+TEST_F(PrintRunTest, EverySymbologyScansFromThePrintedPdf) {
+    struct Case {
+        BarcodeSymbology symbology;
+        const char* code;
+        bool computed;
+        int turn;
+        const char* format;
+        const char* scanned;
+        bool gs1;
+    };
+    const Case cases[] = {
+        {BarcodeSymbology::Ean13, "400638133393", true, 0, "EAN-13", "4006381333931", false},
+        {BarcodeSymbology::Ean8, "96385074", false, 0, "EAN-8", "96385074", false},
+        {BarcodeSymbology::UpcA, "03600029145", true, 0, "UPC-A", "036000291452", false},
+        {BarcodeSymbology::UpcE, "0123456", true, 0, "UPC-E", "01234565", false},
+        {BarcodeSymbology::Gs1_128, "(01)09501101530003(10)AB-12(17)270131", false, 0, "Code128",
+         "0109501101530003" "10AB-12\x1d" "17270131", true},
+        {BarcodeSymbology::Gs1_128, "(00)106141411234567897", false, 900, "Code128", "00106141411234567897", true},
+        {BarcodeSymbology::Itf14, "1540014128876", true, 0, "ITF", "15400141288763", false},
+        {BarcodeSymbology::Code128, "Vor-0042/b", false, 0, "Code128", "Vor-0042/b", false},
+        {BarcodeSymbology::Code39, "VOR-42", false, 0, "Code39", "VOR-42", false},
+        {BarcodeSymbology::Gs1DataMatrix, "(01)09501101530003(17)270131(10)AB-12", false, 0, "DataMatrix",
+         "010950110153000317270131" "10AB-12", true},
+        {BarcodeSymbology::Gs1QrCode, "(01)09501101530003(21)12345", false, 900, "QRCode",
+         "0109501101530003" "2112345", true},
+        {BarcodeSymbology::QrCode, "Città — 5 €", false, 0, "QRCode", "Città — 5 €", false},
+        {BarcodeSymbology::DataMatrix, "ART-00042", false, 0, "DataMatrix", "ART-00042", false},
+        {BarcodeSymbology::Pdf417, "Spedizione 42 / Milano", false, 0, "PDF417", "Spedizione 42 / Milano", false},
+        {BarcodeSymbology::Aztec, "AZTEC-0042", false, 0, "Aztec", "AZTEC-0042", false},
+        {BarcodeSymbology::Code93, "CODE-93 X", false, 0, "Code93", "CODE-93 X", false},
+        {BarcodeSymbology::Codabar, "A40156B", false, 0, "Codabar", "A40156B", false},
+        {BarcodeSymbology::Interleaved25, "12345670", false, 900, "ITF", "12345670", false},
+    };
+    // One label the size of the page.
+    document.format = SheetFormatBuilder(200, 287).grid(1, 1).margins(5, 5).shape(QStringLiteral("0"));
+    job = jobFrom(document);
+    job.printCount = 1;
+    // Linear symbols lie in their cell of 95 x 30 mm; turned ones stand in its left part.
+    const auto box = [&cases](int i) {
+        const QSizeF size = isTwoDimensional(cases[i].symbology) ? QSizeF(26, 26)
+                            : cases[i].turn                      ? QSizeF(12, 28)
+                                                                 : QSizeF(90, 20);
+        return QRectF(QPointF((i % 2) * 100 + 2, (i / 2) * 31 + 1), size);
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        LabelElement e = barcodeAt(c.symbology, QString::fromUtf8(c.code), box(i));
+        e.setComputesCheckDigit(c.computed);
+        e.setTurn(c.turn);
+        document.appendElement(e);
+    }
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    const QImage page = firstPage(pdf, root.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const QList<Reading> found = readArea(page, box(i).translated(5, 5).adjusted(-2, -1, 2, 1));
+        ASSERT_EQ(found.size(), 1) << c.code;
+        EXPECT_EQ(found[0].format, QString::fromLatin1(c.format)) << c.code;
+        EXPECT_EQ(found[0].data, QString::fromUtf8(c.scanned)) << c.code;
+        EXPECT_EQ(found[0].gs1, c.gs1) << c.code;
+    }
+    // GS1-128's line of text shows the identifiers in brackets.
+    EXPECT_TRUE(QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out)
+                    .contains(QStringLiteral("(01)09501101530003(10)AB-12(17)270131")));
+}
+
+// A carton label: GS1-128 and GS1 DataMatrix built from a book's columns by
+// their captions, and the case's ITF-14. A date that does not exist and a
+// wrong check digit are stopped by the check with their record, and printing
+// leaves those codes off with the same words.
+TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
+    const QString path = bindBook({{"09501101530003", "270131", "ABC123"},
+                                   {"05012345678900", "261231", "L-7"},
+                                   {"09501101530003", "270231", "X1"},
+                                   {"09501101530004", "270131", "X2"}});
+    {
+        BookConnection book;
+        ASSERT_TRUE(book.open(path));
+        ASSERT_FALSE(writeColumnCaptions(book, {QStringLiteral("GTIN"), QStringLiteral("Scadenza"),
+                                                QStringLiteral("Lotto")}));
+    }
+    document.format = SheetFormatBuilder(100, 140).grid(2, 2).margins(5, 5).shape(QStringLiteral("0"));
+    job = jobFrom(document);
+    job.printCount = 1;
+    const QString data = QStringLiteral("(01)${GTIN}(17)${Scadenza}(10)${Lotto}");
+    document.appendElement(barcodeAt(BarcodeSymbology::Gs1_128, data, QRectF(5, 5, 90, 25)));
+    LabelElement itf = barcodeAt(BarcodeSymbology::Itf14, QStringLiteral("${GTIN}"), QRectF(5, 45, 90, 35));
+    itf.setComputesCheckDigit(true);
+    document.appendElement(itf);
+    document.appendElement(barcodeAt(BarcodeSymbology::Gs1DataMatrix, data, QRectF(5, 95, 30, 30)));
+
+    const QString wrongDate = QStringLiteral("(01)09501101530003(17)270231(10)X1");
+    const QString wrongDigit = QStringLiteral("(01)09501101530004(17)270131(10)X2");
+    ASSERT_EQ(print(), 4) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, barcode '%1': (17) 270231: there is no 31 February")
+                                    .arg(wrongDate)))
+        << errors.toStdString();
+    const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
+    EXPECT_EQ(check.exitCode, 4);
+    const QString listed = QString::fromUtf8(check.out);
+    // GS1-128 and the Data Matrix say the same of their record.
+    const std::pair<QString, int> lines[] = {
+        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate), 2},
+        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3").arg(wrongDigit),
+         2},
+        {QStringLiteral("Record 4, codice a barre '09501101530004': check digit 4, expected 3"), 1},
+    };
+    for (const auto& [line, times] : lines) {
+        EXPECT_EQ(listed.count(line), times) << line.toStdString() << "\n" << listed.toStdString();
+    }
+    EXPECT_FALSE(listed.contains(QStringLiteral("Record 1"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Record 2"))) << listed.toStdString();
+
+    const QImage page = firstPage(pdf, root.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    struct Expected {
+        QString gs1128;
+        QString itf14;
+        QString dataMatrix;
+    };
+    const Expected expected[] = {
+        {"010950110153000317270131" "10ABC123", "09501101530003", "010950110153000317270131" "10ABC123"},
+        {"010501234567890017261231" "10L-7", "05012345678900", "010501234567890017261231" "10L-7"},
+        {"", "09501101530003", ""},
+        {"", "", ""},
+    };
+    for (int slot = 0; slot < 4; ++slot) {
+        const QPointF label(5 + (slot % 2) * 100, 5 + (slot / 2) * 140);
+        const auto scanned = [&](const QRectF& area) {
+            const QList<Reading> found = readArea(page, area.translated(label));
+            return found.isEmpty() ? QString() : found[0].data;
+        };
+        EXPECT_EQ(scanned(QRectF(2, 2, 96, 31)), expected[slot].gs1128) << "slot " << slot;
+        EXPECT_EQ(scanned(QRectF(2, 42, 96, 41)), expected[slot].itf14) << "slot " << slot;
+        EXPECT_EQ(scanned(QRectF(2, 92, 36, 36)), expected[slot].dataMatrix) << "slot " << slot;
+    }
+}
