@@ -192,15 +192,36 @@ TEST(BarcodeComponent, MatrixCodesScanWithSquareModules) {
 
 TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
     const std::pair<qint16, BarcodeSymbology> codes[] = {
-        {0, BarcodeSymbology::Ean8},        {3, BarcodeSymbology::Code128}, {4, BarcodeSymbology::Code25},
-        {7, BarcodeSymbology::Code25},      {-1, BarcodeSymbology::Code25}, {58, BarcodeSymbology::QrCode},
-        {71, BarcodeSymbology::DataMatrix}, {59, BarcodeSymbology::Code25},
+        {0, BarcodeSymbology::Ean8},          {3, BarcodeSymbology::Code128},      {4, BarcodeSymbology::Code25},
+        {7, BarcodeSymbology::Code25},        {-1, BarcodeSymbology::Code25},      {58, BarcodeSymbology::QrCode},
+        {71, BarcodeSymbology::DataMatrix},   {59, BarcodeSymbology::Code25},      {16, BarcodeSymbology::Gs1_128},
+        {18, BarcodeSymbology::Codabar},      {25, BarcodeSymbology::Code93},      {34, BarcodeSymbology::UpcA},
+        {37, BarcodeSymbology::UpcE},         {55, BarcodeSymbology::Pdf417},      {89, BarcodeSymbology::Itf14},
+        {92, BarcodeSymbology::Aztec},        {1003, BarcodeSymbology::Interleaved25}, {1058, BarcodeSymbology::Gs1QrCode},
+        {1071, BarcodeSymbology::Gs1DataMatrix}, {1004, BarcodeSymbology::Code25}, {35, BarcodeSymbology::Code25},
     };
     for (const auto& [number, symbology] : codes) {
         LabelElement e(ElementKind::Barcode);
         stored(e).fontStrikethru = number;
         EXPECT_EQ(e.symbology(), symbology) << number;
+        if (symbology == BarcodeSymbology::Code25) continue;
+        // Written back as read: every listed symbology keeps its number.
+        LabelElement written(ElementKind::Barcode);
+        written.setSymbology(symbology);
+        EXPECT_EQ(stored(written).fontStrikethru, number);
     }
+    // A PDF417's level is its mode too; any other number lets the library choose.
+    LabelElement pdf(ElementKind::Barcode);
+    for (const auto& [mode, level] : {std::pair<qint16, std::optional<int>>{0, 0}, {8, 8}, {9, std::nullopt},
+                                      {-1, std::nullopt}}) {
+        stored(pdf).mode = mode;
+        EXPECT_EQ(pdf.pdf417Level(), level) << mode;
+    }
+    // A module width is kept in the font size an earlier barcode leaves 0: that one fills its element.
+    LabelElement older(ElementKind::Barcode);
+    EXPECT_EQ(older.moduleWidth(), 0.0f);
+    stored(older).fontSize = -3;
+    EXPECT_EQ(older.moduleWidth(), 0.0f);
     // A QR Code's level is its mode; an older barcode's stepping reads as the usual M.
     LabelElement qr(ElementKind::Barcode);
     qr.setSymbology(BarcodeSymbology::QrCode);
@@ -212,4 +233,109 @@ TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
         stored(qr).mode = mode;
         EXPECT_EQ(qr.qrCorrection(), level) << mode;
     }
+}
+
+// UPC-A, UPC-E and ITF-14 take their digits without the check digit and compute
+// it, or with it and have it verified, as EAN codes do.
+TEST(BarcodeComponent, DigitSymbologiesComputeOrVerifyTheirCheckDigit) {
+    struct Case {
+        int symbology;
+        bool computed;
+        const char* text;
+        const char* checkDigit;  // nullptr: refused
+        BarcodeComponent::Problem problem;
+    };
+    using P = BarcodeComponent::Problem;
+    const Case cases[] = {
+        {34, true, "03600029145", "2", P::None},
+        {34, false, "036000291452", "2", P::None},
+        {34, false, "036000291453", nullptr, P::CheckDigit},
+        {34, true, "0360002914", nullptr, P::DigitCount},
+        {37, true, "0123456", "5", P::None},
+        {37, false, "01234565", "5", P::None},
+        {37, false, "01234560", nullptr, P::Library},
+        {89, true, "1540014128876", "3", P::None},
+        {89, false, "15400141288763", "3", P::None},
+        {89, false, "15400141288764", nullptr, P::CheckDigit},
+        {89, true, "15400141288763", nullptr, P::DigitCount},
+    };
+    for (const Case& c : cases) {
+        BarcodeComponent component = configured(c.symbology, c.computed, 0, true, QString::fromLatin1(c.text));
+        EXPECT_EQ(component.encodes(), c.checkDigit != nullptr) << c.text;
+        EXPECT_EQ(component.problem(), c.problem) << c.text << ": " << component.error().toStdString();
+        if (c.checkDigit) {
+            EXPECT_EQ(component.checkDigit(), QString::fromLatin1(c.checkDigit)) << c.text;
+        }
+    }
+}
+
+// GS1 symbologies refuse data that breaks the rules, ours or the library's, with the words that name it.
+TEST(BarcodeComponent, Gs1DataThatBreaksTheRulesIsRefusedWithItsReason) {
+    struct Case {
+        int symbology;
+        const char* text;
+        const char* reason;  // nullptr: drawn
+    };
+    const Case cases[] = {
+        {16, "(01)09501101530003(17)270131(10)ABC123", nullptr},
+        {1071, "(01)09501101530003(10)AB", nullptr},
+        {1058, "(01)09501101530003", nullptr},
+        {16, "(17)270231", "(17) 270231: there is no 31 February"},
+        {1071, "(01)09501101530004", "(01) 09501101530004: check digit 4, expected 3"},
+        {1058, "09501101530003", "GS1 data begins with an application identifier in brackets, as (01)"},
+        {16, "(999)12", "(999): no such application identifier"},
+        {16, "(8008)27013112", nullptr},
+    };
+    for (const Case& c : cases) {
+        BarcodeComponent component = configured(c.symbology, false, 0, true, QString::fromLatin1(c.text));
+        EXPECT_EQ(component.encodes(), c.reason == nullptr) << c.text;
+        if (c.reason) {
+            EXPECT_EQ(component.problem(), BarcodeComponent::Problem::Gs1Data) << c.text;
+            EXPECT_EQ(component.error(), QString::fromLatin1(c.reason)) << c.text;
+        }
+    }
+    // The same data is plain text to a plain Data Matrix.
+    EXPECT_TRUE(configured(71, false, 0, false, QStringLiteral("(17)270231")).encodes());
+}
+
+// With a module width a linear symbol is drawn at that width from its start,
+// upright or turned; a box too short for it gets narrower bars.
+TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
+    BarcodeComponent component = configured(3, false, 0, false, QStringLiteral("ABC"));
+    const std::optional<QSizeF> modules = component.symbolModules();
+    ASSERT_TRUE(modules.has_value());
+    EXPECT_EQ(modules->width(), 68);  // 3 characters, a start, a check and a stop character
+    component.setModuleWidth(3);
+    for (int turns : {0, 1}) {
+        component.setQuarterTurns(turns);
+        const QSize wide = turns == 0 ? QSize(400, 60) : QSize(60, 400);
+        const QRect inked = inkedBox(rendered(component, wide));
+        const int length = turns == 0 ? inked.width() : inked.height();
+        EXPECT_NEAR(length, 68 * 3, 1) << "turns " << turns;
+        if (turns == 0) {
+            EXPECT_EQ(inked.left(), 40);
+        } else {
+            EXPECT_NEAR(inked.bottom(), 40 + 400 - 1, 1);
+        }
+        EXPECT_DOUBLE_EQ(component.moduleIn(QSizeF(wide)).value_or(0), 3);
+        const QSize narrow = turns == 0 ? QSize(136, 60) : QSize(60, 136);
+        EXPECT_DOUBLE_EQ(component.moduleIn(QSizeF(narrow)).value_or(0), 2);
+    }
+    // A two-dimensional symbol's module follows its box, square.
+    BarcodeComponent qr = configured(58, false, 0, false, QStringLiteral("ART"));
+    EXPECT_DOUBLE_EQ(qr.moduleIn(QSizeF(290, 580)).value_or(0), 10);  // 21 modules and a quiet zone of 4 each side
+}
+
+// A PDF417's level: higher levels give the same text more correction codewords, a larger symbol.
+TEST(BarcodeComponent, Pdf417LevelsGrowTheSymbol) {
+    BarcodeComponent pdf = configured(55, false, 0, false, QStringLiteral("Spedizione 42 / Milano"));
+    pdf.setPdf417Level(0);
+    const QSizeF low = pdf.symbolModules().value_or(QSizeF());
+    pdf.setPdf417Level(8);
+    const QSizeF high = pdf.symbolModules().value_or(QSizeF());
+    pdf.setPdf417Level(std::nullopt);
+    const QSizeF automatic = pdf.symbolModules().value_or(QSizeF());
+    EXPECT_GT(high.width() * high.height(), 4 * low.width() * low.height());
+    EXPECT_GT(automatic.width() * automatic.height(), low.width() * low.height());
+    EXPECT_LT(automatic.width() * automatic.height(), high.width() * high.height());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "a4_run.h"
@@ -142,4 +143,53 @@ TEST(RunCheck, BarcodesReadFromAColumn) {
     EXPECT_TRUE(runProblemText(LanguageTable(), problem)
                     .startsWith(QStringLiteral("Record 2, codice a barre Campo03 '12AB': ")))
         << runProblemText(LanguageTable(), problem).toStdString();
+}
+
+// Bars under 0.19 mm are too fine for common scanners: a code squeezed into a
+// narrow box, or set finer than that, is said once with its width; a code
+// joining columns is checked record by record.
+TEST(RunCheck, BarsTooFineToScan) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* code : {"A1", "A-0000000001", "A2"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", "Roma", code})));
+    }
+    book.close();
+    struct Case {
+        double boxMm;
+        double moduleMm;  // 0: fills its box
+        QList<qint64> records;
+        double lastWidth;
+    };
+    // "${Campo03}/${Campo02}" in Code 128: 112 modules for A1/Roma, 189 for the long one.
+    const Case cases[] = {
+        {30, 0.33, {2}, 0.16},
+        {60, 0, {}, 0},
+        {60, 0.15, {1, 2, 3}, 0.15},
+        {20, 0, {1, 2, 3}, 0.18},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = a4Sheet3x8();
+        LabelElement code = at("BRC", "${Campo03}/${Campo02}", 5, 5);
+        code.setSymbology(BarcodeSymbology::Code128);
+        code.setWidth(static_cast<float>(c.boxMm * kRealSizeCanvasUnitsPerMm));
+        code.setHeight(static_cast<float>(10 * kRealSizeCanvasUnitsPerMm));
+        code.setModuleWidth(static_cast<float>(c.moduleMm * kRealSizeCanvasUnitsPerMm));
+        document.appendElement(code);
+        BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                                    QStringLiteral("SELECT * FROM rubrica")});
+        const RunCheck check = checkRun(document, jobFrom(document), &records, QString());
+        QList<qint64> listed;
+        for (const RunProblem& problem : check.problems) {
+            EXPECT_EQ(problem.kind, RunProblem::Kind::FineModules);
+            listed << problem.record;
+        }
+        EXPECT_EQ(listed, c.records) << c.boxMm << " mm, module " << c.moduleMm;
+        if (!check.problems.isEmpty()) {
+            EXPECT_EQ(runProblemText(LanguageTable(), check.problems.back()).section(u':', 1).trimmed(),
+                      QStringLiteral("moduli di %1 mm, troppo fini per i lettori")
+                          .arg(QLocale().toString(c.lastWidth, 'f', 2)));
+        }
+    }
 }
