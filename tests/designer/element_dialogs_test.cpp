@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QtTest>
 
@@ -303,6 +305,120 @@ private slots:
         // A new linear barcode takes the usual module width, and its box the length its code needs.
         QCOMPARE(barcode.moduleWidth(), float(0.33 * kRealSizeCanvasUnitsPerMm));
         QCOMPARE(barcode.width(), float(*fittedBarcodeLength(barcode)));
+    }
+
+    // The symbologies come in groups whose captions cannot be chosen, each
+    // saying what its code holds. GS1 data is typed as people read it and
+    // judged as it is typed; the confirmation refuses it with the same words.
+    void symbologiesForTradeAndLogistics() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
+        auto* list = qobject_cast<QStandardItemModel*>(type->model());
+        QVERIFY(list);
+        QStringList groups;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (!(list->item(row)->flags() & Qt::ItemIsSelectable)) groups << list->item(row)->text();
+        }
+        QCOMPARE(groups, (QStringList{"Commercio", "Logistica", "2D", "Altri"}));
+        const auto takes = [&dialog](const QString& begins) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().startsWith(begins)) return label->text();
+            }
+            return QString();
+        };
+        type->setCurrentText(QStringLiteral("UPC-A"));
+        QCOMPARE(takes(QStringLiteral("11 cifre")), QStringLiteral("11 cifre; la 12ª è calcolata"));
+
+        type->setCurrentText(QStringLiteral("GS1-128"));
+        QVERIFY(takes(QStringLiteral("Dati GS1")).contains(QStringLiteral("(01)09501101530003")));
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        typeInto(code, QStringLiteral("(01)09501101530003(17)270231(10)ab-1"));
+        QCOMPARE(code->text(), QStringLiteral("(01)09501101530003(17)270231(10)ab-1"));
+        auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QStringLiteral("(17) 270231: there is no 31 February"));
+        QCOMPARE(confirm(dialog), QStringLiteral("(17) 270231: there is no 31 February"));
+        code->setText(QStringLiteral("(01)09501101530003(17)270131(10)ab-1"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QString());
+        QVERIFY(takes(QStringLiteral("Larghezza ")).endsWith(QStringLiteral(" mm")));
+        QCOMPARE(confirm(dialog), QString());
+        const LabelElement& carton = dialog.record();
+        QCOMPARE(stored(carton).fontStrikethru, qint16(16));
+        QCOMPARE(carton.moduleWidth(), float(0.495 * kRealSizeCanvasUnitsPerMm));
+        QCOMPARE(carton.width(), float(*fittedBarcodeLength(carton)));
+    }
+
+    // A PDF417's level, automatic or 0 to 8, and the GS1 symbologies' stored numbers;
+    // two-dimensional symbols take no module width.
+    void levelsAndStoredNumbersOfTheNewSymbologies() {
+        struct Case {
+            const char* symbology;
+            const char* code;
+            const char* level;  // nullptr: no levels offered
+            qint16 number;
+            qint16 mode;
+        };
+        const Case cases[] = {
+            {"PDF417", "Spedizione 42", "5", 55, 5},
+            {"PDF417", "Spedizione 42", "Automatica", 55, -1},
+            {"GS1 DataMatrix", "(01)09501101530003(10)AB", nullptr, 1071, 0},
+            {"GS1 QR Code", "(01)09501101530003", "Q (25%)", 1058, 3},
+            {"Aztec", "AZ-1", nullptr, 92, 0},
+            {"Interleaved 2 of 5", "1234", nullptr, 1003, 0},
+        };
+        for (const Case& c : cases) {
+            BarcodeDialog dialog(LabelElement{}, noTexts);
+            dialog.show();
+            control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QString::fromLatin1(c.symbology));
+            auto* correction = control<QComboBox>(&dialog, "cboCorrezione");
+            QCOMPARE(correction->isEnabled(), c.level != nullptr);
+            if (QLatin1String(c.symbology) == QLatin1String("PDF417")) {
+                QCOMPARE(correction->count(), 10);
+                QCOMPARE(correction->currentText(), QStringLiteral("Automatica"));
+            }
+            if (c.level) correction->setCurrentText(QString::fromLatin1(c.level));
+            const bool twoDimensional = QLatin1String(c.symbology) != QLatin1String("Interleaved 2 of 5");
+            QCOMPARE(control<QDoubleSpinBox>(&dialog, "spnModulo")->isEnabled(), !twoDimensional);
+            control<QLineEdit>(&dialog, "txtCodice")->setText(QString::fromLatin1(c.code));
+            QCOMPARE(confirm(dialog), QString());
+            QCOMPARE(stored(dialog.record()).fontStrikethru, c.number);
+            QCOMPARE(stored(dialog.record()).mode, c.mode);
+            if (twoDimensional) QCOMPARE(dialog.record().moduleWidth(), 0.0f);
+        }
+    }
+
+    // A code may join columns by their captions: the names stay as written, the
+    // code may outgrow the typed limit, and the sample shows the first record's code.
+    void codesJoiningColumns() {
+        BoundColumns columns{true, {"Codice", "Scaffale"}, RecordFields{}};
+        (*columns.firstRecord)[0] = QStringLiteral("ART-0001");
+        (*columns.firstRecord)[1] = QStringLiteral("B12");
+        BarcodeDialog dialog(LabelElement{}, noTexts, columns);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        typeInto(code, QStringLiteral("s-${Codice}|${Scaffale}|x"));
+        QCOMPARE(code->text(), QStringLiteral("S-${Codice}|${Scaffale}|X"));
+        auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QString());
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().text(), QStringLiteral("S-${Codice}|${Scaffale}|X"));
+        QVERIFY(dialog.record().readsBook());
+        QCOMPARE(dialog.record().width(), float(*fittedBarcodeLength(dialog.record())));
+
+        // An EAN from a column by its caption: the check digit as the first record shows it.
+        BoundColumns eans{true, {"EAN"}, RecordFields{}};
+        (*eans.firstRecord)[0] = QStringLiteral("8001234000172");
+        BarcodeDialog ean(LabelElement{}, noTexts, eans);
+        ean.show();
+        control<QComboBox>(&ean, "cmbTipoCodice")->setCurrentText(QStringLiteral("Ean 13"));
+        typeInto(control<QLineEdit>(&ean, "txtCodice"), QStringLiteral("${EAN}"));
+        auto* eanSample = ean.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        eanSample->grab();
+        QCOMPARE(eanSample->failure(), QString());
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error
