@@ -292,7 +292,7 @@ void BarcodeDialog::connectControls() {
     connect(to_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
     connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
-    connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::limitCode);
+    connect(code_, &QLineEdit::textChanged, this, [this] { limitCode(Cut::No); });
     connect(code_, &QLineEdit::editingFinished, this, [this] {
         if (symbologyTraits(symbology_).capitals) code_->setText(inCapitals(code_->text()));
     });
@@ -384,7 +384,7 @@ void BarcodeDialog::changeType() {
     readable_->setChecked(true);
     const CorrectionChoice earlier = symbologyTraits(symbology_).correction;
     symbology_ = row.symbology;
-    code_->setMaxLength(row.codeLength);
+    limitCode(Cut::Yes);
     module_->setValue(row.nominalModuleMm);
     if (row.correction != earlier) {
         LabelElement usual;
@@ -402,11 +402,8 @@ void BarcodeDialog::changeType() {
 // EAN codes are typed without their check digit when it is computed.
 void BarcodeDialog::applyCheckDigit() {
     const bool computed = computeCheckDigit_->isChecked();
-    if (hasCheckDigit(symbology())) {
-        const int digits = symbologyTraits(symbology()).digits;
-        code_->setMaxLength(computed ? digits - 1 : digits);
-        if (!computed) checkDigit_->clear();
-    }
+    limitCode(Cut::Yes);
+    if (hasCheckDigit(symbology()) && !computed) checkDigit_->clear();
 }
 
 void BarcodeDialog::redrawSample() {
@@ -472,12 +469,13 @@ void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
                                  : QString());
 }
 
-void BarcodeDialog::limitCode() {
+void BarcodeDialog::limitCode(Cut cut) {
+    const SymbologyTraits& traits = symbologyTraits(symbology_);
+    const int typed = traits.digits > 0 ? traits.digits - (computeCheckDigit_->isChecked() ? 1 : 0) : traits.codeLength;
     // A code that names columns is as long as it needs; the typed limit holds for the code itself.
-    const int typed = symbologyTraits(symbology_).codeLength;
     if (code_->text().contains(u'$')) {
         code_->setMaxLength(std::max(typed, kLongestCode));
-    } else if (code_->maxLength() > typed && code_->text().size() <= typed) {
+    } else if (cut == Cut::Yes || code_->text().size() <= typed) {
         code_->setMaxLength(typed);
     }
 }
@@ -545,7 +543,7 @@ void BarcodeDialog::accept() {
             return;
         }
         const bool computed = computeCheckDigit_->isChecked();
-        if (hasCheckDigit(symbology())) {
+        if (hasCheckDigit(symbology()) && !entered.readsBook()) {
             const int digits = symbologyTraits(symbology()).digits - (computed ? 1 : 0);
             if (code.size() != digits) {
                 refuse(symbology() == BarcodeSymbology::Ean13 ? msg::enterEan13Digits : msg::enterEan8Digits, code_,

@@ -82,8 +82,10 @@ private:
     void showCorrection(const LabelElement& element);
     // How long a linear symbol of the chosen module width comes out.
     void showSymbolWidth(const LabelElement& entered);
-    // A code naming columns may be longer than a typed one.
-    void limitCode();
+    // A code naming columns may be longer than a typed one; a typed one is
+    // cut to its symbology's limit when the symbology or its check digit changes.
+    enum class Cut { No, Yes };
+    void limitCode(Cut cut);
     // An EAN read from a column computes its check digit when the first record lacks it.
     void checkDigitFromFirstRecord();
 

@@ -419,6 +419,15 @@ private slots:
         auto* eanSample = ean.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
         eanSample->grab();
         QCOMPARE(eanSample->failure(), QString());
+        // Longer than twelve digits, kept as the code's source changes back and forth, and taken.
+        auto* eanCode = control<QLineEdit>(&ean, "txtCodice");
+        typeInto(eanCode, QStringLiteral("${EAN}${Campo02}${Campo03}"));
+        QTest::mouseClick(control<QRadioButton>(&ean, "optCodiceColonna"), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(&ean, "optCodiceFisso"), Qt::LeftButton);
+        QCOMPARE(eanCode->text(), QStringLiteral("${EAN}${Campo02}${Campo03}"));
+        eanCode->setText(QStringLiteral("${EAN}"));
+        QCOMPARE(confirm(ean), QString());
+        QCOMPARE(ean.record().text(), QStringLiteral("${EAN}"));
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error
