@@ -13,6 +13,7 @@
 
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "document/units.h"
 #include "file_fixture.h"
 #include "label_fixture.h"
 #include "printing/format_limits.h"
@@ -62,6 +63,35 @@ TEST_F(VorendoLbl, DumpShowsTheWholeLabelAsJson) {
     EXPECT_EQ(elements[3]["picture"]["height"].toInt(), 4);
     EXPECT_GT(elements[3]["imageSize"].toDouble(), 0);
     EXPECT_TRUE(elements[0]["picture"].isNull());
+}
+
+// Beside a barcode's stored number, its symbology and the module width it prints with;
+// build takes the numbers of the later symbologies back as they were.
+TEST_F(VorendoLbl, DumpNamesEachBarcodesSymbology) {
+    LabelDocument document = sampleDocument();
+    const std::pair<qint16, const char*> symbologies[] = {
+        {16, "GS1-128"}, {1071, "GS1 DataMatrix"}, {1003, "Interleaved 2 of 5"}, {55, "PDF417"}, {777, "Code 2 of 5"}};
+    for (const auto& [number, name] : symbologies) {
+        LabelElement barcode = barcodeElement(BarcodeSymbology::Code128, QStringLiteral("1234"), QRectF(0, 0, 2000, 600));
+        stored(barcode).fontStrikethru = number;
+        document.appendElement(barcode);
+    }
+    const int first = document.elements.count() - int(std::size(symbologies)) + 1;
+    document.elements[first].setModuleWidth(static_cast<float>(0.495 * kRealSizeCanvasUnitsPerMm));
+    ASSERT_FALSE(writeLabelFile(document, path("codes.lbl")));
+    const ToolRun dump = vorendoLbl({"dump", path("codes.lbl")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+    const QJsonArray elements = QJsonDocument::fromJson(dump.out).object()["elements"].toArray();
+    for (int i = 0; i < int(std::size(symbologies)); ++i) {
+        const QJsonObject element = elements[first - 1 + i].toObject();
+        EXPECT_EQ(element["fontStrikethru"].toInt(), symbologies[i].first);
+        EXPECT_EQ(element["symbology"].toString(), QString::fromLatin1(symbologies[i].second));
+        EXPECT_EQ(element.contains("moduleWidthOnPaperMm"), i == 0);
+    }
+    EXPECT_NEAR(elements[first - 1]["moduleWidthOnPaperMm"].toDouble(), 0.495, 0.001);
+    ASSERT_TRUE(writeFile(path("codes.json"), dump.out));
+    ASSERT_EQ(vorendoLbl({"build", path("codes.json"), path("rebuilt.lbl")}).exitCode, 0);
+    EXPECT_EQ(fileBytes(path("rebuilt.lbl")), fileBytes(path("codes.lbl")));
 }
 
 TEST_F(VorendoLbl, CopyOfOurOwnLabelIsByteForByte) {

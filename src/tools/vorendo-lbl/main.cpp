@@ -15,6 +15,8 @@
 #include "document/json_duplicate_keys.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "document/symbology_traits.h"
+#include "document/units.h"
 #include "printing/format_limits.h"
 #include "printing/sheet_geometry.h"
 
@@ -40,7 +42,8 @@ void printJson(const QJsonObject& object) {
 }
 
 // The label as stored, and beside each text's stored size the size it prints
-// at, which build leaves aside.
+// at, beside each barcode's number its symbology and the module width it
+// prints with, which build leaves aside.
 QJsonObject labelDump(const LabelDocument& document) {
     QJsonObject dump = labelDocumentJson(document);
     const double factor =
@@ -48,9 +51,16 @@ QJsonObject labelDump(const LabelDocument& document) {
     QJsonArray elements = dump.value(QStringLiteral("elements")).toArray();
     for (int i = 1; i <= document.elements.count(); ++i) {
         const LabelElement& e = document.elements[i];
-        if (!kindTraits(e).text || !std::isfinite(e.fontSize() * factor)) continue;
         QJsonObject element = elements[i - 1].toObject();
-        element.insert(QStringLiteral("fontSizeOnPaper"), std::round(e.fontSize() * factor * 100) / 100);
+        if (e.elementKind() == ElementKind::Barcode) {
+            element.insert(QStringLiteral("symbology"), QString::fromLatin1(symbologyTraits(e.symbology()).caption));
+            const double module = e.moduleWidth() * factor / kTwipsPerMm;
+            if (module > 0 && std::isfinite(module)) {
+                element.insert(QStringLiteral("moduleWidthOnPaperMm"), std::round(module * 1000) / 1000);
+            }
+        } else if (kindTraits(e).text && std::isfinite(e.fontSize() * factor)) {
+            element.insert(QStringLiteral("fontSizeOnPaper"), std::round(e.fontSize() * factor * 100) / 100);
+        }
         elements[i - 1] = element;
     }
     dump.insert(QStringLiteral("elements"), elements);
