@@ -137,6 +137,11 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     itf.setComputesCheckDigit(true);
     document.appendElement(itf);
     document.appendElement(barcodeAt(BarcodeSymbology::Gs1DataMatrix, data, QRectF(5, 95, 30, 30)));
+    // A code naming a column is the record's: a range does not step it.
+    LabelElement batch = barcodeAt(BarcodeSymbology::Code39, QStringLiteral("${Lotto}"), QRectF(45, 95, 50, 20));
+    batch.setStartValue(QStringLiteral("1"));
+    batch.setEndValue(QStringLiteral("9"));
+    document.appendElement(batch);
 
     const QString wrongDate = QStringLiteral("(01)09501101530003(17)270231(10)X1");
     const QString wrongDigit = QStringLiteral("(01)09501101530004(17)270131(10)X2");
@@ -182,5 +187,6 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
         EXPECT_EQ(scanned(QRectF(2, 2, 96, 31)), expected[slot].gs1128) << "slot " << slot;
         EXPECT_EQ(scanned(QRectF(2, 42, 96, 41)), expected[slot].itf14) << "slot " << slot;
         EXPECT_EQ(scanned(QRectF(2, 92, 36, 36)), expected[slot].dataMatrix) << "slot " << slot;
+        EXPECT_EQ(scanned(QRectF(42, 92, 56, 26)), QStringList({"ABC123", "L-7", "X1", "X2"})[slot]) << "slot " << slot;
     }
 }

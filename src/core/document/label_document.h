@@ -295,8 +295,8 @@ public:
     // older file's other numbers survive an edit that keeps them.
     BarcodeSymbology symbology() const;
     void setSymbology(BarcodeSymbology symbology);
-    // Only Code 3 of 9 barcodes with a code of their own can advance from label to label.
-    bool canProgress() const { return symbology() == BarcodeSymbology::Code39 && !codeColumn(); }
+    // Only Code 3 of 9 barcodes with a code of their own, naming no column, can advance from label to label.
+    bool canProgress() const { return symbology() == BarcodeSymbology::Code39 && !readsBook(); }
     // A Code 3 of 9 whose range has two different ends advances from label to label.
     bool progresses() const;
     BarcodeStepping stepping() const;
