@@ -418,9 +418,9 @@ void BarcodeDialog::redrawSample() {
     component.setPdf417Level(entered.pdf417Level());
     // A range shows the first label's code; a column its first record's, else a code of its kind.
     const QString firstCode = entered.readsBook() ? firstRecordCode(entered) : QString();
-    const QString code = !entered.readsBook() ? barcodeText(entered, entered.startValue())
-                         : firstCode.isEmpty()  ? codeSample(entered)
-                                                : firstCode;
+    const QString code = !entered.readsBook()  ? barcodeText(entered, entered.startValue())
+                         : firstCode.isEmpty() ? codeSample(entered)
+                                               : firstCode;
     component.setCheckDigit(computesCheckDigit(entered, code));
     component.setText(symbologyTraits(symbology()).startStopStars ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
@@ -465,8 +465,8 @@ void BarcodeDialog::showCorrection(const LabelElement& element) {
 
 void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
     const std::optional<double> length = fittedBarcodeLength(entered);
-    symbolWidth_->setText(length ? table_.message(msg::symbolWidth).arg(QLocale().toString(*length / unitsPerMm_, 'f', 2))
-                                 : QString());
+    symbolWidth_->setText(
+        length ? table_.message(msg::symbolWidth).arg(QLocale().toString(*length / unitsPerMm_, 'f', 2)) : QString());
 }
 
 void BarcodeDialog::limitCode(Cut cut) {

@@ -192,13 +192,27 @@ TEST(BarcodeComponent, MatrixCodesScanWithSquareModules) {
 
 TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
     const std::pair<qint16, BarcodeSymbology> codes[] = {
-        {0, BarcodeSymbology::Ean8},          {3, BarcodeSymbology::Code128},      {4, BarcodeSymbology::Code25},
-        {7, BarcodeSymbology::Code25},        {-1, BarcodeSymbology::Code25},      {58, BarcodeSymbology::QrCode},
-        {71, BarcodeSymbology::DataMatrix},   {59, BarcodeSymbology::Code25},      {16, BarcodeSymbology::Gs1_128},
-        {18, BarcodeSymbology::Codabar},      {25, BarcodeSymbology::Code93},      {34, BarcodeSymbology::UpcA},
-        {37, BarcodeSymbology::UpcE},         {55, BarcodeSymbology::Pdf417},      {89, BarcodeSymbology::Itf14},
-        {92, BarcodeSymbology::Aztec},        {1003, BarcodeSymbology::Interleaved25}, {1058, BarcodeSymbology::Gs1QrCode},
-        {1071, BarcodeSymbology::Gs1DataMatrix}, {1004, BarcodeSymbology::Code25}, {35, BarcodeSymbology::Code25},
+        {0, BarcodeSymbology::Ean8},
+        {3, BarcodeSymbology::Code128},
+        {4, BarcodeSymbology::Code25},
+        {7, BarcodeSymbology::Code25},
+        {-1, BarcodeSymbology::Code25},
+        {58, BarcodeSymbology::QrCode},
+        {71, BarcodeSymbology::DataMatrix},
+        {59, BarcodeSymbology::Code25},
+        {16, BarcodeSymbology::Gs1_128},
+        {18, BarcodeSymbology::Codabar},
+        {25, BarcodeSymbology::Code93},
+        {34, BarcodeSymbology::UpcA},
+        {37, BarcodeSymbology::UpcE},
+        {55, BarcodeSymbology::Pdf417},
+        {89, BarcodeSymbology::Itf14},
+        {92, BarcodeSymbology::Aztec},
+        {1003, BarcodeSymbology::Interleaved25},
+        {1058, BarcodeSymbology::Gs1QrCode},
+        {1071, BarcodeSymbology::Gs1DataMatrix},
+        {1004, BarcodeSymbology::Code25},
+        {35, BarcodeSymbology::Code25},
     };
     for (const auto& [number, symbology] : codes) {
         LabelElement e(ElementKind::Barcode);
@@ -212,8 +226,8 @@ TEST(BarcodeComponent, SymbologyCodesOfTheLabelFile) {
     }
     // A PDF417's level is its mode too; any other number lets the library choose.
     LabelElement pdf(ElementKind::Barcode);
-    for (const auto& [mode, level] : {std::pair<qint16, std::optional<int>>{0, 0}, {8, 8}, {9, std::nullopt},
-                                      {-1, std::nullopt}}) {
+    for (const auto& [mode, level] :
+         {std::pair<qint16, std::optional<int>>{0, 0}, {8, 8}, {9, std::nullopt}, {-1, std::nullopt}}) {
         stored(pdf).mode = mode;
         EXPECT_EQ(pdf.pdf417Level(), level) << mode;
     }

@@ -62,15 +62,22 @@ TEST_F(PrintRunTest, EverySymbologyScansFromThePrintedPdf) {
         {BarcodeSymbology::UpcA, "03600029145", true, 0, "UPC-A", "036000291452", false},
         {BarcodeSymbology::UpcE, "0123456", true, 0, "UPC-E", "01234565", false},
         {BarcodeSymbology::Gs1_128, "(01)09501101530003(10)AB-12(17)270131", false, 0, "Code128",
-         "0109501101530003" "10AB-12\x1d" "17270131", true},
+         "0109501101530003"
+         "10AB-12\x1d"
+         "17270131",
+         true},
         {BarcodeSymbology::Gs1_128, "(00)106141411234567897", false, 900, "Code128", "00106141411234567897", true},
         {BarcodeSymbology::Itf14, "1540014128876", true, 0, "ITF", "15400141288763", false},
         {BarcodeSymbology::Code128, "Vor-0042/b", false, 0, "Code128", "Vor-0042/b", false},
         {BarcodeSymbology::Code39, "VOR-42", false, 0, "Code39", "VOR-42", false},
         {BarcodeSymbology::Gs1DataMatrix, "(01)09501101530003(17)270131(10)AB-12", false, 0, "DataMatrix",
-         "010950110153000317270131" "10AB-12", true},
+         "010950110153000317270131"
+         "10AB-12",
+         true},
         {BarcodeSymbology::Gs1QrCode, "(01)09501101530003(21)12345", false, 900, "QRCode",
-         "0109501101530003" "2112345", true},
+         "0109501101530003"
+         "2112345",
+         true},
         {BarcodeSymbology::QrCode, "Città — 5 €", false, 0, "QRCode", "Città — 5 €", false},
         {BarcodeSymbology::DataMatrix, "ART-00042", false, 0, "DataMatrix", "ART-00042", false},
         {BarcodeSymbology::Pdf417, "Spedizione 42 / Milano", false, 0, "PDF417", "Spedizione 42 / Milano", false},
@@ -125,8 +132,8 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     {
         BookConnection book;
         ASSERT_TRUE(book.open(path));
-        ASSERT_FALSE(writeColumnCaptions(book, {QStringLiteral("GTIN"), QStringLiteral("Scadenza"),
-                                                QStringLiteral("Lotto")}));
+        ASSERT_FALSE(
+            writeColumnCaptions(book, {QStringLiteral("GTIN"), QStringLiteral("Scadenza"), QStringLiteral("Lotto")}));
     }
     document.format = SheetFormatBuilder(100, 140).grid(2, 2).margins(5, 5).shape(QStringLiteral("0"));
     job = jobFrom(document);
@@ -146,8 +153,8 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     const QString wrongDate = QStringLiteral("(01)09501101530003(17)270231(10)X1");
     const QString wrongDigit = QStringLiteral("(01)09501101530004(17)270131(10)X2");
     ASSERT_EQ(print(), 4) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, barcode '%1': (17) 270231: there is no 31 February")
-                                    .arg(wrongDate)))
+    EXPECT_TRUE(
+        errors.contains(QStringLiteral("Record 3, barcode '%1': (17) 270231: there is no 31 February").arg(wrongDate)))
         << errors.toStdString();
     const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
     EXPECT_EQ(check.exitCode, 4);
@@ -155,7 +162,8 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     // GS1-128 and the Data Matrix say the same of their record.
     const std::pair<QString, int> lines[] = {
         {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate), 2},
-        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3").arg(wrongDigit),
+        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3")
+             .arg(wrongDigit),
          2},
         {QStringLiteral("Record 4, codice a barre '09501101530004': check digit 4, expected 3"), 1},
     };
@@ -173,8 +181,16 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
         QString dataMatrix;
     };
     const Expected expected[] = {
-        {"010950110153000317270131" "10ABC123", "09501101530003", "010950110153000317270131" "10ABC123"},
-        {"010501234567890017261231" "10L-7", "05012345678900", "010501234567890017261231" "10L-7"},
+        {"010950110153000317270131"
+         "10ABC123",
+         "09501101530003",
+         "010950110153000317270131"
+         "10ABC123"},
+        {"010501234567890017261231"
+         "10L-7",
+         "05012345678900",
+         "010501234567890017261231"
+         "10L-7"},
         {"", "09501101530003", ""},
         {"", "", ""},
     };

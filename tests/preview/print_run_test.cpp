@@ -28,6 +28,7 @@
 #include "document/label_file.h"
 #include "document/print_job.h"
 #include "file_fixture.h"
+#include "print_run_fixture.h"
 #include "printing/turned_label.h"
 #include "screenshot.h"
 #include "settings/profile_file.h"
@@ -36,7 +37,6 @@
 #include "stored_fields.h"
 #include "tape_fixture.h"
 #include "tool_run.h"
-#include "print_run_fixture.h"
 #include "zbar_scan.h"
 
 using namespace vorendo;

@@ -72,7 +72,8 @@ TEST_F(VorendoLbl, DumpNamesEachBarcodesSymbology) {
     const std::pair<qint16, const char*> symbologies[] = {
         {16, "GS1-128"}, {1071, "GS1 DataMatrix"}, {1003, "Interleaved 2 of 5"}, {55, "PDF417"}, {777, "Code 2 of 5"}};
     for (const auto& [number, name] : symbologies) {
-        LabelElement barcode = barcodeElement(BarcodeSymbology::Code128, QStringLiteral("1234"), QRectF(0, 0, 2000, 600));
+        LabelElement barcode =
+            barcodeElement(BarcodeSymbology::Code128, QStringLiteral("1234"), QRectF(0, 0, 2000, 600));
         stored(barcode).fontStrikethru = number;
         document.appendElement(barcode);
     }

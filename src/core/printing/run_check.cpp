@@ -114,8 +114,7 @@ private:
         problem.element = i;
         problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
-        const std::optional<double> module =
-            barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
+        const std::optional<double> module = barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
         if (!module) {
             problem.kind = RunProblem::Kind::Barcode;
             problem.reason = barcode_.error();

@@ -22,8 +22,8 @@ struct RunProblem {
     QString column;  // the column a book field, a barcode or a picture reads; empty for the other elements
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
-    double pastMm = 0;  // how far the text runs past that edge
-    QString reason;     // why the code or the element cannot be drawn
+    double pastMm = 0;    // how far the text runs past that edge
+    QString reason;       // why the code or the element cannot be drawn
     double moduleMm = 0;  // a barcode's narrowest bar, too thin to scan
 };
 

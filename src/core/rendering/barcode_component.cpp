@@ -4,10 +4,10 @@
 
 #include <zint.h>
 
-#include "rendering/gs1_data.h"
-
 #include <algorithm>
 #include <memory>
+
+#include "rendering/gs1_data.h"
 
 namespace vorendo {
 

@@ -5,8 +5,8 @@
 
 #include "document/element_kinds.h"
 #include "document/rgb_value.h"
-#include "document/text_routines.h"
 #include "document/text_fields.h"
+#include "document/text_routines.h"
 #include "rendering/element_font.h"
 #include "rendering/gs1_data.h"
 #include "rendering/rotated_text.h"
@@ -268,7 +268,8 @@ void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, co
 std::optional<double> fittedBarcodeLength(const LabelElement& element) {
     if (element.moduleWidth() <= 0 || isTwoDimensional(element.symbology())) return std::nullopt;
     BarcodeComponent barcode;
-    configureBarcode(barcode, element, element.readsBook() ? codeSample(element) : barcodeText(element, element.startValue()));
+    configureBarcode(barcode, element,
+                     element.readsBook() ? codeSample(element) : barcodeText(element, element.startValue()));
     const std::optional<QSizeF> modules = barcode.symbolModules();
     if (!modules) return std::nullopt;
     return modules->width() * element.moduleWidth();
@@ -295,7 +296,9 @@ QString codeSample(const LabelElement& element) {
     // Each column stands as its name, or as digits where the symbology takes only those.
     return mergedText(
         element.text(),
-        [digits](const QString& name) { return std::optional<QString>(digits ? QStringLiteral("00") : name.toUpper()); },
+        [digits](const QString& name) {
+            return std::optional<QString>(digits ? QStringLiteral("00") : name.toUpper());
+        },
         QDateTime::currentDateTime(), QLocale());
 }
 

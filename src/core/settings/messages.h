@@ -154,7 +154,8 @@ inline constexpr MessageText columnsLeftOut{"MSG090", "%1 colonne con valori non
 // A record's picture file: %1 the record, %2 the column and its value.
 inline constexpr MessageText pictureNotReadable{"MSG091", "Record %1, immagine %2: non si può leggere"};
 // A barcode whose narrowest bars print too thin to scan: %1 the record, %2 the code, %3 the width in mm.
-inline constexpr MessageText modulesTooFine{"MSG092", "Record %1, codice %2: moduli di %3 mm, troppo fini per i lettori"};
+inline constexpr MessageText modulesTooFine{"MSG092",
+                                            "Record %1, codice %2: moduli di %3 mm, troppo fini per i lettori"};
 // What a symbology's code holds, under the barcode dialog's list: %1 the digits typed, %2 the computed one's place.
 inline constexpr MessageText takesDigitsAndCheckDigit{"MSG093", "%1 cifre; la %2ª è calcolata"};
 inline constexpr MessageText takesUpcEDigits{"MSG094", "%1 cifre, la prima 0 o 1; la %2ª è calcolata"};
