@@ -335,6 +335,26 @@ TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
         const QSize narrow = turns == 0 ? QSize(136, 60) : QSize(60, 136);
         EXPECT_DOUBLE_EQ(component.moduleIn(QSizeF(narrow)).value_or(0), 2);
     }
+    // Every symbology's module is its drawing's share of the box, with its text shown or not.
+    for (const SymbologyTraits& traits : listedSymbologies()) {
+        LabelElement element(ElementKind::Barcode);
+        element.setSymbology(traits.symbology);
+        const char* code = traits.gs1                         ? "(01)09501101530003(10)AB"
+                           : traits.digits > 0                ? "0123456789012"
+                           : traits.symbology == BarcodeSymbology::Codabar ? "A1234B"
+                                                                          : "1234";
+        for (bool text : {false, true}) {
+            BarcodeComponent each = configured(stored(element).fontStrikethru, true, 1, text,
+                                               QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
+            const std::optional<QSizeF> drawing = each.symbolModules();
+            ASSERT_TRUE(drawing.has_value()) << traits.caption << ": " << each.error().toStdString();
+            // Turned a quarter: the box's height runs along the symbol.
+            const double expected = traits.twoDimensional
+                                        ? qMin(600 / drawing->width(), 300 / drawing->height())
+                                        : 600 / drawing->width();
+            EXPECT_DOUBLE_EQ(each.moduleIn(QSizeF(300, 600)).value_or(0), expected) << traits.caption;
+        }
+    }
     // A two-dimensional symbol's module follows its box, square.
     BarcodeComponent qr = configured(58, false, 0, false, QStringLiteral("ART"));
     EXPECT_DOUBLE_EQ(qr.moduleIn(QSizeF(290, 580)).value_or(0), 10);  // 21 modules and a quiet zone of 4 each side

@@ -192,9 +192,18 @@ std::optional<QSizeF> BarcodeComponent::symbolModules() {
 }
 
 std::optional<double> BarcodeComponent::moduleIn(QSizeF box) {
+    const QSizeF unturned = quarterTurns_ % 2 == 0 ? box : box.transposed();
+    // The bars of most linear symbols are their whole drawing: the check of a
+    // long run need not build every drawing. EAN, UPC and ITF-14 draw digits
+    // or quiet zones beside their bars.
+    if (!isTwoDimensional(symbology_) && !hasCheckDigit(symbology_)) {
+        Encoded encoded;
+        if (!encode(encoded) || encoded.symbol->width <= 0) return std::nullopt;
+        return laidOutModule(unturned, QSizeF(encoded.symbol->width, 1));
+    }
     const std::optional<QSizeF> modules = symbolModules();
     if (!modules || modules->isEmpty()) return std::nullopt;
-    return laidOutModule(quarterTurns_ % 2 == 0 ? box : box.transposed(), *modules);
+    return laidOutModule(unturned, *modules);
 }
 
 QString BarcodeComponent::checkDigit() {
