@@ -43,28 +43,8 @@ void LabelDocument::resetForNewLabel(const LabelHeader& newHeader, const SheetFo
 }
 
 BarcodeSymbology LabelElement::symbology() const {
-    switch (stored_.fontStrikethru) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case static_cast<qint16>(BarcodeSymbology::Gs1_128):
-        case static_cast<qint16>(BarcodeSymbology::Codabar):
-        case static_cast<qint16>(BarcodeSymbology::Code93):
-        case static_cast<qint16>(BarcodeSymbology::UpcA):
-        case static_cast<qint16>(BarcodeSymbology::UpcE):
-        case static_cast<qint16>(BarcodeSymbology::Pdf417):
-        case static_cast<qint16>(BarcodeSymbology::QrCode):
-        case static_cast<qint16>(BarcodeSymbology::DataMatrix):
-        case static_cast<qint16>(BarcodeSymbology::Itf14):
-        case static_cast<qint16>(BarcodeSymbology::Aztec):
-        case static_cast<qint16>(BarcodeSymbology::Interleaved25):
-        case static_cast<qint16>(BarcodeSymbology::Gs1QrCode):
-        case static_cast<qint16>(BarcodeSymbology::Gs1DataMatrix):
-            return static_cast<BarcodeSymbology>(stored_.fontStrikethru);
-        default:
-            return BarcodeSymbology::Code25;
-    }
+    // A number no symbology has reads as the table's stand-in, Code 2 of 5.
+    return symbologyTraits(static_cast<BarcodeSymbology>(stored_.fontStrikethru)).symbology;
 }
 
 QrCorrection LabelElement::qrCorrection() const {
