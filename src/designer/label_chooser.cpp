@@ -79,7 +79,7 @@ void LabelChooser::fill() {
 
 void LabelChooser::browse() {
     const QString picked = QFileDialog::getOpenFileName(this, table_.message(msg::browseTitle), listed_,
-                                                        table_.message(msg::labelFileFilter));
+                                                        table_.message(msg::openLabelFileFilter));
     if (picked.isEmpty()) return;
     listed_ = QFileInfo(picked).absolutePath();
     alsoListed_.clear();

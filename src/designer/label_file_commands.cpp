@@ -8,10 +8,12 @@
 
 #include "canvas/canvas_page.h"
 #include "document/label_file.h"
+#include "glabels/glabels_import.h"
 #include "label_chooser.h"
 #include "message_box.h"
 #include "new_label_dialog.h"
 #include "page_area.h"
+#include "printing/glabels_library_cache.h"
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
@@ -55,6 +57,7 @@ void LabelFileCommands::openChosen() {
 }
 
 bool LabelFileCommands::open(const QString& path) {
+    if (path.endsWith(QStringLiteral(".glabels"), Qt::CaseInsensitive)) return openGlabels(path);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Read beside the label on screen, so that a damaged file cannot leave half a label to be saved.
     LabelDocument read;
@@ -64,11 +67,7 @@ bool LabelFileCommands::open(const QString& path) {
         reportError(table_.message(msg::cannotReadFile).arg(path, error->message()));
         return false;
     }
-    // A label drawn on another screen is fitted to this one as it opens.
-    const CanvasLayout canvas = canvasLayout(view_.area->metrics(), read, view_.layout->scale.zoom);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    rescaleToScreen(read, canvas.scale.toCanvas(canvas.picture.size()),
-                    screen ? screen->geometry().size() : QSize(1024, 768));
+    fitToCanvas(read);
     view_.forgetPlaces();
     session_.openLabel(std::move(read), path);
     saveLabelFolder(QFileInfo(path).absolutePath(), directory_.settingsFile());
@@ -82,6 +81,39 @@ bool LabelFileCommands::open(const QString& path) {
     if (!undrawable.isEmpty()) {
         showMessage(view_.window, QMessageBox::Warning, view_.window->windowTitle(),
                     table_.message(msg::elementsNotDrawn).arg(undrawable.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+void LabelFileCommands::fitToCanvas(LabelDocument& label) const {
+    // A label drawn on another screen is fitted to this one as it opens.
+    const CanvasLayout canvas = canvasLayout(view_.area->metrics(), label, view_.layout->scale.zoom);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    rescaleToScreen(label, canvas.scale.toCanvas(canvas.picture.size()),
+                    screen ? screen->geometry().size() : QSize(1024, 768));
+}
+
+bool LabelFileCommands::openGlabels(const QString& path) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto imported =
+        importGlabelsLabel(path, GlabelsImportPlace{directory_.database(), installedGlabelsTemplates(), QString()});
+    QApplication::restoreOverrideCursor();
+    if (const QString* reason = std::get_if<QString>(&imported)) {
+        reportError(table_.message(msg::cannotReadFile).arg(path, *reason));
+        return false;
+    }
+    GlabelsLabelImport& label = std::get<GlabelsLabelImport>(imported);
+    fitToCanvas(label.document);
+    view_.forgetPlaces();
+    session_.startConvertedLabel(std::move(label.document), withLabelExtension(QFileInfo(path).fileName()));
+    view_.redraw();
+    QStringList said;
+    if (!label.bookFile.isEmpty()) {
+        said << table_.message(msg::glabelsBookMade).arg(label.bookFile.chopped(4)).arg(label.bookRecords);
+    }
+    if (!label.losses.isEmpty()) said << table_.message(msg::convertedFromGlabels) + u'\n' + label.losses.join(u'\n');
+    if (!said.isEmpty()) {
+        showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(), said.join(QStringLiteral("\n\n")));
     }
     return true;
 }

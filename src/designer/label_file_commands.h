@@ -23,7 +23,8 @@ public:
     // The label the person chooses in LABEL.
     void openChosen();
     // Replaces the label with the file's; a file that cannot be read is
-    // reported and the label on screen stays. False then.
+    // reported and the label on screen stays. False then. A gLabels label
+    // becomes a new unsaved label, with a report of what it could not hold.
     bool open(const QString& path);
     void save();
     void saveAs();
@@ -36,6 +37,8 @@ public:
     bool mayLeaveLabel();
 
 private:
+    bool openGlabels(const QString& path);
+    void fitToCanvas(LabelDocument& label) const;
     // Asks for the file to save into; none when cancelled.
     std::optional<QString> chooseSaveTarget();
     void reportError(const QString& message);

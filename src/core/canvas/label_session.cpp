@@ -26,6 +26,15 @@ void LabelSession::startNewLabel(LabelDocument chosen) {
     history_.restart();
 }
 
+void LabelSession::startConvertedLabel(LabelDocument converted, const QString& name) {
+    document_ = std::move(converted);
+    insertionRecords_.clear();
+    file_ = name;
+    bookFile_ = document_.bookLink.bookName.trimmed();
+    hasLabel_ = true;
+    history_.restart();
+}
+
 void LabelSession::openLabel(LabelDocument read, const QString& path) {
     read.compactDeletedElements();
     document_ = std::move(read);

@@ -79,11 +79,9 @@ QMap<QString, PaperSize> readPaperSizes(const QString& path, QStringList& failur
     return sizes;
 }
 
-QVector<Template> readTemplates(const QString& path, QStringList& failures) {
+// The templates of an XML text: a templates file, or one template alone.
+QVector<Template> readTemplates(QXmlStreamReader& xml) {
     QVector<Template> templates;
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(&file);
     Template* current = nullptr;
     TemplateLabel* label = nullptr;
     while (!xml.atEnd()) {
@@ -114,6 +112,14 @@ QVector<Template> readTemplates(const QString& path, QStringList& failures) {
             if (xml.name().startsWith(QLatin1String("Label-"))) label = nullptr;
         }
     }
+    return templates;
+}
+
+QVector<Template> readTemplates(const QString& path, QStringList& failures) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    QVector<Template> templates = readTemplates(xml);
     if (auto failure = readFailure(path, file, xml)) {
         failures << *failure;
         return {};
@@ -196,6 +202,22 @@ std::variant<SheetFormat, QString> formatOf(const Template& t, const Template& s
     return f;
 }
 
+// The page of a template: its own size, or a paper named in paper-sizes.xml.
+std::variant<PaperSize, QString> paperOf(const Template& source, const QMap<QString, PaperSize>& papers) {
+    PaperSize paper;
+    if (source.size == QLatin1String("Other")) {
+        paper = {mmText(source.pageWidth) + QStringLiteral(" x ") + mmText(source.pageHeight) + QStringLiteral(" mm"),
+                 source.pageWidth, source.pageHeight};
+    } else {
+        paper = papers.value(source.size);
+    }
+    if (!(paper.width > 0 && paper.height > 0)) return QStringLiteral("unknown paper size");
+    if (!(paper.width <= kLongestFormatMm && paper.height <= kLongestFormatMm)) {
+        return QStringLiteral("paper size beyond 10 m");
+    }
+    return paper;
+}
+
 QString fileSafe(QString name) {
     return name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
 }
@@ -225,6 +247,51 @@ QStringList glabelsTemplateFiles(const QString& directory) {
     return files;
 }
 
+std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory) {
+    QXmlStreamReader xml(templateXml);
+    const QVector<Template> own = readTemplates(xml);
+    if (xml.hasError()) return QStringLiteral("the template cannot be read: ") + xml.errorString();
+    if (own.size() != 1) return QStringLiteral("no template");
+    const Template& t = own.first();
+    const Template* source = &t;
+    QStringList failures;
+    QVector<Template> installed;
+    if (t.labels.isEmpty() && !templatesDirectory.isEmpty()) {
+        for (const QString& file : glabelsTemplateFiles(templatesDirectory)) installed += readTemplates(file, failures);
+        const QString part = t.equiv.isEmpty() ? t.part : t.equiv;
+        source = nullptr;
+        for (const Template& candidate : installed) {
+            if (candidate.brand == t.brand && candidate.part == part && !candidate.labels.isEmpty()) source = &candidate;
+        }
+        if (!source) return QStringLiteral("template ") + t.brand + u' ' + t.part + QStringLiteral(" is not installed");
+    }
+    QMap<QString, PaperSize> papers;
+    if (!templatesDirectory.isEmpty()) {
+        papers = readPaperSizes(QDir(templatesDirectory).filePath(QStringLiteral("paper-sizes.xml")), failures);
+    }
+    // The papers gLabels' own templates mostly use, where its data is not installed.
+    if (!papers.contains(QStringLiteral("A4"))) papers.insert(QStringLiteral("A4"), {QStringLiteral("A4"), 210, 297});
+    if (!papers.contains(QStringLiteral("US-Letter"))) {
+        papers.insert(QStringLiteral("US-Letter"), {QStringLiteral("US Letter"), 215.9, 279.4});
+    }
+    const auto paper = paperOf(*source, papers);
+    if (const QString* reason = std::get_if<QString>(&paper)) return *reason;
+    Template firstLayout = *source;
+    int layoutsLeftOut = 0;
+    if (firstLayout.labels.size() == 1 && firstLayout.labels.first().layouts.size() > 1) {
+        layoutsLeftOut = static_cast<int>(firstLayout.labels.first().layouts.size()) - 1;
+        firstLayout.labels.first().layouts.resize(1);
+    }
+    const auto format = formatOf(t, firstLayout);
+    if (const QString* reason = std::get_if<QString>(&format)) return *reason;
+    GlabelsSheet sheet;
+    sheet.format = std::get<SheetFormat>(format);
+    sheet.pageWidth = single(std::get<PaperSize>(paper).width);
+    sheet.pageHeight = single(std::get<PaperSize>(paper).height);
+    sheet.layoutsLeftOut = layoutsLeftOut;
+    return sheet;
+}
+
 GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile) {
     GlabelsImport result;
     const QMap<QString, PaperSize> papers = readPaperSizes(paperSizesFile, result.failedFiles);
@@ -245,20 +312,9 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
                 continue;
             }
         }
-        PaperSize paper;
-        if (source->size == QLatin1String("Other")) {
-            paper = {
-                mmText(source->pageWidth) + QStringLiteral(" x ") + mmText(source->pageHeight) + QStringLiteral(" mm"),
-                source->pageWidth, source->pageHeight};
-        } else {
-            paper = papers.value(source->size);
-        }
-        if (!(paper.width > 0 && paper.height > 0)) {
-            ++result.skipped[QStringLiteral("unknown paper size")];
-            continue;
-        }
-        if (!(paper.width <= kLongestFormatMm && paper.height <= kLongestFormatMm)) {
-            ++result.skipped[QStringLiteral("paper size beyond 10 m")];
+        const auto paper = paperOf(*source, papers);
+        if (const QString* reason = std::get_if<QString>(&paper)) {
+            ++result.skipped[*reason];
             continue;
         }
         const auto format = formatOf(t, *source);
@@ -266,17 +322,18 @@ GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QSt
             ++result.skipped[*reason];
             continue;
         }
-        const QString fileName = fileSafe(t.brand + u' ' + paper.name) + QStringLiteral(".lib");
+        const PaperSize& sheet = std::get<PaperSize>(paper);
+        const QString fileName = fileSafe(t.brand + u' ' + sheet.name) + QStringLiteral(".lib");
         qsizetype index = libraryIndex.value(fileName, -1);
         if (index < 0) {
             index = result.libraries.size();
             libraryIndex.insert(fileName, index);
             SheetLibrary library = clearedSheetLibrary();
             library.header.description =
-                fitting(t.brand + QStringLiteral(" labels on ") + paper.name + QStringLiteral(" sheets, from gLabels"),
+                fitting(t.brand + QStringLiteral(" labels on ") + sheet.name + QStringLiteral(" sheets, from gLabels"),
                         room::kDescription);
-            library.header.pageWidth = single(paper.width);
-            library.header.pageHeight = single(paper.height);
+            library.header.pageWidth = single(sheet.width);
+            library.header.pageHeight = single(sheet.height);
             result.libraries.append({fileName, library});
         }
         SheetLibrary& library = result.libraries[index].library;

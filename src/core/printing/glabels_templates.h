@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+#include <variant>
+
 #include "printing/sheet_library.h"
 
 namespace vorendo {
@@ -33,6 +36,19 @@ QStringList glabelsTemplateFiles(const QString& directory);
 
 // paperSizesFile is gLabels' paper-sizes.xml, which names the page sizes.
 GlabelsImport importGlabelsTemplates(const QStringList& templateFiles, const QString& paperSizesFile);
+
+// The sheet of one template, as the import converts it: templateXml is a
+// Template element (as gLabels documents embed it); one that holds no label
+// names an installed template (brand and part) of templatesDirectory, whose
+// paper sizes are used where it has them.
+// A label with several layouts on its sheet takes the first; the others are counted.
+struct GlabelsSheet {
+    float pageWidth = 0;
+    float pageHeight = 0;
+    SheetFormat format;
+    int layoutsLeftOut = 0;
+};
+std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory);
 
 // A gLabels length ("2.625in", "70mm", "9pt"; no unit: points) in millimetres.
 std::optional<double> glabelsLengthMm(const QString& text);

@@ -111,6 +111,9 @@ const QVector<MessageText>& allMessages() {
         msg::moduleFillsElement,
         msg::symbolWidth,
         msg::automaticLevel,
+        msg::openLabelFileFilter,
+        msg::convertedFromGlabels,
+        msg::glabelsBookMade,
     };
     return messages;
 }

@@ -1,5 +1,7 @@
 // vorendo-lbl: label files and print jobs for users and scripts.
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <memory>
 
 #include "document/document_from_json.h"
 #include "document/document_json.h"
@@ -17,8 +20,12 @@
 #include "document/print_job.h"
 #include "document/symbology_traits.h"
 #include "document/units.h"
+#include "glabels/glabels_import.h"
 #include "printing/format_limits.h"
+#include "printing/glabels_library_cache.h"
 #include "printing/sheet_geometry.h"
+#include "settings/command_line.h"
+#include "settings/program_directory.h"
 
 using namespace vorendo;
 
@@ -30,7 +37,15 @@ const char kUsage[] =
     "  vorendo-lbl copy IN.lbl OUT.lbl read a label and write it again\n"
     "  vorendo-lbl build FILE.json OUT.lbl\n"
     "                                  write the label that JSON as dump prints describes\n"
-    "  vorendo-lbl dump-job FILE.PRM   print a print job as JSON\n";
+    "  vorendo-lbl dump-job FILE.PRM   print a print job as JSON\n"
+    "  vorendo-lbl import-glabels [--program-dir DIR] [--book NAME] FILE.glabels OUT.lbl\n"
+    "                                  convert a gLabels label; its merge file becomes a new book\n"
+    "                                  of DIR/DATABASE; what could not be held goes to standard error\n";
+
+// import-glabels: converted whole, converted with losses, not converted.
+constexpr int kConverted = 0;
+constexpr int kNotConverted = 1;
+constexpr int kConvertedWithLosses = 4;
 
 int fail(const QString& path, const ErrorInfo& error) {
     QTextStream(stderr) << path << ": " << error.message() << "\n";
@@ -100,14 +115,51 @@ int build(const QString& jsonPath, const QString& out) {
     return 0;
 }
 
+int importGlabels(const QStringList& arguments) {
+    const ProgramArguments parsed = parseProgramArguments(arguments, {"book"});
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 3 || parsed.positional[0] != QStringLiteral("import-glabels")) {
+        if (!parsed.error.isEmpty()) QTextStream(stderr) << "vorendo-lbl: " << parsed.error << "\n";
+        QTextStream(stderr) << kUsage;
+        return 2;
+    }
+    const QString source = parsed.positional[1];
+    const QString out = parsed.positional[2];
+    const ProgramDirectory directory = resolveProgramDirectory(parsed.programDirectory);
+    const GlabelsImportPlace place{directory.database(), installedGlabelsTemplates(), parsed.options.value("book")};
+    auto imported = importGlabelsLabel(source, place);
+    if (const QString* reason = std::get_if<QString>(&imported)) {
+        QTextStream(stderr) << source << ": " << *reason << "\n";
+        return kNotConverted;
+    }
+    GlabelsLabelImport& label = std::get<GlabelsLabelImport>(imported);
+    if (auto error = writeLabelFile(label.document, out)) {
+        if (!label.bookFile.isEmpty()) QFile::remove(directory.database() + u'/' + label.bookFile);
+        return fail(out, *error);
+    }
+    QTextStream err(stderr);
+    for (const QString& loss : label.losses) err << source << ": " << loss << "\n";
+    if (!label.bookFile.isEmpty()) {
+        err << source << ": " << label.bookRecords << " records in the new book " << label.bookFile.chopped(4) << "\n";
+    }
+    return label.losses.isEmpty() ? kConverted : kConvertedWithLosses;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // Converting a gLabels label measures its texts, which takes the fonts of a GUI application.
+    bool importing = false;
+    for (int i = 1; i < argc; ++i) importing = importing || qstrcmp(argv[i], "import-glabels") == 0;
+    if (importing && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const std::unique_ptr<QCoreApplication> app =
+        importing ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList args = app->arguments().mid(1);
     const QString command = args.value(0);
+    if (importing) return importGlabels(app->arguments());
 
     if (command == QStringLiteral("dump") && args.size() == 2) {
         LabelDocument document;

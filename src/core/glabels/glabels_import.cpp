@@ -1,0 +1,192 @@
+#include "glabels/glabels_import.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <optional>
+
+#include "books/address_book.h"
+#include "books/book_assignment.h"
+#include "books/book_import.h"
+#include "books/book_statements.h"
+#include "books/column_captions.h"
+#include "canvas/canvas_page.h"
+#include "document/code_page.h"
+#include "document/file_bytes.h"
+#include "glabels/glabels_conversion.h"
+#include "glabels/glabels_document.h"
+
+namespace vorendo {
+
+namespace {
+
+constexpr int kMeasuringDotsPerMetre = 47244;  // 1200 dpi
+
+// gLabels' text merge types: "Text/Comma", "Text/Tab/Line1Keys", …
+struct TextMerge {
+    Separator separator = Separator::Comma;
+    bool headingLine = false;
+};
+
+std::variant<TextMerge, QString> textMergeOf(const QString& type) {
+    const QStringList parts = type.split(u'/');
+    if (parts.value(0) != QLatin1String("Text") || parts.size() > 3 ||
+        (parts.size() == 3 && parts[2] != QLatin1String("Line1Keys"))) {
+        return QStringLiteral("a merge source of type \u201c%1\u201d, which Vorendo does not read").arg(type);
+    }
+    TextMerge merge;
+    merge.headingLine = parts.size() == 3;
+    const QString separator = parts.value(1);
+    if (separator == QLatin1String("Comma")) {
+        merge.separator = Separator::Comma;
+    } else if (separator == QLatin1String("Tab")) {
+        merge.separator = Separator::Tab;
+    } else if (separator == QLatin1String("Semicolon")) {
+        merge.separator = Separator::Semicolon;
+    } else {
+        return QStringLiteral("a text merge source separated by \u201c%1\u201d, which Vorendo does not read").arg(separator);
+    }
+    return merge;
+}
+
+// The file name of the new book: the name given, or the merge file's, with a
+// number added until no book has it; empty, with the refusal, for a name given that cannot be.
+QString newBookName(const QString& database, const QString& given, const QString& mergeFile, QString& refusal) {
+    const auto fits = [](const QString& file) { return codepage::encode(file).size() <= room::kBookName; };
+    if (!given.isEmpty()) {
+        const QString file = newBookFile(given);
+        if (!isPlainBookFileName(file) || !fits(file)) {
+            refusal = QStringLiteral("\u201c%1\u201d is no book name").arg(given);
+            return {};
+        }
+        if (QFileInfo::exists(QDir(database).filePath(file))) {
+            refusal = QStringLiteral("a book named \u201c%1\u201d exists").arg(given);
+            return {};
+        }
+        return file;
+    }
+    QString stem = newBookFile(QFileInfo(mergeFile).completeBaseName()).chopped(4).left(40);
+    if (stem.isEmpty() || !isPlainBookFileName(stem + QStringLiteral(".mdb"))) stem = QStringLiteral("gLabels");
+    QString file = stem + QStringLiteral(".mdb");
+    for (int n = 2; QFileInfo::exists(QDir(database).filePath(file)) || !fits(file); ++n) {
+        file = QStringLiteral("%1_%2.mdb").arg(stem).arg(n);
+    }
+    return file;
+}
+
+struct MadeBook {
+    QString file;
+    ColumnCaptions captions;
+    bool numberedFields = false;
+    qint64 records = 0;
+};
+
+// The merge source imported into a new book; none, with the reason in losses, when it cannot be.
+std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& labelDirectory,
+                                 const GlabelsImportPlace& place, QStringList& losses, QString& failure) {
+    if (source.mergeType.isEmpty() || source.mergeType == QLatin1String("None")) return std::nullopt;
+    const auto merge = textMergeOf(source.mergeType);
+    if (const QString* reason = std::get_if<QString>(&merge)) {
+        losses << QStringLiteral("Merge: ") + *reason + QStringLiteral(": no book bound");
+        return std::nullopt;
+    }
+    const QString mergePath = QDir(labelDirectory).filePath(source.mergeSource);
+    const QFileInfo mergeFile(mergePath);
+    if (source.mergeSource.isEmpty() || !mergeFile.isFile()) {
+        losses << QStringLiteral("Merge: %1 is no file that can be read: no book bound").arg(source.mergeSource);
+        return std::nullopt;
+    }
+    const QString name = newBookName(place.databaseDirectory, place.bookName, mergePath, failure);
+    if (name.isEmpty()) return std::nullopt;
+    MadeBook book{name, {}, !std::get<TextMerge>(merge).headingLine};
+    const QString bookPath = QDir(place.databaseDirectory).filePath(book.file);
+    QByteArray empty;
+    const QString templatePath = QDir(place.databaseDirectory).filePath(QString::fromLatin1(kBookTemplateName));
+    if (auto error = readFileBytes(templatePath, empty)) {
+        failure = templatePath + QStringLiteral(": ") + error->message();
+        return std::nullopt;
+    }
+    if (auto error = replaceFileBytes(bookPath, empty)) {
+        failure = bookPath + QStringLiteral(": ") + error->message();
+        return std::nullopt;
+    }
+    ImportChoices choices;
+    choices.firstLine = std::get<TextMerge>(merge).headingLine ? FirstLine::ColumnNames : FirstLine::Record;
+    choices.separator = std::get<TextMerge>(merge).separator;
+    BookImport import;
+    if (const std::optional<ImportRefusal> refusal = import.start(ImportKind::Text, mergePath, bookPath, choices)) {
+        QFile::remove(bookPath);
+        losses << QStringLiteral("Merge: ") + refusalText(*refusal, choices) + QStringLiteral(": no book bound");
+        return std::nullopt;
+    }
+    while (import.step()) {
+    }
+    const qint64 records = import.finish();
+    if (const std::optional<ErrorInfo>& error = import.error()) {
+        QFile::remove(bookPath);
+        losses << QStringLiteral("Merge: %1: %2: no book bound").arg(source.mergeSource, error->message());
+        return std::nullopt;
+    }
+    if (import.fieldsLeftOut() > 0) {
+        losses << QStringLiteral("Merge: %1 fields beyond the tenth column, on %2 lines, left out")
+                      .arg(import.fieldsLeftOut())
+                      .arg(import.linesWithFieldsLeftOut());
+    }
+    book.records = records;
+    book.captions = readColumnCaptions(bookPath);
+    return book;
+}
+
+}  // namespace
+
+std::variant<GlabelsLabelImport, QString> importGlabelsLabel(const QString& path, const GlabelsImportPlace& place) {
+    auto read = readGlabelsFile(path);
+    if (const QString* reason = std::get_if<QString>(&read)) return *reason;
+    const GlabelsDocument& source = std::get<GlabelsDocument>(read);
+    const QString directory = QFileInfo(path).absolutePath();
+
+    GlabelsLabelImport result;
+    QStringList mergeLosses;
+    QString failure;
+    const std::optional<MadeBook> book = makeBook(source, directory, place, mergeLosses, failure);
+    if (!failure.isEmpty()) return failure;
+
+    GlabelsContext context;
+    context.fileDirectory = directory;
+    context.templatesDirectory = place.templatesDirectory;
+    context.measure = [](const LabelElement& element) {
+        // Fine enough that a centred text's place does not wait on a screen's pixels.
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(kMeasuringDotsPerMetre);
+        device.setDotsPerMeterY(kMeasuringDotsPerMetre);
+        return measuredTextExtent(element, device);
+    };
+    if (book) {
+        context.captions = book->captions;
+        context.numberedFields = book->numberedFields;
+    }
+    auto converted = convertGlabelsDocument(source, context);
+    if (const QString* reason = std::get_if<QString>(&converted)) {
+        if (book) QFile::remove(QDir(place.databaseDirectory).filePath(book->file));
+        return *reason;
+    }
+    GlabelsConversion& conversion = std::get<GlabelsConversion>(converted);
+    result.document = std::move(conversion.document);
+    result.losses = conversion.losses;
+    result.document.header.description = QStringLiteral("gLabels: ") + QFileInfo(path).fileName();
+    while (codepage::encode(result.document.header.description).size() > room::kDescription) {
+        result.document.header.description.chop(1);
+    }
+    if (book) {
+        assignBook(result.document, book->file, false);
+        result.document.bookLink.selectionSql = sql::selection(result.document.filters, result.document.orders);
+        result.bookFile = book->file;
+        result.bookRecords = book->records;
+    }
+    result.losses = mergeLosses + result.losses;
+    return result;
+}
+
+}  // namespace vorendo
