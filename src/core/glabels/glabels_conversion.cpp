@@ -423,7 +423,7 @@ constexpr StyleMatch kStyles[] = {
     {"CODE128", BarcodeSymbology::Code128},  {"CODE128B", BarcodeSymbology::Code128},
     {"I25", BarcodeSymbology::Interleaved25}, {"C25I", BarcodeSymbology::Interleaved25},
     {"CBR", BarcodeSymbology::Codabar},      {"Code93", BarcodeSymbology::Code93},
-    {"CODE93", BarcodeSymbology::Code93},    {"QRcode", BarcodeSymbology::QrCode},
+    {"CODE93", BarcodeSymbology::Code93},    {"IEC18004", BarcodeSymbology::QrCode},
     {"QR", BarcodeSymbology::QrCode},        {"IEC16022", BarcodeSymbology::DataMatrix},
     {"DM", BarcodeSymbology::DataMatrix},    {"DMTX", BarcodeSymbology::DataMatrix},
     {"PDF", BarcodeSymbology::Pdf417},       {"AZTEC", BarcodeSymbology::Aztec},

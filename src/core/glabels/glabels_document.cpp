@@ -61,7 +61,7 @@ QImage pixdataImage(const QByteArray& data) {
     const qint64 height = bigEndian(p + 20);
     const int channels = (type & 0xff) == 1 ? 3 : (type & 0xff) == 2 ? 4 : 0;
     const quint32 encoding = type & 0x0f000000;
-    if (bigEndian(p) != kMagic || channels == 0 || (type & 0xff00) != 0x0100 || width < 1 || height < 1 ||
+    if (bigEndian(p) != kMagic || channels == 0 || (type & 0x0f0000) != 0x010000 || width < 1 || height < 1 ||
         width * height > kMostPixels || rowstride < width * channels) {
         return {};
     }
@@ -142,7 +142,8 @@ void readSpans(QXmlStreamReader& xml, GlabelsObject& object) {
             }
         } else if (xml.isEndElement()) {
             --depth;
-        } else if (xml.isCharacters() && !xml.isWhitespace() && spans > 0) {
+        } else if (xml.isCharacters() && spans > 0) {
+            // As gLabels reads it: a blank between two fields stays, the indentation of the file does not.
             static const QRegularExpression surrounding(QStringLiteral("\\A\\n\\s*|\\n\\s*\\z"));
             object.text += xml.text().toString().remove(surrounding);
         }
