@@ -16,7 +16,7 @@ packages=(
 # window manager driven as a person would, and the package checks.
 test_packages=(
   libgtest-dev libzbar-dev libzxing-dev dmtx-utils
-  glabels-data
+  glabels-data glabels
   cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo poppler-utils
   xvfb xauth imagemagick openbox
   x11-utils xdotool procps

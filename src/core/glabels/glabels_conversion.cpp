@@ -273,7 +273,9 @@ void Converter::text(const GlabelsObject& o) {
             lose(o, QStringLiteral("aligned %1 in its box: its text starts at the box's left edge")
                         .arg(justify.toLower()));
         } else {
-            across += justify == QLatin1String("Right") ? w - measured.width() : (w - measured.width()) / 2;
+            // gLabels aligns within the box less its margin on both sides.
+            const double room = w - 2 * kTextMarginMm;
+            across += justify == QLatin1String("Right") ? room - measured.width() : (room - measured.width()) / 2;
         }
     }
     if (w > 0 && measured.width() > w && !hasTextFields(written)) {
