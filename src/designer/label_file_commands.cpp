@@ -105,7 +105,7 @@ bool LabelFileCommands::openGlabels(const QString& path) {
     GlabelsLabelImport& label = std::get<GlabelsLabelImport>(imported);
     fitToCanvas(label.document);
     view_.forgetPlaces();
-    session_.startConvertedLabel(std::move(label.document), withLabelExtension(QFileInfo(path).fileName()));
+    session_.takeLabel(std::move(label.document), withLabelExtension(QFileInfo(path).fileName()));
     view_.redraw();
     QStringList said;
     if (!label.bookFile.isEmpty()) {

@@ -26,10 +26,10 @@ void LabelSession::startNewLabel(LabelDocument chosen) {
     history_.restart();
 }
 
-void LabelSession::startConvertedLabel(LabelDocument converted, const QString& name) {
-    document_ = std::move(converted);
+void LabelSession::takeLabel(LabelDocument label, const QString& file) {
+    document_ = std::move(label);
     insertionRecords_.clear();
-    file_ = name;
+    file_ = file;
     bookFile_ = document_.bookLink.bookName.trimmed();
     hasLabel_ = true;
     history_.restart();
@@ -37,12 +37,7 @@ void LabelSession::startConvertedLabel(LabelDocument converted, const QString& n
 
 void LabelSession::openLabel(LabelDocument read, const QString& path) {
     read.compactDeletedElements();
-    document_ = std::move(read);
-    insertionRecords_.clear();
-    file_ = path;
-    bookFile_ = document_.bookLink.bookName.trimmed();
-    hasLabel_ = true;
-    history_.restart();
+    takeLabel(std::move(read), path);
 }
 
 void LabelSession::closeLabel() {

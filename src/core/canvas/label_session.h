@@ -36,9 +36,10 @@ public:
     // with its header and format replaced): no elements, no address book,
     // named "LabelN.lbl" after the labels made so far.
     void startNewLabel(LabelDocument chosen);
-    // A label converted from another program's file: new and unsaved, named
-    // after that file, bound to the book it came with.
-    void startConvertedLabel(LabelDocument converted, const QString& name);
+    // A label as it is, under that file name (a name without a folder has
+    // never been saved, as a label converted from another program's file),
+    // bound to the book it names.
+    void takeLabel(LabelDocument label, const QString& file);
     // A label read from path; the elements its file keeps as deleted are dropped.
     void openLabel(LabelDocument read, const QString& path);
     // No label, as at start: what a new label starts from goes back to the defaults.
