@@ -161,6 +161,8 @@ TEST_F(GlabelsImportTest, FixturesPrintWhereGlabelsPrintsThem) {
         {"objects.glabels", 4, "Object 11 (box): a shadow: left out",
          {QRectF(29, 34, 40, 20), QRectF(94, 32, 20, 20)}},
         {"avery.glabels", 0, "", {QRectF(7.5 + 10 * kPointMm, 15.5 + 52 * kPointMm, 150 * kPointMm, 45 * kPointMm)}},
+        // Designed lying on its sheet, a picture file and a barcode turned inside the design.
+        {"turned.glabels", 0, "", {QRectF(75, 25, 15, 50), QRectF(30, 60, 40, 15)}},
     };
     for (const JudgedFixture& fixture : fixtures) {
         const QString name = QString::fromLatin1(fixture.file);
@@ -221,6 +223,36 @@ TEST_F(GlabelsImportTest, ABookFromTheMergeFileIsBoundAndNamedAsAsked) {
     EXPECT_EQ(convert(QStringLiteral("address.glabels")), 0);
     EXPECT_EQ(convert(QStringLiteral("address.glabels")), 0);
     EXPECT_TRUE(QFile::exists(program + QStringLiteral("/DATABASE/address_2.mdb")));
+}
+
+TEST_F(GlabelsImportTest, ATemplateNamedByBrandAndPartIsTakenFromTheInstalledOnes) {
+    if (!QFile::exists(QStringLiteral("/usr/share/libglabels-3.0/templates/avery-iso-templates.xml"))) {
+        GTEST_SKIP() << "gLabels' templates are not installed (Debian package glabels-data)";
+    }
+    QFile embedded(root.filePath(QStringLiteral("avery.glabels")));
+    ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+    QByteArray named = embedded.readAll();
+    named.replace(named.indexOf("<Template"), named.indexOf("</Template>") + 11 - named.indexOf("<Template"),
+                  "<Template brand=\"Avery\" part=\"L7160\" equiv=\"7160\"/>");
+    QFile out(root.filePath(QStringLiteral("named.glabels")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(named);
+    out.close();
+    ASSERT_EQ(convert(QStringLiteral("avery.glabels")), 0) << err.toStdString();
+    ASSERT_EQ(convert(QStringLiteral("named.glabels")), 0) << err.toStdString();
+    const auto format = [&](const char* label) {
+        const ToolRun dump = runTool(QStringLiteral(VORENDO_LBL), {"dump", root.filePath(QString::fromLatin1(label))});
+        const qsizetype at = dump.out.indexOf("\"format\"");
+        return dump.out.mid(at, dump.out.indexOf('}', at) - at);
+    };
+    EXPECT_TRUE(format("named.glabels.lbl").contains("\"formatName\": \"Avery L7160"));
+    EXPECT_EQ(format("named.glabels.lbl"), format("avery.glabels.lbl"));
+    named.replace("part=\"L7160\" equiv=\"7160\"", "part=\"NO-SUCH\"");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(named);
+    out.close();
+    EXPECT_EQ(convert(QStringLiteral("named.glabels")), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("template Avery NO-SUCH is not installed"))) << err.toStdString();
 }
 
 struct Hostile {

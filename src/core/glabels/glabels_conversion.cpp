@@ -104,7 +104,7 @@ private:
     const GlabelsContext& context_;
     GlabelsConversion result_;
     QPointF labelCorner_;  // the first label's top-left corner on the page, mm
-    double labelHeight_ = 0;
+    double labelWidth_ = 0;
     std::optional<QString> failure_;
 };
 
@@ -174,8 +174,8 @@ QTransform Converter::placement(const GlabelsObject& o) {
     QTransform m(m11, m12, m21, m22, dx, dy);
     m *= QTransform::fromTranslate(length(o, "x"), length(o, "y"));
     if (source_.designedTurned) {
-        // Designed lying: the design's across runs up the label from its bottom edge.
-        m *= QTransform(0, -1, 1, 0, 0, labelHeight_);
+        // Designed lying: gLabels prints the design turned a quarter clockwise, its top along the label's right edge.
+        m *= QTransform(0, 1, -1, 0, labelWidth_, 0);
     }
     return m * QTransform::fromTranslate(labelCorner_.x(), labelCorner_.y());
 }
@@ -495,7 +495,7 @@ std::variant<GlabelsConversion, QString> Converter::run() {
     }
     const QRectF slot = labelSlot(d.header, d.format, 0, 0);
     labelCorner_ = slot.topLeft();
-    labelHeight_ = slot.height();
+    labelWidth_ = slot.width();
 
     for (const GlabelsObject& o : source_.objects) {
         if (isTrue(o.attributes.value(QLatin1String("shadow")))) lose(o, QStringLiteral("a shadow: left out"));
