@@ -14,9 +14,10 @@ using namespace vorendo;
 namespace {
 
 const char kUsage[] =
-    "Usage: Vorendo [--program-dir DIR] [LABEL.lbl]\n"
+    "Usage: Vorendo [--program-dir DIR] [LABEL.lbl | LABEL.glabels]\n"
     "\n"
-    "The Vorendo label designer; LABEL.lbl opens once its window is up.\n"
+    "The Vorendo label designer; LABEL.lbl opens once its window is up, a gLabels\n"
+    "label is converted into a new label.\n"
     "\n"
     "  --program-dir DIR  use DIR as the program directory (default: the\n"
     "                     directory of this executable)\n"

@@ -475,7 +475,9 @@ namespace {
 std::optional<QString> droppedLabel(const QMimeData* data) {
     if (!data || !data->hasUrls()) return std::nullopt;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".lbl"), Qt::CaseInsensitive)) {
+        const QString file = url.toLocalFile();
+        if (url.isLocalFile() && (file.endsWith(QStringLiteral(".lbl"), Qt::CaseInsensitive) ||
+                                  file.endsWith(QStringLiteral(".glabels"), Qt::CaseInsensitive))) {
             return url.toLocalFile();
         }
     }

@@ -61,6 +61,15 @@ struct Turn {
     }
 };
 
+// "turned 30° clockwise", as a person sees it on the label; "scaled or slanted" for any other matrix.
+QString turnText(const Turn& turn) {
+    if (!turn.pure) return QStringLiteral("scaled or slanted");
+    const bool clockwise = turn.degrees > 180;
+    return QStringLiteral("turned %1\u00b0 %2")
+        .arg(QString::number(clockwise ? 360 - turn.degrees : turn.degrees, 'g', 4),
+             clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"));
+}
+
 Turn turnOf(const QTransform& m) {
     // y runs down the page: a matrix that turns clockwise on paper has a positive angle.
     double degrees = -std::atan2(m.m12(), m.m11()) * 180.0 / M_PI;
@@ -193,8 +202,7 @@ std::optional<std::pair<QRectF, int>> Converter::uprightBox(const GlabelsObject&
     if (turn.pure) {
         if (const std::optional<int> quarters = turn.quarters()) return std::pair(m.mapRect(local).normalized(), *quarters);
     }
-    lose(o, QStringLiteral("turned by %1\u00b0 or scaled: drawn upright at its own size, around its centre")
-                .arg(QString::number(turn.degrees, 'f', 1)));
+    lose(o, QStringLiteral("%1: drawn upright at its own size, around its centre").arg(turnText(turn)));
     const QPointF centre = m.map(local.center());
     return std::pair(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), 0);
 }
