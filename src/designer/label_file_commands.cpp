@@ -113,7 +113,8 @@ bool LabelFileCommands::openGlabels(const QString& path) {
     }
     if (!label.losses.isEmpty()) said << table_.message(msg::convertedFromGlabels) + u'\n' + label.losses.join(u'\n');
     if (!said.isEmpty()) {
-        showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(), said.join(QStringLiteral("\n\n")));
+        showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(),
+                    said.join(QStringLiteral("\n\n")));
     }
     return true;
 }

@@ -25,9 +25,7 @@ GlabelsContext context() {
     c.captions[0] = QStringLiteral("name");
     c.captions[2] = QStringLiteral("code");
     // A text 2 mm a character and 4 mm high.
-    c.measure = [](const LabelElement& e) {
-        return QSizeF(e.text().size() * 2.0, 4.0) * kRealSizeCanvasUnitsPerMm;
-    };
+    c.measure = [](const LabelElement& e) { return QSizeF(e.text().size() * 2.0, 4.0) * kRealSizeCanvasUnitsPerMm; };
     return c;
 }
 
@@ -51,14 +49,17 @@ struct ObjectCase {
 TEST(GlabelsConversion, EachObjectBecomesElementsOrSaysWhatWasLost) {
     const QByteArray identity = " a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"";
     const ObjectCase cases[] = {
-        {"a text with a field", "<Object-text x=\"1mm\" y=\"1mm\" w=\"30mm\" h=\"5mm\"" + identity +
-                                    "><Span font_size=\"10\">Dear <Field name=\"name\"/></Span></Object-text>",
+        {"a text with a field",
+         "<Object-text x=\"1mm\" y=\"1mm\" w=\"30mm\" h=\"5mm\"" + identity +
+             "><Span font_size=\"10\">Dear <Field name=\"name\"/></Span></Object-text>",
          1, ""},
-        {"a field the book has not", "<Object-text x=\"1mm\" y=\"1mm\"><Span><Field name=\"city\"/></Span></Object-text>",
-         1, "merge field \u201ccity\u201d is no column of the book: printed as written"},
+        {"a field the book has not",
+         "<Object-text x=\"1mm\" y=\"1mm\"><Span><Field name=\"city\"/></Span></Object-text>", 1,
+         "merge field \u201ccity\u201d is no column of the book: printed as written"},
         {"a box outlined and filled",
          "<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" line_width=\"1mm\" line_color=\"0xff0000ff\" "
-         "fill_color=\"0x00ff00ff\"" + identity + "/>",
+         "fill_color=\"0x00ff00ff\"" +
+             identity + "/>",
          2, ""},
         {"an ellipse without fill",
          "<Object-ellipse x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" line_width=\"1mm\" line_color=\"0x000000ff\" "
@@ -66,23 +67,24 @@ TEST(GlabelsConversion, EachObjectBecomesElementsOrSaysWhatWasLost) {
          1, ""},
         {"a slanted line", "<Object-line x=\"1mm\" y=\"1mm\" dx=\"10mm\" dy=\"5mm\" line_color=\"0x000000ff\"/>", 0,
          "a slanted line, which a label cannot hold: left out"},
-        {"a line drawn leftwards", "<Object-line x=\"20mm\" y=\"1mm\" dx=\"-10mm\" dy=\"0mm\" line_color=\"0x000000ff\"/>",
-         1, ""},
+        {"a line drawn leftwards",
+         "<Object-line x=\"20mm\" y=\"1mm\" dx=\"-10mm\" dy=\"0mm\" line_color=\"0x000000ff\"/>", 1, ""},
         {"a barcode style we have not",
          "<Object-barcode x=\"1mm\" y=\"1mm\" w=\"30mm\" h=\"10mm\" style=\"POSTNET\" data=\"12345\"/>", 1,
          "barcode style \u201cPOSTNET\u201d, which Vorendo has not: Code 128 instead"},
-        {"a barcode from a field", "<Object-barcode x=\"1mm\" y=\"1mm\" w=\"30mm\" h=\"10mm\" style=\"EAN-13\" field=\"code\"/>",
-         1, ""},
+        {"a barcode from a field",
+         "<Object-barcode x=\"1mm\" y=\"1mm\" w=\"30mm\" h=\"10mm\" style=\"EAN-13\" field=\"code\"/>", 1, ""},
         {"a colour from a field",
-         "<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" line_color_field=\"name\" fill_color=\"0x00000000\"/>", 1,
-         "line colour from the merge field \u201cname\u201d: black instead"},
+         "<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" line_color_field=\"name\" fill_color=\"0x00000000\"/>",
+         1, "line colour from the merge field \u201cname\u201d: black instead"},
         {"a half-transparent fill",
          "<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" line_width=\"0\" fill_color=\"0x0000ff80\"/>", 1,
          "fill colour is partly transparent: drawn solid"},
         {"several spans",
-         "<Object-text x=\"1mm\" y=\"1mm\"><Span font_size=\"9\">A<Span font_size=\"20\">B</Span></Span></Object-text>", 1,
-         "several fonts in one text: the first one's throughout"},
-        {"a picture that is no file", "<Object-image x=\"1mm\" y=\"1mm\" w=\"5mm\" h=\"5mm\" src=\"/nonexistent.png\"/>", 0,
+         "<Object-text x=\"1mm\" y=\"1mm\"><Span font_size=\"9\">A<Span font_size=\"20\">B</Span></Span></Object-text>",
+         1, "several fonts in one text: the first one's throughout"},
+        {"a picture that is no file",
+         "<Object-image x=\"1mm\" y=\"1mm\" w=\"5mm\" h=\"5mm\" src=\"/nonexistent.png\"/>", 0,
          "the picture cannot be read"},
         {"an object of a later version", "<Object-polygon x=\"1mm\" y=\"1mm\"/>", 0,
          "an object Vorendo does not know: left out"},
@@ -104,11 +106,33 @@ TEST(GlabelsConversion, EachObjectBecomesElementsOrSaysWhatWasLost) {
     }
 }
 
+TEST(GlabelsConversion, NumbersNoPageHoldsRefuseTheFile) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"<Object-box x=\"20km\" y=\"1mm\" w=\"1mm\" h=\"1mm\"/>", "x=\"20km\" is no length within 10 m"},
+        {"<Object-box x=\"1mm\" y=\"1mm\" w=\"20000mm\" h=\"1mm\"/>", "w=\"20000mm\" is no length within 10 m"},
+        {"<Object-box x=\"1mm\" y=\"1mm\" w=\"1mm\" h=\"1mm\" a0=\"inf\" a3=\"1\"/>", "a0=\"inf\" is no number"},
+        // Scaled a hundred thousand times, its centre lands half a kilometre away.
+        {"<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"1mm\" line_color=\"0x000000ff\" a0=\"100000\" a3=\"1\"/>",
+         "it lies or reaches beyond any page"},
+        {"<Object-text x=\"1mm\" y=\"1mm\"><Span font_size=\"0\">A</Span></Object-text>", "font size 0"},
+    };
+    for (const auto& [object, reason] : cases) {
+        SCOPED_TRACE(reason);
+        auto result = converted(object);
+        ASSERT_TRUE(std::holds_alternative<QString>(result));
+        EXPECT_TRUE(std::get<QString>(result).contains(QString::fromUtf8(reason)))
+            << std::get<QString>(result).toStdString();
+    }
+}
+
 TEST(GlabelsConversion, PlacesAndTurnsOnThePage) {
     const QByteArray left = " a0=\"0\" a1=\"-1\" a2=\"1\" a3=\"0\" a4=\"0\" a5=\"0\"";
     auto result = converted(
-        "<Object-text x=\"5mm\" y=\"40mm\" w=\"30mm\" h=\"5mm\"" + left + "><Span>Lot</Span></Object-text>"
-        "<Object-barcode x=\"50mm\" y=\"50mm\" w=\"30mm\" h=\"10mm\" style=\"Code128\" data=\"A1\"" + left + "/>"
+        "<Object-text x=\"5mm\" y=\"40mm\" w=\"30mm\" h=\"5mm\"" + left +
+        "><Span>Lot</Span></Object-text>"
+        "<Object-barcode x=\"50mm\" y=\"50mm\" w=\"30mm\" h=\"10mm\" style=\"Code128\" data=\"A1\"" +
+        left +
+        "/>"
         "<Object-text x=\"10mm\" y=\"5mm\" w=\"40mm\" h=\"10mm\" justify=\"Center\" valign=\"Bottom\">"
         "<Span>Title</Span></Object-text>"
         "<Object-line x=\"80mm\" y=\"30mm\" dx=\"0mm\" dy=\"-20mm\" line_width=\"0.5mm\" line_color=\"0x000000ff\"/>");

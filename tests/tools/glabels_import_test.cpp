@@ -40,8 +40,8 @@ struct Word {
 QList<QList<Word>> pageWords(const QString& pdf) {
     const ToolRun run = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     QList<QList<Word>> pages;
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     for (const QString& line : QString::fromUtf8(run.out).split(u'\n')) {
         if (line.contains(QStringLiteral("<page "))) pages.append(QList<Word>());
         const QRegularExpressionMatch m = word.match(line);
@@ -148,8 +148,8 @@ protected:
 struct JudgedFixture {
     const char* file;
     int status;
-    const char* loss;      // a line the report holds; empty: none
-    QList<QRectF> codes;   // where the first label's barcodes are, mm from the page's corner
+    const char* loss;     // a line the report holds; empty: none
+    QList<QRectF> codes;  // where the first label's barcodes are, mm from the page's corner
 };
 
 TEST_F(GlabelsImportTest, FixturesPrintWhereGlabelsPrintsThem) {
@@ -158,8 +158,7 @@ TEST_F(GlabelsImportTest, FixturesPrintWhereGlabelsPrintsThem) {
     }
     const JudgedFixture fixtures[] = {
         {"address.glabels", 0, "", {QRectF(3, 20.5, 50, 14)}},
-        {"objects.glabels", 4, "Object 11 (box): a shadow: left out",
-         {QRectF(29, 34, 40, 20), QRectF(94, 32, 20, 20)}},
+        {"objects.glabels", 4, "Object 11 (box): a shadow: left out", {QRectF(29, 34, 40, 20), QRectF(94, 32, 20, 20)}},
         {"avery.glabels", 0, "", {QRectF(7.5 + 10 * kPointMm, 15.5 + 52 * kPointMm, 150 * kPointMm, 45 * kPointMm)}},
         // Designed lying on its sheet, a picture file and a barcode turned inside the design.
         {"turned.glabels", 0, "", {QRectF(75, 25, 15, 50), QRectF(30, 60, 40, 15)}},
@@ -269,17 +268,28 @@ TEST_F(GlabelsImportTest, HostileFilesAreRefusedOrReportedWithTheirReason) {
     ASSERT_EQ(mkfifo(root.filePath(QStringLiteral("fifo.png")).toLocal8Bit().constData(), 0600), 0);
     QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [<!ENTITY lol \"lol\">";
     for (int i = 1; i < 10; ++i) {
-        laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">").arg(i).arg(QString(QStringLiteral("&lol%1;").arg(i == 1 ? QString() : QString::number(i - 1))).repeated(10)).toUtf8();
+        laughs +=
+            QStringLiteral("<!ENTITY lol%1 \"%2\">")
+                .arg(i)
+                .arg(QString(QStringLiteral("&lol%1;").arg(i == 1 ? QString() : QString::number(i - 1))).repeated(10))
+                .toUtf8();
     }
-    laughs += "]>\n<Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\"><Objects><Object-text><Span>&lol9;</Span></Object-text></Objects></Glabels-document>";
-    QByteArray external = "<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
-                          "<Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\"><Objects><Object-text><Span>&x;</Span></Object-text></Objects></Glabels-document>";
+    laughs +=
+        "]>\n<Glabels-document "
+        "xmlns=\"http://glabels.org/xmlns/3.0/\"><Objects><Object-text><Span>&lol9;</Span></Object-text></Objects></"
+        "Glabels-document>";
+    QByteArray external =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
+        "<Glabels-document "
+        "xmlns=\"http://glabels.org/xmlns/3.0/\"><Objects><Object-text><Span>&x;</Span></Object-text></Objects></"
+        "Glabels-document>";
     QByteArray huge = address;
     huge.replace("x=\"3mm\" y=\"2mm\"", "x=\"1e308mm\" y=\"2mm\"");
     QByteArray infinite = address;
     infinite.replace("a0=\"1\" a1=\"0\"", "a0=\"nan\" a1=\"0\"");
     QByteArray fifoPicture = address;
-    fifoPicture.replace("</Objects>", "<Object-image x=\"1mm\" y=\"1mm\" w=\"5mm\" h=\"5mm\" src=\"fifo.png\"/></Objects>");
+    fifoPicture.replace("</Objects>",
+                        "<Object-image x=\"1mm\" y=\"1mm\" w=\"5mm\" h=\"5mm\" src=\"fifo.png\"/></Objects>");
     QByteArray fifoMerge = address;
     fifoMerge.replace("src=\"address.csv\"", "src=\"fifo.png\"");
     const Hostile files[] = {
@@ -300,7 +310,8 @@ TEST_F(GlabelsImportTest, HostileFilesAreRefusedOrReportedWithTheirReason) {
         out.close();
         EXPECT_EQ(convert(QString::fromLatin1(file.name)), file.status) << err.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(file.said))) << err.toStdString();
-        EXPECT_EQ(QFile::exists(root.filePath(QString::fromLatin1(file.name) + QStringLiteral(".lbl"))), file.status != 1);
+        EXPECT_EQ(QFile::exists(root.filePath(QString::fromLatin1(file.name) + QStringLiteral(".lbl"))),
+                  file.status != 1);
     }
     // A gzip that expands beyond the limit is stopped as it expands.
     QByteArray zeros(80 * 1024 * 1024, ' ');

@@ -15,6 +15,7 @@
 #include "printing/format_limits.h"
 #include "printing/glabels_templates.h"
 #include "printing/sheet_geometry.h"
+#include "rendering/element_renderer.h"
 
 namespace vorendo {
 
@@ -91,14 +92,17 @@ private:
     // A length attribute in millimetres; 0 when missing; a failure for anything but a length within a page.
     double length(const GlabelsObject& o, const char* name);
     double number(const GlabelsObject& o, const QXmlStreamAttributes& attributes, const char* name, double missing);
-    std::optional<Colour> colour(const GlabelsObject& o, const char* name, const char* what);
+    std::optional<Colour> colour(const GlabelsObject& o, const QXmlStreamAttributes& attributes, const char* name,
+                                 const char* what);
     // From the object's own millimetres to the page's.
     QTransform placement(const GlabelsObject& o);
-    void lose(const GlabelsObject& o, const QString& what) { result_.losses << objectName(o) + QStringLiteral(": ") + what; }
+    void lose(const GlabelsObject& o, const QString& what) {
+        result_.losses << objectName(o) + QStringLiteral(": ") + what;
+    }
     void append(const GlabelsObject& o, const LabelElement& element);
     // The page box an object's w × h takes, in millimetres, upright; another
     // turn than a quarter is said and the box keeps its centre.
-    std::optional<std::pair<QRectF, int>> uprightBox(const GlabelsObject& o, double w, double h);
+    std::pair<QRectF, int> uprightBox(const GlabelsObject& o, double w, double h);
     // A merge field as a label names it: ${caption} in texts, its column for pictures and barcodes.
     std::optional<int> columnOf(const QString& field) const;
     QString withFields(const GlabelsObject& o, const QString& text);
@@ -147,26 +151,29 @@ double Converter::number(const GlabelsObject& o, const QXmlStreamAttributes& att
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !(std::abs(value) <= 1e6)) {
-        if (!failure_) failure_ = objectName(o) + QStringLiteral(": %1=\"%2\" is no number it can take").arg(name, text);
+        if (!failure_)
+            failure_ = objectName(o) + QStringLiteral(": %1=\"%2\" is no number it can take").arg(name, text);
         return missing;
     }
     return value;
 }
 
-std::optional<Colour> Converter::colour(const GlabelsObject& o, const char* name, const char* what) {
-    const QString field = o.attributes.value(QLatin1String(name) + QLatin1String("_field")).toString();
+std::optional<Colour> Converter::colour(const GlabelsObject& o, const QXmlStreamAttributes& attributes,
+                                        const char* name, const char* what) {
+    const QString field = attributes.value(QLatin1String(name) + QLatin1String("_field")).toString();
     if (!field.isEmpty()) {
         lose(o, QStringLiteral("%1 colour from the merge field \u201c%2\u201d: black instead").arg(what, field));
         return Colour{};
     }
-    const QStringView text = o.attributes.value(QLatin1String(name));
+    const QStringView text = attributes.value(QLatin1String(name));
     if (text.isEmpty()) return Colour{0, 0};
     const std::optional<Colour> c = colourOf(text);
     if (!c) {
         lose(o, QStringLiteral("%1 colour \u201c%2\u201d is no colour: black instead").arg(what, text));
         return Colour{};
     }
-    if (c->alpha > 0 && c->alpha < 255) lose(o, QStringLiteral("%1 colour is partly transparent: drawn solid").arg(what));
+    if (c->alpha > 0 && c->alpha < 255)
+        lose(o, QStringLiteral("%1 colour is partly transparent: drawn solid").arg(what));
     return c;
 }
 
@@ -190,17 +197,21 @@ QTransform Converter::placement(const GlabelsObject& o) {
 }
 
 void Converter::append(const GlabelsObject& o, const LabelElement& element) {
-    if (!result_.document.appendElement(element) && !failure_) {
+    if (failure_) return;
+    if (!hasDrawableGeometry(element)) {
+        failure_ = objectName(o) + QStringLiteral(": it lies or reaches beyond any page");
+    } else if (!result_.document.appendElement(element)) {
         failure_ = objectName(o) + QStringLiteral(": more elements than a label can hold");
     }
 }
 
-std::optional<std::pair<QRectF, int>> Converter::uprightBox(const GlabelsObject& o, double w, double h) {
+std::pair<QRectF, int> Converter::uprightBox(const GlabelsObject& o, double w, double h) {
     const QTransform m = placement(o);
     const Turn turn = turnOf(m);
     const QRectF local(0, 0, w, h);
     if (turn.pure) {
-        if (const std::optional<int> quarters = turn.quarters()) return std::pair(m.mapRect(local).normalized(), *quarters);
+        if (const std::optional<int> quarters = turn.quarters())
+            return std::pair(m.mapRect(local).normalized(), *quarters);
     }
     lose(o, QStringLiteral("%1: drawn upright at its own size, around its centre").arg(turnText(turn)));
     const QPointF centre = m.map(local.center());
@@ -227,7 +238,8 @@ QString Converter::withFields(const GlabelsObject& o, const QString& text) {
         const QString name = m.captured(1);
         const std::optional<int> column = columnOf(name);
         if (!column) {
-            lose(o, QStringLiteral("merge field \u201c%1\u201d is no column of the book: printed as written").arg(name));
+            lose(o,
+                 QStringLiteral("merge field \u201c%1\u201d is no column of the book: printed as written").arg(name));
             out += m.captured(0);
             continue;
         }
@@ -253,9 +265,7 @@ void Converter::text(const GlabelsObject& o) {
     e.setBold(weight.contains(QLatin1String("bold")) || weight == QLatin1String("heavy") ||
               weight == QLatin1String("black"));
     e.setItalic(isTrue(span.value(QLatin1String("font_italic"))));
-    GlabelsObject spanColour = o;
-    spanColour.attributes = span;
-    const std::optional<Colour> ink = colour(spanColour, "color", "text");
+    const std::optional<Colour> ink = colour(o, span, "color", "text");
     if (ink && ink->alpha == 0 && !span.value(QLatin1String("color")).isEmpty()) {
         lose(o, QStringLiteral("an invisible text: left out"));
         return;
@@ -278,8 +288,9 @@ void Converter::text(const GlabelsObject& o) {
     double across = kTextMarginMm;
     if (w > 0 && justify != QLatin1String("Left") && !justify.isEmpty()) {
         if (written != o.text || o.text.contains(u'\n') || hasTextFields(written)) {
-            lose(o, QStringLiteral("aligned %1 in its box: its text starts at the box's left edge")
-                        .arg(justify.toLower()));
+            lose(
+                o,
+                QStringLiteral("aligned %1 in its box: its text starts at the box's left edge").arg(justify.toLower()));
         } else {
             // gLabels aligns within the box less its margin on both sides.
             const double room = w - 2 * kTextMarginMm;
@@ -331,11 +342,9 @@ void Converter::shape(const GlabelsObject& o, FigureKind outline, FigureKind fil
     const double h = length(o, "h");
     const QXmlStreamAttributes& a = o.attributes;
     const double lineWidth = a.value(QLatin1String("line_width")).isEmpty() ? kPointMm : length(o, "line_width");
-    const std::optional<Colour> fill = colour(o, "fill_color", "fill");
-    const std::optional<Colour> line = colour(o, "line_color", "line");
-    const auto box = uprightBox(o, w, h);
-    if (!box) return;
-    const QRectF page = box->first;
+    const std::optional<Colour> fill = colour(o, a, "fill_color", "fill");
+    const std::optional<Colour> line = colour(o, a, "line_color", "line");
+    const QRectF page = uprightBox(o, w, h).first;
     LabelElement e(ElementKind::Figure);
     e.setLeft(static_cast<float>(page.left() * kUnitsPerMm));
     e.setTop(static_cast<float>(page.top() * kUnitsPerMm));
@@ -358,7 +367,7 @@ void Converter::line(const GlabelsObject& o) {
     const QTransform m = placement(o);
     const QPointF from = m.map(QPointF(0, 0));
     const QPointF to = m.map(QPointF(length(o, "dx"), length(o, "dy")));
-    const std::optional<Colour> ink = colour(o, "line_color", "line");
+    const std::optional<Colour> ink = colour(o, o.attributes, "line_color", "line");
     const double lineWidth =
         o.attributes.value(QLatin1String("line_width")).isEmpty() ? kPointMm : length(o, "line_width");
     LabelElement e(ElementKind::Figure);
@@ -384,20 +393,20 @@ void Converter::line(const GlabelsObject& o) {
 
 void Converter::picture(const GlabelsObject& o) {
     const auto box = uprightBox(o, length(o, "w"), length(o, "h"));
-    if (!box) return;
     LabelElement e(ElementKind::Image);
-    e.setLeft(static_cast<float>(box->first.left() * kUnitsPerMm));
-    e.setTop(static_cast<float>(box->first.top() * kUnitsPerMm));
-    e.setWidth(static_cast<float>(box->first.width() * kUnitsPerMm));
-    e.setHeight(static_cast<float>(box->first.height() * kUnitsPerMm));
+    e.setLeft(static_cast<float>(box.first.left() * kUnitsPerMm));
+    e.setTop(static_cast<float>(box.first.top() * kUnitsPerMm));
+    e.setWidth(static_cast<float>(box.first.width() * kUnitsPerMm));
+    e.setHeight(static_cast<float>(box.first.height() * kUnitsPerMm));
     const QString field = o.attributes.value(QLatin1String("field")).toString();
     if (!field.isEmpty()) {
         const std::optional<int> column = columnOf(field);
         if (!column) {
-            lose(o, QStringLiteral("picture from the merge field \u201c%1\u201d, no column of the book: left out").arg(field));
+            lose(o, QStringLiteral("picture from the merge field \u201c%1\u201d, no column of the book: left out")
+                        .arg(field));
             return;
         }
-        if (box->second != 0) lose(o, QStringLiteral("a turned picture from the book: drawn upright"));
+        if (box.second != 0) lose(o, QStringLiteral("a turned picture from the book: drawn upright"));
         e.setCodeColumn(fieldColumnName(*column));
         append(o, e);
         return;
@@ -413,7 +422,7 @@ void Converter::picture(const GlabelsObject& o) {
         lose(o, QStringLiteral("the picture cannot be read (only PNG, JPEG, GIF and BMP files are): left out"));
         return;
     }
-    if (box->second != 0) image = image.transformed(QTransform().rotate(-90.0 * box->second));
+    if (box.second != 0) image = image.transformed(QTransform().rotate(-90.0 * box.second));
     e.setPicture(image);
     append(o, e);
 }
@@ -425,20 +434,20 @@ struct StyleMatch {
 
 // gLabels' barcode styles of its built-in, GNU Barcode, zint, QR and IEC 16022 backends.
 constexpr StyleMatch kStyles[] = {
-    {"EAN-13", BarcodeSymbology::Ean13},     {"EAN-8", BarcodeSymbology::Ean8},
-    {"UPC-A", BarcodeSymbology::UpcA},       {"UPC", BarcodeSymbology::UpcA},
-    {"UPC-E", BarcodeSymbology::UpcE},       {"Code39", BarcodeSymbology::Code39},
-    {"CODE39", BarcodeSymbology::Code39},    {"Code128", BarcodeSymbology::Code128},
-    {"Code128B", BarcodeSymbology::Code128}, {"Code128C", BarcodeSymbology::Code128},
-    {"CODE128", BarcodeSymbology::Code128},  {"CODE128B", BarcodeSymbology::Code128},
+    {"EAN-13", BarcodeSymbology::Ean13},      {"EAN-8", BarcodeSymbology::Ean8},
+    {"UPC-A", BarcodeSymbology::UpcA},        {"UPC", BarcodeSymbology::UpcA},
+    {"UPC-E", BarcodeSymbology::UpcE},        {"Code39", BarcodeSymbology::Code39},
+    {"CODE39", BarcodeSymbology::Code39},     {"Code128", BarcodeSymbology::Code128},
+    {"Code128B", BarcodeSymbology::Code128},  {"Code128C", BarcodeSymbology::Code128},
+    {"CODE128", BarcodeSymbology::Code128},   {"CODE128B", BarcodeSymbology::Code128},
     {"I25", BarcodeSymbology::Interleaved25}, {"C25I", BarcodeSymbology::Interleaved25},
-    {"CBR", BarcodeSymbology::Codabar},      {"Code93", BarcodeSymbology::Code93},
-    {"CODE93", BarcodeSymbology::Code93},    {"IEC18004", BarcodeSymbology::QrCode},
-    {"QR", BarcodeSymbology::QrCode},        {"IEC16022", BarcodeSymbology::DataMatrix},
-    {"DM", BarcodeSymbology::DataMatrix},    {"DMTX", BarcodeSymbology::DataMatrix},
-    {"PDF", BarcodeSymbology::Pdf417},       {"AZTEC", BarcodeSymbology::Aztec},
-    {"ITF14", BarcodeSymbology::Itf14},      {"EAN128", BarcodeSymbology::Gs1_128},
-    {"GS1-128", BarcodeSymbology::Gs1_128},  {"EAN", BarcodeSymbology::Ean13},
+    {"CBR", BarcodeSymbology::Codabar},       {"Code93", BarcodeSymbology::Code93},
+    {"CODE93", BarcodeSymbology::Code93},     {"IEC18004", BarcodeSymbology::QrCode},
+    {"QR", BarcodeSymbology::QrCode},         {"IEC16022", BarcodeSymbology::DataMatrix},
+    {"DM", BarcodeSymbology::DataMatrix},     {"DMTX", BarcodeSymbology::DataMatrix},
+    {"PDF", BarcodeSymbology::Pdf417},        {"AZTEC", BarcodeSymbology::Aztec},
+    {"ITF14", BarcodeSymbology::Itf14},       {"EAN128", BarcodeSymbology::Gs1_128},
+    {"GS1-128", BarcodeSymbology::Gs1_128},   {"EAN", BarcodeSymbology::Ean13},
 };
 
 void Converter::barcode(const GlabelsObject& o) {
@@ -446,7 +455,6 @@ void Converter::barcode(const GlabelsObject& o) {
     QString data = o.attributes.value(QLatin1String("data")).toString();
     const QString field = o.attributes.value(QLatin1String("field")).toString();
     const auto box = uprightBox(o, length(o, "w"), length(o, "h"));
-    if (!box) return;
     LabelElement e(ElementKind::Barcode);
     std::optional<BarcodeSymbology> symbology;
     for (const StyleMatch& match : kStyles) {
@@ -465,7 +473,9 @@ void Converter::barcode(const GlabelsObject& o) {
     if (!field.isEmpty()) {
         const std::optional<int> column = columnOf(field);
         if (!column) {
-            lose(o, QStringLiteral("code from the merge field \u201c%1\u201d, no column of the book: left out").arg(field));
+            lose(
+                o,
+                QStringLiteral("code from the merge field \u201c%1\u201d, no column of the book: left out").arg(field));
             return;
         }
         e.setCodeColumn(fieldColumnName(*column));
@@ -474,13 +484,13 @@ void Converter::barcode(const GlabelsObject& o) {
     }
     e.setComputesCheckDigit(symbologyTraits(*symbology).digits > 0);
     e.setShowsDigits(isTrue(o.attributes.value(QLatin1String("text"))));
-    const std::optional<Colour> ink = colour(o, "color", "bar");
+    const std::optional<Colour> ink = colour(o, o.attributes, "color", "bar");
     e.setColor(ink ? ink->rgb : 0);
-    e.setTurn(box->second * 900);
-    e.setLeft(static_cast<float>(box->first.left() * kUnitsPerMm));
-    e.setTop(static_cast<float>(box->first.top() * kUnitsPerMm));
-    e.setWidth(static_cast<float>(box->first.width() * kUnitsPerMm));
-    e.setHeight(static_cast<float>(box->first.height() * kUnitsPerMm));
+    e.setTurn(box.second * 900);
+    e.setLeft(static_cast<float>(box.first.left() * kUnitsPerMm));
+    e.setTop(static_cast<float>(box.first.top() * kUnitsPerMm));
+    e.setWidth(static_cast<float>(box.first.width() * kUnitsPerMm));
+    e.setHeight(static_cast<float>(box.first.height() * kUnitsPerMm));
     append(o, e);
 }
 
@@ -498,7 +508,8 @@ std::variant<GlabelsConversion, QString> Converter::run() {
     d.referenceWidth = static_cast<qint32>(std::lround(s.pageWidth * kUnitsPerMm));
     d.referenceHeight = static_cast<qint32>(std::lround(s.pageHeight * kUnitsPerMm));
     if (s.layoutsLeftOut > 0) {
-        result_.losses << QStringLiteral("Template: %1 more layouts of labels on the sheet: only the first one's labels")
+        result_.losses << QStringLiteral(
+                              "Template: %1 more layouts of labels on the sheet: only the first one's labels")
                               .arg(s.layoutsLeftOut);
     }
     const QRectF slot = labelSlot(d.header, d.format, 0, 0);

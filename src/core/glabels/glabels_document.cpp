@@ -52,7 +52,7 @@ quint32 bigEndian(const uchar* p) {
 QImage pixdataImage(const QByteArray& data) {
     constexpr quint32 kMagic = 0x47646b50;
     constexpr qsizetype kHeader = 24;
-    constexpr qint64 kMostPixels = 64LL * 1024 * 1024;
+    constexpr qint64 kMostPixels = 16LL * 1024 * 1024;
     if (data.size() < kHeader) return {};
     const auto* p = reinterpret_cast<const uchar*>(data.constData());
     const quint32 type = bigEndian(p + 8);
@@ -79,7 +79,8 @@ QImage pixdataImage(const QByteArray& data) {
             const int run = count & 0x7f;
             if (count & 0x80) {
                 if (at + channels > stored.size()) return {};
-                for (int i = 0; i < run && pixels.size() < wanted; ++i) pixels.append(stored.mid(at, channels));
+                for (int i = 0; i < run && pixels.size() < wanted; ++i)
+                    pixels.append(stored.constData() + at, channels);
                 at += channels;
             } else {
                 const qint64 bytes = qint64(run) * channels;
@@ -176,8 +177,9 @@ std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fil
         } else if (name == QLatin1String("Template") && document.templateXml.isEmpty()) {
             document.templateXml = elementXml(xml);
         } else if (name == QLatin1String("Objects")) {
-            document.designedTurned = xml.attributes().value(QLatin1String("rotate")).compare(
-                                          QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            document.designedTurned =
+                xml.attributes().value(QLatin1String("rotate")).compare(QLatin1String("true"), Qt::CaseInsensitive) ==
+                0;
         } else if (name.startsWith(QLatin1String("Object-"))) {
             if (document.objects.size() >= std::numeric_limits<qint16>::max()) {
                 return QStringLiteral("more objects than a label can hold");

@@ -17,7 +17,7 @@ namespace vorendo {
 // conversion's business.
 
 struct GlabelsObject {
-    QString kind;  // the element name less "Object-": text, box, ellipse, line, image, barcode, …
+    QString kind;    // the element name less "Object-": text, box, ellipse, line, image, barcode, …
     int number = 0;  // from 1 in document order, as the report names objects
     QXmlStreamAttributes attributes;
     // Texts: the first span's attributes, and the text with line breaks as
@@ -28,7 +28,7 @@ struct GlabelsObject {
 };
 
 struct GlabelsDocument {
-    QByteArray templateXml;  // the Template element, as its own XML text
+    QByteArray templateXml;       // the Template element, as its own XML text
     bool designedTurned = false;  // Objects rotate="True": the label is designed lying on its sheet
     QVector<GlabelsObject> objects;
     QString mergeType;  // "None", "Text/Comma/Line1Keys", …

@@ -46,7 +46,8 @@ std::variant<TextMerge, QString> textMergeOf(const QString& type) {
     } else if (separator == QLatin1String("Semicolon")) {
         merge.separator = Separator::Semicolon;
     } else {
-        return QStringLiteral("a text merge source separated by \u201c%1\u201d, which Vorendo does not read").arg(separator);
+        return QStringLiteral("a text merge source separated by \u201c%1\u201d, which Vorendo does not read")
+            .arg(separator);
     }
     return merge;
 }
@@ -54,7 +55,10 @@ std::variant<TextMerge, QString> textMergeOf(const QString& type) {
 // The file name of the new book: the name given, or the merge file's, with a
 // number added until no book has it; empty, with the refusal, for a name given that cannot be.
 QString newBookName(const QString& database, const QString& given, const QString& mergeFile, QString& refusal) {
-    const auto fits = [](const QString& file) { return codepage::encode(file).size() <= room::kBookName; };
+    // The label keeps the name in its code page, in a room of its own.
+    const auto fits = [](const QString& file) {
+        return !codepage::firstUnencodable(file) && codepage::encode(file).size() <= room::kBookName;
+    };
     if (!given.isEmpty()) {
         const QString file = newBookFile(given);
         if (!isPlainBookFileName(file) || !fits(file)) {
@@ -68,7 +72,9 @@ QString newBookName(const QString& database, const QString& given, const QString
         return file;
     }
     QString stem = newBookFile(QFileInfo(mergeFile).completeBaseName()).chopped(4).left(40);
-    if (stem.isEmpty() || !isPlainBookFileName(stem + QStringLiteral(".mdb"))) stem = QStringLiteral("gLabels");
+    if (stem.isEmpty() || !isPlainBookFileName(stem + QStringLiteral(".mdb")) || !fits(stem + QStringLiteral(".mdb"))) {
+        stem = QStringLiteral("gLabels");
+    }
     QString file = stem + QStringLiteral(".mdb");
     for (int n = 2; QFileInfo::exists(QDir(database).filePath(file)) || !fits(file); ++n) {
         file = QStringLiteral("%1_%2.mdb").arg(stem).arg(n);

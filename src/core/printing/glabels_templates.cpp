@@ -256,12 +256,17 @@ std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml
     const Template* source = &t;
     QStringList failures;
     QVector<Template> installed;
-    if (t.labels.isEmpty() && !templatesDirectory.isEmpty()) {
+    if (t.labels.isEmpty()) {
+        if (templatesDirectory.isEmpty()) {
+            return QStringLiteral("template ") + t.brand + u' ' + t.part +
+                   QStringLiteral(" is one of gLabels' own, which are not installed");
+        }
         for (const QString& file : glabelsTemplateFiles(templatesDirectory)) installed += readTemplates(file, failures);
         const QString part = t.equiv.isEmpty() ? t.part : t.equiv;
         source = nullptr;
         for (const Template& candidate : installed) {
-            if (candidate.brand == t.brand && candidate.part == part && !candidate.labels.isEmpty()) source = &candidate;
+            if (candidate.brand == t.brand && candidate.part == part && !candidate.labels.isEmpty())
+                source = &candidate;
         }
         if (!source) return QStringLiteral("template ") + t.brand + u' ' + t.part + QStringLiteral(" is not installed");
     }

@@ -179,7 +179,8 @@ inline constexpr MessageText symbolWidth{"MSG106", "Larghezza %1 mm"};
 inline constexpr MessageText automaticLevel{"MSG107", "Automatica"};
 // Opening a gLabels label: the filter of the open dialog, and the report of what it became.
 inline constexpr MessageText openLabelFileFilter{"MSG108", "Etichette (*.lbl *.LBL *.glabels)"};
-inline constexpr MessageText convertedFromGlabels{"MSG109", "Etichetta convertita da gLabels. Non è stato possibile mantenere:"};
+inline constexpr MessageText convertedFromGlabels{"MSG109",
+                                                  "Etichetta convertita da gLabels. Non è stato possibile mantenere:"};
 inline constexpr MessageText glabelsBookMade{"MSG110", "Nuova rubrica %1 con %2 record."};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{

@@ -1,8 +1,8 @@
 // vorendo-lbl: label files and print jobs for users and scripts.
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -117,7 +117,8 @@ int build(const QString& jsonPath, const QString& out) {
 
 int importGlabels(const QStringList& arguments) {
     const ProgramArguments parsed = parseProgramArguments(arguments, {"book"});
-    if (!parsed.error.isEmpty() || parsed.positional.size() != 3 || parsed.positional[0] != QStringLiteral("import-glabels")) {
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 3 ||
+        parsed.positional[0] != QStringLiteral("import-glabels")) {
         if (!parsed.error.isEmpty()) QTextStream(stderr) << "vorendo-lbl: " << parsed.error << "\n";
         QTextStream(stderr) << kUsage;
         return 2;
