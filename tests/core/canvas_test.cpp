@@ -566,6 +566,8 @@ TEST(Insertion, EachKindStartsFromItsOwnLastInsertion) {
     EXPECT_EQ(stored(records.of(ElementKind::Barcode, 50)).fontStrikethru, 2);
     records.clear();
     EXPECT_EQ(stored(records.of(ElementKind::Barcode, 50)).fontStrikethru, 0);
+    // The first barcode draws an EAN-8's usual 0.33 mm bars, as choosing it in the dialog gives.
+    EXPECT_FLOAT_EQ(records.of(ElementKind::Barcode, 50).moduleWidth(), 0.33f * 50);
 }
 
 TEST(DesignerCommands, EnablingRules) {

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "rendering/element_renderer.h"
 #include "stored_fields.h"
 #include "tape_fixture.h"
 
@@ -462,8 +463,11 @@ private slots:
         const LabelElement& barcode = document.elements[1];
         QCOMPARE(stored(barcode).kind, QStringLiteral("BRC"));
         QVERIFY(near(QPointF(barcode.left(), barcode.top()), labelPlace(*d.window)));
-        QCOMPARE(QSizeF(barcode.width(), barcode.height()), QSizeF(2000, 2000));
         QCOMPARE(barcode.symbology(), BarcodeSymbology::Ean8);
+        // As long as its code at an EAN's usual 0.33 mm bars, as high as a new barcode is.
+        QVERIFY(barcode.moduleWidth() > 0);
+        QCOMPARE(barcode.width(), static_cast<float>(fittedBarcodeLength(barcode).value_or(0)));
+        QCOMPARE(barcode.height(), 2000.f);
         const LabelElement& figure = document.elements[2];
         QCOMPARE(stored(figure).kind, QStringLiteral("FGR"));
         QVERIFY(near(QPointF(figure.left(), figure.top()), labelPlace(*d.window, 1)));

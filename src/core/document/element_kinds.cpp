@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "document/symbology_traits.h"
+
 namespace vorendo {
 
 namespace {
@@ -14,6 +16,11 @@ void counterDefaults(LabelElement& record, double) {
     record.setStep(1);
 }
 
+// A new barcode draws its bars at its symbology's usual width, as choosing a symbology does.
+void barcodeDefaults(LabelElement& record, double unitsPerMm) {
+    record.setModuleWidth(static_cast<float>(symbologyTraits(record.symbology()).nominalModuleMm * unitsPerMm));
+}
+
 void figureDefaults(LabelElement& record, double unitsPerMm) {
     record.setFigureSize(QSizeF(20 * unitsPerMm, 10 * unitsPerMm));
 }
@@ -21,7 +28,7 @@ void figureDefaults(LabelElement& record, double unitsPerMm) {
 constexpr std::array<ElementKindTraits, 7> kKinds{{
     {ElementKind::Text, u"TXT", BoxRule::MeasuredText, false, true, noDefaults},
     {ElementKind::Image, u"IMG", BoxRule::StoredSize, true, false, noDefaults},
-    {ElementKind::Barcode, u"BRC", BoxRule::StoredSize, true, false, noDefaults},
+    {ElementKind::Barcode, u"BRC", BoxRule::StoredSize, true, false, barcodeDefaults},
     {ElementKind::Figure, u"FGR", BoxRule::Figure, true, false, figureDefaults},
     {ElementKind::Counter, u"CNT", BoxRule::MeasuredText, false, true, counterDefaults},
     {ElementKind::BookField, u"RUB", BoxRule::MeasuredText, false, true, noDefaults},
