@@ -250,7 +250,7 @@ bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     const QRectF frame =
         selection_.state() == CanvasSelection::State::KeyEditing ? gestureFrame_ : selectionFrame(e, view_.scale());
     const QSizeF page(pixelsToTwipsX(picture_->width(), *picture_), pixelsToTwipsY(picture_->height(), *picture_));
-    const std::optional<QRectF> keyed = keyedFrame(frame, key, modifiers, page);
+    const std::optional<QRectF> keyed = keyedFrame(frame, key, modifiers, page, view_.scale().twipsPerMm());
     if (!keyed) return false;
     gestureFrame_ = *keyed;
     selection_.keyEdited();
@@ -469,8 +469,45 @@ void CanvasEditor::edit(const QString& text, const std::function<void(LabelDocum
     history_.edit(text, change);
 }
 
+bool CanvasEditor::canvasKey(const QKeyEvent& key) {
+    const int count = document_.elements.count();
+    const int i = selection_.index() >= 1 && selection_.index() <= count ? selection_.index() : 0;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            const int next = steppedElement(count, i, key.key() == Qt::Key_Tab);
+            if (next == 0) return false;
+            overlay_->hide();
+            selection_.selectByKey(next, document_.elements[next].identity);
+            showMarks();
+            return true;
+        }
+        case Qt::Key_Escape:
+            if (i == 0) return false;
+            clearSelection();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (i == 0 || modifiers != Qt::NoModifier) return false;
+            emit editRequested(i);
+            return true;
+        case Qt::Key_Menu:
+        case Qt::Key_F10:
+            if (i == 0 || (key.key() == Qt::Key_F10 && modifiers != Qt::ShiftModifier)) return false;
+            showElementMenu(picture_->mapToGlobal(
+                pixelsOf(selectionFrame(document_.elements[i], view_.scale())).center().toPoint()));
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Tab would move the focus on before the window sees it.
+    if (watched == picture_ && type == QEvent::KeyPress) return canvasKey(*static_cast<QKeyEvent*>(event));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick) {
         return false;

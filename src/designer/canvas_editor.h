@@ -20,6 +20,8 @@ class QMenu;
 class QRubberBand;
 class QWidget;
 
+class QKeyEvent;
+
 namespace vorendo {
 
 class LanguageTable;
@@ -100,6 +102,11 @@ private:
     void showMarks(const QRectF& frame);
     void hideMarks();
     void showElementMenu(QPoint global);
+    // The canvas's own keys, with the picture focused: Tab and Shift+Tab
+    // select the next and the previous element, Esc ends the selection,
+    // Enter opens the element's dialog, the Menu key or Shift+F10 its
+    // context menu; false for any other key, which the window takes.
+    bool canvasKey(const QKeyEvent& key);
     void showPageMenu(QPoint global);
     // The picture source menu: the element's own picture, then the book's columns by caption.
     void offerPictureColumns(const std::optional<ColumnCaptions>& captions);

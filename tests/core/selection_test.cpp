@@ -215,6 +215,23 @@ TEST(CanvasSelection, ResizesByHandleAndKind) {
     EXPECT_EQ(QSizeF(stored(box).base, stored(box).extentHeight), QSizeF(600, 800));
 }
 
+TEST(CanvasSelection, TabStepsThroughTheElementsInTableOrder) {
+    struct Case {
+        int count;
+        int current;
+        bool forward;
+        int next;
+    };
+    const Case cases[] = {
+        {3, 0, true, 1},  {3, 0, false, 3}, {3, 1, true, 2}, {3, 3, true, 1},
+        {3, 1, false, 3}, {3, 2, false, 1}, {1, 1, true, 1}, {0, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(steppedElement(c.count, c.current, c.forward), c.next)
+            << c.count << " elements, from " << c.current << (c.forward ? " forward" : " back");
+    }
+}
+
 TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
     const QSizeF page(10000, 14000);
     struct Case {
@@ -237,18 +254,26 @@ TEST(CanvasSelection, KeysMoveAndResizeTheFrameWithinThePage) {
          Qt::ShiftModifier,
          QRectF(100, 13600, 500, 400)},
         {"Ctrl+Right past the page", {9500, 100, 480, 300}, Qt::Key_Right, Qt::ControlModifier, std::nullopt},
-        {"no modifier", {100, 100, 500, 300}, Qt::Key_Right, Qt::NoModifier, std::nullopt},
+        {"Right alone: a millimetre",
+         {100, 100, 500, 300},
+         Qt::Key_Right,
+         Qt::NoModifier,
+         QRectF(156.7, 100, 500, 300)},
+        {"Up alone past the page", {100, 50, 500, 300}, Qt::Key_Up, Qt::NoModifier, std::nullopt},
+        {"Down alone", {100, 50, 500, 300}, Qt::Key_Down, Qt::NoModifier, QRectF(100, 106.7, 500, 300)},
+        {"a letter alone", {100, 100, 500, 300}, Qt::Key_A, Qt::NoModifier, std::nullopt},
         {"Shift and Ctrl", {100, 100, 500, 300}, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, std::nullopt},
         {"Alt", {100, 100, 500, 300}, Qt::Key_Right, Qt::AltModifier | Qt::ControlModifier, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keyedFrame(c.frame, c.key, c.modifiers, page), c.result) << c.name;
+        // A millimetre of 56.7 twips, as at zoom 1 on a canvas of real size.
+        EXPECT_EQ(keyedFrame(c.frame, c.key, c.modifiers, page, 56.7), c.result) << c.name;
     }
 
     // The element follows at the key's release: at zoom 1.4 one step is 30 / 1.4 canvas units.
     LabelElement picture = imageElement(solidPicture(2, 2, Qt::red));
     const QRectF frame = selectionFrame(picture, atZoom(1.4));
-    applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page), atZoom(1.4));
+    applyKeyedFrame(picture, *keyedFrame(frame, Qt::Key_Right, Qt::ControlModifier, page, 56.7), atZoom(1.4));
     EXPECT_NEAR(picture.left(), 200 + 30 / 1.4, 0.01);
     LabelElement horizontal = line(0);
     applyKeyedFrame(horizontal, selectionFrame(horizontal, atZoom(1.0)).translated(0, 30), atZoom(1.0));

@@ -595,9 +595,51 @@ private slots:
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().elements[1].left(), left);
         QVERIFY(!d.window->history().canUndo());
-        // Arrows alone do nothing.
+        // An arrow alone moves it a millimetre.
         QTest::keyClick(d.window.get(), Qt::Key_Right);
-        QCOMPARE(d.window->document().elements[1].left(), left);
+        const double unitsPerMm = d.window->canvas().scale.unitsPerMm;
+        QVERIFY(qAbs(d.window->document().elements[1].left() - left - unitsPerMm) < 0.01);
+    }
+
+    // With the page focused the keys choose and act on elements: Tab and
+    // Shift+Tab in the table's order, round; Enter opens the dialog; Esc ends
+    // the selection and Tab starts again from the first.
+    void keysChooseTheElement() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        picture->setFocus();
+        const int count = d.window->document().elements.count();
+        QVERIFY(count >= 2);
+        const auto selected = [&] { return d.window->editor().selection().index(); };
+        QTest::keyClick(picture, Qt::Key_Tab);
+        QCOMPARE(selected(), 1);
+        QVERIFY(selectionBorder(*d.window)->isVisible());
+        QTest::keyClick(picture, Qt::Key_Tab);
+        QCOMPARE(selected(), 2);
+        QTest::keyClick(picture, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(picture, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(selected(), count);
+        QVERIFY(picture->hasFocus());
+        bool opened = false;
+        whenModal<QDialog>([&](QDialog* dialog) {
+            opened = true;
+            dialog->reject();
+        });
+        QTest::keyClick(picture, Qt::Key_Return);
+        QVERIFY(opened);
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier)}) {
+            QTest::keyClick(picture, key, modifiers);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            menu->close();
+        }
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QCOMPARE(selected(), 0);
+        QVERIFY(!selectionBorder(*d.window)->isVisible());
+        QTest::keyClick(picture, Qt::Key_Tab);
+        QCOMPARE(selected(), 1);
     }
 
     // A tape label in a window narrow enough that its page fits by width: its

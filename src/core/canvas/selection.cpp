@@ -120,6 +120,12 @@ bool CanvasSelection::release(bool overPage) {
     }
 }
 
+void CanvasSelection::selectByKey(int i, ElementIdentity identity) {
+    state_ = State::Selected;
+    index_ = i;
+    identity_ = identity;
+}
+
 void CanvasSelection::keyEdited() {
     if (state_ == State::Selected) state_ = State::KeyEditing;
 }
@@ -198,17 +204,29 @@ void resizeElement(LabelElement& e, const QRectF& frame, const CanvasScale& scal
     takeFrame(e, frame, scale, LineAcross::Kept);
 }
 
-std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page) {
+namespace {
+
+// The frame moved by (dx, dy) twips, or none when it would leave the page.
+std::optional<QRectF> movedWithinPage(const QRectF& frame, double dx, double dy, QSizeF page) {
+    const QRectF moved = frame.translated(dx, dy);
+    if (!(moved.left() >= 0 && moved.top() >= 0 && moved.right() <= page.width() && moved.bottom() <= page.height())) {
+        return std::nullopt;
+    }
+    return moved;
+}
+
+}  // namespace
+
+std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page,
+                                 double millimetre) {
     constexpr double step = 30;
     const Qt::KeyboardModifiers kind = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    double l = frame.left();
-    double t = frame.top();
-    double w = frame.width();
-    double h = frame.height();
     if (kind == Qt::ShiftModifier) {
+        double w = frame.width();
+        double h = frame.height();
         switch (key) {
             case Qt::Key_Down:
-                if (!(t + h + step <= page.height())) return std::nullopt;
+                if (!(frame.top() + h + step <= page.height())) return std::nullopt;
                 h += step;
                 break;
             case Qt::Key_Up:
@@ -216,7 +234,7 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
                 h -= step;
                 break;
             case Qt::Key_Right:
-                if (!(l + w + step <= page.width())) return std::nullopt;
+                if (!(frame.left() + w + step <= page.width())) return std::nullopt;
                 w += step;
                 break;
             case Qt::Key_Left:
@@ -226,31 +244,28 @@ std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModif
             default:
                 return std::nullopt;
         }
-    } else if (kind == Qt::ControlModifier) {
-        switch (key) {
-            case Qt::Key_Down:
-                if (!(t + h + step <= page.height())) return std::nullopt;
-                t += step;
-                break;
-            case Qt::Key_Up:
-                if (!(t - step >= 0)) return std::nullopt;
-                t -= step;
-                break;
-            case Qt::Key_Right:
-                if (!(l + w + step <= page.width())) return std::nullopt;
-                l += step;
-                break;
-            case Qt::Key_Left:
-                if (!(l - step >= 0)) return std::nullopt;
-                l -= step;
-                break;
-            default:
-                return std::nullopt;
-        }
-    } else {
-        return std::nullopt;
+        return QRectF(frame.left(), frame.top(), w, h);
     }
-    return QRectF(l, t, w, h);
+    if (kind != Qt::ControlModifier && kind != Qt::NoModifier) return std::nullopt;
+    const double distance = kind == Qt::ControlModifier ? step : millimetre;
+    switch (key) {
+        case Qt::Key_Down:
+            return movedWithinPage(frame, 0, distance, page);
+        case Qt::Key_Up:
+            return movedWithinPage(frame, 0, -distance, page);
+        case Qt::Key_Right:
+            return movedWithinPage(frame, distance, 0, page);
+        case Qt::Key_Left:
+            return movedWithinPage(frame, -distance, 0, page);
+        default:
+            return std::nullopt;
+    }
+}
+
+int steppedElement(int count, int current, bool forward) {
+    if (count < 1) return 0;
+    if (current < 1 || current > count) return forward ? 1 : count;
+    return forward ? current % count + 1 : (current + count - 2) % count + 1;
 }
 
 void applyKeyedFrame(LabelElement& e, const QRectF& frame, const CanvasScale& scale) {

@@ -61,6 +61,8 @@ public:
     // the cut line, the label's length) must be updated. A press let go where
     // it was just selects; a cut line let go over the background stays.
     bool release(bool overPage);
+    // Tab or Shift+Tab selects element i.
+    void selectByKey(int i, ElementIdentity identity);
     // A key press that moved or resized the marked element's frame.
     void keyEdited();
     // A key's release; true when it ends a key edit and the element must be updated.
@@ -96,10 +98,17 @@ std::array<QPointF, 8> handleCorners(const QRectF& frame, QSizeF handle, QSizeF 
 // past the opposite one turns it over (normalise before using it).
 QRectF resizedByHandle(QRectF frame, int handle, QPointF pointer);
 
-// The frame after a key press: Ctrl with an arrow moves it 30 twips, Shift with
-// an arrow resizes it, within the page (twips of the picture); none when the
-// key does nothing or the frame would leave the page or shrink too far.
-std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page);
+// The frame after a key press: an arrow moves it a millimetre (twips of the
+// picture), Ctrl with an arrow 30 twips, Shift with an arrow resizes it,
+// within the page; none when the key does nothing or the frame would leave
+// the page or shrink too far.
+std::optional<QRectF> keyedFrame(const QRectF& frame, int key, Qt::KeyboardModifiers modifiers, QSizeF page,
+                                 double millimetre);
+
+// The element Tab (forward) or Shift+Tab selects after current, in the
+// element table's order, round from the last to the first; with none
+// selected (current 0) the first or the last; 0 on a label without elements.
+int steppedElement(int count, int current, bool forward);
 
 // The element takes a frame the keys moved or resized, at the zoom; a line
 // keeps its stored box's middle on the frame.
