@@ -3,6 +3,8 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QList>
 #include <QString>
 
@@ -36,6 +38,20 @@ inline QList<Reading> read(const QImage& image) {
                       result.contentType() == ZXing::ContentType::GS1});
     }
     return found;
+}
+
+// What a scanner reads in an area of a page rendered at 300 dpi (millimetres
+// from the page's corner; what lies beyond the page is left out), held against white paper.
+inline QList<Reading> readArea(const QImage& page, const QRectF& mm) {
+    constexpr double kScannedPixelsPerMm = 300 / 25.4;
+    const QRect pixels =
+        QRectF(mm.topLeft() * kScannedPixelsPerMm, mm.size() * kScannedPixelsPerMm).toRect().intersected(page.rect());
+    const QImage area = page.copy(pixels);
+    constexpr int kPaper = 200;
+    QImage paper(area.size() + QSize(2 * kPaper, 2 * kPaper), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(kPaper, kPaper, area);
+    return read(paper);
 }
 
 }  // namespace vorendo

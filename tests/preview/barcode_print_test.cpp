@@ -1,32 +1,12 @@
-#include <QImage>
-#include <QPainter>
-
 #include "books/column_captions.h"
 #include "document/symbology_traits.h"
 #include "print_run_fixture.h"
+#include "printed_page.h"
 #include "zxing_scan.h"
 
 using namespace vorendo;
 
 namespace {
-
-constexpr double kPixelsPerMm = 300 / 25.4;
-
-// The first page of the printed PDF at 300 dpi, as a scanner sees paper.
-QImage firstPage(const QString& pdf, const QString& prefix) {
-    runTool(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-f", "1", "-l", "1", pdf, prefix});
-    return QImage(prefix + QStringLiteral("-1.png"));
-}
-
-// What a scanner reads in an area of the page, held against white paper.
-QList<Reading> readArea(const QImage& page, const QRectF& mm) {
-    const QImage area = page.copy(QRectF(mm.topLeft() * kPixelsPerMm, mm.size() * kPixelsPerMm).toRect());
-    constexpr int kPaper = 200;
-    QImage paper(area.size() + QSize(2 * kPaper, 2 * kPaper), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(kPaper, kPaper, area);
-    return read(paper);
-}
 
 LabelElement barcodeAt(BarcodeSymbology symbology, const QString& code, QRectF mm) {
     LabelElement e(ElementKind::Barcode);

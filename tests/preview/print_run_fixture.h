@@ -14,6 +14,7 @@
 #include "document/print_job.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
+#include "printed_page.h"
 #include "tape_fixture.h"
 #include "tool_run.h"
 
@@ -108,12 +109,6 @@ protected:
         name.setText(QStringLiteral("Campo01"));
         name.setFontSize(20);
         document.appendElement(name);
-    }
-
-    static int pdfPages(const QString& path) {
-        const ToolRun info = runTool(QStringLiteral("pdfinfo"), {path});
-        const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.out));
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
     // The first page's size in points, as pdfinfo gives it.

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "tool_run.h"
+#include "printed_page.h"
 #include "zxing_scan.h"
 
 namespace vorendo {
@@ -71,31 +71,9 @@ double alongTolerance(const QList<Word>& words, qsizetype at) {
     return 0.5 / kPointMm + 0.5 * static_cast<double>(characters);
 }
 
-int pdfPages(const QString& pdf) {
-    const ToolRun info = runTool(QStringLiteral("pdfinfo"), {pdf});
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.out));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QImage firstPage(const QString& pdf, const QString& stem) {
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
-    return QImage(stem + QStringLiteral(".png"));
-}
-
-// The symbol a scanner reads in an area of a page rendered at 300 dpi, the area in millimetres with white around it.
+// What a scanner reads of a barcode in its area, with its quiet zone around it.
 QString scanned(const QImage& page, const QRectF& mm) {
-    const double dots = 300 / 25.4;
-    const QRect area =
-        QRectF(mm.topLeft() * dots, mm.size() * dots).toRect().adjusted(-40, -40, 40, 40).intersected(page.rect());
-    QImage margin(area.size() + QSize(200, 200), QImage::Format_Grayscale8);
-    margin.fill(Qt::white);
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            margin.setPixel(x + 100, y + 100, page.pixel(area.left() + x, area.top() + y));
-        }
-    }
-    const QList<Reading> found = read(margin);
+    const QList<Reading> found = readArea(page, mm.adjusted(-3.4, -3.4, 3.4, 3.4));
     return found.isEmpty() ? QString() : found.first().data;
 }
 
