@@ -3,9 +3,9 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
-#include <QList>
 #include <QString>
 
 namespace vorendo {

@@ -12,9 +12,9 @@
 #include "books/book_appender.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "printed_page.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
-#include "printed_page.h"
 #include "tape_fixture.h"
 #include "tool_run.h"
 
