@@ -469,6 +469,16 @@ void CanvasEditor::edit(const QString& text, const std::function<void(LabelDocum
     history_.edit(text, change);
 }
 
+bool CanvasEditor::openSelectedElementMenu() {
+    const int i = selection_.index();
+    if (i < 1 || i > document_.elements.count()) return false;
+    if (!elementMenu_->isVisible()) {
+        showElementMenu(
+            picture_->mapToGlobal(pixelsOf(selectionFrame(document_.elements[i], view_.scale())).center().toPoint()));
+    }
+    return true;
+}
+
 bool CanvasEditor::canvasKey(const QKeyEvent& key) {
     const int count = document_.elements.count();
     const int i = selection_.index() >= 1 && selection_.index() <= count ? selection_.index() : 0;
@@ -494,11 +504,9 @@ bool CanvasEditor::canvasKey(const QKeyEvent& key) {
             emit editRequested(i);
             return true;
         case Qt::Key_Menu:
+            return openSelectedElementMenu();
         case Qt::Key_F10:
-            if (i == 0 || (key.key() == Qt::Key_F10 && modifiers != Qt::ShiftModifier)) return false;
-            showElementMenu(picture_->mapToGlobal(
-                pixelsOf(selectionFrame(document_.elements[i], view_.scale())).center().toPoint()));
-            return true;
+            return modifiers == Qt::ShiftModifier && openSelectedElementMenu();
         default:
             return false;
     }
@@ -508,6 +516,12 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     // Tab would move the focus on before the window sees it.
     if (watched == picture_ && type == QEvent::KeyPress) return canvasKey(*static_cast<QKeyEvent*>(event));
+    // A display server turns the Menu key into a context menu of the focused
+    // page as well, which the window would answer with its tool bar's menu.
+    if (watched == picture_ && type == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return openSelectedElementMenu();
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick) {
         return false;

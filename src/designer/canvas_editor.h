@@ -107,6 +107,8 @@ private:
     // Enter opens the element's dialog, the Menu key or Shift+F10 its
     // context menu; false for any other key, which the window takes.
     bool canvasKey(const QKeyEvent& key);
+    // The selected element's context menu at its middle, once; false without a selection.
+    bool openSelectedElementMenu();
     void showPageMenu(QPoint global);
     // The picture source menu: the element's own picture, then the book's columns by caption.
     void offerPictureColumns(const std::optional<ColumnCaptions>& captions);
