@@ -81,6 +81,12 @@ void LabelChooser::browse() {
     const QString picked = QFileDialog::getOpenFileName(this, table_.message(msg::browseTitle), listed_,
                                                         table_.message(msg::openLabelFileFilter));
     if (picked.isEmpty()) return;
+    // The list holds Vorendo's labels alone: another program's label is opened as picked.
+    if (!picked.endsWith(QStringLiteral(".lbl"), Qt::CaseInsensitive)) {
+        chosen_ = picked;
+        QDialog::accept();
+        return;
+    }
     listed_ = QFileInfo(picked).absolutePath();
     alsoListed_.clear();
     fill();

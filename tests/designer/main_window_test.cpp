@@ -356,7 +356,8 @@ private slots:
     }
 
     // The chooser lists A, b, c without regard to case; confirming needs a choice; browsing
-    // lists another directory, where the Delete key deletes; an empty list cannot be confirmed.
+    // lists another directory, where the Delete key deletes; an empty list cannot be confirmed;
+    // a gLabels label browsed to is chosen.
     void choosingALabelFile() {
         Designer d;
         for (const char* name : {"b.lbl", "A.lbl", "c.LBL"}) d.labelFile(name);
@@ -400,6 +401,16 @@ private slots:
         QCOMPARE(list->count(), 0);
         QVERIFY(!control<QPushButton>(&browsing, "cmdConferma")->isEnabled());
         QVERIFY(!control<QPushButton>(&browsing, "cmdElimina")->isEnabled());
+
+        // Another program's label, which the list never holds, is chosen as browsed.
+        const QString glabels = other + QStringLiteral("/Magazzino.glabels");
+        QFile(glabels).open(QIODevice::WriteOnly);
+        LabelChooser converting(d.directory, d.language.table);
+        converting.show();
+        chooseFile(glabels);
+        QTest::mouseClick(control<QPushButton>(&converting, "cmdSfoglia"), Qt::LeftButton);
+        QCOMPARE(converting.result(), int(QDialog::Accepted));
+        QCOMPARE(converting.chosenPath(), glabels);
     }
 
     void closingAsksAboutAnUnsavedLabel() {
