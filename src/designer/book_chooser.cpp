@@ -35,10 +35,12 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     newOption_ = named(new QRadioButton(QStringLiteral("Nuova"), this), "optNuovo");
     listFrame_ = named(new QGroupBox(this), "fmeApriRubrica");
     list_ = named(new QListWidget(listFrame_), "lstRubriche");
+    list_->setAccessibleName(QStringLiteral("Rubriche"));
     deleteOnDeleteKey(list_, [this] { deleteSelected(); });
     (new QVBoxLayout(listFrame_))->addWidget(list_);
     nameFrame_ = named(new QGroupBox(this), "fmeNuovaRubrica");
     name_ = named(new QLineEdit(nameFrame_), "txtNuovo");
+    name_->setAccessibleName(QStringLiteral("Nome della nuova rubrica"));
     name_->setMaxLength(50);
     (new QVBoxLayout(nameFrame_))->addWidget(name_);
     delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");

@@ -24,6 +24,7 @@ ColumnCaptionsDialog::ColumnCaptionsDialog(const ColumnCaptions& captions, const
         name->setMaxLength(kMostCaptionLength);
         name->setMinimumWidth(260);
         selectOnFocus(name, Highlight::None);
+        column->setBuddy(name);
         form->addRow(column, name);
         names_[i] = name;
     }

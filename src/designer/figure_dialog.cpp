@@ -93,8 +93,9 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
         {"lblBase", "Base"}, {"lblAltezza", "Altezza"}, {"lblSpessore", "Spessore"}, {"lblRotazione", "Rotazione"}};
     QWidget* fields[] = {base_, height_, thickness_, direction_};
     for (int row = 0; row < 4; ++row) {
-        sizes->addWidget(named(new QLabel(QString::fromLatin1(captions[row].second), this), captions[row].first), row,
-                         0);
+        auto* caption = named(new QLabel(QString::fromLatin1(captions[row].second), this), captions[row].first);
+        caption->setBuddy(fields[row]);
+        sizes->addWidget(caption, row, 0);
         sizes->addWidget(fields[row], row, 1);
         if (row < 3) sizes->addWidget(new QLabel(QStringLiteral("mm"), this), row, 2);
     }

@@ -82,6 +82,8 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
         for (ValueBox* box : {from, to}) {
             if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
         }
+        from->setAccessibleName(QStringLiteral("Da valore"));
+        to->setAccessibleName(QStringLiteral("A valore"));
         from_[i] = from;
         to_[i] = to;
         for (QComboBox* bound : {from_[i], to_[i]}) {
@@ -123,6 +125,7 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
 
     auto* preview = named(new QGroupBox(QStringLiteral("Anteprima selezione"), this), "fmeAnteprima");
     list_ = named(new QTableView(preview), "lstFiltro");
+    list_->setAccessibleName(QStringLiteral("Record selezionati"));
     records_ = new BookRowsModel([](const QString& stored) { return stored; }, this);
     list_->setModel(records_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -65,6 +65,7 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* pa
     // Fields or columns the book has no room for are said before anything is written.
     leftOut_ = named(new QLabel(this), "lblCampiEsclusi");
     lines_ = named(new QTableWidget(this), "grdAnteprima");
+    lines_->setAccessibleName(QStringLiteral("Anteprima"));
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
     lines_->setMinimumSize(640, 240);

@@ -30,6 +30,7 @@ LabelChooser::LabelChooser(const ProgramDirectory& directory, const LanguageTabl
     QDir().mkpath(listed_);
 
     list_ = named(new QListWidget(this), "lstEtichette");
+    list_->setAccessibleName(QStringLiteral("Etichette"));
     deleteOnDeleteKey(list_, [this] { deleteSelected(); });
     delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
     auto* browseButton = named(new QPushButton(QStringLiteral("&Sfoglia"), this), "cmdSfoglia");

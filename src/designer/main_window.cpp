@@ -77,7 +77,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildCanvas() {
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Lb_Ombra"), this);
-    area_->corner()->setEnabled(false);
     setCentralWidget(area_);
     canvas_ = std::make_unique<CanvasView>(*area_);
     connect(area_, &PageArea::scrolled, this, &MainWindow::applyScroll);

@@ -61,6 +61,7 @@ RecordEditor::RecordEditor(const ProgramDirectory& directory, const QString& boo
 
     auto* grid = named(new QWidget(pages_), "pctGrid");
     list_ = named(new QTableView(grid), "lstRubrica");
+    list_->setAccessibleName(QStringLiteral("Record"));
     records_ = new BookRowsModel([](const QString& stored) { return decodeFromStore(stored); }, this);
     list_->setModel(records_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -21,6 +21,7 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
     outcome_ = named(new QLabel(this), "lblEsito");
     outcome_->setWordWrap(true);
     problems_ = named(new QListWidget(this), "lstProblemi");
+    problems_->setAccessibleName(QStringLiteral("Problemi"));
     problems_->setUniformItemSizes(true);
     problems_->setMinimumSize(640, 260);
     // A line the person selects, not the one the list takes as current when it gets the focus.

@@ -93,6 +93,7 @@ PreviewWindow::PreviewWindow(LabelDocument& document, const PrintJob& job, const
     statusBar()->addPermanentWidget(zoomLabel_);
 
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Pic_Ombra"), this);
+    area_->picture()->setAccessibleName(QStringLiteral("Anteprima del foglio"));
     setCentralWidget(area_);
     connect(area_, &PageArea::scrolled, this, &PreviewWindow::applyScroll);
     area_->installEventFilter(this);

@@ -61,6 +61,12 @@ FormatDialog::FormatDialog(const LanguageTable& table, QWidget* parent) : QDialo
     topMargin_ = lengthBox("txtMargineA");
     horizontalGap_ = lengthBox("txtSpazioO");
     verticalGap_ = lengthBox("txtSpazioV");
+    // The second field of a row has no caption of its own.
+    pageHeight_->setAccessibleName(QStringLiteral("Altezza della pagina"));
+    columns_->setAccessibleName(QStringLiteral("Colonne"));
+    labelHeight_->setAccessibleName(QStringLiteral("Altezza dell'etichetta"));
+    topMargin_->setAccessibleName(QStringLiteral("Margine superiore"));
+    verticalGap_->setAccessibleName(QStringLiteral("Spazio verticale"));
     rectangleOption_ = named(new QRadioButton(QStringLiteral("Re&ttangolo"), this), "optRettangolo");
     roundedOption_ = named(new QRadioButton(QStringLiteral("Arr&otondato"), this), "optArrotondato");
     ellipseOption_ = named(new QRadioButton(QStringLiteral("E&llisse"), this), "optEllisse");

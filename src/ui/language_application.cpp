@@ -24,6 +24,10 @@ struct Caption {
 };
 
 std::optional<Caption> captionOf(QObject* control) {
+    // A control with no caption of its own (a list, a field of a pair) is named for screen readers.
+    if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->accessibleName().isEmpty()) {
+        return Caption{[=] { return widget->accessibleName(); }, [=](const QString& t) { widget->setAccessibleName(t); }};
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return Caption{[=] { return button->text(); }, [=](const QString& t) { button->setText(t); }};
     }
@@ -57,7 +61,12 @@ void walkTexts(QWidget* window, const std::function<void(const QString& key, con
                 const QString key = button->property(kToolBarButtonKey).toString();
                 if (key.trimmed().isEmpty()) continue;
                 visit(windowName + u'.' + name + QStringLiteral(".Button_") + key,
-                      Caption{[=] { return button->toolTip(); }, [=](const QString& t) { button->setToolTip(t); }});
+                      Caption{[=] { return button->toolTip(); },
+                              [=](const QString& t) {
+                                  // The button's text is what a screen reader names it by.
+                                  button->setToolTip(t);
+                                  button->setText(t);
+                              }});
             }
         } else if (const auto caption = captionOf(control)) {
             visit(windowName + u'.' + name, *caption);

@@ -68,6 +68,7 @@ NewLabelDialog::NewLabelDialog(const ProgramDirectory& directory, const Language
     search_->setClearButtonEnabled(true);
     searchCaption->setBuddy(search_);
     labelList_ = named(new QListWidget(labelsFrame), "lstEtichette");
+    labelList_->setAccessibleName(QStringLiteral("Etichette"));
     labelList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Both columns of an entry in view, the size column whole.
     const QFontMetrics fixed(labelList_->font());

@@ -1,7 +1,6 @@
 #include "page_area.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -34,8 +33,10 @@ PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidge
     picture_->setFocusPolicy(Qt::StrongFocus);
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
     horizontal_->setObjectName(QStringLiteral("HScroll"));
+    horizontal_->setAccessibleName(QStringLiteral("Scorrimento orizzontale"));
     vertical_ = new QScrollBar(Qt::Vertical, this);
     vertical_->setObjectName(QStringLiteral("VScroll"));
+    vertical_->setAccessibleName(QStringLiteral("Scorrimento verticale"));
     for (QScrollBar* bar : {horizontal_, vertical_}) {
         bar->setRange(0, kScrollPercent);
         bar->setSingleStep(kScrollStepPercent);
@@ -45,9 +46,11 @@ PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidge
     // Nothing shows until there is a picture.
     shadow_->hide();
     picture_->hide();
-    corner_ = new QPushButton(this);
+    // Only a filler: a person neither presses it nor hears of it.
+    corner_ = new QWidget(this);
     corner_->setObjectName(QStringLiteral("cmdButton"));
-    corner_->setFocusPolicy(Qt::NoFocus);
+    corner_->setAutoFillBackground(true);
+    corner_->setBackgroundRole(QPalette::Button);
 }
 
 WindowMetrics PageArea::metrics() const {

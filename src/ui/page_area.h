@@ -8,7 +8,6 @@
 #include "printing/page_fit.h"
 
 class QLabel;
-class QPushButton;
 class QScrollBar;
 
 namespace vorendo {
@@ -27,7 +26,7 @@ public:
     QLabel* picture() const { return picture_; }
     QScrollBar* horizontalBar() const { return horizontal_; }
     QScrollBar* verticalBar() const { return vertical_; }
-    QPushButton* corner() const { return corner_; }
+    QWidget* corner() const { return corner_; }
 
     // The area in twips for fitting a page, bars included.
     WindowMetrics metrics() const;
@@ -57,7 +56,7 @@ private:
     QLabel* picture_;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
-    QPushButton* corner_;
+    QWidget* corner_;
 };
 
 }  // namespace vorendo

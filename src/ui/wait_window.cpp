@@ -21,6 +21,7 @@ WaitWindow::WaitWindow(QWidget* parent) : QDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento"));
     progress_->setProperty("index", 0);
     progress_->setRange(0, 100);
     progress_->setValue(0);

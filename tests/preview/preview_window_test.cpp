@@ -405,12 +405,12 @@ private slots:
         button(window, "Zoom-")->trigger();
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("HScroll"))->isVisible());
         QVERIFY(!window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
-        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdButton"))->isVisible());
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("cmdButton"))->isVisible());
         button(window, "Zoom+")->trigger();
         button(window, "Zoom+")->trigger();
         button(window, "Zoom+")->trigger();
         QVERIFY(window.findChild<QScrollBar*>(QStringLiteral("VScroll"))->isVisible());
-        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdButton"))->isVisible());
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("cmdButton"))->isVisible());
     }
 
     void printingFromTheWindowReachesTheCupsQueue() {

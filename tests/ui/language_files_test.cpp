@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "accessible_names.h"
 #include "builtin_language_file.h"
 #include "language_application.h"
 #include "language_command.h"
@@ -235,6 +236,23 @@ private slots:
         QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(QStringLiteral(", "))));
     }
 
+    // A screen reader can name every control of every window, in every language.
+    void everyControlHasAName_data() { everyLanguage(); }
+    void everyControlHasAName() {
+        QFETCH(QString, code);
+        const LanguageTable table = shippedTable(code);
+        const TranslatableWindows translated;
+        QStringList unnamed;
+        for (const auto& window : translated.windows()) {
+            applyLanguage(window.get(), table);
+            window->show();
+            unnamed << unnamedControls(window.get());
+            window->hide();
+        }
+        for (const QString& control : unnamed) qWarning("unnamed %s", qPrintable(control));
+        QVERIFY(unnamed.isEmpty());
+    }
+
     // A program started with a language chosen shows it: the designer's menus
     // and the preview's tool bar.
     void eachLanguageStartsInItsOwnTexts_data() {
@@ -287,9 +305,18 @@ private slots:
         QVERIFY(previewTable.load(directory.language(), codes.currentCode, codes.defaultCode));
         LabelDocument document;
         PreviewWindow preview(document, PrintJob{}, directory, previewTable);
+        // A screen reader names the buttons by the same words.
         QStringList tips;
-        for (const QAction* button : preview.findChild<QToolBar*>()->actions()) tips << button->toolTip();
+        QStringList names;
+        auto* toolBar = preview.findChild<QToolBar*>();
+        for (QAction* button : toolBar->actions()) {
+            tips << button->toolTip();
+            if (QWidget* widget = toolBar->widgetForAction(button)) {
+                names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            }
+        }
         QVERIFY2(tips.contains(print), qPrintable(tips.join(u',')));
+        QVERIFY2(names.contains(print), qPrintable(names.join(u',')));
     }
 };
 
