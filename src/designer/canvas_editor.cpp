@@ -1,5 +1,6 @@
 #include "canvas_editor.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QColorDialog>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "canvas/arrange.h"
+#include "canvas_accessible.h"
 #include "document/label_file.h"
 #include "document/rgb_value.h"
 #include "document/units.h"
@@ -51,6 +53,7 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
       table_(table),
       view_(std::move(view)) {
     picture_->installEventFilter(this);
+    CanvasAccessible::install(picture_, *this);
     // The pointer shows a handle's direction when it is over one.
     picture_->setMouseTracking(true);
     background->installEventFilter(this);
@@ -227,6 +230,41 @@ void CanvasEditor::showMarks() {
     showMarks(selectionFrame(e, view_.scale()));
 }
 
+SpokenElement CanvasEditor::spoken(int index) const {
+    const LabelElement& e = document_.elements[index];
+    return spokenElement(e, view_.kindCaption(e.elementKind()), view_.scale().unitsPerMm, table_);
+}
+
+QRect CanvasEditor::elementPixels(int index) const {
+    return pixelsOf(view_.scale().toPicture(elementBox(document_.elements[index]))).toAlignedRect();
+}
+
+int CanvasEditor::elementAtPixel(QPoint pixels) const { return elementAt(twipsOf(pixels)); }
+
+int CanvasEditor::selectedElement() const {
+    const int i = selection_.index();
+    return !border_->isHidden() && i >= 1 && i <= document_.elements.count() ? i : 0;
+}
+
+void CanvasEditor::announceSelection() {
+    const int selected = selectedElement();
+    if (selected == announced_ || !QAccessible::isActive()) {
+        announced_ = selected;
+        return;
+    }
+    announced_ = selected;
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(picture_);
+    if (QAccessibleInterface* element = selected > 0 ? canvas->child(selected - 1) : nullptr) {
+        QAccessibleEvent focus(element, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        QAccessibleEvent selection(element, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    } else {
+        QAccessibleEvent focus(picture_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void CanvasEditor::showMarks(const QRectF& frame) {
     border_->setGeometry(pixelsOf(frame).toAlignedRect());
     border_->show();
@@ -241,6 +279,7 @@ void CanvasEditor::showMarks(const QRectF& frame) {
         h->show();
         h->raise();
     }
+    announceSelection();
 }
 
 bool CanvasEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
@@ -275,6 +314,7 @@ void CanvasEditor::keyReleased(int key) {
 void CanvasEditor::hideMarks() {
     border_->hide();
     for (QWidget* h : handles_) h->hide();
+    announceSelection();
 }
 
 std::optional<double> CanvasEditor::tapeEnd() const {

@@ -12,6 +12,7 @@
 #include "canvas/canvas_scale.h"
 #include "canvas/document_history.h"
 #include "canvas/selection.h"
+#include "canvas/spoken_element.h"
 
 class QFrame;
 class QAction;
@@ -43,6 +44,8 @@ public:
         std::function<double(const LabelDocument&)> unitsPerMm;
         // The bound book's captions of its columns; none without a book.
         std::function<std::optional<ColumnCaptions>()> bookCaptions;
+        // What the Insert menu calls a kind of element, in the program's language.
+        std::function<QString(ElementKind)> kindCaption;
     };
 
     CanvasEditor(QWidget* picture, QWidget* background, DocumentHistory& history, const LabelDocument& document,
@@ -60,6 +63,16 @@ public:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     // The release of a key: the element follows its frame as one step, or Delete deletes it.
     void keyReleased(int key);
+
+    // The elements as screen readers meet them (indexes 1 to elementCount()).
+    int elementCount() const { return document_.elements.count(); }
+    SpokenElement spoken(int index) const;
+    // Where an element lies in the page picture, in pixels.
+    QRect elementPixels(int index) const;
+    // The frontmost element at a pixel of the page picture; 0 for none.
+    int elementAtPixel(QPoint pixels) const;
+    // The element the marks show; 0 for none.
+    int selectedElement() const;
 
 signals:
     // A double click on element index: its edit dialog.
@@ -101,6 +114,8 @@ private:
     void showMarks();
     void showMarks(const QRectF& frame);
     void hideMarks();
+    // Screen readers are told when the marks go to another element, or away.
+    void announceSelection();
     void showElementMenu(QPoint global);
     // The canvas's own keys, with the picture focused: Tab and Shift+Tab
     // select the next and the previous element, Esc ends the selection,
@@ -128,6 +143,7 @@ private:
     QFrame* border_;
     QRubberBand* overlay_;
     std::array<QWidget*, 8> handles_{};
+    int announced_ = 0;  // the element screen readers were last told is selected
     QMenu* elementMenu_;
     QMenu* pageMenu_;
     // The menu items whose state follows the element or the clipboards.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "canvas/spoken_element.h"
 #include "dialog_frame.h"
 #include "document/text_routines.h"
 #include "element_look.h"
@@ -68,6 +69,8 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
         option->setProperty("index", kind);
         option->setIcon(kindSample(static_cast<FigureKind>(kind), ink));
         option->setIconSize(QSize(40, 24));
+        // Its picture is its only caption.
+        option->setAccessibleName(figureKindName(static_cast<FigureKind>(kind), table));
         kindGroup->addButton(option, kind);
         kindRow->addWidget(option);
         kinds_[kind] = option;

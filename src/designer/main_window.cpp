@@ -77,6 +77,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildCanvas() {
     area_ = new PageArea(QStringLiteral("Pic_Sfondo"), QStringLiteral("Lb_Ombra"), this);
+    area_->picture()->setAccessibleName(QStringLiteral("Etichetta"));
     setCentralWidget(area_);
     canvas_ = std::make_unique<CanvasView>(*area_);
     connect(area_, &PageArea::scrolled, this, &MainWindow::applyScroll);
@@ -91,7 +92,8 @@ void MainWindow::buildCanvas() {
              const AddressBookSelection book = addressBookSelectionOf(session_.document().bookLink, directory_);
              if (!book.hasBook()) return std::nullopt;
              return readColumnCaptions(book.bookDirectory + u'/' + book.bookFile);
-         }},
+         },
+         [this](ElementKind kind) { return insertionCaption(kind); }},
         this);
     connect(&session_.history(), &DocumentHistory::changed, this, &MainWindow::redraw);
 }
@@ -217,6 +219,12 @@ bool MainWindow::command(const QString& key) {
     return run(*known);
 }
 
+QString MainWindow::insertionCaption(ElementKind kind) const {
+    const std::optional<Command> command = insertionCommand(kind);
+    const QAction* item = command ? actions_.menuItem(*command) : nullptr;
+    return item ? item->iconText() : QString();
+}
+
 bool MainWindow::run(Command command) {
     // While the print program runs, the window is away: a command that reaches it anyway is refused.
     if (printing_->running()) return false;
@@ -257,22 +265,12 @@ bool MainWindow::run(Command command) {
             elements_->pastePicture(newElementPlace());
             break;
         case Command::InsertPicture:
-            elements_->insert(ElementKind::Image);
-            break;
         case Command::InsertText:
-            elements_->insert(ElementKind::Text);
-            break;
         case Command::InsertBarcode:
-            elements_->insert(ElementKind::Barcode);
-            break;
         case Command::InsertFigure:
-            elements_->insert(ElementKind::Figure);
-            break;
         case Command::InsertCounter:
-            elements_->insert(ElementKind::Counter);
-            break;
         case Command::InsertBookField:
-            elements_->insert(ElementKind::BookField);
+            elements_->insert(*insertedKind(command));
             break;
         case Command::Filter:
             books_->toggleFilter();

@@ -92,6 +92,8 @@ protected:
 private:
     void openPendingLabel();
     void buildCanvas();
+    // What the Insert menu calls a kind of element, without its access key.
+    QString insertionCaption(ElementKind kind) const;
     // The classes that carry out the file, element, book and print commands.
     void buildCommands();
     void connectCanvas();

@@ -114,7 +114,7 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         if (!keys.contains(key)) keys << key;
     }
     // MSG000 to MSG107 but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 109);
+    EXPECT_EQ(keys.size(), 115);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -1,4 +1,5 @@
 // Elements on the canvas: inserting, editing, selecting, moving, resizing, arranging, copying and pasting.
+#include <QAccessible>
 #include <QtTest>
 
 #include "designer_fixture.h"
@@ -640,6 +641,40 @@ private slots:
         QVERIFY(!selectionBorder(*d.window)->isVisible());
         QTest::keyClick(picture, Qt::Key_Tab);
         QCOMPARE(selected(), 1);
+    }
+
+    // A screen reader meets the label's elements as the canvas's children, by
+    // kind, content and place on the page, the selected one focused; a deleted
+    // element leaves.
+    void screenReadersMeetTheElements() {
+        Designer d;
+        d.window->openLabel(d.labelFile("A4.lbl"));
+        QWidget* picture = pagePicture(*d.window);
+        QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(canvas->role(), QAccessible::Canvas);
+        QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Etichetta"));
+        QCOMPARE(canvas->childCount(), 2);
+        QAccessibleInterface* box = canvas->child(0);
+        QAccessibleInterface* text = canvas->child(1);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Figura geometrica: Rettangolo pieno 30 × 15 mm"));
+        QCOMPARE(box->text(QAccessible::Description), QStringLiteral("10 mm da sinistra, 10 mm dall'alto, 30 × 15 mm"));
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Testo: Spett.le"));
+        QCOMPARE(canvas->indexOfChild(text), 1);
+        QCOMPARE(canvas->childAt(text->rect().center().x(), text->rect().center().y()), text);
+        QVERIFY(!canvas->focusChild());
+
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Tab);
+        QCOMPARE(canvas->focusChild(), box);
+        QVERIFY(box->state().focused && box->state().selected);
+        QVERIFY(!text->state().selected);
+        QCOMPARE(box->rect(), QRect(picture->mapToGlobal(selectionBorder(*d.window)->pos()),
+                                    selectionBorder(*d.window)->size()));
+
+        answer(QMessageBox::Ok);
+        QTest::keyRelease(d.window.get(), Qt::Key_Delete);
+        QCOMPARE(canvas->childCount(), 1);
+        QCOMPARE(canvas->child(0)->text(QAccessible::Name), QStringLiteral("Testo: Spett.le"));
     }
 
     // A tape label in a window narrow enough that its page fits by width: its

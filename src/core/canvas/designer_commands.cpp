@@ -91,4 +91,28 @@ bool commandEnabled(Command command, const CommandState& state) {
     return isEnabled(enablingOf(command), state);
 }
 
+namespace {
+
+constexpr std::pair<Command, ElementKind> kInsertions[] = {
+    {Command::InsertPicture, ElementKind::Image},    {Command::InsertText, ElementKind::Text},
+    {Command::InsertBarcode, ElementKind::Barcode},  {Command::InsertFigure, ElementKind::Figure},
+    {Command::InsertCounter, ElementKind::Counter},  {Command::InsertBookField, ElementKind::BookField},
+};
+
+}  // namespace
+
+std::optional<ElementKind> insertedKind(Command command) {
+    for (const auto& [c, kind] : kInsertions) {
+        if (c == command) return kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<Command> insertionCommand(ElementKind kind) {
+    for (const auto& [command, k] : kInsertions) {
+        if (k == kind) return command;
+    }
+    return std::nullopt;
+}
+
 }  // namespace vorendo

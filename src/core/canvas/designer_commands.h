@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "document/label_document.h"
+
 namespace vorendo {
 
 // The designer's commands and when each can run; how they are shown is the designer's.
@@ -76,5 +80,9 @@ bool isEnabled(Enabling enabling, const CommandState& state);
 Enabling enablingOf(Command command);
 // Whether the command can run now.
 bool commandEnabled(Command command, const CommandState& state);
+
+// The Insert menu: the kind of element each of its commands inserts, and the command of a kind.
+std::optional<ElementKind> insertedKind(Command command);
+std::optional<Command> insertionCommand(ElementKind kind);
 
 }  // namespace vorendo

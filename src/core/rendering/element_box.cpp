@@ -22,12 +22,12 @@ QRectF textBox(const LabelElement& e) {
     return turn.mapRect(extent);
 }
 
-QRectF figureBox(const LabelElement& e) {
+QRectF figureBox(const LabelElement& e, double lineMargin) {
     if (e.figureKind() != FigureKind::Line) return QRectF(QPointF(e.left(), e.top()), e.figureSize());
-    const double across = double(e.lineThickness()) + 2 * kLineCatchMargin;
-    const double along = e.figureSize().width() + 2 * kLineCatchMargin;
-    if (e.isVertical()) return QRectF(e.left() - across / 2, e.top() - kLineCatchMargin, across, along);
-    return QRectF(e.left() - kLineCatchMargin, e.top() - across / 2, along, across);
+    const double across = double(e.lineThickness()) + 2 * lineMargin;
+    const double along = e.figureSize().width() + 2 * lineMargin;
+    if (e.isVertical()) return QRectF(e.left() - across / 2, e.top() - lineMargin, across, along);
+    return QRectF(e.left() - lineMargin, e.top() - across / 2, along, across);
 }
 
 }  // namespace
@@ -37,11 +37,15 @@ QRectF elementBox(const LabelElement& element) {
         case BoxRule::MeasuredText:
             return textBox(element);
         case BoxRule::Figure:
-            return figureBox(element);
+            return figureBox(element, kLineCatchMargin);
         case BoxRule::StoredSize:
             break;
     }
     return QRectF(element.left(), element.top(), element.width(), element.height());
+}
+
+QRectF elementInk(const LabelElement& element) {
+    return kindTraits(element).box == BoxRule::Figure ? figureBox(element, 0) : elementBox(element);
 }
 
 }  // namespace vorendo

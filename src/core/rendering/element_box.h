@@ -13,5 +13,7 @@ namespace vorendo {
 // side so that the pointer can take it, barcodes, pictures and unknown kinds
 // by their size.
 QRectF elementBox(const LabelElement& element);
+// The same rectangle without a line's catch margin: what the element covers on paper.
+QRectF elementInk(const LabelElement& element);
 
 }  // namespace vorendo

@@ -114,6 +114,12 @@ const QVector<MessageText>& allMessages() {
         msg::openLabelFileFilter,
         msg::convertedFromGlabels,
         msg::glabelsBookMade,
+        msg::ellipseFigure,
+        msg::filledEllipseFigure,
+        msg::rectangleFigure,
+        msg::filledRectangleFigure,
+        msg::lineFigure,
+        msg::elementPlace,
     };
     return messages;
 }

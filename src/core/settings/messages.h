@@ -182,6 +182,14 @@ inline constexpr MessageText openLabelFileFilter{"MSG108", "Etichette (*.lbl *.L
 inline constexpr MessageText convertedFromGlabels{"MSG109",
                                                   "Etichetta convertita da gLabels. Non è stato possibile mantenere:"};
 inline constexpr MessageText glabelsBookMade{"MSG110", "Nuova rubrica %1 con %2 record."};
+// What a screen reader calls the figures, and where an element lies: %1 and %2
+// its left and top edges, %3 and %4 its width and height, in mm.
+inline constexpr MessageText ellipseFigure{"MSG111", "Ellisse"};
+inline constexpr MessageText filledEllipseFigure{"MSG112", "Ellisse piena"};
+inline constexpr MessageText rectangleFigure{"MSG113", "Rettangolo"};
+inline constexpr MessageText filledRectangleFigure{"MSG114", "Rettangolo pieno"};
+inline constexpr MessageText lineFigure{"MSG115", "Linea"};
+inline constexpr MessageText elementPlace{"MSG116", "%1 mm da sinistra, %2 mm dall'alto, %3 × %4 mm"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
