@@ -1,5 +1,6 @@
 #include "page_area.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -17,6 +18,7 @@ constexpr int kScrollPercent = 100;
 constexpr int kScrollStepPercent = 5;
 constexpr int kScrollPagePercent = 20;
 constexpr int kWheelNotchPercent = 10;
+constexpr int kFocusFrameWidth = 2;  // pixels
 
 }  // namespace
 
@@ -31,6 +33,14 @@ PageArea::PageArea(const QString& pictureName, const QString& shadowName, QWidge
     picture_ = new QLabel(this);
     picture_->setObjectName(pictureName);
     picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->installEventFilter(this);
+    focusFrame_ = new QFrame(this);
+    focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+    focusFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    focusFrame_->setLineWidth(kFocusFrameWidth);
+    focusFrame_->setForegroundRole(QPalette::Highlight);
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->hide();
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
     horizontal_->setObjectName(QStringLiteral("HScroll"));
     horizontal_->setAccessibleName(QStringLiteral("Scorrimento orizzontale"));
@@ -96,6 +106,27 @@ void PageArea::place(QPointF homeTwips, QSizeF fullScrollTwips) {
     horizontal_->raise();
     vertical_->raise();
     corner_->raise();
+}
+
+bool PageArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                focusFrame_->setGeometry(picture_->geometry().adjusted(-kFocusFrameWidth, -kFocusFrameWidth,
+                                                                       kFocusFrameWidth, kFocusFrameWidth));
+                focusFrame_->setVisible(picture_->isVisible() && picture_->hasFocus());
+                focusFrame_->stackUnder(picture_);
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageArea::wheelEvent(QWheelEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "printing/page_fit.h"
 
+class QFrame;
 class QLabel;
 class QScrollBar;
 
@@ -17,6 +18,8 @@ namespace vorendo {
 // bars (0 to 100, steps 5 and 20) along the right and bottom edges and the
 // button in the corner between them. The window decides where the picture's
 // home is and how far a full scroll moves it; the area places the parts.
+// While the picture has the keyboard focus a frame in the highlight colour
+// runs round it.
 class PageArea : public QWidget {
     Q_OBJECT
 public:
@@ -50,10 +53,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The wheel scrolls down and up, with Shift (or tilted) across, where a bar shows.
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* shadow_;
     QLabel* picture_;
+    QFrame* focusFrame_;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QWidget* corner_;

@@ -622,6 +622,9 @@ private slots:
         QTest::keyClick(picture, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(selected(), count);
         QVERIFY(picture->hasFocus());
+        auto* focusFrame = d.window->findChild<QFrame*>(QStringLiteral("focusFrame"));
+        QVERIFY(focusFrame->isVisible());
+        QVERIFY(focusFrame->geometry().contains(picture->geometry()));
         bool opened = false;
         whenModal<QDialog>([&](QDialog* dialog) {
             opened = true;
