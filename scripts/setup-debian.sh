@@ -13,13 +13,15 @@ packages=(
   fonts-liberation fonts-dejavu-core adwaita-icon-theme
 )
 # The tests: scanners for the printed codes, a CUPS queue, an X server and a
-# window manager driven as a person would, and the package checks.
+# window manager driven as a person would, a screen reader's view of it
+# (AT-SPI on a session bus), and the package checks.
 test_packages=(
   libgtest-dev libzbar-dev libzxing-dev dmtx-utils
   glabels-data glabels
   cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo poppler-utils
   xvfb xauth imagemagick openbox
   x11-utils xdotool procps
+  at-spi2-core python3-pyatspi dbus-daemon
   desktop-file-utils appstream shared-mime-info libglib2.0-bin lintian
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -24,6 +24,7 @@
 #include "stored_fields.h"
 #include "tape_fixture.h"
 #include "tool_run.h"
+#include "x_session.h"
 
 using namespace vorendo;
 
@@ -62,33 +63,16 @@ LabelElement text(const char* value, double leftMm, double topMm) {
 class RealInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "import"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-                GTEST_SKIP() << tool << " is needed (Debian packages xvfb, openbox, xdotool, imagemagick)";
-            }
+        if (const QString missing = XSession::missingProgram(); !missing.isEmpty()) {
+            GTEST_SKIP() << qPrintable(missing) << " is needed (Debian packages xvfb, openbox, xdotool, imagemagick)";
         }
         prepareWorkingDirectories(directory);
-        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-        // Xvfb names its display on the descriptor once it takes connections.
-        QByteArray number;
-        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
-            server.waitForReadyRead(100);
-            number += server.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.contains('\n')) << "Xvfb did not start";
-        environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(number.trimmed()));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        windowManager.setProcessEnvironment(environment);
-        windowManager.start(QStringLiteral("openbox"), {});
-        QThread::msleep(1000);
+        ASSERT_TRUE(session.start(environment)) << "Xvfb did not start";
     }
 
     void TearDown() override {
-        for (QProcess* process : {&designer, &windowManager, &server}) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
+        designer.kill();
+        designer.waitForFinished(5000);
     }
 
     // The designer on the label, once its window shows the label's name.
@@ -97,14 +81,9 @@ protected:
         ASSERT_FALSE(writeLabelFile(document, label));
         designer.setProcessEnvironment(environment);
         designer.start(QStringLiteral(VORENDO_DESIGNER), {"--program-dir", directory.path(), label});
-        bool shown = false;
-        for (int i = 0; i < 100 && !shown; ++i) {
-            shown = !x({"search", "--onlyvisible", "--name", "Prova.lbl"}).trimmed().isEmpty();
-            if (!shown) QThread::msleep(200);
-        }
-        ASSERT_TRUE(shown) << "no designer window";
+        window = session.waitForWindow(QStringLiteral("Prova.lbl"));
+        ASSERT_FALSE(window.isEmpty()) << "no designer window";
         QThread::msleep(1500);
-        window = x({"search", "--onlyvisible", "--name", "Prova.lbl"}).split('\n').first();
         x({"windowactivate", "--sync", window});
         saved = save();
         const QJsonObject box = saved[0].toObject();
@@ -117,18 +96,8 @@ protected:
         unitsPerMm = box["base"].toDouble() / 20;
     }
 
-    QByteArray x(const QStringList& arguments) {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(10000);
-        return tool.readAllStandardOutput();
-    }
-
-    void press(const char* keys) {
-        x({"key", "--clearmodifiers", QString::fromLatin1(keys)});
-        QThread::msleep(500);
-    }
+    QByteArray x(const QStringList& arguments) { return session.x(arguments); }
+    void press(const char* keys) { session.press(QString::fromLatin1(keys)); }
 
     void click(QPointF at, int clicks = 1) {
         x({"mousemove", "--sync", QString::number(qRound(at.x())), QString::number(qRound(at.y()))});
@@ -165,16 +134,8 @@ protected:
         x({"windowactivate", "--sync", window});
     }
 
-    QImage screenshot() {
-        QProcess shot;
-        shot.setProcessEnvironment(environment);
-        shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-        shot.waitForFinished(20000);
-        return QImage::fromData(shot.readAllStandardOutput(), "PNG");
-    }
-
     QRect boxOnScreen() {
-        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QImage image = session.screenshot().convertToFormat(QImage::Format_RGB32);
         QRect found;
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -219,7 +180,7 @@ protected:
 
     // How wide the dark columns of that field's line are on screen, inside the label's outline.
     int fieldInkWidth() {
-        const QImage image = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QImage image = session.screenshot().convertToFormat(QImage::Format_RGB32);
         const QPoint from = screenOfMm(8 + 1, 21.5 + 14).toPoint();
         const QPoint to = screenOfMm(8 + 47, 21.5 + 22).toPoint();
         int left = to.x();
@@ -242,8 +203,7 @@ protected:
     QTemporaryDir root;
     ProgramDirectory directory{root.path()};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QProcess server;
-    QProcess windowManager;
+    XSession session;
     QProcess designer;
     QString label;
     QString window;
