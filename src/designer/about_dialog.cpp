@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(const LanguageTable& table, QWidget* parent) : QDialog(
     auto* description =
         named(new QLabel(QStringLiteral("Etichette adesive su fogli e moduli continui"), this), "lblDescription");
     auto* buttons = new QDialogButtonBox(this);
-    addButton(buttons, QStringLiteral("OK"), "cmdOK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    addButton(buttons, QStringLiteral("&OK"), "cmdOK", QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

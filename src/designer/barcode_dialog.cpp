@@ -202,11 +202,11 @@ QGroupBox* BarcodeDialog::typeFrame() {
 
 QGroupBox* BarcodeDialog::codeFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("Codice"), this), "fmeCodice");
-    fixedCode_ = named(new QRadioButton(QStringLiteral("Codice"), frame), "optCodiceFisso");
+    fixedCode_ = named(new QRadioButton(QStringLiteral("C&odice"), frame), "optCodiceFisso");
     code_ = named(new QLineEdit(frame), "txtCodice");
     capitals_ = new Capitals(code_);
     code_->setValidator(capitals_);
-    columnCode_ = named(new QRadioButton(QStringLiteral("Colonna"), frame), "optCodiceColonna");
+    columnCode_ = named(new QRadioButton(QStringLiteral("Colo&nna"), frame), "optCodiceColonna");
     column_ = named(new QComboBox(frame), "cboCodiceColonna");
     const QStringList columnChoices = book_.choices();
     for (int n = 1; n <= 10; ++n) column_->addItem(columnChoices.value(n - 1, fieldColumnName(n)));
@@ -222,8 +222,8 @@ QGroupBox* BarcodeDialog::codeFrame() {
     from_->setMaxLength(20);
     to_->setMaxLength(20);
     // Captioned by what they do: the stored mode 0 steps characters, 1 a number.
-    byCharacters_ = named(new QRadioButton(QStringLiteral("Caratteri (A8, A9, AA …)"), frame), "optProgressione1");
-    byNumber_ = named(new QRadioButton(QStringLiteral("Numero (1, 2, 3 …)"), frame), "optProgressione2");
+    byCharacters_ = named(new QRadioButton(QStringLiteral("Ca&ratteri (A8, A9, AA …)"), frame), "optProgressione1");
+    byNumber_ = named(new QRadioButton(QStringLiteral("Numero (&1, 2, 3 …)"), frame), "optProgressione2");
     // Two choices in one frame: the code's source and the range's progression.
     auto* source = new QButtonGroup(frame);
     source->addButton(fixedCode_);
@@ -253,12 +253,12 @@ QGroupBox* BarcodeDialog::codeFrame() {
 
 QGroupBox* BarcodeDialog::optionsFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("Opzioni"), this), "fmeOpzioni");
-    computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check Digit"), frame), "chkCheckDigit");
-    readable_ = named(new QCheckBox(QStringLiteral("Decodifica"), frame), "chkDecodifica");
-    correctionCaption_ = named(new QLabel(QStringLiteral("Correzione errori"), frame), "lblCorrezione");
+    computeCheckDigit_ = named(new QCheckBox(QStringLiteral("Check &Digit"), frame), "chkCheckDigit");
+    readable_ = named(new QCheckBox(QStringLiteral("D&ecodifica"), frame), "chkDecodifica");
+    correctionCaption_ = named(new QLabel(QStringLiteral("Corre&zione errori"), frame), "lblCorrezione");
     correction_ = named(new QComboBox(frame), "cboCorrezione");
     correctionCaption_->setBuddy(correction_);
-    moduleCaption_ = named(new QLabel(QStringLiteral("Modulo (mm)"), frame), "lblModulo");
+    moduleCaption_ = named(new QLabel(QStringLiteral("&Modulo (mm)"), frame), "lblModulo");
     module_ = named(new QDoubleSpinBox(frame), "spnModulo");
     module_->setDecimals(3);
     module_->setRange(0, 2);

@@ -31,8 +31,8 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     nameDialog(this, "frmScelta", QStringLiteral("Gestione Rubriche"));
     QDir().mkpath(directory_.database());
 
-    openOption_ = named(new QRadioButton(QStringLiteral("Apri"), this), "optApri");
-    newOption_ = named(new QRadioButton(QStringLiteral("Nuova"), this), "optNuovo");
+    openOption_ = named(new QRadioButton(QStringLiteral("A&pri"), this), "optApri");
+    newOption_ = named(new QRadioButton(QStringLiteral("&Nuova"), this), "optNuovo");
     listFrame_ = named(new QGroupBox(this), "fmeApriRubrica");
     list_ = named(new QListWidget(listFrame_), "lstRubriche");
     list_->setAccessibleName(QStringLiteral("Rubriche"));

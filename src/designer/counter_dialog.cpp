@@ -51,9 +51,9 @@ CounterDialog::CounterDialog(const LabelElement& element, const LanguageTable& t
     auto* styles = named(new QGroupBox(QStringLiteral("Rappresentazione"), this), "fmeRappresentazione");
     auto* styleColumn = new QVBoxLayout(styles);
     const std::pair<const char*, const char*> options[] = {
-        {"optRappresentazione1", "001, 002, 003, ............... , 100"},
-        {"optRappresentazione2", "1, 2, 3, ......................... , 100"},
-        {"optRappresentazione3", "1 di ... , 2 di ... , ...... , 100 di ..."}};
+        {"optRappresentazione1", "&001, 002, 003, ............... , 100"},
+        {"optRappresentazione2", "&1, 2, 3, ......................... , 100"},
+        {"optRappresentazione3", "1 &di ... , 2 di ... , ...... , 100 di ..."}};
     for (int i = 0; i < 3; ++i) {
         styles_[i] = named(new QRadioButton(QString::fromUtf8(options[i].second), styles), options[i].first);
         styles_[i]->setChecked(record_.counterStyle() == kStyles[i]);

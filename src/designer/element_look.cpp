@@ -33,7 +33,7 @@ QFont fontOf(const LabelElement& e, double paperFactor) {
 
 FontChoice::FontChoice(const LabelElement& element, double paperFactor, QWidget* parent)
     : QObject(parent), paperFactor_(paperFactor), storedSize_(element.fontSize()) {
-    button_ = named(new QPushButton(QStringLiteral("Carattere"), parent), "cmdCarattere");
+    button_ = named(new QPushButton(QStringLiteral("Cara&ttere"), parent), "cmdCarattere");
     sample_ = named(new QLabel(QStringLiteral("ABCdef"), parent), "lblCarattere");
     sample_->setMinimumSize(180, 48);
     faceName_ = plainTextLabel(new QLabel(parent));
@@ -65,7 +65,7 @@ void FontChoice::store(LabelElement& element) const {
 }
 
 ColourChoice::ColourChoice(qint32 rgbValue, Mixing mixing, QWidget* parent) : QObject(parent), mixing_(mixing) {
-    button_ = named(new QPushButton(QStringLiteral("Colore"), parent), "cmdColore");
+    button_ = named(new QPushButton(QStringLiteral("Co&lore"), parent), "cmdColore");
     swatch_ = named(new QLabel(parent), "lblColore");
     swatch_->setFixedSize(48, 24);
     paint(colorFromRgbValue(rgbValue));

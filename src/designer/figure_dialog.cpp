@@ -93,7 +93,7 @@ FigureDialog::FigureDialog(const LabelElement& element, const LanguageTable& tab
     direction_->addItem(QStringLiteral("0"), 0);
     direction_->addItem(QStringLiteral("90"), 900);
     const std::pair<const char*, const char*> captions[] = {
-        {"lblBase", "Base"}, {"lblAltezza", "Altezza"}, {"lblSpessore", "Spessore"}, {"lblRotazione", "Rotazione"}};
+        {"lblBase", "&Base"}, {"lblAltezza", "Al&tezza"}, {"lblSpessore", "&Spessore"}, {"lblRotazione", "&Rotazione"}};
     QWidget* fields[] = {base_, height_, thickness_, direction_};
     for (int row = 0; row < 4; ++row) {
         auto* caption = named(new QLabel(QString::fromLatin1(captions[row].second), this), captions[row].first);

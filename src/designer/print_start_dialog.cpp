@@ -35,8 +35,8 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     });
 
     auto* settings = named(new QGroupBox(QStringLiteral("Parametri"), this), "fmeParametri");
-    auto* sheets = named(new QRadioButton(QStringLiteral("Pagine"), settings), "optPagine");
-    labels_ = named(new QRadioButton(QStringLiteral("Etichette"), settings), "optEtichette");
+    auto* sheets = named(new QRadioButton(QStringLiteral("&Pagine"), settings), "optPagine");
+    labels_ = named(new QRadioButton(QStringLiteral("&Etichette"), settings), "optEtichette");
     sheets->setChecked(true);
     count_ = named(new QLineEdit(QStringLiteral("0"), settings), "txtNumToPrint");
     count_->setAlignment(Qt::AlignRight);
@@ -49,10 +49,10 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     settingsColumn->addStretch();
 
     auto* perRecord = named(new QGroupBox(QStringLiteral("Etichette per record"), this), "fmePerRecord");
-    perRecordNumber_ = named(new QRadioButton(QStringLiteral("Numero"), perRecord), "optNumeroPerRecord");
+    perRecordNumber_ = named(new QRadioButton(QStringLiteral("&Numero"), perRecord), "optNumeroPerRecord");
     perRecordCount_ = named(new QSpinBox(perRecord), "spnNumeroPerRecord");
     perRecordCount_->setRange(1, LabelsPerRecord::kMost);
-    perRecordColumn_ = named(new QRadioButton(QStringLiteral("Colonna"), perRecord), "optColonnaPerRecord");
+    perRecordColumn_ = named(new QRadioButton(QStringLiteral("C&olonna"), perRecord), "optColonnaPerRecord");
     perRecordColumns_ = named(new QComboBox(perRecord), "cboColonnaPerRecord");
     perRecordColumns_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     perRecordColumns_->setMinimumContentsLength(12);

@@ -46,7 +46,7 @@ MarginsDialog::MarginsDialog(PrintOffsets& offsets, const QString& settingsFile,
                                                         {"txtMargineLeft", "lblMargineLeft"},
                                                         {"txtSpazOriz", "lblSpaziaturaOrizzontale"},
                                                         {"txtSpazVert", "lblSpaziaturaVerticale"}};
-    const char* captions[] = {"Superiore", "Sinistro", "Orizzontale", "Verticale"};
+    const char* captions[] = {"S&uperiore", "S&inistro", "&Orizzontale", "&Verticale"};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromLatin1(captions[i]), frame);
         label->setObjectName(QString::fromLatin1(rows[i].second));

@@ -65,8 +65,8 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     printerLayout->addWidget(pageLabel);
 
     auto* pagesFrame = named(new QGroupBox(QStringLiteral("Pagine"), this), "fmePagine");
-    allPagesOption_ = named(new QRadioButton(QStringLiteral("Tutte"), pagesFrame), "optTutte");
-    rangeOption_ = named(new QRadioButton(QStringLiteral("Selezione"), pagesFrame), "optSelezione");
+    allPagesOption_ = named(new QRadioButton(QStringLiteral("&Tutte"), pagesFrame), "optTutte");
+    rangeOption_ = named(new QRadioButton(QStringLiteral("&Selezione"), pagesFrame), "optSelezione");
     fromPageBox_ = named(new QLineEdit(pagesFrame), "txtDaPagina");
     toPageBox_ = named(new QLineEdit(pagesFrame), "txtAPagina");
     copiesBox_ = named(new QSpinBox(pagesFrame), "txtCopie");

@@ -522,8 +522,8 @@ private slots:
         auto* progression = control<QLabel>(&dialog, "lblProgressione");
         QVERIFY(progression->isHidden());
         QCOMPARE(control<QRadioButton>(&dialog, "optProgressione1")->text(),
-                 QStringLiteral("Caratteri (A8, A9, AA …)"));
-        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione2")->text(), QStringLiteral("Numero (1, 2, 3 …)"));
+                 QStringLiteral("Ca&ratteri (A8, A9, AA …)"));
+        QCOMPARE(control<QRadioButton>(&dialog, "optProgressione2")->text(), QStringLiteral("Numero (&1, 2, 3 …)"));
 
         typeInto(control<QLineEdit>(&dialog, "txtDaValore"), QStringLiteral("ABA001"));
         typeInto(control<QLineEdit>(&dialog, "txtAValore"), QStringLiteral("ABA040"));

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -6,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -23,6 +25,7 @@
 #include "settings/messages.h"
 #include "settings/profile_file.h"
 #include "translatable_windows.h"
+#include "wait_window.h"
 
 using namespace vorendo;
 
@@ -100,29 +103,43 @@ std::optional<QChar> mnemonicOf(const QString& caption) {
     return std::nullopt;
 }
 
+// A caption that takes an access key, by the objectName of its control.
+struct KeyedCaption {
+    QString control;
+    QString caption;
+};
+
 // The captions whose access keys must differ: each menu bar's menus, each
 // menu's items, and the buttons, check boxes, labels with a partner and
 // checkable frames of each dialog.
-QList<QStringList> mnemonicGroups(QWidget* window) {
-    QList<QStringList> groups;
+QList<QList<KeyedCaption>> mnemonicGroups(QWidget* window) {
+    QList<QList<KeyedCaption>> groups;
     const auto texts = [](const QList<QAction*>& actions) {
-        QStringList captions;
-        for (const QAction* action : actions) captions << action->text();
+        QList<KeyedCaption> captions;
+        for (const QAction* action : actions) captions.append({action->objectName(), action->text()});
         return captions;
     };
     for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) groups << texts(bar->actions());
     for (const QMenu* menu : window->findChildren<QMenu*>()) groups << texts(menu->actions());
     if (qobject_cast<QMainWindow*>(window)) return groups;
-    QStringList captions;
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) captions << button->text();
+    QList<KeyedCaption> captions;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        captions.append({button->objectName(), button->text()});
+    }
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->buddy()) captions << label->text();
+        if (label->buddy()) captions.append({label->objectName(), label->text()});
     }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        if (frame->isCheckable()) captions << frame->title();
+        if (frame->isCheckable()) captions.append({frame->objectName(), frame->title()});
     }
     groups << captions;
     return groups;
+}
+
+// Controls captioned by the columns of a book: their words, and so their letters, are the person's.
+bool captionedByColumns(const QString& control) {
+    return control == QStringLiteral("lblLabel") || control == QStringLiteral("chkField") ||
+           control == QStringLiteral("lblColonna");
 }
 
 // The settings file and languages of a program directory whose current language is code.
@@ -220,9 +237,9 @@ private slots:
         QStringList collisions;
         for (const auto& window : translated.windows()) {
             applyLanguage(window.get(), table);
-            for (const QStringList& group : mnemonicGroups(window.get())) {
+            for (const QList<KeyedCaption>& group : mnemonicGroups(window.get())) {
                 QHash<QChar, QString> taken;
-                for (const QString& caption : group) {
+                for (const auto& [control, caption] : group) {
                     const std::optional<QChar> key = mnemonicOf(caption);
                     if (!key) continue;
                     if (taken.contains(*key)) {
@@ -251,6 +268,53 @@ private slots:
         }
         for (const QString& control : unnamed) qWarning("unnamed %s", qPrintable(control));
         QVERIFY(unnamed.isEmpty());
+    }
+
+    // Every button, check box and labelled field of every dialog can be reached
+    // with Alt and a letter, in every language.
+    void everyCaptionHasAnAccessKey_data() { everyLanguage(); }
+    void everyCaptionHasAnAccessKey() {
+        QFETCH(QString, code);
+        const LanguageTable table = shippedTable(code);
+        const TranslatableWindows translated;
+        QStringList missing;
+        for (const auto& window : translated.windows()) {
+            applyLanguage(window.get(), table);
+            if (qobject_cast<QMainWindow*>(window.get())) continue;
+            for (const QList<KeyedCaption>& group : mnemonicGroups(window.get())) {
+                for (const auto& [control, caption] : group) {
+                    if (!caption.trimmed().isEmpty() && !mnemonicOf(caption) && !captionedByColumns(control)) {
+                        missing << window->objectName() + u'.' + control + QStringLiteral(": ") + caption;
+                    }
+                }
+            }
+        }
+        for (const QString& caption : missing) qWarning("no access key: %s", qPrintable(caption));
+        QVERIFY(missing.isEmpty());
+    }
+
+    // Enter presses a dialog's default button and Esc closes it, in every
+    // dialog; a print run's wait window stays until the run stops, which Esc asks.
+    void everyDialogAnswersEnterAndEsc() {
+        const TranslatableWindows windows;
+        QStringList lacking;
+        for (const auto& window : windows.windows()) {
+            auto* dialog = qobject_cast<QDialog*>(window.get());
+            if (!dialog) continue;
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+            if (std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDefault(); })) {
+                lacking << dialog->objectName() + QStringLiteral(": no default button");
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            auto* wait = qobject_cast<WaitWindow*>(dialog);
+            if (wait ? !wait->cancelled() : dialog->isVisible()) {
+                lacking << dialog->objectName() + QStringLiteral(": Esc does nothing");
+            }
+            dialog->hide();
+        }
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QStringLiteral(", "))));
     }
 
     // A program started with a language chosen shows it: the designer's menus
