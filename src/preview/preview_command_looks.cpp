@@ -1,6 +1,9 @@
 #include "preview_command_looks.h"
 
+#include <QPainter>
 #include <QStyle>
+
+#include "drawn_icon.h"
 
 namespace vorendo {
 
@@ -10,18 +13,18 @@ const std::vector<CommandLook<PreviewCommand>>& previewCommandLooks() {
     static const std::vector<CommandLook<PreviewCommand>> looks{
         {C::Margins, "Margini", "", "", "Margini", "", {}},
         {C::Print, "Stampa", "", "", "Stampa", "", {QKeySequence(QKeySequence::Print)}},
-        {C::FirstPage, "Primo", "", "", "Primo", "", {}},
-        {C::PreviousPage, "Precedente", "", "", "Precedente", "", {}},
-        {C::NextPage, "Successivo", "", "", "Successivo", "", {}},
-        {C::LastPage, "Ultimo", "", "", "Ultimo", "", {}},
+        {C::FirstPage, "Primo", "", "", "Primo", "go-first", {}},
+        {C::PreviousPage, "Precedente", "", "", "Precedente", "go-previous", {}},
+        {C::NextPage, "Successivo", "", "", "Successivo", "go-next", {}},
+        {C::LastPage, "Ultimo", "", "", "Ultimo", "go-last", {}},
         {C::ZoomIn,
          "Zoom+",
          "",
          "",
          "Zoom +",
-         "",
+         "zoom-in",
          {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {C::ZoomOut, "Zoom-", "", "", "Zoom -", "", {QKeySequence(QKeySequence::ZoomOut)}},
+        {C::ZoomOut, "Zoom-", "", "", "Zoom -", "zoom-out", {QKeySequence(QKeySequence::ZoomOut)}},
         {C::WholePage, "PaginaIntera", "", "", "Pagina intera", "zoom-fit-best", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
         {C::PageWidth, "LarghezzaPagina", "", "", "Larghezza pagina", "zoom-fit-width", {}},
         // The keys of any document viewer, without a button.
@@ -39,6 +42,22 @@ const std::vector<std::optional<PreviewCommand>>& previewToolBar() {
     };
     return buttons;
 }
+
+namespace {
+
+// A page's two edges with an arrow from one to the other.
+QIcon pageWidthIcon() {
+    return drawnIcon([](QPainter& p, QColor ink) {
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(6, 8, 6, 40);
+        p.drawLine(42, 8, 42, 40);
+        p.drawLine(12, 24, 36, 24);
+        p.drawPolyline(QPolygon({QPoint(18, 17), QPoint(12, 24), QPoint(18, 31)}));
+        p.drawPolyline(QPolygon({QPoint(30, 17), QPoint(36, 24), QPoint(30, 31)}));
+    });
+}
+
+}  // namespace
 
 QIcon previewCommandIcon(const CommandLook<PreviewCommand>& look, const QStyle& style) {
     const auto standard = [&style](QStyle::StandardPixmap pixmap) { return style.standardIcon(pixmap); };
@@ -72,13 +91,15 @@ QIcon previewCommandIcon(const CommandLook<PreviewCommand>& look, const QStyle& 
             fallback = standard(QStyle::SP_TitleBarNormalButton);
             break;
         case PreviewCommand::PageWidth:
-            fallback = standard(QStyle::SP_TitleBarMaxButton);
+            fallback = pageWidthIcon();
             break;
         case PreviewCommand::GoToPage:
         case PreviewCommand::Close:
             break;
     }
-    return *look.themeIcon ? QIcon::fromTheme(QLatin1String(look.themeIcon), fallback) : fallback;
+    // Not fromTheme's own fallback: it passes over a theme icon that lists no sizes, as a scalable one.
+    const QString themed = QString::fromLatin1(look.themeIcon);
+    return !themed.isEmpty() && QIcon::hasThemeIcon(themed) ? QIcon::fromTheme(themed) : fallback;
 }
 
 }  // namespace vorendo
