@@ -30,6 +30,8 @@ namespace {
 constexpr int kHandlePixels = 5;
 // A press this many pixels around a handle still takes it.
 constexpr int kHandleReach = 2;
+// How far into the page the keys open its menu, in pixels.
+constexpr int kKeyedPageMenuInset = 16;
 
 // Pointer shapes of handles 0 to 7, clockwise from the top-left corner.
 constexpr Qt::CursorShape kHandleCursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
@@ -519,6 +521,18 @@ bool CanvasEditor::openSelectedElementMenu() {
     return true;
 }
 
+bool CanvasEditor::openKeyedMenu() {
+    if (openSelectedElementMenu()) return true;
+    if (!pageMenu_->isVisible()) {
+        // Near the page's corner, where its pastes then go.
+        const QPoint pixels(kKeyedPageMenuInset, kKeyedPageMenuInset);
+        menuAt_ = view_.scale().toCanvas(twipsOf(pixels));
+        emit placePointed(menuAt_);
+        showPageMenu(picture_->mapToGlobal(pixels));
+    }
+    return true;
+}
+
 bool CanvasEditor::canvasKey(const QKeyEvent& key) {
     const int count = document_.elements.count();
     const int i = selection_.index() >= 1 && selection_.index() <= count ? selection_.index() : 0;
@@ -544,9 +558,9 @@ bool CanvasEditor::canvasKey(const QKeyEvent& key) {
             emit editRequested(i);
             return true;
         case Qt::Key_Menu:
-            return openSelectedElementMenu();
+            return openKeyedMenu();
         case Qt::Key_F10:
-            return modifiers == Qt::ShiftModifier && openSelectedElementMenu();
+            return modifiers == Qt::ShiftModifier && openKeyedMenu();
         default:
             return false;
     }
@@ -560,7 +574,7 @@ bool CanvasEditor::eventFilter(QObject* watched, QEvent* event) {
     // page as well, which the window would answer with its tool bar's menu.
     if (watched == picture_ && type == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        return openSelectedElementMenu();
+        return openKeyedMenu();
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick) {

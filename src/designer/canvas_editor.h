@@ -120,10 +120,13 @@ private:
     // The canvas's own keys, with the picture focused: Tab and Shift+Tab
     // select the next and the previous element, Esc ends the selection,
     // Enter opens the element's dialog, the Menu key or Shift+F10 its
-    // context menu; false for any other key, which the window takes.
+    // context menu (the page's without a selection); false for any other
+    // key, which the window takes.
     bool canvasKey(const QKeyEvent& key);
     // The selected element's context menu at its middle, once; false without a selection.
     bool openSelectedElementMenu();
+    // The Menu key or Shift+F10: the selected element's menu, or without one the page's.
+    bool openKeyedMenu();
     void showPageMenu(QPoint global);
     // The picture source menu: the element's own picture, then the book's columns by caption.
     void offerPictureColumns(const std::optional<ColumnCaptions>& captions);

@@ -642,6 +642,12 @@ private slots:
         QTest::keyClick(picture, Qt::Key_Escape);
         QCOMPARE(selected(), 0);
         QVERIFY(!selectionBorder(*d.window)->isVisible());
+        // Without a selection the keys open the page's menu, not the window's.
+        QTest::keyClick(picture, Qt::Key_Menu);
+        QWidget* pageMenu = QApplication::activePopupWidget();
+        QVERIFY(pageMenu);
+        QCOMPARE(pageMenu->objectName(), QStringLiteral("Menu_PopUp_Sfondo"));
+        pageMenu->close();
         QTest::keyClick(picture, Qt::Key_Tab);
         QCOMPARE(selected(), 1);
     }
