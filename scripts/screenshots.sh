@@ -10,19 +10,13 @@ codes=("$@")
 if [ ${#codes[@]} -eq 0 ]; then codes=(IT DE RU); fi
 
 work=$(mktemp -d)
+source scripts/private-x-server.sh
 cleanup() {
-  kill "${manager:-}" "${server:-}" 2>/dev/null || true
+  stop_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-openbox &
-manager=$!
-sleep 1
+start_x_server 1280x800
 
 for code in "${codes[@]}"; do
   directory="$work/program-$code"

@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 program="${BUILD_DIR:-build}/program"
 
 work=$(mktemp -d)
+source scripts/private-x-server.sh
 cleanup() {
-  kill "${manager:-}" "${server:-}" 2>/dev/null || true
+  stop_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,14 +22,7 @@ trap cleanup EXIT
 picture() {
   local size=$1 file=$2
   shift 2
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp &
-  server=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -1 "$work/display")"
-  openbox &
-  manager=$!
-  sleep 1
+  start_x_server "$size"
   local directory="$work/program"
   rm -rf "$directory"
   cp -r "$program" "$directory"
@@ -41,8 +35,9 @@ picture() {
   xdotool key Tab
   sleep 1
   import -window root "$file"
-  kill "$designer" "$manager" "$server"
-  wait "$designer" "$manager" "$server" 2>/dev/null || true
+  kill "$designer"
+  wait "$designer" 2>/dev/null || true
+  stop_x_server
   echo "$file"
 }
 
