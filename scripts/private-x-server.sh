@@ -1,7 +1,8 @@
 # Sourced by the scripts that take pictures: an X server of their own with a
 # window manager, so nothing reaches or depends on the person's display.
 # start_x_server WIDTHxHEIGHT starts them and exports DISPLAY; stop_x_server
-# ends them. Needs Xvfb and openbox, and a work directory in $work.
+# ends them. Sourcing makes a work directory, $work, and ends both with the
+# script. Needs Xvfb and openbox.
 
 start_x_server() {
   exec 3> "$work/display"
@@ -20,3 +21,10 @@ stop_x_server() {
   manager=
   server=
 }
+
+work=$(mktemp -d)
+cleanup() {
+  stop_x_server
+  rm -rf "$work"
+}
+trap cleanup EXIT

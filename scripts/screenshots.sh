@@ -9,13 +9,7 @@ program="${BUILD_DIR:-build}/program"
 codes=("$@")
 if [ ${#codes[@]} -eq 0 ]; then codes=(IT DE RU); fi
 
-work=$(mktemp -d)
 source scripts/private-x-server.sh
-cleanup() {
-  stop_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
 start_x_server 1280x800
 
 for code in "${codes[@]}"; do

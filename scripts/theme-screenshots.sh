@@ -10,13 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${BUILD_DIR:-build}/program"
 
-work=$(mktemp -d)
 source scripts/private-x-server.sh
-cleanup() {
-  stop_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # The sample in a window of its own server of the given size; the picture into the given file.
 picture() {
