@@ -72,7 +72,9 @@ QAccessibleInterface* canvasFactory(const QString&, QObject* object) {
 CanvasAccessible::CanvasAccessible(QWidget* picture, CanvasEditor& editor)
     : QAccessibleWidget(picture, QAccessible::Canvas), editor_(&editor) {}
 
-CanvasAccessible::~CanvasAccessible() { dropChildrenFrom(0); }
+CanvasAccessible::~CanvasAccessible() {
+    dropChildrenFrom(0);
+}
 
 void CanvasAccessible::install(QWidget* picture, CanvasEditor& editor) {
     static const bool installed = [] {
@@ -83,7 +85,8 @@ void CanvasAccessible::install(QWidget* picture, CanvasEditor& editor) {
     picture->setProperty(kEditorProperty, QVariant::fromValue<QObject*>(&editor));
     // An active screen reader may have met the picture already, as a plain picture.
     QAccessibleInterface* met = QAccessible::queryAccessibleInterface(picture);
-    if (met && !dynamic_cast<CanvasAccessible*>(met)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(met));
+    if (met && !dynamic_cast<CanvasAccessible*>(met))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(met));
 }
 
 void CanvasAccessible::dropChildrenFrom(int count) const {

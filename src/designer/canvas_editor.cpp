@@ -241,7 +241,9 @@ QRect CanvasEditor::elementPixels(int index) const {
     return pixelsOf(view_.scale().toPicture(elementBox(document_.elements[index]))).toAlignedRect();
 }
 
-int CanvasEditor::elementAtPixel(QPoint pixels) const { return elementAt(twipsOf(pixels)); }
+int CanvasEditor::elementAtPixel(QPoint pixels) const {
+    return elementAt(twipsOf(pixels));
+}
 
 int CanvasEditor::selectedElement() const {
     const int i = selection_.index();

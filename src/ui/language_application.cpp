@@ -29,7 +29,8 @@ std::optional<Caption> captionOf(QObject* control) {
     }
     // A control with no caption of its own (a list, a field of a pair) is named for screen readers.
     if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->accessibleName().isEmpty()) {
-        return Caption{[=] { return widget->accessibleName(); }, [=](const QString& t) { widget->setAccessibleName(t); }};
+        return Caption{[=] { return widget->accessibleName(); },
+                       [=](const QString& t) { widget->setAccessibleName(t); }};
     }
     if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull()) {
         return Caption{[=] { return label->text(); }, [=](const QString& t) { label->setText(t); }};

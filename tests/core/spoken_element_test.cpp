@@ -62,8 +62,7 @@ TEST(SpokenElement, NamesTheKindWhatItShowsAndWhereItLies) {
     };
     const LanguageTable builtIn;
     for (const Case& c : cases) {
-        const SpokenElement spoken =
-            spokenElement(c.element, QString::fromUtf8(c.kindCaption), kUnitsPerMm, builtIn);
+        const SpokenElement spoken = spokenElement(c.element, QString::fromUtf8(c.kindCaption), kUnitsPerMm, builtIn);
         EXPECT_EQ(spoken.name, QString::fromUtf8(c.name)) << c.what;
         EXPECT_EQ(spoken.description, QString::fromUtf8(c.description)) << c.what;
     }

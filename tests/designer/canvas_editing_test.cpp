@@ -677,8 +677,8 @@ private slots:
         QCOMPARE(canvas->focusChild(), box);
         QVERIFY(box->state().focused && box->state().selected);
         QVERIFY(!text->state().selected);
-        QCOMPARE(box->rect(), QRect(picture->mapToGlobal(selectionBorder(*d.window)->pos()),
-                                    selectionBorder(*d.window)->size()));
+        QCOMPARE(box->rect(),
+                 QRect(picture->mapToGlobal(selectionBorder(*d.window)->pos()), selectionBorder(*d.window)->size()));
 
         answer(QMessageBox::Ok);
         QTest::keyRelease(d.window.get(), Qt::Key_Delete);

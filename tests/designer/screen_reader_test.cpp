@@ -113,7 +113,8 @@ protected:
         const QDateTime before = QFileInfo(label).lastModified();
         session.press(QStringLiteral("ctrl+s"));
         for (int i = 0; i < 50 && QFileInfo(label).lastModified() == before; ++i) QThread::msleep(100);
-        const QJsonObject dump = QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out).object();
+        const QJsonObject dump =
+            QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out).object();
         if (unitsPerMm) *unitsPerMm = dump["referenceWidth"].toDouble() / dump["header"]["pageWidth"].toDouble();
         return dump["elements"].toArray();
     }
@@ -142,9 +143,9 @@ QJsonObject elementWithText(const QJsonArray& elements, const QString& text) {
 TEST_F(ScreenReader, TheTreeNamesEveryControlAndTheLabelsElements) {
     const QList<Accessible> objects = tree();
     ASSERT_FALSE(objects.isEmpty());
-    static const QStringList controls{"push button", "toggle button", "check box", "radio button", "combo box",
-                                      "text", "spin button", "scroll bar", "list", "table", "canvas",
-                                      "page tab", "slider", "menu item", "menu"};
+    static const QStringList controls{"push button", "toggle button", "check box",  "radio button", "combo box",
+                                      "text",        "spin button",   "scroll bar", "list",         "table",
+                                      "canvas",      "page tab",      "slider",     "menu item",    "menu"};
     QStringList unnamed;
     int canvas = -1;
     for (int i = 0; i < objects.size(); ++i) {

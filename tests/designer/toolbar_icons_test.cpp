@@ -91,9 +91,8 @@ private slots:
     // The icon theme a desktop gives; without one every icon is drawn here.
     void initTestCase() {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QIcon::setThemeSearchPaths(
-            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                      QStandardPaths::LocateDirectory));
+        QIcon::setThemeSearchPaths(QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons"), QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
 
@@ -114,7 +113,8 @@ private slots:
             // A few strokes are enough for a person to tell an icon; none is too few.
             const double share = standingOut(icon, QSize(side, side), pixelRatio, background);
             if (share < 0.04) faint << key + u' ' + QString::number(share, 'f', 3);
-            const QSize drawn = icon.pixmap(QSize(side, side), pixelRatio).deviceIndependentSize().toSize() * pixelRatio;
+            const QSize drawn =
+                icon.pixmap(QSize(side, side), pixelRatio).deviceIndependentSize().toSize() * pixelRatio;
             if (drawn.width() < side * pixelRatio) enlarged << key;
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));

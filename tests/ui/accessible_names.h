@@ -13,10 +13,10 @@ namespace vorendo {
 // adds itself ("qt_...") by Qt's.
 inline QStringList unnamedControls(QWidget* window) {
     static const QList<QAccessible::Role> named{
-        QAccessible::PushButton, QAccessible::CheckBox,   QAccessible::RadioButton,    QAccessible::ComboBox,
-        QAccessible::EditableText, QAccessible::SpinBox,  QAccessible::Slider,         QAccessible::ScrollBar,
-        QAccessible::List,       QAccessible::Table,      QAccessible::Tree,           QAccessible::PageTab,
-        QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Canvas,     QAccessible::Graphic,
+        QAccessible::PushButton,   QAccessible::CheckBox,       QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::SpinBox,        QAccessible::Slider,      QAccessible::ScrollBar,
+        QAccessible::List,         QAccessible::Table,          QAccessible::Tree,        QAccessible::PageTab,
+        QAccessible::ButtonMenu,   QAccessible::ButtonDropDown, QAccessible::Canvas,      QAccessible::Graphic,
         QAccessible::ProgressBar};
     QStringList unnamed;
     const auto walk = [&](const auto& self, QAccessibleInterface* node, const QString& path, int depth) -> void {

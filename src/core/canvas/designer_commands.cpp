@@ -94,9 +94,9 @@ bool commandEnabled(Command command, const CommandState& state) {
 namespace {
 
 constexpr std::pair<Command, ElementKind> kInsertions[] = {
-    {Command::InsertPicture, ElementKind::Image},    {Command::InsertText, ElementKind::Text},
-    {Command::InsertBarcode, ElementKind::Barcode},  {Command::InsertFigure, ElementKind::Figure},
-    {Command::InsertCounter, ElementKind::Counter},  {Command::InsertBookField, ElementKind::BookField},
+    {Command::InsertPicture, ElementKind::Image},   {Command::InsertText, ElementKind::Text},
+    {Command::InsertBarcode, ElementKind::Barcode}, {Command::InsertFigure, ElementKind::Figure},
+    {Command::InsertCounter, ElementKind::Counter}, {Command::InsertBookField, ElementKind::BookField},
 };
 
 }  // namespace

@@ -73,7 +73,8 @@ SpokenElement spokenElement(const LabelElement& element, const QString& kindCapt
     const QRectF box = elementInk(element);
     const QString shown = content(element, box, unitsPerMm, table);
     // A barcode's symbology follows its kind without a colon, as people say "Barcode EAN-13".
-    const QString separator = element.elementKind() == ElementKind::Barcode ? QStringLiteral(" ") : QStringLiteral(": ");
+    const QString separator =
+        element.elementKind() == ElementKind::Barcode ? QStringLiteral(" ") : QStringLiteral(": ");
     SpokenElement spoken;
     spoken.name = shown.isEmpty() ? kindCaption : kindCaption + separator + shown;
     spoken.description = table.message(msg::elementPlace)
