@@ -57,6 +57,9 @@ TEST(SpokenElement, NamesTheKindWhatItShowsAndWhereItLies) {
          "9.8 mm da sinistra, 5 mm dall'alto, 0.4 × 20.5 mm"},
         {"a picture from a column", pictureFromColumn(), "Immagine", "Immagine: Campo03",
          "20 mm da sinistra, 10 mm dall'alto, 30 × 40 mm"},
+        {"a figure of no known kind by its size, an edge a hair left of the page at 0",
+         figure(FigureKind::None, QRectF(-0.2, 0, 100, 50)), "Figura", "Figura: 10 × 5 mm",
+         "0 mm da sinistra, 0 mm dall'alto, 10 × 5 mm"},
         {"an empty text by its kind alone", textElement(QStringLiteral("TXT"), QString()), "Testo", "Testo",
          "75.1 mm da sinistra, 150 mm dall'alto, 120.1 × 30 mm"},
     };

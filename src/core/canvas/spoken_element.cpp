@@ -15,7 +15,8 @@ namespace {
 
 // Millimetres to a tenth, without a trailing ".0".
 QString millimetres(double canvasUnits, double unitsPerMm) {
-    return QString::number(std::round(canvasUnits / unitsPerMm * 10) / 10);
+    // Adding zero turns a rounded -0 into 0.
+    return QString::number(std::round(canvasUnits / unitsPerMm * 10) / 10 + 0.0);
 }
 
 }  // namespace
@@ -56,8 +57,10 @@ QString content(const LabelElement& element, const QRectF& box, double unitsPerM
                 return figureKindName(FigureKind::Line, table) + u' ' +
                        millimetres(element.figureSize().width(), unitsPerMm) + QStringLiteral(" mm");
             }
-            return figureKindName(element.figureKind(), table) + u' ' + millimetres(box.width(), unitsPerMm) +
-                   QStringLiteral(" × ") + millimetres(box.height(), unitsPerMm) + QStringLiteral(" mm");
+            // A figure of no known kind is only its size.
+            return (figureKindName(element.figureKind(), table) + u' ' + millimetres(box.width(), unitsPerMm) +
+                    QStringLiteral(" × ") + millimetres(box.height(), unitsPerMm) + QStringLiteral(" mm"))
+                .trimmed();
         case ElementKind::Image:
             return element.codeColumn().value_or(QString());
         case ElementKind::Unknown:
