@@ -169,7 +169,7 @@ CanvasEditor::CanvasEditor(QWidget* picture, QWidget* background, DocumentHistor
     pastePictureOnPage_->setEnabled(false);
     pageMenu_->addSeparator();
     connect(
-        item(pageMenu_, "Menu_ColoreSfondoEtichetta", "Colore sfondo etichetta"), &QAction::triggered, this, [this] {
+        item(pageMenu_, "Menu_ColoreSfondoEtichetta", "&Colore sfondo etichetta"), &QAction::triggered, this, [this] {
             const QColor chosen = QColorDialog::getColor(colorFromRgbValue(document_.labelBackColor), picture_);
             if (!chosen.isValid()) return;
             edit(QStringLiteral("Colore"), [rgb = rgbValueOf(chosen)](LabelDocument& d) { d.labelBackColor = rgb; });

@@ -36,15 +36,15 @@ const std::vector<CommandLook<Command>>& designerCommandLooks() {
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
         // Cutting does nothing: an element is deleted from its own menu.
         {C::Cut, "Taglia", "", "", "Taglia", "edit-cut", {}},
-        {C::Copy, "Copia", "Menu_Modifica_Copia", "Copia", "Copia", "edit-copy", {}},
+        {C::Copy, "Copia", "Menu_Modifica_Copia", "&Copia", "Copia", "edit-copy", {}},
         {C::PasteElement,
          "IncollaSpeciale",
          "Menu_Modifica_IncollaElemento",
-         "Incolla elemento",
+         "Incolla &elemento",
          "Incolla elemento",
          "edit-paste",
          {}},
-        {C::PastePicture, "Incolla", "Menu_Modifica_IncollaImmagine", "Incolla immagine", "Incolla immagine", "", {}},
+        {C::PastePicture, "Incolla", "Menu_Modifica_IncollaImmagine", "&Incolla immagine", "Incolla immagine", "", {}},
         {C::InsertPicture, "Immagine", "Menu_Inserisci_Immagine", "&Immagine", "Immagine", "insert-image", {}},
         {C::InsertText, "Testo", "Menu_Inserisci_Testo", "&Testo", "Testo", "insert-text", {}},
         {C::InsertBarcode, "Barcode", "Menu_Inserisci_Barcode", "&Barcode", "Barcode", "", {}},
@@ -53,8 +53,8 @@ const std::vector<CommandLook<Command>>& designerCommandLooks() {
         {C::InsertBookField, "Rubrica", "Menu_Inserisci_Rubrica", "Campo &Rubrica", "Rubrica", "", {}},
         {C::Filter, "Filtro", "Menu_Database_Filtro", "&Filtro", "Filtro", "", {}, true},
         {C::Books, "Database", "Menu_Database_Seleziona", "&Seleziona", "Database", "x-office-address-book", {}},
-        {C::ZoomIn, "Zoom+", "Menu_Visualizza_ZoomP", "Zoom +", "Zoom +", "zoom-in", keys(QKeySequence::ZoomIn)},
-        {C::ZoomOut, "Zoom-", "Menu_Visualizza_ZoomM", "Zoom -", "Zoom -", "zoom-out", keys(QKeySequence::ZoomOut)},
+        {C::ZoomIn, "Zoom+", "Menu_Visualizza_ZoomP", "&Zoom +", "Zoom +", "zoom-in", keys(QKeySequence::ZoomIn)},
+        {C::ZoomOut, "Zoom-", "Menu_Visualizza_ZoomM", "Z&oom -", "Zoom -", "zoom-out", keys(QKeySequence::ZoomOut)},
         {C::ShowRecords,
          "MostraRecord",
          "Menu_Visualizza_Record",
@@ -106,7 +106,7 @@ const std::vector<CommandLook<Command>>& designerCommandLooks() {
          true},
         {C::Language, "Lingua", "Menu_Opzioni_Lingua", "&Lingua", "Lingua", "preferences-desktop-locale", {}},
         {C::Contents, "Sommario", "Menu_Help_Sommario", "&Sommario", "", "", keys(QKeySequence::HelpContents)},
-        {C::About, "InfoSu", "Menu_Help_InfoSu", "Informazioni su", "", "", {}},
+        {C::About, "InfoSu", "Menu_Help_InfoSu", "&Informazioni su", "", "", {}},
     };
     return looks;
 }

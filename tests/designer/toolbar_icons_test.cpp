@@ -8,6 +8,9 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "designer_command_looks.h"
 #include "preview_command_looks.h"
 #include "toolbar_icons.h"

@@ -270,8 +270,8 @@ private slots:
         QVERIFY(unnamed.isEmpty());
     }
 
-    // Every button, check box and labelled field of every dialog can be reached
-    // with Alt and a letter, in every language.
+    // Every menu item, and every button, check box and labelled field of every
+    // dialog, can be reached with Alt and a letter, in every language.
     void everyCaptionHasAnAccessKey_data() { everyLanguage(); }
     void everyCaptionHasAnAccessKey() {
         QFETCH(QString, code);
@@ -280,7 +280,6 @@ private slots:
         QStringList missing;
         for (const auto& window : translated.windows()) {
             applyLanguage(window.get(), table);
-            if (qobject_cast<QMainWindow*>(window.get())) continue;
             for (const QList<KeyedCaption>& group : mnemonicGroups(window.get())) {
                 for (const auto& [control, caption] : group) {
                     if (!caption.trimmed().isEmpty() && !mnemonicOf(caption) && !captionedByColumns(control)) {
