@@ -1,6 +1,7 @@
 #include "headless_print.h"
 
-#include <QSet>
+#include <QLocale>
+#include <QPrinterInfo>
 
 #include <memory>
 #include <utility>
@@ -9,7 +10,11 @@
 #include "books/book_records.h"
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
+#include "headless_check.h"
+#include "printer_page.h"
 #include "printer_sink.h"
+#include "printing/printer_page_size.h"
+#include "printing/tape.h"
 #include "printing/pdf_file.h"
 #include "printing/printing.h"
 #include "printing/run_shortfall.h"
@@ -18,6 +23,26 @@
 #include "settings/messages.h"
 
 namespace vorendo {
+
+namespace {
+
+// Why a printer cannot take the run's page: the window asks, a run without one refuses.
+std::optional<QString> paperNotLoaded(const QString& printer, PrintRun& run, const LabelDocument& document,
+                                      const LanguageTable& table) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    if (info.isNull()) return std::nullopt;
+    // A queue that names no paper cannot be judged. Labels on tape are each as
+    // long as they need: a printer that takes sizes of its own takes them.
+    if (info.supportedPageSizes().isEmpty()) return std::nullopt;
+    if (isTape(document.header, document.format) && info.supportsCustomPageSizes()) return std::nullopt;
+    const QSizeF page = run.pageSize(1);
+    if (offeredPage(info, page)) return std::nullopt;
+    const QLocale locale;
+    return table.message(msg::paperNotLoaded)
+        .arg(printer, pageSizeName(page), locale.toString(page.width(), 'f', 1), locale.toString(page.height(), 'f', 1));
+}
+
+}  // namespace
 
 PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint32 referenceHeight) {
     PrintJob job;
@@ -35,50 +60,104 @@ PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint3
 
 ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
                          const HeadlessOptions& options, const LanguageTable& table,
-                         const std::function<void(const QString&)>& report) {
+                         const std::function<void(const QString&)>& report, RunReport& runReport) {
+    RunReport::Summary summary;
+    const auto end = [&](ExitStatus status) {
+        summary.status = status;
+        runReport.summary(summary);
+        return status;
+    };
+    const auto refuse = [&](const QString& code, const QString& message, ExitStatus status) {
+        report(message);
+        runReport.runProblem(code, message);
+        return end(status);
+    };
     if (auto problem = unreadableBook(document, directory, table)) {
-        report(*problem);
-        return kUnreadableInput;
+        return refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
     }
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, options.perRecord);
+    const bool registrationSheet = job.mode() == PrintMode::RegistrationSheet;
+
+    // The window's check first: what it finds is said here, so printing does not say it again.
+    RunCheck check;
+    if (!registrationSheet) {
+        check = checkRun(document, job, book.records(), table.message(msg::counterOfEnd), options.reportKey);
+        summary.labels = check.labels;
+        if (check.bookFailed) {
+            const std::optional<SelectionFailure> failure = book.failure();
+            return refuse(QStringLiteral("book-unreadable"),
+                          failure ? bookFailureMessage(*failure, selection, table)
+                                  : table.message(msg::bookCannotBeOpenedFullStop),
+                          kUnreadableInput);
+        }
+        if (check.tooLarge()) {
+            return refuse(QStringLiteral("run-too-large"),
+                          table.message(msg::runTooLarge).arg(check.labels).arg(kMostLabels), kPrintingFailed);
+        }
+        if (check.labels == 0) {
+            return refuse(QStringLiteral("nothing-to-print"), table.message(msg::nothingToPrint), kPrintingFailed);
+        }
+        const ColumnCaptions captions = selection.hasBook()
+                                            ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
+                                            : ColumnCaptions{};
+        tellProblems(check, document, captions, table, report, runReport);
+        if (options.strict && check.problemCount > 0) {
+            return refuse(QStringLiteral("strict-refused"), table.message(msg::strictNothingPrinted).arg(check.problemCount),
+                          kStrictRefused);
+        }
+        if (options.incomplete == IncompleteLabels::LeftOut && check.labelsLeftOut >= check.labels) {
+            summary.labelsSkipped = check.labelsLeftOut;
+            return refuse(QStringLiteral("no-label-whole"), table.message(msg::noLabelWhole), kElementsNotDrawn);
+        }
+    }
 
     bool bookFailureReported = false;
-    // A fixed code every label leaves off is one line; a column's codes a line for each record.
-    QSet<QString> reported;
     PrintRun run(document, job, book.records(), [&](const DrawingFailure& failure) {
-        if (failure.kind != DrawingFailure::Kind::BookUnavailable) {
-            const QString message = failure.message();
-            if (!reported.contains(message)) {
-                reported.insert(message);
-                report(message);
-            }
-        } else if (!book.failure()) {
-            report(table.message(msg::bookCannotBeOpenedFullStop));
-        } else if (!std::exchange(bookFailureReported, true)) {
-            // Every page would fail the same way: once is enough.
-            report(bookFailureMessage(*book.failure(), selection, table));
+        switch (failure.kind) {
+            case DrawingFailure::Kind::Element:
+            case DrawingFailure::Kind::LabelLeftOut:
+                // The check named them, with their records.
+                if (registrationSheet) report(failure.message());
+                break;
+            case DrawingFailure::Kind::OutOfMemory:
+                report(table.message(msg::memoryFull));
+                break;
+            case DrawingFailure::Kind::BookUnavailable:
+                if (!book.failure()) {
+                    report(table.message(msg::bookCannotBeOpenedFullStop));
+                } else if (!std::exchange(bookFailureReported, true)) {
+                    // Every page would fail the same way: once is enough.
+                    report(bookFailureMessage(*book.failure(), selection, table));
+                }
+                break;
         }
     });
     run.setCounterOfEnd(table.message(msg::counterOfEnd));
+    run.setIncompleteLabels(options.incomplete);
     // Labels without their records would pass for a run that printed.
-    if (book.failed()) return kUnreadableInput;
+    if (book.failed()) return end(kUnreadableInput);
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};
-    if (options.pages && job.mode() != PrintMode::RegistrationSheet) {
+    if (options.pages && !registrationSheet) {
         if (options.pages->first > pages || options.pages->last > pages) {
             report(QStringLiteral("--pages %1-%2: the run ends at page %3")
                        .arg(options.pages->first)
                        .arg(options.pages->last)
                        .arg(pages));
-            return kBadArguments;
+            return end(kBadArguments);
         }
         // A reversed range prints every page, as the printer dialog does.
         if (options.pages->first <= options.pages->last) range = *options.pages;
     }
+    if (!options.printer.isEmpty() && !options.anyPaper) {
+        if (std::optional<QString> lacking = paperNotLoaded(options.printer, run, document, table)) {
+            return refuse(QStringLiteral("paper-not-loaded"), *lacking, kPrintingFailed);
+        }
+    }
     RunControl control;
     control.started = [&] {
-        if (job.mode() == PrintMode::RegistrationSheet) return;
+        if (registrationSheet) return;
         // No one to ask here: said, and the run goes on as the designer's "go on" would.
         if (const QString shortfall = runShortfallMessage(table, document, run.composition()); !shortfall.isEmpty()) {
             report(shortfall);
@@ -89,28 +168,32 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         return std::make_unique<PrinterSink>(options.printer, options.documentName, document);
     };
     const RunOutcome outcome = run.print({range, options.copies}, open, control);
+    summary.labels = outcome.labels;
+    summary.pages = outcome.pages;
     switch (outcome.status) {
         case RunOutcome::Status::TooLarge:
-            report(table.message(msg::runTooLarge).arg(outcome.labels).arg(kMostLabels));
-            return kPrintingFailed;
+            return refuse(QStringLiteral("run-too-large"),
+                          table.message(msg::runTooLarge).arg(outcome.labels).arg(kMostLabels), kPrintingFailed);
         case RunOutcome::Status::OutputFailed:
-            report(outcome.error);
-            return kPrintingFailed;
+            return refuse(QStringLiteral("output-failed"), outcome.error, kPrintingFailed);
         case RunOutcome::Status::BookFailed:
-            return kUnreadableInput;
+            return end(kUnreadableInput);
         case RunOutcome::Status::Printed:
         case RunOutcome::Status::NothingPrinted:
         case RunOutcome::Status::NoOutput:
         case RunOutcome::Status::Cancelled:
             break;
     }
-    if (job.mode() != PrintMode::RegistrationSheet && run.composition().endsBeforeTheRecords()) {
+    if (!registrationSheet && run.composition().endsBeforeTheRecords()) {
         report(table.message(msg::runEndsBeforeRecords)
                    .arg(run.composition().toPrint())
                    .arg(*run.composition().bookRecords()));
     }
-    if (outcome.status != RunOutcome::Status::Printed) return kPrintingFailed;
-    return run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted;
+    if (outcome.labelsLeftOut > 0) report(table.message(msg::labelsLeftOut).arg(outcome.labelsLeftOut).arg(outcome.labels));
+    if (outcome.status != RunOutcome::Status::Printed) return end(kPrintingFailed);
+    summary.labelsSkipped = outcome.labelsLeftOut;
+    summary.labelsPrinted = outcome.labels - outcome.labelsLeftOut;
+    return end(check.problemCount > 0 || run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted);
 }
 
 }  // namespace vorendo

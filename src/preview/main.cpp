@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -20,9 +21,11 @@
 #include "preview_window.h"
 #include "printing/labels_per_record.h"
 #include "printing/print_options.h"
+#include "printing/run_report.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 #include "settings/program_directory.h"
 #include "settings/settings.h"
 #include "settings/window_caption.h"
@@ -186,15 +189,37 @@ int main(int argc, char* argv[]) {
     }
 
     if (headless) {
+        // Opened before anything prints, so that a report that cannot be written stops the run.
+        QFile reportFile;
+        if (options.report == QStringLiteral("-")) {
+            reportFile.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        } else if (!options.report.isEmpty()) {
+            reportFile.setFileName(options.report);
+            if (!reportFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                report(QStringLiteral("Cannot write ") + options.report + QStringLiteral(": ") +
+                       reportFile.errorString());
+                return kPrintingFailed;
+            }
+        }
+        RunReport runReport(reportFile.isOpen() ? &reportFile : nullptr);
         if (unreadable) {
             report(*unreadable);
+            runReport.runProblem(QStringLiteral("input-unreadable"), *unreadable);
+            runReport.summary({0, 0, 0, 0, kUnreadableInput, options.checking});
             return kUnreadableInput;
         }
-        if (options.checking) {
-            QTextStream out(stdout);
-            return checkHeadless(input.document, input.job, options.perRecord, directory, table, out, report);
+        if (!options.reportKey.isEmpty() && !reportKeyNamesColumn(options.reportKey, input.document, directory)) {
+            return refuse(QStringLiteral("--report-key takes a column of the label's book, Campo01 to Campo10 or its "
+                                         "caption, not ") +
+                          options.reportKey);
         }
-        return printHeadless(input.document, input.job, directory, options, table, report);
+        if (options.checking) {
+            // Standard output holds the report's lines alone when it is the report.
+            QTextStream out(options.report == QStringLiteral("-") ? stderr : stdout);
+            return checkHeadless(input.document, input.job, options.perRecord, options.reportKey, directory, table,
+                                 out, report, runReport);
+        }
+        return printHeadless(input.document, input.job, directory, options, table, report, runReport);
     }
 
     const QString title = labelWindowCaption(table, caption, input.document.format);
@@ -213,6 +238,10 @@ int main(int argc, char* argv[]) {
     PreviewWindow preview(input.document, input.job, directory, table);
     preview.setDocumentName(options.documentName);
     preview.setLabelsPerRecord(options.perRecord);
+    if (input.job.mode() != PrintMode::RegistrationSheet && !preview.printsLabels()) {
+        showMessage(nullptr, QMessageBox::Information, title, table.message(msg::nothingToPrint));
+        return kPrintingFailed;
+    }
     switch (input.job.mode()) {
         case PrintMode::Preview:
             preview.setWindowTitle(title);

@@ -142,6 +142,12 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                                 : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
                 }
                 break;
+            case DrawingFailure::Kind::LabelLeftOut:
+                if (!reportedElements_.contains(failure.message())) {
+                    reportedElements_.insert(failure.message());
+                    elementsLeftOff_ << table_.message(msg::labelLeftOut).arg(QLocale().toString(failure.record));
+                }
+                break;
             case DrawingFailure::Kind::OutOfMemory:
                 showError(table_.message(msg::memoryFull));
                 break;
@@ -168,7 +174,12 @@ void PreviewWindow::setLabelsPerRecord(const LabelsPerRecord& perRecord) {
     if (!composition_) book_ = std::make_unique<RunBook>(selection_, perRecord);
 }
 
-void PreviewWindow::composeOnce() {
+bool PreviewWindow::printsLabels() {
+    compose();
+    return composition_->toPrint() > 0;
+}
+
+void PreviewWindow::compose() {
     if (composition_) return;
     composition_ = PageComposition::compose(document_, job_, book_->records(), [this] { reportBookFailure(); });
     renderer_ = std::make_unique<PageRenderer>(document_, job_, *composition_, book_->records());
@@ -180,6 +191,12 @@ void PreviewWindow::composeOnce() {
         noteLabel_->setText(
             table_.message(msg::runEndsBeforeRecords).arg(composition_->toPrint()).arg(*composition_->bookRecords()));
     }
+}
+
+void PreviewWindow::composeOnce() {
+    if (firstPageDrawn_) return;
+    firstPageDrawn_ = true;
+    compose();
     currentPage_ = 1;
     drawPreviewPage(1);
 }

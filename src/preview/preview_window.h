@@ -47,6 +47,8 @@ public:
     void setDocumentName(const QString& name) { documentName_ = name; }
     // How many labels each record prints (one by default); heeded until the first page is composed.
     void setLabelsPerRecord(const LabelsPerRecord& perRecord);
+    // Whether the run has any label to print: a selection of no records has none.
+    bool printsLabels();
 
     void run(PreviewCommand command);
     // Runs a command by its key: "Margini", "Stampa", "Primo", "Precedente",
@@ -77,6 +79,9 @@ protected:
 
 private:
     void showMargins();
+    void compose();
+    bool firstPageDrawn_ = false;
+    // Composed and its first page drawn.
     void composeOnce();
     void drawPreviewPage(qint64 page);
     void goToPage(qint64 page);

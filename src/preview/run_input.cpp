@@ -75,4 +75,10 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const 
     return LabelsPerRecord{1, fieldColumnName(*column)};
 }
 
+bool reportKeyNamesColumn(const QString& name, const LabelDocument& document, const ProgramDirectory& directory) {
+    const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
+    if (!selection.hasBook()) return false;
+    return namedColumn(name, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)).has_value();
+}
+
 }  // namespace vorendo

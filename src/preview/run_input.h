@@ -22,6 +22,7 @@ enum ExitStatus {
     kBadArguments = 2,
     kPrintingFailed = 3,    // the output cannot be written, or nothing was printed
     kElementsNotDrawn = 4,  // printed, but an element could not be drawn (said once on standard error)
+    kStrictRefused = 5,     // --strict: the check found a problem, nothing was printed
 };
 
 // What a run prints: the label and its print job.
@@ -45,6 +46,9 @@ std::optional<QString> unreadableBook(const LabelDocument& document, const Progr
 // or the caption of a column of the label's book; none for another name.
 std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const LabelDocument& document,
                                                      const ProgramDirectory& directory);
+
+// Whether --report-key names a column of the label's book, by its name or caption.
+bool reportKeyNamesColumn(const QString& name, const LabelDocument& document, const ProgramDirectory& directory);
 
 // The words for a selection's failure, naming the book: it cannot be opened,
 // it is locked, or its statement failed.

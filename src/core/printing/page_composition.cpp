@@ -55,6 +55,8 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
     const qint64 maximumLabels = 32767 * c.perPage_;
 
     QVector<ProgressionRow> first(document.elements.count() + 1);
+    // A selection of no records has nothing to print: labels without them would show their ${names}.
+    bool noRecords = false;
     const auto countElement = [&](int i, qint64 bound) {
         const LabelElement& e = document.elements[i];
         Progression progression;
@@ -63,6 +65,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
             if (!count && records) onBookFailure();
             if (count) progression = {true, *count};
             c.bookRecords_ = count;
+            if (count && *count == 0) noRecords = true;
         } else {
             progression = countProgression(e, bound);
         }
@@ -93,6 +96,7 @@ PageComposition PageComposition::compose(const LabelDocument& document, const Pr
         if (countedByCharacters(i)) countElement(i, toPrint == kNoLimit ? maximumLabels : toPrint + 1);
     }
     if (toPrint == kNoLimit) toPrint = c.perPage_;
+    if (noRecords) toPrint = 0;
     c.toPrint_ = qMax<qint64>(toPrint, 0);
     const qint64 slotsUsed = c.toPrint_ + start - 1;
     c.pages_ = slotsUsed / c.perPage_ + (slotsUsed % c.perPage_ ? 1 : 0);
@@ -248,7 +252,13 @@ ElementValues PageLoop::valuesFor(int i) {
         onBookFailure_();
         return values;
     }
-    if (recordsExhausted_) return values;
+    if (recordsExhausted_) {
+        // Past the last record a text's columns are empty, never its ${names} as written.
+        if (e.takesTextFields() && !e.codeColumn()) {
+            values.fieldText = mergedText(e.text(), emptyColumnLookup(), composition_.runTime(), QLocale());
+        }
+        return values;
+    }
     if (e.takesTextFields() && !e.codeColumn()) {
         values.fieldText = mergedText(e.text(), recordLookup(), composition_.runTime(), QLocale());
     } else {
@@ -258,6 +268,13 @@ ElementValues PageLoop::valuesFor(int i) {
         values.recordPicture = pictures_.picture(records_->folder(), *values.fieldText);
     }
     return values;
+}
+
+ColumnLookup PageLoop::emptyColumnLookup() const {
+    return [records = records_](const QString& name) -> std::optional<QString> {
+        if (!records->columnNamed(name)) return std::nullopt;
+        return QString();
+    };
 }
 
 ColumnLookup PageLoop::recordLookup() const {

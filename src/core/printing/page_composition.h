@@ -136,6 +136,8 @@ public:
 private:
     // A text's ${name} looked up in the current record.
     ColumnLookup recordLookup() const;
+    // Every column of the book as empty, for a label past the last record.
+    ColumnLookup emptyColumnLookup() const;
 
     const PageComposition& composition_;
     const LabelDocument& document_;

@@ -15,6 +15,13 @@ namespace vorendo {
 
 namespace {
 
+DrawingFailure elementFailure(const LabelElement& e, int i, const QString& complaint, qint64 record,
+                              const ElementValues& values) {
+    const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
+    const QString picture = e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
+    return {DrawingFailure::Kind::Element, complaint, i, record, code, picture.trimmed()};
+}
+
 // Half the paper the printer cannot print on, in twips: painting starts at the printable area.
 QPointF printableCornerOf(const QPagedPaintDevice& device) {
     const QPageLayout layout = device.pageLayout();
@@ -29,19 +36,13 @@ QSizeF logicalSize(const QPaintDevice& device) {
 }
 
 void drawLabelElements(DrawingSurface& surface, BarcodeComponent& barcode, const LabelDocument& document,
-                       const ElementPlacement& placement, const QString& counterOfEnd, PageLoop& loop,
+                       const ElementPlacement& placement, const QVector<ElementValues>& values, qint64 record,
                        DrawingFailures& failures) {
     for (int i = 1; i <= document.elements.count(); ++i) {
-        ElementValues values = loop.valuesFor(i);
-        values.counterOfEnd = counterOfEnd;
         const LabelElement& e = document.elements[i];
-        if (auto complaint = drawElement(surface, barcode, e, placement, values)) {
-            const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
-            const QString picture =
-                e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
-            failures.append({DrawingFailure::Kind::Element, *complaint, i, loop.record(), code, picture.trimmed()});
+        if (auto complaint = drawElement(surface, barcode, e, placement, values[i])) {
+            failures.append(elementFailure(e, i, *complaint, record, values[i]));
         }
-        loop.afterElement(i);
     }
 }
 
@@ -69,6 +70,9 @@ QString DrawingFailure::message() const {
             return elementNotDrawnText(element, text);
         case Kind::OutOfMemory:
             return QStringLiteral("Memory full");
+        case Kind::LabelLeftOut:
+            return record > 0 ? QStringLiteral("Record %1: label not printed").arg(record)
+                              : QStringLiteral("Label not printed");
         case Kind::BookUnavailable:
             break;
     }
@@ -160,12 +164,32 @@ void PageRenderer::drawTractorHoles(QPainter& painter, const PageTarget& target)
     }
 }
 
-DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& target, qint64 page,
-                                       const Progress& progress) {
-    DrawingFailures failures;
+bool PageRenderer::takeLabel(PageLoop& loop, QVector<ElementValues>& values, DrawingFailures& failures) {
+    const int count = document_.elements.count();
+    values.resize(count + 1);
+    for (int i = 1; i <= count; ++i) {
+        values[i] = loop.valuesFor(i);
+        values[i].counterOfEnd = counterOfEnd_;
+        loop.afterElement(i);
+    }
+    if (incomplete_ == IncompleteLabels::PrintedWithout) return true;
+    const qint64 record = loop.record();
+    const qsizetype before = failures.size();
+    for (int i = 1; i <= count; ++i) {
+        const LabelElement& e = document_.elements[i];
+        if (auto complaint = printingComplaint(barcode_, e, values[i])) {
+            failures.append(elementFailure(e, i, *complaint, record, values[i]));
+        }
+    }
+    if (failures.size() == before) return true;
+    failures.append({DrawingFailure::Kind::LabelLeftOut, QString(), 0, record});
+    return false;
+}
+
+void PageRenderer::drawPreviewPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress,
+                                   DrawingFailures& failures) {
     const SheetFormat& f = document_.format;
-    const bool preview = target.kind == PageTarget::Kind::Preview;
-    if (preview && isContinuousForm(document_.header)) drawTractorHoles(painter, target);
+    if (isContinuousForm(document_.header)) drawTractorHoles(painter, target);
 
     const QPaintDevice& device = *painter.device();
     const QSizeF pagePixels = logicalSize(device);
@@ -176,28 +200,25 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
         pictureSide(labelMm.height() * target.twipsPerMm / twipsPerPixelY(device), qCeil(pagePixels.height())));
     const double pixelRatio = device.devicePixelRatioF();
     const ElementPlacement labelPicturePlacement = placementFor(target, QPointF());
-    std::optional<DrawingSurface> paper;
-    if (!preview) paper.emplace(painter, DrawingSurface::Kind::Printer);
 
     PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
         failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
     });
     LabelSlot slot;
+    QVector<ElementValues> values;
     while (loop.nextSlot(slot)) {
-        const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column,
-                                        preview ? SlotFrame::Sheet : SlotFrame::Paper, target.offsets);
-        const QPointF corner = slotMm.topLeft() * target.twipsPerMm - target.printableCorner;
-        if (preview) {
-            const QPointF at = twipsToPixels(corner, device);
-            if (!QRectF(at, QSizeF(labelPixels)).intersects(QRectF(QPointF(), pagePixels))) {
-                skipLabel(document_, loop);
-                continue;
-            }
+        const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column, SlotFrame::Sheet, target.offsets);
+        const QPointF at = twipsToPixels(slotMm.topLeft() * target.twipsPerMm - target.printableCorner, device);
+        if (!QRectF(at, QSizeF(labelPixels)).intersects(QRectF(QPointF(), pagePixels))) {
+            skipLabel(document_, loop);
+            continue;
+        }
+        if (takeLabel(loop, values, failures)) {
             QImage label(labelPixels * pixelRatio, QImage::Format_RGB32);
             if (label.isNull()) {
                 // Every later label would fail the same way.
                 failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
-                return failures;
+                return;
             }
             label.setDevicePixelRatio(pixelRatio);
             label.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
@@ -208,13 +229,53 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
                                 QRectF(QPointF(), QSizeF(pixelsToTwipsX(labelPixels.width(), label),
                                                          pixelsToTwipsY(labelPixels.height(), label))),
                                 document_.labelBackColor, ElementPlacement::Target::Preview);
-            drawLabelElements(surface, barcode_, document_, labelPicturePlacement, counterOfEnd_, loop, failures);
+            drawLabelElements(surface, barcode_, document_, labelPicturePlacement, values, loop.record(), failures);
             labelPainter.end();
             painter.drawImage(at, label);
-        } else {
-            drawLabelBackground(*paper, QRectF(corner, labelMm * target.twipsPerMm), document_.labelBackColor,
+        }
+        if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
+    }
+}
+
+DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& target, qint64 page,
+                                       const Progress& progress) {
+    DrawingFailures failures;
+    if (target.kind == PageTarget::Kind::Preview) {
+        drawPreviewPage(painter, target, page, progress, failures);
+        return failures;
+    }
+    bool started = false;
+    return printPage(painter, [&target] { return std::optional<PageTarget>(target); }, page, started, progress);
+}
+
+DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& start, qint64 page, bool& started,
+                                        const Progress& progress) {
+    DrawingFailures failures;
+    const SheetFormat& f = document_.format;
+    started = false;
+    std::optional<PageTarget> target;
+    std::optional<DrawingSurface> paper;
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
+        failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
+    });
+    LabelSlot slot;
+    QVector<ElementValues> values;
+    while (loop.nextSlot(slot)) {
+        if (takeLabel(loop, values, failures)) {
+            if (!target) {
+                target = start();
+                if (!target) return failures;
+                started = true;
+                paper.emplace(painter, DrawingSurface::Kind::Printer);
+            }
+            const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column, SlotFrame::Paper,
+                                            target->offsets);
+            const QPointF corner = slotMm.topLeft() * target->twipsPerMm - target->printableCorner;
+            const QSizeF labelMm = target->labelMm.value_or(QSizeF(f.labelWidth, f.labelHeight));
+            drawLabelBackground(*paper, QRectF(corner, labelMm * target->twipsPerMm), document_.labelBackColor,
                                 ElementPlacement::Target::Printer);
-            drawLabelElements(*paper, barcode_, document_, placementFor(target, corner), counterOfEnd_, loop, failures);
+            drawLabelElements(*paper, barcode_, document_, placementFor(*target, corner), values, loop.record(),
+                              failures);
         }
         if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
     }

@@ -30,6 +30,8 @@ struct DrawingFailure {
         BookUnavailable,  // the address book could not be opened
         Element,          // element was not drawn; text says why (its geometry, the barcode component's complaint)
         OutOfMemory,      // a label picture could not be created; the page keeps what was drawn
+        // After the Element failures that kept a whole label off its page: the label's record.
+        LabelLeftOut,
     };
     Kind kind;
     QString text;
@@ -81,6 +83,12 @@ struct PageTarget {
     static PageTarget printer(const QPagedPaintDevice& device, const PrintOffsets& offsets);
 };
 
+// What becomes of a label one of whose elements cannot be drawn as designed.
+enum class IncompleteLabels {
+    LeftOut,         // the label is not drawn at all: a run prints whole labels only
+    PrintedWithout,  // the label is drawn without that element
+};
+
 // Draws the pages of one composed run, in their slots, through the page loop
 // and the element renderer. Drawing never changes the document.
 class PageRenderer {
@@ -95,8 +103,18 @@ public:
     // value): the printing program's language; the built-in Italian otherwise.
     void setCounterOfEnd(const QString& form) { counterOfEnd_ = form; }
 
+    void setIncompleteLabels(IncompleteLabels rule) { incomplete_ = rule; }
+    IncompleteLabels incompleteLabels() const { return incomplete_; }
+
     // A page onto the painter's device.
     DrawingFailures drawPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress = {});
+    // Starts a printer page, giving its target; none when it cannot be started.
+    using PageStart = std::function<std::optional<PageTarget>()>;
+    // A printer page started only once a label of it is to be drawn, so that
+    // a page all of whose labels are left out is never started. Whether it was
+    // started comes back in started.
+    DrawingFailures printPage(QPainter& painter, const PageStart& start, qint64 page, bool& started,
+                              const Progress& progress = {});
 
     // Where element canvas units go on the target, for a label in the slot
     // whose top-left corner is slotCorner (twips of the target).
@@ -104,6 +122,11 @@ public:
 
 private:
     void drawTractorHoles(QPainter& painter, const PageTarget& target) const;
+    // The next label's values, element by element (index 0 unused), its
+    // values moved on; false when the label is left out, its failures added.
+    bool takeLabel(PageLoop& loop, QVector<ElementValues>& values, DrawingFailures& failures);
+    void drawPreviewPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress,
+                         DrawingFailures& failures);
 
     const LabelDocument& document_;
     PrintJob job_;
@@ -113,6 +136,7 @@ private:
     bool connectionFailed_ = false;
     BarcodeComponent barcode_;
     QString counterOfEnd_;
+    IncompleteLabels incomplete_ = IncompleteLabels::LeftOut;
 };
 
 }  // namespace vorendo

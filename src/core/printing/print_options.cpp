@@ -6,11 +6,11 @@ namespace vorendo {
 
 QStringList printValueOptions() {
     return {"pdf",  "printer", "label",    "job", "pages", "copies", "labels-per-record", "labels-per-record-from",
-            "data", "sheet",   "separator"};
+            "data", "sheet",   "separator", "report", "report-key"};
 }
 
 QStringList printFlagOptions() {
-    return {"check", "first-line-names"};
+    return {"check", "first-line-names", "strict", "leave-off", "any-paper"};
 }
 
 std::optional<PageRange> parsePagesOption(const QString& text) {
@@ -85,6 +85,27 @@ std::variant<PrintOptions, QString> printOptionsOf(const ProgramArguments& argum
             }
         }
     }
+    options.strict = arguments.flags.contains(QStringLiteral("strict"));
+    if (arguments.flags.contains(QStringLiteral("leave-off"))) options.incomplete = IncompleteLabels::PrintedWithout;
+    options.anyPaper = arguments.flags.contains(QStringLiteral("any-paper"));
+    options.report = given.value("report");
+    options.reportKey = given.value("report-key");
+    if (options.strict && options.incomplete == IncompleteLabels::PrintedWithout) {
+        return QStringLiteral("give --strict or --leave-off, not both");
+    }
+    for (const char* flag : {"strict", "leave-off"}) {
+        if (arguments.flags.contains(QLatin1String(flag)) && (options.checking || !headless)) {
+            return QStringLiteral("--%1 needs --pdf or --printer").arg(QLatin1String(flag));
+        }
+    }
+    if (options.anyPaper && options.printer.isEmpty()) return QStringLiteral("--any-paper needs --printer");
+    for (const char* option : {"report", "report-key"}) {
+        if (given.contains(QLatin1String(option)) && given.value(QLatin1String(option)).trimmed().isEmpty()) {
+            return QStringLiteral("--%1 needs a value").arg(QLatin1String(option));
+        }
+    }
+    if (!headless && given.contains("report")) return QStringLiteral("--report needs --pdf, --printer or --check");
+    if (given.contains("report-key") && !given.contains("report")) return QStringLiteral("--report-key needs --report");
     options.countColumn = given.value("labels-per-record-from");
     if (given.contains("labels-per-record-from") && options.countColumn.trimmed().isEmpty()) {
         return QStringLiteral("--labels-per-record-from takes a column, Campo01 to Campo10 or its caption");

@@ -34,6 +34,16 @@ struct PrintOptions {
     // the label names its book; empty when not given.
     QString countColumn;
     std::optional<DataFileOptions> data;
+    // --strict: nothing prints when any label would be left out or the check finds a problem.
+    bool strict = false;
+    // --leave-off: a label prints without an element that cannot be drawn, instead of not at all.
+    IncompleteLabels incomplete = IncompleteLabels::LeftOut;
+    // --any-paper: a printer without the label's page prints on what it has.
+    bool anyPaper = false;
+    // --report: where the run's JSON Lines go ("-": standard output); empty: none.
+    QString report;
+    // --report-key: the column, by name or caption, whose value each reported problem carries.
+    QString reportKey;
 
     // Without windows: printing to a file or a named printer, or checking.
     bool headless() const { return checking || !pdf.isEmpty() || !printer.isEmpty(); }

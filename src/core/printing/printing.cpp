@@ -56,7 +56,8 @@ void PrintRun::setCounterOfEnd(const QString& form) {
 
 void PrintRun::report(const DrawingFailures& failures) {
     for (const DrawingFailure& failure : failures) {
-        if (failure.kind == DrawingFailure::Kind::Element) {
+        if (failure.kind == DrawingFailure::Kind::LabelLeftOut) ++labelsLeftOut_;
+        if (failure.kind == DrawingFailure::Kind::Element || failure.kind == DrawingFailure::Kind::LabelLeftOut) {
             const QString message = failure.message();
             if (!reported_.contains(message)) {
                 reported_.insert(message);
@@ -141,6 +142,7 @@ RunOutcome PrintRun::print(const RunRequest& request, const SinkOpener& open, co
     const bool printed = printsRegistrationSheet() ? printRegistrationSheet(*sink, request.copies)
                                                    : printPages(*sink, request.range, request.copies, control);
     outcome.pages = pagesDrawn_;
+    outcome.labelsLeftOut = labelsLeftOut_;
     // Each of these drops a PDF begun: the file keeps what it held.
     if (control.cancel && control.cancel->cancelled()) {
         outcome.status = Status::Cancelled;
@@ -163,6 +165,7 @@ QSizeF PrintRun::pageSize(qint64 page) {
 
 bool PrintRun::printPages(PageSink& sink, PageRange range, int copies, const RunControl& control) {
     pagesDrawn_ = 0;
+    labelsLeftOut_ = 0;
     QPainter painter;
     bool first = true;
     for (qint64 page = range.first; page <= range.last; ++page) {
@@ -172,10 +175,20 @@ bool PrintRun::printPages(PageSink& sink, PageRange range, int copies, const Run
                 painter.end();
                 return false;
             }
-            if (!sink.startPage(painter, size, first)) return false;
-            first = false;
-            report(renderer_.drawPage(painter, pageTarget(painter, sink.device(), page), page, control.progress));
-            ++pagesDrawn_;
+            bool failedToStart = false;
+            const auto start = [&]() -> std::optional<PageTarget> {
+                if (!sink.startPage(painter, size, first)) {
+                    failedToStart = true;
+                    return std::nullopt;
+                }
+                first = false;
+                return pageTarget(painter, sink.device(), page);
+            };
+            bool started = false;
+            const DrawingFailures failures = renderer_.printPage(painter, start, page, started, control.progress);
+            if (failedToStart) return false;
+            report(failures);
+            if (started) ++pagesDrawn_;
         }
     }
     return !first && painter.end();

@@ -73,6 +73,7 @@ struct RunOutcome {
     Status status = Status::NothingPrinted;
     qint64 labels = 0;  // the labels asked for, copies counted
     qint64 pages = 0;   // the pages drawn, copies counted
+    qint64 labelsLeftOut = 0;  // of labels: not printed, an element of theirs could not be drawn
     QString error;      // why the output failed
 };
 
@@ -108,6 +109,9 @@ public:
     RunOutcome print(const RunRequest& request, const SinkOpener& open, const RunControl& control = {});
     // An element could not be drawn on some label of the run (each said once).
     bool elementsNotDrawn() const { return !reported_.isEmpty(); }
+    // The labels of the last print() that were not printed because an element of theirs could not be drawn.
+    qint64 labelsLeftOut() const { return labelsLeftOut_; }
+    void setIncompleteLabels(IncompleteLabels rule) { renderer_.setIncompleteLabels(rule); }
 
     // The job asks for the slots' outlines, not the labels.
     bool printsRegistrationSheet() const { return job_.mode() == PrintMode::RegistrationSheet; }
@@ -127,6 +131,7 @@ private:
     RunRecords* records_;
     Report report_;
     qint64 pagesDrawn_ = 0;
+    qint64 labelsLeftOut_ = 0;
     // The elements' failures said so far: every label repeats them.
     QSet<QString> reported_;
     PageComposition composition_;

@@ -31,19 +31,32 @@ public:
             tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
     }
 
+    // Before the elements of the run's label `label`; copy: an earlier label printed the same record.
+    void startLabel(qint64 label, bool copy, const QString& key) {
+        label_ = label;
+        key_ = key;
+        if (!copy) recordLeavesOut_ = false;
+        labelLeftOut_ = everyLabelLeftOut_ || recordLeavesOut_;
+    }
+    // After its elements: whether the label does not print.
+    bool labelLeftOut() const { return labelLeftOut_; }
+
     // Element i on a label printing record (its first label when firstLabel);
     // copy: an earlier label printed the same record.
     void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
         const LabelElement& e = document_.elements[i];
         if (extent_.unitsPerMm() <= 0) return;
-        if (const std::optional<QString> why = undrawableReason(e)) {
-            if (firstLabel) notDrawn(record, i, *why);
-            return;
-        }
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
         const bool same = (kind == ElementKind::Text && !e.readsBook()) ||
                           (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
+        every_ = same;
+        recordsOwn_ = e.readsBook();
+        if (const std::optional<QString> why = undrawableReason(e)) {
+            every_ = true;
+            if (firstLabel) notDrawn(record, i, *why);
+            return;
+        }
         if ((same && !firstLabel) || (copy && e.readsBook())) return;
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
@@ -118,6 +131,7 @@ private:
         if (!module) {
             problem.kind = RunProblem::Kind::Barcode;
             problem.reason = barcode_.error();
+            problem.barcodeProblem = barcode_.problem();
             add(std::move(problem));
         } else if (*module < kFinestModuleMm) {
             problem.kind = RunProblem::Kind::FineModules;
@@ -127,6 +141,13 @@ private:
     }
 
     void add(RunProblem problem) {
+        problem.label = label_;
+        problem.key = key_;
+        if (problem.leavesLabelOut()) {
+            labelLeftOut_ = true;
+            if (every_) everyLabelLeftOut_ = true;
+            if (recordsOwn_) recordLeavesOut_ = true;
+        }
         ++result_.problemCount;
         if (result_.problems.size() < RunCheck::kMostListed) result_.problems.append(std::move(problem));
     }
@@ -141,12 +162,20 @@ private:
     LabelExtent extent_;
     std::optional<RunProblem::Edge> tapeEnd_;
     BarcodeComponent barcode_;
+    qint64 label_ = 0;
+    QString key_;
+    // The element being checked prints alike on every label, or is the record's own.
+    bool every_ = false;
+    bool recordsOwn_ = false;
+    bool labelLeftOut_ = false;
+    bool everyLabelLeftOut_ = false;
+    bool recordLeavesOut_ = false;
 };
 
 }  // namespace
 
-RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records,
-                  const QString& counterOfEnd) {
+RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
+                  const QString& keyColumn) {
     RunCheck result;
     bool failed = false;
     const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
@@ -157,6 +186,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
     }
     Checker checker(document, job, result);
     const bool printsRecords = records && composition.bookRecords();
+    result.printsRecords = printsRecords;
     QVector<ElementValues> values(document.elements.count() + 1);
     qint64 label = 0;
     qint64 lastRecord = 0;
@@ -172,17 +202,83 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
             }
             const qint64 record = printsRecords ? records->position() : label;
             const bool copy = printsRecords && record == lastRecord;
+            QString key;
+            if (printsRecords && !keyColumn.isEmpty()) {
+                if (const std::optional<QString> column = records->columnNamed(keyColumn)) {
+                    key = bookFieldText(records->value(*column)).value_or(QString());
+                }
+            }
+            checker.startLabel(label, copy, key);
             if (printsRecords && !copy) {
                 if (const std::optional<QString> value = records->unusableLabelCount()) {
                     checker.unusableLabelCount(record, *value);
                 }
             }
             for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values[i]);
+            if (checker.labelLeftOut()) ++result.labelsLeftOut;
             lastRecord = record;
         }
     }
     result.bookFailed = failed;
     return result;
+}
+
+bool RunProblem::leavesLabelOut() const {
+    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture;
+}
+
+QString runProblemCode(const RunProblem& problem) {
+    switch (problem.kind) {
+        case RunProblem::Kind::PastEdge: {
+            const char* edges[] = {"text-past-left-edge", "text-past-right-edge", "text-past-top-edge",
+                                   "text-past-bottom-edge"};
+            return QString::fromLatin1(edges[static_cast<int>(problem.edge)]);
+        }
+        case RunProblem::Kind::Barcode:
+            switch (problem.barcodeProblem) {
+                case BarcodeComponent::Problem::Gs1Data:
+                    return QStringLiteral("gs1-data-invalid");
+                case BarcodeComponent::Problem::CheckDigit:
+                    return QStringLiteral("check-digit-wrong");
+                case BarcodeComponent::Problem::DigitCount:
+                    return QStringLiteral("digit-count-wrong");
+                case BarcodeComponent::Problem::None:
+                case BarcodeComponent::Problem::OutOfMemory:
+                case BarcodeComponent::Problem::NoCode:
+                case BarcodeComponent::Problem::Library:
+                    break;
+            }
+            return QStringLiteral("barcode-not-drawable");
+        case RunProblem::Kind::LabelCount:
+            return QStringLiteral("labels-per-record-unusable");
+        case RunProblem::Kind::NotDrawn:
+            return QStringLiteral("element-not-drawn");
+        case RunProblem::Kind::Picture:
+            return QStringLiteral("picture-not-readable");
+        case RunProblem::Kind::FineModules:
+            return QStringLiteral("modules-too-fine");
+    }
+    return QString();
+}
+
+QString elementKindName(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Text:
+            return QStringLiteral("text");
+        case ElementKind::Image:
+            return QStringLiteral("picture");
+        case ElementKind::Barcode:
+            return QStringLiteral("barcode");
+        case ElementKind::Figure:
+            return QStringLiteral("shape");
+        case ElementKind::Counter:
+            return QStringLiteral("counter");
+        case ElementKind::BookField:
+            return QStringLiteral("field");
+        case ElementKind::Unknown:
+            break;
+    }
+    return QStringLiteral("unknown");
 }
 
 bool RunCheck::tooLarge() const {

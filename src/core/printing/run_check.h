@@ -8,6 +8,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "rendering/barcode_component.h"
 #include "settings/language_table.h"
 
 namespace vorendo {
@@ -25,7 +26,20 @@ struct RunProblem {
     double pastMm = 0;    // how far the text runs past that edge
     QString reason;       // why the code or the element cannot be drawn
     double moduleMm = 0;  // a barcode's narrowest bar, too thin to scan
+    // The barcode component's kind of complaint, with Barcode.
+    BarcodeComponent::Problem barcodeProblem = BarcodeComponent::Problem::None;
+    qint64 label = 0;  // the label of the run, from 1
+    QString key;       // the record's value of the run's key column, when one was asked for
+
+    // A label with such a problem does not print: a run prints whole labels only.
+    bool leavesLabelOut() const;
 };
+
+// A stable name of the problem's kind, for reports that programs read
+// ("barcode-not-drawable"); the list is the print program's manual page.
+QString runProblemCode(const RunProblem& problem);
+// The element kind's name in reports ("barcode"); empty for no element.
+QString elementKindName(ElementKind kind);
 
 struct RunCheck {
     // Beyond kMostLabels the run is not gone through: no run prints it.
@@ -35,6 +49,10 @@ struct RunCheck {
     QVector<RunProblem> problems;
     qint64 problemCount = 0;
     bool bookFailed = false;
+    // Labels that do not print, copies of a record counted.
+    qint64 labelsLeftOut = 0;
+    // The labels print a book's records: a problem's record is its position in the selection.
+    bool printsRecords = false;
     // The book's captions of its columns, Campo01 first, by which the lines name them; empty: by name.
     std::array<QString, 10> captions;
 
@@ -48,7 +66,10 @@ struct RunCheck {
 // the same on every label and is said once, for the first; a record's value
 // once for all its labels; an element left out once. Texts are measured as the
 // designer's canvas measures them.
-RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd);
+// keyColumn names a column, by its name or the book's caption, whose value
+// each problem carries; empty: none.
+RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
+                  const QString& keyColumn = {});
 
 // "Record 17, Via 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the
 // table's language, the column by its caption where it has one.

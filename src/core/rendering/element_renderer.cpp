@@ -15,6 +15,10 @@ namespace vorendo {
 
 namespace {
 
+QString pictureNotReadable() {
+    return QStringLiteral("the picture cannot be read");
+}
+
 double whole(double value) {
     return std::nearbyint(value);
 }
@@ -159,6 +163,28 @@ std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& ba
 }
 
 }  // namespace
+
+std::optional<QString> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
+                                         const ElementValues& values) {
+    if (std::optional<QString> why = undrawableReason(element)) return why;
+    switch (element.elementKind()) {
+        case ElementKind::Barcode: {
+            const QString code = printedCode(element, values);
+            if (code.isEmpty() && element.readsBook()) return std::nullopt;
+            configureBarcode(barcode, element, code);
+            if (!barcode.encodes()) return barcode.error();
+            return std::nullopt;
+        }
+        case ElementKind::Image:
+            if (element.codeColumn() && values.fieldText && !values.fieldText->trimmed().isEmpty() &&
+                values.recordPicture.isNull()) {
+                return pictureNotReadable();
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
 
 ElementPlacement ElementPlacement::canvas(double zoom) {
     ElementPlacement placement;
@@ -331,7 +357,7 @@ std::optional<QString> drawPictureElement(DrawingSurface& surface, const LabelEl
         return std::nullopt;
     }
     if (values.fieldText->trimmed().isEmpty()) return std::nullopt;
-    if (values.recordPicture.isNull()) return QStringLiteral("the picture cannot be read");
+    if (values.recordPicture.isNull()) return pictureNotReadable();
     surface.drawPicture(values.recordPicture, box);
     return std::nullopt;
 }

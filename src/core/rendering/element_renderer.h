@@ -113,6 +113,12 @@ bool hasDrawableGeometry(const LabelElement& element);
 // Why drawing leaves the element out whatever its values; none when it is drawn.
 std::optional<QString> undrawableReason(const LabelElement& element);
 
+// Why the element would not come out on paper as designed with these values,
+// found without drawing: its geometry, a code the barcode component refuses,
+// a record's picture that cannot be read. None: it is drawn whole.
+std::optional<QString> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
+                                         const ElementValues& values);
+
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
 // The canvas draws every text kind's stored text and ignores the values,
 // unless it shows them.

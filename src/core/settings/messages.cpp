@@ -120,6 +120,13 @@ const QVector<MessageText>& allMessages() {
         msg::filledRectangleFigure,
         msg::lineFigure,
         msg::elementPlace,
+        msg::labelLeftOut,
+        msg::nothingToPrint,
+        msg::labelsLeftOut,
+        msg::strictNothingPrinted,
+        msg::noLabelWhole,
+        msg::paperNotLoaded,
+        msg::labelsWillBeLeftOut,
     };
     return messages;
 }
