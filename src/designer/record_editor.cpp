@@ -375,9 +375,10 @@ void RecordEditor::importRecords() {
             case ImportRefusal::Reason::UnclosedQuote:
                 reportImportError(table_.message(msg::unclosedQuoteToImport).arg(refusal->path).arg(refusal->line));
                 break;
-            // The window offers only the sheets and columns the workbook has.
+            // The window offers only the sheets and columns the workbook has, and always names its sheet.
             case ImportRefusal::Reason::NoSuchSheet:
             case ImportRefusal::Reason::WrongColumns:
+            case ImportRefusal::Reason::SheetNotNamed:
                 reportImportError(table_.message(msg::wrongBookStructure));
                 break;
         }

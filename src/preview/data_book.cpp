@@ -66,6 +66,7 @@ std::optional<QString> DataBook::bind(const DataFileOptions& data, LabelDocument
     ImportChoices choices;
     choices.firstLine = data.firstLineNames ? FirstLine::ColumnNames : FirstLine::Record;
     choices.sheet = data.sheet;
+    choices.sheetNamedWhenSeveral = true;
     if (!data.separator.isEmpty()) choices.separator = separatorNamed(data.separator);
 
     const std::optional<QString> book = freshFile(directory.database() + QStringLiteral("/data-XXXXXX.mdb"));

@@ -1,6 +1,5 @@
 #include "headless_print.h"
 
-#include <QLocale>
 #include <QPrinterInfo>
 
 #include <memory>
@@ -30,16 +29,13 @@ namespace {
 std::optional<QString> paperNotLoaded(const QString& printer, PrintRun& run, const LabelDocument& document,
                                       const LanguageTable& table) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-    if (info.isNull()) return std::nullopt;
-    // A queue that names no paper cannot be judged. Labels on tape are each as
-    // long as they need: a printer that takes sizes of its own takes them.
-    if (info.supportedPageSizes().isEmpty()) return std::nullopt;
+    // A queue that names no paper cannot be judged; a printer that is not there is the sink's to say.
+    if (info.isNull() || info.supportedPageSizes().isEmpty()) return std::nullopt;
+    // Labels on tape are each as long as they need: a printer that takes sizes of its own takes them.
     if (isTape(document.header, document.format) && info.supportsCustomPageSizes()) return std::nullopt;
     const QSizeF page = run.pageSize(1);
-    if (offeredPage(info, page)) return std::nullopt;
-    const QLocale locale;
-    return table.message(msg::paperNotLoaded)
-        .arg(printer, pageSizeName(page), locale.toString(page.width(), 'f', 1), locale.toString(page.height(), 'f', 1));
+    if (takesPage(info, page)) return std::nullopt;
+    return table.message(msg::paperNotLoaded).arg(printer, pageSizeName(page));
 }
 
 }  // namespace
@@ -190,6 +186,9 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
                    .arg(*run.composition().bookRecords()));
     }
     if (outcome.labelsLeftOut > 0) report(table.message(msg::labelsLeftOut).arg(outcome.labelsLeftOut).arg(outcome.labels));
+    if (outcome.status == RunOutcome::Status::NothingPrinted && outcome.pages == 0) {
+        return refuse(QStringLiteral("nothing-printed"), table.message(msg::nothingAsked), kPrintingFailed);
+    }
     if (outcome.status != RunOutcome::Status::Printed) return end(kPrintingFailed);
     summary.labelsSkipped = outcome.labelsLeftOut;
     summary.labelsPrinted = outcome.labels - outcome.labelsLeftOut;

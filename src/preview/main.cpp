@@ -24,6 +24,7 @@
 #include "printing/run_report.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
+#include "settings/language_locale.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/program_directory.h"
@@ -96,6 +97,16 @@ const char kUsageDetails[] =
     "output cannot be written or nothing was printed; 4 an element could not be\n"
     "drawn (with --check: something does not fit).\n";
 
+QtMessageHandler qtHandler = nullptr;
+
+// A run without windows speaks to a script: Qt's notices about the session it
+// runs in (no runtime directory under cron, a platform plugin's limits) are
+// not the run's, and its standard error holds the run's messages alone.
+void keepQtNoticesOut(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+    if (qtHandler) qtHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -138,6 +149,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    if (headless) qtHandler = qInstallMessageHandler(keepQtNoticesOut);
     // Printing to a file or a named printer needs no display.
     if (headless && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -153,6 +165,7 @@ int main(int argc, char* argv[]) {
     LanguageTable table;
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
     speakQtIn(table.code());
+    useLanguageFormats(table.code());
 
     QString labelPath = arguments.options.value("label");
     if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);

@@ -143,10 +143,8 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 }
                 break;
             case DrawingFailure::Kind::LabelLeftOut:
-                if (!reportedElements_.contains(failure.message())) {
-                    reportedElements_.insert(failure.message());
-                    elementsLeftOff_ << table_.message(msg::labelLeftOut).arg(QLocale().toString(failure.record));
-                }
+                // The element's line names the record; the box says that its label went with it.
+                labelsLeftOut_ = true;
                 break;
             case DrawingFailure::Kind::OutOfMemory:
                 showError(table_.message(msg::memoryFull));
@@ -156,16 +154,21 @@ void PreviewWindow::report(const DrawingFailures& failures) {
 }
 
 void PreviewWindow::showElementsLeftOff() {
-    if (elementsLeftOff_.isEmpty()) return;
+    if (elementsLeftOff_.isEmpty()) {
+        labelsLeftOut_ = false;
+        return;
+    }
     // The first lines in the box, every line in its details.
     constexpr qsizetype kLinesShown = 12;
     QString text = table_.message(msg::elementsLeftOff).arg(elementsLeftOff_.size()) + QStringLiteral("\n\n") +
                    elementsLeftOff_.mid(0, kLinesShown).join(u'\n');
     if (elementsLeftOff_.size() > kLinesShown) text += QStringLiteral("\n…");
+    if (labelsLeftOut_) text += QStringLiteral("\n\n") + table_.message(msg::labelsNotPrinted);
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     showAsWritten(box);
     if (elementsLeftOff_.size() > kLinesShown) box.setDetailedText(elementsLeftOff_.join(u'\n'));
     elementsLeftOff_.clear();
+    labelsLeftOut_ = false;
     centreOnParent(&box);
     box.exec();
 }

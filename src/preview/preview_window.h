@@ -81,6 +81,8 @@ private:
     void showMargins();
     void compose();
     bool firstPageDrawn_ = false;
+    // The elements listed since the last box left their labels out whole.
+    bool labelsLeftOut_ = false;
     // Composed and its first page drawn.
     void composeOnce();
     void drawPreviewPage(qint64 page);

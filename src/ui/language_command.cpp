@@ -5,12 +5,14 @@
 #include "language_application.h"
 #include "language_dialog.h"
 #include "qt_translations.h"
+#include "settings/language_locale.h"
 
 namespace vorendo {
 
 bool LanguageSession::load() {
     const bool loaded = table.load(languageDirectory, codes.currentCode, codes.defaultCode);
     speakQtIn(table.code());
+    useLanguageFormats(table.code());
     return loaded;
 }
 

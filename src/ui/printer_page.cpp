@@ -13,4 +13,14 @@ std::optional<QPageSize> offeredPage(const QPrinterInfo& printer, QSizeF pageMm)
     return offered[*own];
 }
 
+bool takesPage(const QPrinterInfo& printer, QSizeF pageMm) {
+    if (offeredPage(printer, pageMm)) return true;
+    if (!printer.supportsCustomPageSizes()) return false;
+    const QSizeF most = printer.maximumPhysicalPageSize().size(QPageSize::Millimeter);
+    // A driver that names no limit is taken at its word.
+    if (most.isEmpty()) return true;
+    constexpr double kWithinMm = 0.5;
+    return pageMm.width() <= most.width() + kWithinMm && pageMm.height() <= most.height() + kWithinMm;
+}
+
 }  // namespace vorendo

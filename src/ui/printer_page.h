@@ -12,4 +12,8 @@ namespace vorendo {
 // driver's sizes within half a millimetre each way; none when it has no such paper.
 std::optional<QPageSize> offeredPage(const QPrinterInfo& printer, QSizeF pageMm);
 
+// Whether the printer can print a page of pageMm: its driver names such a
+// paper, or takes sizes of its own up to a largest one the page is within.
+bool takesPage(const QPrinterInfo& printer, QSizeF pageMm);
+
 }  // namespace vorendo

@@ -46,60 +46,72 @@ PrintJob firstSlotJob(const LabelDocument& document, qint16 labels) {
 }  // namespace
 
 // The preview and paper draw the same run; neither writes into the document,
-// and every failure comes back to the caller instead of being shown.
+// and every failure comes back to the caller instead of being shown. A label
+// whose barcode cannot be drawn is left out whole, or printed without it when asked.
 TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
-    LabelDocument document = sheetWithFailingBarcode();
-    LabelDocument untouched = document;
-    const QByteArray before = labelFileBytes(untouched);
-    const PrintJob job = firstSlotJob(document, 5);
-    const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
-    PageRenderer renderer(document, job, composition, nullptr);
+    for (const IncompleteLabels rule : {IncompleteLabels::LeftOut, IncompleteLabels::PrintedWithout}) {
+        SCOPED_TRACE(rule == IncompleteLabels::LeftOut ? "left out" : "printed without");
+        LabelDocument document = sheetWithFailingBarcode();
+        LabelDocument untouched = document;
+        const QByteArray before = labelFileBytes(untouched);
+        const PrintJob job = firstSlotJob(document, 5);
+        const PageComposition composition = PageComposition::compose(document, job, nullptr, [] {});
+        PageRenderer renderer(document, job, composition, nullptr);
+        renderer.setIncompleteLabels(rule);
 
-    QImage picture(800, 1131, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter onPicture(&picture);
-    const DrawingFailures shown = renderer.drawPage(onPicture, PageTarget::preview(800 * 15.0 / 210), 1);
-    onPicture.end();
+        QImage picture(800, 1131, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter onPicture(&picture);
+        const DrawingFailures shown = renderer.drawPage(onPicture, PageTarget::preview(800 * 15.0 / 210), 1);
+        onPicture.end();
 
-    QTemporaryDir dir;
-    QPdfWriter pdf(dir.filePath(QStringLiteral("page.pdf")));
-    pdf.setResolution(1200);
-    pdf.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF());
-    QPainter onPaper(&pdf);
-    qint64 lastProgress = 0;
-    const DrawingFailures printed =
-        renderer.drawPage(onPaper, PageTarget::printer(pdf, {}), 1, [&](qint64 drawn, qint64 onPage) {
-            EXPECT_EQ(onPage, 5);
-            lastProgress = drawn;
-        });
-    onPaper.end();
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath(QStringLiteral("page.pdf")));
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF());
+        QPainter onPaper(&pdf);
+        qint64 lastProgress = 0;
+        const DrawingFailures printed =
+            renderer.drawPage(onPaper, PageTarget::printer(pdf, {}), 1, [&](qint64 drawn, qint64 onPage) {
+                EXPECT_EQ(onPage, 5);
+                lastProgress = drawn;
+            });
+        onPaper.end();
 
-    EXPECT_EQ(lastProgress, 5);
-    for (const DrawingFailures& failures : {shown, printed}) {
-        ASSERT_EQ(failures.size(), 5);  // the barcode of each label
-        for (const DrawingFailure& failure : failures) {
-            EXPECT_EQ(failure.kind, DrawingFailure::Kind::Element);
-            EXPECT_EQ(failure.element, 3);
-            EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: ")))
-                << failure.message().toStdString();
-        }
-    }
-    EXPECT_EQ(labelFileBytes(document), before);
-    // The preview drew the text into the first three slots of the first row only.
-    const double pixelsPerMm = 800.0 / 210;
-    const auto inkIn = [&](const QRectF& mm) {
-        for (int y = qRound(mm.top() * pixelsPerMm); y < qRound(mm.bottom() * pixelsPerMm); ++y) {
-            for (int x = qRound(mm.left() * pixelsPerMm); x < qRound(mm.right() * pixelsPerMm); ++x) {
-                if (qGray(picture.pixel(x, y)) < 128) return true;
+        EXPECT_EQ(lastProgress, 5);
+        const bool leftOut = rule == IncompleteLabels::LeftOut;
+        for (const DrawingFailures& failures : {shown, printed}) {
+            // The barcode of each label, and each label left out after it.
+            ASSERT_EQ(failures.size(), leftOut ? 10 : 5);
+            for (qsizetype i = 0; i < failures.size(); ++i) {
+                const DrawingFailure& failure = failures[i];
+                if (leftOut && i % 2 == 1) {
+                    EXPECT_EQ(failure.kind, DrawingFailure::Kind::LabelLeftOut);
+                    continue;
+                }
+                EXPECT_EQ(failure.kind, DrawingFailure::Kind::Element);
+                EXPECT_EQ(failure.element, 3);
+                EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: ")))
+                    << failure.message().toStdString();
             }
         }
-        return false;
-    };
-    for (int column = 0; column < 3; ++column) {
-        EXPECT_TRUE(inkIn(labelSlot(document.header, document.format, 0, column))) << column;
+        EXPECT_EQ(labelFileBytes(document), before);
+        // Printed without its barcode, the text went into the first three slots of the first row only.
+        const double pixelsPerMm = 800.0 / 210;
+        const auto inkIn = [&](const QRectF& mm) {
+            for (int y = qRound(mm.top() * pixelsPerMm); y < qRound(mm.bottom() * pixelsPerMm); ++y) {
+                for (int x = qRound(mm.left() * pixelsPerMm); x < qRound(mm.right() * pixelsPerMm); ++x) {
+                    if (qGray(picture.pixel(x, y)) < 128) return true;
+                }
+            }
+            return false;
+        };
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(inkIn(labelSlot(document.header, document.format, 0, column)), !leftOut) << column;
+        }
+        EXPECT_FALSE(inkIn(labelSlot(document.header, document.format, 2, 0)));
     }
-    EXPECT_FALSE(inkIn(labelSlot(document.header, document.format, 2, 0)));
 }
 
 // A page picture for a high-density screen keeps its logical size and layout
@@ -111,6 +123,7 @@ TEST(PageRenderer, PicturesForDenseScreensKeepTheirLayout) {
     int finerThanLogicalPixels = 0;
     const auto inkBox = [&](double ratio) {
         PageRenderer renderer(document, job, composition, nullptr);
+        renderer.setIncompleteLabels(IncompleteLabels::PrintedWithout);
         QImage picture(QSize(800, 1131) * ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::white);

@@ -84,7 +84,11 @@ TEST_F(PrintRunTest, EverySymbologyScansFromThePrintedPdf) {
         e.setTurn(c.turn);
         document.appendElement(e);
     }
-    ASSERT_EQ(print(), 0) << errors.toStdString();
+    // The SSCC standing in its 28 mm prints bars too fine for common scanners, which the check says; zbar reads them.
+    ASSERT_EQ(print(), 4) << errors.toStdString();
+    for (const QString& line : errors.split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(line.contains(QStringLiteral("(00)106141411234567897"))) << line.toStdString();
+    }
     const QImage page = firstPage(pdf, root.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -132,9 +136,10 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
 
     const QString wrongDate = QStringLiteral("(01)09501101530003(17)270231(10)X1");
     const QString wrongDigit = QStringLiteral("(01)09501101530004(17)270131(10)X2");
+    // Printing says what the check says, and leaves the two labels out whole.
     ASSERT_EQ(print(), 4) << errors.toStdString();
-    EXPECT_TRUE(
-        errors.contains(QStringLiteral("Record 3, barcode '%1': (17) 270231: there is no 31 February").arg(wrongDate)))
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate)))
         << errors.toStdString();
     const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
     EXPECT_EQ(check.exitCode, 4);
@@ -171,7 +176,7 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
          "05012345678900",
          "010501234567890017261231"
          "10L-7"},
-        {"", "09501101530003", ""},
+        {"", "", ""},
         {"", "", ""},
     };
     for (int slot = 0; slot < 4; ++slot) {
@@ -183,6 +188,6 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
         EXPECT_EQ(scanned(QRectF(2, 2, 96, 31)), expected[slot].gs1128) << "slot " << slot;
         EXPECT_EQ(scanned(QRectF(2, 42, 96, 41)), expected[slot].itf14) << "slot " << slot;
         EXPECT_EQ(scanned(QRectF(2, 92, 36, 36)), expected[slot].dataMatrix) << "slot " << slot;
-        EXPECT_EQ(scanned(QRectF(42, 92, 56, 26)), QStringList({"ABC123", "L-7", "X1", "X2"})[slot]) << "slot " << slot;
+        EXPECT_EQ(scanned(QRectF(42, 92, 56, 26)), QStringList({"ABC123", "L-7", "", ""})[slot]) << "slot " << slot;
     }
 }

@@ -568,12 +568,14 @@ private slots:
     void drawingFailuresAreReported_data() {
         QTest::addColumn<int>("damage");
         QTest::addColumn<QStringList>("boxes");
-        // One list for the page, without the selection's statement.
-        const QString barcodeBox =
-            QStringLiteral("Elementi non stampati: 1\n\nElemento 3 non disegnato: The code must have 8 digits");
+        // One list for the page, without the selection's statement; the labels go with their elements.
+        const QString barcodeBox = QStringLiteral(
+            "Elementi non stampati: 1\n\nElemento 3 non disegnato: The code must have 8 digits\n\n"
+            "Le etichette con questi elementi non sono stampate.");
         const QString columnBox = QStringLiteral(
             "Elementi non stampati: 2\n\nRecord 2, codice a barre '8001234000689': check digit 9, expected 4\n"
-            "Record 4, codice a barre '80012340006': The code must have 12 digits");
+            "Record 4, codice a barre '80012340006': The code must have 12 digits\n\n"
+            "Le etichette con questi elementi non sono stampate.");
         QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QString::fromUtf8(msg::memoryFull.builtIn)};
         QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};
         QTest::newRow("barcode it cannot encode, once for its 24 labels") << 2 << QStringList{barcodeBox};

@@ -102,14 +102,20 @@ TEST_F(PrintRunTest, CountsAndCaps) {
          {range(1, 24), range(25, 48), range(49, 72), range(73, 96), range(97, 100)}},
         {"step 2: page 2 starts at 49", 2, false, "1", "1000", 2, {range(1, 47, 2), range(49, 95, 2)}},
         {"1 to 10 step 2: six labels", 0, false, "1", "10", 2, {range(1, 11, 2)}},
-        {"labels asked for, none given, on a run of one page", 0, true, "1", "10", 1, {{}}},
+        // Nothing is printed, and no empty page either.
+        {"labels asked for, none given", 0, true, "1", "10", 1, {}},
     };
     for (const Case& c : cases) {
         document.elements.clear();
         addCounter(c.start, c.end, c.step);
         job.printCount = c.printCount;
         job.countIsLabels = c.countIsLabels ? -1 : 0;
-        ASSERT_EQ(print(), 0) << c.name << errors.toStdString();
+        if (!pdf.isEmpty()) QFile::remove(pdf);
+        ASSERT_EQ(print(), c.pages.isEmpty() ? 3 : 0) << c.name << errors.toStdString();
+        if (c.pages.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(pdf)) << c.name;
+            continue;
+        }
         ASSERT_EQ(pages(), c.pages.size()) << c.name;
         for (int p = 1; p <= c.pages.size(); ++p) EXPECT_EQ(values(p, kCounter), c.pages[p - 1]) << c.name;
     }
@@ -168,7 +174,8 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
     ASSERT_EQ(print(), 0) << errors.toStdString();
     EXPECT_TRUE(
         QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out)
-            .contains(QStringLiteral("Stampato il ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            .contains(QStringLiteral("Stampato il ") +
+                              QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 // A data file's rows print in place of the book's records, through the label's
@@ -257,7 +264,10 @@ TEST_F(PrintRunTest, LabelsPerRecord) {
                                         "WHEN 'R02' THEN '0' WHEN 'R03' THEN 'molti' WHEN 'R04' THEN ' 1 ' "
                                         "ELSE '30' END")));
     }
-    ASSERT_EQ(print({"--labels-per-record-from", "Campo03"}), 0) << errors.toStdString();
+    // The check before printing names the record whose count it cannot use.
+    ASSERT_EQ(print({"--labels-per-record-from", "Campo03"}), 4) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3: ")) && errors.contains(QStringLiteral("'molti'")))
+        << errors.toStdString();
     ASSERT_EQ(pages(), 2);
     const QStringList all = repeated({"R01", "R03", "R04", "R05"}, {2, 1, 1, 30});
     EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), all.mid(0, 24));
@@ -281,7 +291,7 @@ TEST_F(PrintRunTest, LabelsPerRecord) {
         ASSERT_FALSE(writeColumnCaptions(book, captions));
     }
     QFile::remove(pdf);
-    ASSERT_EQ(print({"--labels-per-record-from", "Quantità"}), 0) << errors.toStdString();
+    ASSERT_EQ(print({"--labels-per-record-from", "Quantità"}), 4) << errors.toStdString();
     EXPECT_EQ(values(1, QStringLiteral("(R\\d\\d)")), all.mid(0, 24));
 
     const QStringList refused[] = {
@@ -612,11 +622,10 @@ TEST_F(PrintRunTest, EachRecordPrintsThePictureItsColumnNames) {
     picture.setCodeColumn(QStringLiteral("Campo02"));
     document.appendElement(picture);
 
-    // The run prints the rest and says what it left off.
+    // The run prints the rest and says what it left out, in the check's words.
     ASSERT_EQ(print(), 4) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, picture 'mancante.png': the picture cannot be read")))
-        << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, picture 'fifo.png'"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, immagine Campo02 'mancante.png'"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, immagine Campo02 'fifo.png'"))) << errors.toStdString();
     runTool(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, root.filePath("page")});
     const QImage page(root.filePath(QStringLiteral("page-1.png")));
     ASSERT_FALSE(page.isNull());

@@ -63,6 +63,15 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
         }
         case Reason::WrongColumns:
             return path + QStringLiteral(": --columns names more than ten columns, or one the sheet does not have");
+        case Reason::SheetNotNamed: {
+            SpreadsheetSource spreadsheet;
+            spreadsheet.open(path);
+            QStringList sheets;
+            for (int i = 0; i < spreadsheet.sheets().size(); ++i) {
+                if (spreadsheet.rowCount(i) > 0) sheets << u'"' + spreadsheet.sheets()[i] + u'"';
+            }
+            return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheets.join(", "));
+        }
     }
     return path;
 }
@@ -131,6 +140,13 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
         case ImportKind::Spreadsheet: {
             if (const std::optional<ErrorInfo> error = run.spreadsheet.open(sourcePath)) {
                 return ImportRefusal{Reason::Unreachable, sourcePath, 0, *error};
+            }
+            if (choices.sheet.isEmpty() && choices.sheetNamedWhenSeveral) {
+                int holdingData = 0;
+                for (int i = 0; i < run.spreadsheet.sheets().size(); ++i) {
+                    if (run.spreadsheet.rowCount(i) > 0) ++holdingData;
+                }
+                if (holdingData > 1) return ImportRefusal{Reason::SheetNotNamed, sourcePath};
             }
             const std::optional<int> sheet =
                 choices.sheet.isEmpty() ? std::optional<int>(0) : run.spreadsheet.sheetNamed(choices.sheet);

@@ -37,6 +37,9 @@ struct ImportChoices {
     QString sheet;
     QList<int> columns;
     ImportedRecords records = ImportedRecords::Appended;
+    // A command line names the sheet of a workbook whose several sheets hold
+    // data: the first is often a summary, and a script would not notice.
+    bool sheetNamedWhenSeveral = false;
 };
 
 // By the ending of the name, in any case; none for other files.
@@ -54,6 +57,7 @@ struct ImportRefusal {
         UnclosedQuote,   // a text's quote that never closes: line names where it opens
         NoSuchSheet,     // a spreadsheet without the sheet asked for
         WrongColumns,    // more than ten columns chosen, or one the sheet does not have
+        SheetNotNamed,   // no sheet named of a workbook whose several sheets hold data
     };
     Reason reason;
     QString path;

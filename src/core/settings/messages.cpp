@@ -127,6 +127,8 @@ const QVector<MessageText>& allMessages() {
         msg::noLabelWhole,
         msg::paperNotLoaded,
         msg::labelsWillBeLeftOut,
+        msg::nothingAsked,
+        msg::labelsNotPrinted,
     };
     return messages;
 }

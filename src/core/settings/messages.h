@@ -197,10 +197,13 @@ inline constexpr MessageText nothingToPrint{"MSG118", "Niente da stampare: la se
 inline constexpr MessageText labelsLeftOut{"MSG119", "%1 etichette su %2 non stampate: un loro elemento non si può disegnare."};
 inline constexpr MessageText strictNothingPrinted{"MSG120", "Nulla è stato stampato: con --strict un problema ferma la stampa (%1 trovati)."};
 inline constexpr MessageText noLabelWhole{"MSG121", "Nulla è stato stampato: nessuna etichetta si può stampare intera."};
-// Printing without windows on a printer that lacks the label's page: %1 the printer, %2 the page's name, %3 × %4 its size.
-inline constexpr MessageText paperNotLoaded{"MSG122", "La stampante %1 non ha carta %2 (%3 × %4 mm): nulla è stato stampato. --any-paper stampa comunque."};
+// Printing without windows on a printer that lacks the label's page: %1 the printer, %2 the page ("A4", "29 × 90 mm").
+inline constexpr MessageText paperNotLoaded{"MSG122", "La stampante %1 non ha carta %2: nulla è stato stampato. --any-paper stampa comunque."};
 // Above the check's list before printing: %1 the labels that will not print, %2 the run's labels.
 inline constexpr MessageText labelsWillBeLeftOut{"MSG123", "%1 etichette su %2 non saranno stampate: un loro elemento non si può disegnare. Stampa comunque le altre, o annulla per non stampare nulla."};
+inline constexpr MessageText nothingAsked{"MSG124", "Nulla è stato stampato: il lavoro non chiede nessuna etichetta."};
+// Under the list of elements a print or a page left off, when their labels were left out whole.
+inline constexpr MessageText labelsNotPrinted{"MSG125", "Le etichette con questi elementi non sono stampate."};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};

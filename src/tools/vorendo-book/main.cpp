@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <csignal>
@@ -15,7 +16,9 @@
 #include "document/file_bytes.h"
 #include "document/text_routines.h"
 #include "settings/command_line.h"
+#include "settings/language_locale.h"
 #include "settings/program_directory.h"
+#include "settings/settings.h"
 
 using namespace vorendo;
 
@@ -100,8 +103,10 @@ int importRecords(const QString& book, const QString& source, const ImportChoice
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
-        // Only a command line that names columns wrongly is the caller's mistake.
-        return fail(refusal->reason == ImportRefusal::Reason::WrongColumns ? kBadArguments : kUnreadable,
+        // Only a command line that names columns wrongly, or no sheet where it must, is the caller's mistake.
+        const bool callersMistake = refusal->reason == ImportRefusal::Reason::WrongColumns ||
+                                    refusal->reason == ImportRefusal::Reason::SheetNotNamed;
+        return fail(callersMistake ? kBadArguments : kUnreadable,
                     refusalText(*refusal, choices));
     }
     if (import.columnsLeftOut() > 0) {
@@ -227,6 +232,8 @@ int main(int argc, char* argv[]) {
         return kBadArguments;
     }
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
+    useLanguageFormats(
+        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages()).currentCode);
     if (command == QStringLiteral("new")) return newBook(directory, words[1]);
 
     const std::variant<QString, int> book = existingBook(directory, words[1]);
@@ -235,7 +242,7 @@ int main(int argc, char* argv[]) {
     if (command == QStringLiteral("import")) {
         const ImportChoices choices{firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
                                     sheet.value_or(QString()), columns.value_or(QList<int>()),
-                                    replace ? ImportedRecords::Replacing : ImportedRecords::Appended};
+                                    replace ? ImportedRecords::Replacing : ImportedRecords::Appended, true};
         return importRecords(path, words[2], choices);
     }
     if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
