@@ -50,6 +50,11 @@ RunCheck PrintCommands::check(const PrintJob& job) const {
 bool PrintCommands::fitsOrGoesOn(const PrintJob& job) {
     // A book that cannot be read is the print program's to report.
     const RunCheck found = check(job);
+    if (found.labels == 0 && !found.bookFailed) {
+        showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(),
+                    table_.message(msg::nothingToPrint));
+        return false;
+    }
     if (found.problemCount == 0) return true;
     RunCheckDialog dialog(table_, RunCheckDialog::Purpose::BeforePrinting, view_.window);
     dialog.showCheck(found);

@@ -16,7 +16,7 @@
 namespace vorendo {
 
 RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : QDialog(parent), table_(table), purpose_(purpose) {
     nameDialog(this, "frmControllo", QStringLiteral("Controllo etichette"));
     outcome_ = named(new QLabel(this), "lblEsito");
     outcome_->setWordWrap(true);
@@ -32,7 +32,8 @@ RunCheckDialog::RunCheckDialog(const LanguageTable& table, Purpose purpose, QWid
 
     auto* buttons = new QDialogButtonBox(this);
     auto* close = addButton(buttons, QStringLiteral("&Chiudi"), "cmdChiudi", QDialogButtonBox::AcceptRole);
-    auto* goOn = addButton(buttons, QStringLiteral("&Stampa comunque"), "cmdProsegui", QDialogButtonBox::AcceptRole);
+    auto* goOn = goOn_ =
+        addButton(buttons, QStringLiteral("&Stampa comunque"), "cmdProsegui", QDialogButtonBox::AcceptRole);
     auto* cancel = addButton(buttons, QStringLiteral("&Annulla"), "cmdAnnulla", QDialogButtonBox::RejectRole);
     const bool asking = purpose == Purpose::BeforePrinting;
     close->setVisible(!asking);
@@ -56,6 +57,13 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
                       : check.problemCount == 0
                           ? table_.message(msg::everyLabelFits).arg(labels)
                           : table_.message(msg::labelsChecked).arg(labels, locale.toString(check.problemCount)));
+    if (purpose_ == Purpose::BeforePrinting && check.labelsLeftOut > 0) {
+        outcome_->setText(outcome_->text() + u'\n' +
+                          table_.message(msg::labelsWillBeLeftOut)
+                              .arg(locale.toString(check.labelsLeftOut), labels));
+        // With no whole label there is nothing to print anyway.
+        goOn_->setVisible(check.labelsLeftOut < check.labels);
+    }
     problems_->clear();
     labels_.clear();
     // As wide as its lines, the longest of the first ones measured, within the screen.

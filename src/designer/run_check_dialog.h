@@ -5,6 +5,7 @@
 #include "printing/run_check.h"
 
 class QLabel;
+class QPushButton;
 class QListWidget;
 
 namespace vorendo {
@@ -13,7 +14,8 @@ class LanguageTable;
 
 // "Controllo etichette": what does not fit on the labels of a run, a line
 // each; choosing a line asks for its label to be shown on the canvas. Before
-// a print it asks whether to print anyway.
+// a print it asks whether to print anyway: the whole labels print, those
+// with an element that cannot be drawn do not.
 class RunCheckDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ signals:
 
 private:
     const LanguageTable& table_;
+    Purpose purpose_;
+    QPushButton* goOn_;
     // The record of each line: the label the designer shows it on.
     QVector<qint64> labels_;
     QLabel* outcome_;

@@ -38,9 +38,12 @@ namespace {
 const char kUsageLines[] =
     "Usage: VorendoPreview [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR] [CAPTION]\n"
     "       VorendoPreview --pdf OUT.pdf | --printer NAME [--label FILE.lbl] [--job FILE.PRM]\n"
-    "                      [RECORD OPTION] [--pages A-B] [--copies N] [--program-dir DIR]\n"
-    "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [--program-dir DIR]\n"
+    "                      [RECORD OPTION] [--pages A-B] [--copies N] [--strict | --leave-off]\n"
+    "                      [--any-paper] [REPORT OPTION] [--program-dir DIR]\n"
+    "       VorendoPreview --check [--label FILE.lbl] [--job FILE.PRM] [RECORD OPTION] [REPORT OPTION]\n"
+    "                      [--program-dir DIR]\n"
     "RECORD OPTION: --labels-per-record N | --labels-per-record-from COLUMN\n"
+    "REPORT OPTION: --report FILE | - [--report-key COLUMN]\n"
     "DATA OPTION (with --pdf, --printer or --check):\n"
     "       --data FILE | - [--sheet NAME | N] [--first-line-names] [--separator , | ; | tab]\n";
 
@@ -54,7 +57,20 @@ const char kUsageDetails[] =
     "  --check            check every label of the run without printing: each text,\n"
     "                     field or counter past the label's edges, each barcode\n"
     "                     that cannot be drawn and each element printing leaves\n"
-    "                     out is a line on standard output\n"
+    "                     out is a line on standard output. --pdf and --printer\n"
+    "                     check first too, the lines going to standard error,\n"
+    "                     and print only whole labels: a label with an element\n"
+    "                     that cannot be drawn is not printed\n"
+    "  --strict           print nothing when the check finds any problem\n"
+    "  --leave-off        print a label without an element that cannot be drawn,\n"
+    "                     instead of leaving the label out\n"
+    "  --any-paper        with --printer: print even when the printer has no\n"
+    "                     paper of the label's page (refused otherwise)\n"
+    "  --report FILE | -  write the run's problems and its outcome as JSON Lines\n"
+    "                     into FILE (- : standard output)\n"
+    "  --report-key COLUMN\n"
+    "                     each reported problem carries its record's value of\n"
+    "                     COLUMN (Campo01 to Campo10, or its caption)\n"
     "  --label FILE.lbl   the label to print (default: the hand-off label); without\n"
     "                     --job it prints every record of its address book, or one\n"
     "                     sheet, from the first slot\n"
@@ -75,7 +91,8 @@ const char kUsageDetails[] =
     "                     label's address book; the label's filter and order\n"
     "                     apply by column. - reads delimited text from\n"
     "                     standard input\n"
-    "  --sheet NAME | N   the sheet of a spreadsheet --data (default: the first)\n"
+    "  --sheet NAME | N   the sheet of a spreadsheet --data (default: its only sheet\n"
+    "                     with data; needed when several hold data)\n"
     "  --first-line-names the first line of --data names its columns\n"
     "  --separator , | ; | tab\n"
     "                     the separator of a text --data (default: recognised)\n"
@@ -94,8 +111,10 @@ const char kUsageDetails[] =
     "\n"
     "Exit status: 0 printed (with --check: every label fits); 1 a label, job or\n"
     "address book that cannot be read; 2 a command line it cannot take; 3 the\n"
-    "output cannot be written or nothing was printed; 4 an element could not be\n"
-    "drawn (with --check: something does not fit).\n";
+    "output cannot be written, the printer has no such paper, or there is nothing\n"
+    "to print; 4 printed, but the check found a problem or labels were left out\n"
+    "(with --check: something does not fit); 5 --strict and the check found a\n"
+    "problem: nothing was printed.\n";
 
 QtMessageHandler qtHandler = nullptr;
 

@@ -14,10 +14,10 @@ std::optional<QPageSize> offeredPage(const QPrinterInfo& printer, QSizeF pageMm)
 }
 
 bool takesPage(const QPrinterInfo& printer, QSizeF pageMm) {
-    if (offeredPage(printer, pageMm)) return true;
-    if (!printer.supportsCustomPageSizes()) return false;
+    if (!offeredPage(printer, pageMm) && !printer.supportsCustomPageSizes()) return false;
+    // Drivers name papers wider than their printer feeds (CUPS's ZPL driver offers A4 to a printer
+    // of 8 inches): the largest page it takes decides. A driver that names no limit is taken at its word.
     const QSizeF most = printer.maximumPhysicalPageSize().size(QPageSize::Millimeter);
-    // A driver that names no limit is taken at its word.
     if (most.isEmpty()) return true;
     constexpr double kWithinMm = 0.5;
     return pageMm.width() <= most.width() + kWithinMm && pageMm.height() <= most.height() + kWithinMm;

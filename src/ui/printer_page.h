@@ -13,7 +13,7 @@ namespace vorendo {
 std::optional<QPageSize> offeredPage(const QPrinterInfo& printer, QSizeF pageMm);
 
 // Whether the printer can print a page of pageMm: its driver names such a
-// paper, or takes sizes of its own up to a largest one the page is within.
+// paper or takes sizes of its own, and the page is within the largest it feeds.
 bool takesPage(const QPrinterInfo& printer, QSizeF pageMm);
 
 }  // namespace vorendo

@@ -921,8 +921,8 @@ DriverPages dymoPages(const QByteArray& stream) {
 }
 
 struct LabelPrinter {
-    const char* driver;  // under /usr/lib/cups/driver
-    const char* model;   // as the driver lists it
+    const char* driver;  // under /usr/lib/cups/driver; empty: CUPS's own sample drivers
+    const char* model;   // as the driver lists it; for CUPS's own, its drv:/// name
     const char* options;
     DriverPages (*pages)(const QByteArray&);
 };
@@ -931,6 +931,12 @@ struct LabelPrinter {
 const LabelPrinter kBrotherQl570{"ptouch", "QL-570", "MediaType=Labels", brotherPages};
 const LabelPrinter kBrotherQl570Tape{"ptouch", "QL-570", "MediaType=Tape", brotherPages};
 const LabelPrinter kDymoLabelWriter450{"dymo", "LabelWriter 450\"", "", dymoPages};
+
+// What CUPS's own ZPL driver sent: a label format (^XA) for each graphic it stores and prints.
+DriverPages zplPages(const QByteArray& stream) {
+    return DriverPages(stream.count("^XA"), QSizeF());
+}
+const LabelPrinter kZebraZpl{"", "drv:///sample.drv/zebra.ppd", "", zplPages};
 
 // Printing through the label printers' drivers needs CUPS run as root, and the drivers.
 std::optional<std::string> labelPrintersMissing() {
@@ -951,12 +957,15 @@ std::optional<std::string> labelPrintersMissing() {
 class DriverQueue {
 public:
     explicit DriverQueue(const LabelPrinter& printer) : printer_(printer) {
-        const QString driver = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(printer.driver);
-        const QString model = QString::fromUtf8(runTool(driver, {"list"}).out)
-                                  .split(u'\n')
-                                  .filter(QLatin1String(printer.model))
-                                  .value(0)
-                                  .section(u'"', 1, 1);
+        const bool ownDriver = !*printer.driver;
+        const QString driver = ownDriver ? QStringLiteral("/usr/lib/cups/daemon/cups-driverd")
+                                         : QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(printer.driver);
+        const QString model = ownDriver ? QString::fromLatin1(printer.model)
+                                        : QString::fromUtf8(runTool(driver, {"list"}).out)
+                                              .split(u'\n')
+                                              .filter(QLatin1String(printer.model))
+                                              .value(0)
+                                              .section(u'"', 1, 1);
         if (model.isEmpty()) {
             error = driver + QStringLiteral(" offers no ") + QLatin1String(printer.model);
             return;
@@ -1026,6 +1035,27 @@ private:
 };
 
 }  // namespace
+
+// Printing without windows on a printer that has no paper of the label's page
+// prints nothing and names the page, as the window asks first; --any-paper prints.
+TEST_F(PrintRunTest, APrinterWithoutTheLabelsPaperPrintsNothing) {
+    if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
+    DriverQueue queue(kZebraZpl);
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
+    addCounter("1", "3", 1);
+    job.printCount = 3;
+    job.countIsLabels = -1;
+    writeLabelFile(document, directory.handOffLabel());
+    writePrintJob(job, directory.handOffJob());
+    const QStringList options{"--program-dir", directory.path(), "--printer", queue.name};
+    const ToolRun refused = runTool(QStringLiteral(VORENDO_PREVIEW), options);
+    EXPECT_EQ(refused.exitCode, 3) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("non ha carta A4")) << refused.err.toStdString();
+    EXPECT_EQ(queue.pages(0).size(), 0);
+    const ToolRun anyway = runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--any-paper"});
+    EXPECT_EQ(anyway.exitCode, 0) << anyway.err.toStdString();
+    EXPECT_FALSE(queue.pages(1).isEmpty());
+}
 
 // Die-cut labels printed through real label printer drivers, a Brother QL-570
 // and a DYMO LabelWriter 450: one page of the label's size per label, as the

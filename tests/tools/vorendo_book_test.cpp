@@ -113,7 +113,8 @@ TEST_F(VorendoBook, SpreadsheetsImportTheSheetAndColumnsChosen) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
     for (const char* workbook : {"clienti.xlsx", "clienti.ods"}) {
         const QString path = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/") + QString::fromLatin1(workbook);
-        ToolRun run = book({"import", "--replace", "--first-line-names", "--columns", "4,1", "Clienti", path});
+        ToolRun run =
+            book({"import", "--replace", "--sheet", "1", "--first-line-names", "--columns", "4,1", "Clienti", path});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, "3 records imported\n");
         EXPECT_TRUE(run.err.contains("5 columns with values were left out")) << run.err.toStdString();
@@ -161,9 +162,13 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
          1,
          "no sheet \"Nessuno\"; its sheets are \"Clienti\", \"Magazzino\", \"Listino\""},
         {{"import", "--columns", "1,x", "Clienti", workbook}, 2, "--columns takes column numbers from 1"},
-        {{"import", "--columns", "1,8", "Clienti", workbook},
+        {{"import", "--sheet", "1", "--columns", "1,8", "Clienti", workbook},
          2,
          "more than ten columns, or one the sheet does not have"},
+        // The first sheet is often a summary: with several holding data, a script names its sheet.
+        {{"import", "--replace", "Clienti", workbook},
+         2,
+         "the sheets \"Clienti\", \"Magazzino\", \"Listino\" hold data; name one with --sheet"},
         {{"import", "--sheet", "Listino", "--columns", "1,2,3,4,5,6,7,8,9,10,11", "Clienti", workbook},
          2,
          "more than ten"},

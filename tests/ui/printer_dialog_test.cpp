@@ -65,10 +65,13 @@ private slots:
         QTest::mouseClick(control<QPushButton>(&sheet, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
 
+        // The queue takes sizes of its own up to 100,000 points a side: a die-cut label, not a 40-metre one.
+        PrinterDialog dieCut(QStringLiteral("PDF"), 1, 5, QSizeF(29, 90), LanguageTable());
+        QCOMPARE(control<QComboBox>(&dieCut, "cmbStampante")->currentText(), QStringLiteral("PDF (29 \u00d7 90 mm)"));
         LanguageTable english;
         english.loadFromBytes("MSG088=The printer %1 has no %2 paper.\nMSG089=Print &anyway\n");
         for (const bool anyway : {false, true}) {
-            PrinterDialog roll(QStringLiteral("PDF"), 1, 5, QSizeF(29, 90), english);
+            PrinterDialog roll(QStringLiteral("PDF"), 1, 5, QSizeF(29, 40000), english);
             QCOMPARE(control<QComboBox>(&roll, "cmbStampante")->currentText(), QStringLiteral("PDF"));
             QString question;
             whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -79,7 +82,7 @@ private slots:
             });
             roll.show();
             QTest::mouseClick(control<QPushButton>(&roll, "cmdConferma"), Qt::LeftButton);
-            QCOMPARE(question, QStringLiteral("The printer PDF has no 29 \u00d7 90 mm paper."));
+            QCOMPARE(question, QStringLiteral("The printer PDF has no 29 \u00d7 40000 mm paper."));
             QCOMPARE(roll.result(), anyway ? int(QDialog::Accepted) : int(QDialog::Rejected));
             QCOMPARE(roll.isVisible(), !anyway);
         }
