@@ -145,6 +145,56 @@ TEST(RunCheck, BarcodesReadFromAColumn) {
         << runProblemText(LanguageTable(), problem).toStdString();
 }
 
+// A label whose code cannot be drawn does not print: the check counts it with
+// every copy of its record, names the record by the key column asked for, and
+// a fixed code that cannot be drawn leaves every label out.
+TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    const std::array<const char*, 3> records[] = {
+        {"R1", "2", "400638133393"}, {"R2", "3", "12AB"}, {"R3", "1", "800123400017"}};
+    for (const auto& [key, quantity, code] : records) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({key, quantity, code})));
+    }
+    book.close();
+    struct Case {
+        const char* name;
+        const char* fixedCode;  // empty: the record's, from Campo03
+        qint64 leftOut;
+        qint64 firstLabel;
+        QString key;
+    };
+    const Case cases[] = {
+        {"a record's code", "", 3, 3, QStringLiteral("R2")},
+        {"a fixed code", "not digits", 6, 1, QStringLiteral("R1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelDocument document = a4Sheet3x8();
+        document.appendElement(at("RUB", "Campo01", 5, 20));
+        LabelElement ean = at("BRC", c.fixedCode, 5, 5);
+        ean.setWidth(2000);
+        ean.setHeight(1000);
+        ean.setModuleWidth(0);
+        ean.setSymbology(BarcodeSymbology::Ean13);
+        ean.setComputesCheckDigit(true);
+        if (!*c.fixedCode) ean.setCodeColumn(QStringLiteral("Campo03"));
+        document.appendElement(ean);
+        RunBook run(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                         QStringLiteral("SELECT * FROM rubrica")},
+                    LabelsPerRecord{1, QStringLiteral("Campo02")});
+        const RunCheck check = checkRun(document, jobFrom(document), run.records(), QString(), QStringLiteral("Campo01"));
+        EXPECT_EQ(check.labels, 6);
+        EXPECT_EQ(check.labelsLeftOut, c.leftOut);
+        ASSERT_EQ(check.problems.size(), 1);
+        EXPECT_TRUE(check.problems[0].leavesLabelOut());
+        EXPECT_EQ(check.problems[0].label, c.firstLabel);
+        EXPECT_EQ(check.problems[0].key, c.key);
+        EXPECT_EQ(runProblemCode(check.problems[0]), QStringLiteral("digit-count-wrong"));
+    }
+}
+
 // Bars under 0.19 mm are too fine for common scanners: a code squeezed into a
 // narrow box, or set finer than that, is said once with its width; a code
 // joining columns is checked record by record.

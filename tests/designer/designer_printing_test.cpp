@@ -297,6 +297,65 @@ private slots:
         QCOMPARE(listed, 2);
         QVERIFY(!QFile::exists(d.directory.handOffJob()));
     }
+
+    // Before a print the check says how many labels will not print, those with a code that cannot be
+    // drawn; with no whole label it offers nothing to print, and a selection of no records says so.
+    void beforePrintingTheCheckSaysWhatWillNotPrint() {
+        struct Case {
+            const char* name;
+            const char* selection;  // empty: every record
+            const char* code;       // empty: the column's
+            QString said;
+            bool printsAnyway;
+        };
+        const Case cases[] = {
+            {"one bad code of four", "", "", QStringLiteral("1 etichette su 4 non saranno stampate"), true},
+            {"a fixed code that cannot be drawn: a sheet", "", "not digits", QStringLiteral("24 etichette su 24 non saranno"),
+             false},
+            {"no record selected", "SELECT * FROM rubrica WHERE Campo01 = 'nessuno'", "",
+             QStringLiteral("Niente da stampare"), false},
+        };
+        for (const Case& c : cases) {
+            Designer d;
+            d.newLabel();
+            d.book({{"8001234000684", ""}, {"8001234000689", ""}, {"8001234000691", ""}, {"8001234000707", ""}});
+            const double mm = d.window->canvas().scale.unitsPerMm;
+            d.window->history().edit(QStringLiteral("Rubrica"), [&c, mm](LabelDocument& document) {
+                document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+                if (*c.selection) {
+                    document.bookLink.filterActive = -1;
+                    document.bookLink.selectionSql = QString::fromLatin1(c.selection);
+                }
+                LabelElement ean(ElementKind::Barcode);
+                ean.setSymbology(BarcodeSymbology::Ean13);
+                ean.setText(QString::fromLatin1(c.code));
+                if (!*c.code) ean.setCodeColumn(QStringLiteral("Campo01"));
+                ean.setLeft(static_cast<float>(5 * mm));
+                ean.setTop(static_cast<float>(5 * mm));
+                ean.setWidth(static_cast<float>(40 * mm));
+                ean.setHeight(static_cast<float>(20 * mm));
+                document.appendElement(ean);
+            });
+            whenModal<PrintStartDialog>([](PrintStartDialog* dialog) {
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+            });
+            QString said;
+            bool offered = false;
+            if (*c.selection) {
+                readMessage(said);
+            } else {
+                whenModal<RunCheckDialog>([&](RunCheckDialog* dialog) {
+                    said = control<QLabel>(dialog, "lblEsito")->text();
+                    offered = control<QPushButton>(dialog, "cmdProsegui")->isVisible();
+                    QTest::mouseClick(control<QPushButton>(dialog, "cmdAnnulla"), Qt::LeftButton);
+                });
+            }
+            d.button("Stampa")->trigger();
+            QVERIFY2(said.contains(c.said), qPrintable(QLatin1String(c.name) + u' ' + said));
+            QCOMPARE(offered, c.printsAnyway);
+            QVERIFY(!QFile::exists(d.directory.handOffJob()));
+        }
+    }
 };
 
 QTEST_MAIN(TestDesignerPrinting)
