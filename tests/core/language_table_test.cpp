@@ -7,6 +7,7 @@
 
 #include "file_fixture.h"
 #include "settings/char_set.h"
+#include "settings/language_locale.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -115,6 +116,25 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
     }
     // MSG000 to MSG125 but MSG015 and MSG029, which neither program uses.
     EXPECT_EQ(keys.size(), 124);
+}
+
+// Dates and numbers go with the program's language, whatever the process's
+// locale: the shipped codes, an ISO code of one's own, and anything else as English.
+TEST(LanguageLocale, FormatsFollowTheLanguageCode) {
+    const struct {
+        const char* code;
+        const char* date;
+        const char* number;
+    } cases[] = {
+        {"IT", "08/05/27", "14,445"}, {"EN", "08/05/2027", "14.445"}, {"SP", "8/5/27", "14,445"},
+        {"DE", "08.05.27", "14,445"}, {"FR", "08/05/2027", "14,445"}, {"RU", "08.05.2027", "14,445"},
+        {"pt", "08/05/2027", "14,445"}, {"??", "08/05/2027", "14.445"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale = languageLocale(QString::fromLatin1(c.code));
+        EXPECT_EQ(locale.toString(QDate(2027, 5, 8), QLocale::ShortFormat), QString::fromLatin1(c.date)) << c.code;
+        EXPECT_EQ(locale.toString(14.445, 'f', 3), QString::fromLatin1(c.number)) << c.code;
+    }
 }
 
 TEST(CharSet, CodePagesAndFonts) {
