@@ -42,6 +42,15 @@ TEST(PrintOptions, EachCombinationIsTakenOrRefusedInWords) {
         {{"--labels-per-record-from", " "},
          "--labels-per-record-from takes a column, Campo01 to Campo10 or its caption", false, 0, 1, 1},
         {{"--labels-per-record-from", "Quantità"}, "", false, 0, 1, 1},
+        {{"--pdf", "o.pdf", "--strict", "--report", "-", "--report-key", "SSCC"}, "", true, 0, 1, 1},
+        {{"--printer", "Zebra", "--leave-off", "--any-paper"}, "", true, 0, 1, 1},
+        {{"--pdf", "o.pdf", "--strict", "--leave-off"}, "give --strict or --leave-off, not both", true, 0, 1, 1},
+        {{"--check", "--strict"}, "--strict needs --pdf or --printer", true, 0, 1, 1},
+        {{"--leave-off"}, "--leave-off needs --pdf or --printer", false, 0, 1, 1},
+        {{"--pdf", "o.pdf", "--any-paper"}, "--any-paper needs --printer", true, 0, 1, 1},
+        {{"--report", "r.jsonl"}, "--report needs --pdf, --printer or --check", false, 0, 1, 1},
+        {{"--check", "--report-key", "SSCC"}, "--report-key needs --report", true, 0, 1, 1},
+        {{"--check", "--report", " "}, "--report needs a value", true, 0, 1, 1},
     };
     // clang-format on
     for (const Case& c : cases) {
