@@ -120,6 +120,8 @@ const QVector<MessageText>& allMessages() {
         msg::filledRectangleFigure,
         msg::lineFigure,
         msg::elementPlace,
+        msg::filterSwitchedOn,
+        msg::filterSwitchedOff,
     };
     return messages;
 }

@@ -190,6 +190,9 @@ inline constexpr MessageText rectangleFigure{"MSG113", "Rettangolo"};
 inline constexpr MessageText filledRectangleFigure{"MSG114", "Rettangolo pieno"};
 inline constexpr MessageText lineFigure{"MSG115", "Linea"};
 inline constexpr MessageText elementPlace{"MSG116", "%1 mm da sinistra, %2 mm dall'alto, %3 × %4 mm"};
+// The designer's status bar as the filter command switches the filter.
+inline constexpr MessageText filterSwitchedOn{"MSG150", "Filtro attivato"};
+inline constexpr MessageText filterSwitchedOff{"MSG151", "Filtro disattivato"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
