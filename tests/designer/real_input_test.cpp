@@ -267,7 +267,10 @@ TEST_F(RealInput, AnElementIsDraggedInOnePress) {
     const QPointF shift = cornerOf(moved[0]) - cornerOf(saved[0]);
     EXPECT_NEAR(shift.x(), 40 / pixelsPerUnit, 2 / pixelsPerUnit);
     EXPECT_NEAR(shift.y(), 20 / pixelsPerUnit, 2 / pixelsPerUnit);
-    EXPECT_EQ(boxOnScreen().topLeft(), box.topLeft() + QPoint(40, 20));
+    // Drawn there, still selected: the marks' outline covers the box's edge.
+    const QPoint shown = boxOnScreen().topLeft() - box.topLeft();
+    EXPECT_NEAR(shown.x(), 40, 1);
+    EXPECT_NEAR(shown.y(), 20, 1);
 
     click(QPointF(boxOnScreen().center()));
     EXPECT_EQ(cornerOf(save()[0]), cornerOf(moved[0]));
