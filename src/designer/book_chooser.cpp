@@ -44,11 +44,10 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     name_->setMaxLength(50);
     (new QVBoxLayout(nameFrame_))->addWidget(name_);
     delete_ = named(new QPushButton(QStringLiteral("&Elimina"), this), "cmdElimina");
-    auto* select = named(new QPushButton(QStringLiteral("&Seleziona"), this), "cmdSeleziona");
+    select_ = named(new QPushButton(QStringLiteral("&Seleziona"), this), "cmdSeleziona");
     confirm_ = named(new QPushButton(table_.message(msg::editCaption), this), "cmdConferma");
     auto* cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), "cmdAnnulla");
-    select->setDefault(true);
-    for (QPushButton* button : {delete_, confirm_, cancel}) button->setAutoDefault(false);
+    for (QPushButton* button : {select_, delete_, confirm_, cancel}) button->setAutoDefault(false);
 
     connect(openOption_, &QRadioButton::clicked, this, [this] { chooseOpening(true); });
     connect(newOption_, &QRadioButton::clicked, this, [this] { chooseOpening(false); });
@@ -57,7 +56,7 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(delete_, &QPushButton::clicked, this, &BookChooser::deleteSelected);
-    connect(select, &QPushButton::clicked, this, &QDialog::accept);
+    connect(select_, &QPushButton::clicked, this, &QDialog::accept);
     connect(confirm_, &QPushButton::clicked, this, &BookChooser::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -67,7 +66,7 @@ BookChooser::BookChooser(const ProgramDirectory& directory, QString& bookFile, c
     layout->addWidget(newOption_, 2, 0);
     layout->addWidget(nameFrame_, 3, 0);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {select, confirm_, delete_, cancel}) buttons->addWidget(button);
+    for (QPushButton* button : {select_, confirm_, delete_, cancel}) buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 1, 4, 1);
     finishDialog(this, table_, QSize(500, 340));
@@ -98,6 +97,10 @@ void BookChooser::fill() {
 void BookChooser::chooseOpening(bool open) {
     (open ? openOption_ : newOption_)->setChecked(true);
     confirm_->setText(table_.message(open ? msg::editCaption : msg::createNewCaption));
+    // Enter takes what the chosen option shows: the highlighted book, or the one named to be made.
+    select_->setEnabled(open);
+    select_->setDefault(open);
+    confirm_->setDefault(!open);
     nameFrame_->setEnabled(!open);
     listFrame_->setEnabled(open);
     if (open) {

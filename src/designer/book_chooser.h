@@ -45,6 +45,7 @@ private:
     QListWidget* list_;
     QGroupBox* nameFrame_;
     QLineEdit* name_;
+    QPushButton* select_;
     QPushButton* delete_;
     QPushButton* confirm_;
 };

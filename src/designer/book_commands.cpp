@@ -32,6 +32,7 @@ void BookCommands::toggleFilter() {
     if (document.bookLink.bookName.trimmed().isEmpty()) return;
     if (isSet(document.bookLink.filterActive)) {
         session_.edit(QStringLiteral("Filtro"), [](LabelDocument& d) { d.bookLink.filterActive = 0; });
+        view_.say(table_.message(msg::filterSwitchedOff));
         return;
     }
     const QString book = document.bookLink.bookName.trimmed();
@@ -42,16 +43,14 @@ void BookCommands::toggleFilter() {
         return;
     }
     FilterDialog dialog(directory_.database() + u'/' + book, document, table_, view_.window);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    // Switched on however the dialog ended: a cancel keeps the selection stored before.
-    session_.edit(QStringLiteral("Filtro"), [&dialog, confirmed](LabelDocument& d) {
-        if (confirmed) {
-            d.filters = dialog.filters();
-            d.orders = dialog.orders();
-            d.bookLink.selectionSql = dialog.statement().left(kSelectionLength);
-        }
+    if (dialog.exec() != QDialog::Accepted) return;
+    session_.edit(QStringLiteral("Filtro"), [&dialog](LabelDocument& d) {
+        d.filters = dialog.filters();
+        d.orders = dialog.orders();
+        d.bookLink.selectionSql = dialog.statement().left(kSelectionLength);
         d.bookLink.filterActive = storedFlag(true);
     });
+    view_.say(table_.message(msg::filterSwitchedOn));
 }
 
 void BookCommands::editRecords(const QString& book) {

@@ -20,7 +20,8 @@ public:
 
     // "Database": the book chooser; the chosen book is bound to the label as one step.
     void chooseBook();
-    // "Filtro": switched off, or on through the filter dialog; one step either way.
+    // "Filtro": switched off, or on through the filter dialog confirmed; one
+    // step either way, said in the status bar. A cancelled dialog changes nothing.
     void toggleFilter();
 
 private:

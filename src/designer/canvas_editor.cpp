@@ -438,20 +438,18 @@ void CanvasEditor::releaseOnPicture(QPointF pixels) {
     const QPointF grab = selection_.grab();
     const bool update = selection_.release(QRectF(picture_->rect()).contains(pixels));
     overlay_->hide();
-    if (!update) {
-        showMarks();
-        return;
-    }
     const CanvasScale scale = view_.scale();
-    if (moving) {
+    if (update && moving) {
         const QPointF drop = scale.toCanvas(twipsOf(pixels));
         history_.editElement(QStringLiteral("Sposta"), i,
                              [drop, grab](LabelElement& e) { dropElement(e, drop, grab); });
-    } else {
+    } else if (update) {
         const QRectF frame = gestureFrame_.normalized();
         history_.editElement(QStringLiteral("Ridimensiona"), i,
                              [frame, scale](LabelElement& e) { resizeElement(e, frame, scale); });
     }
+    // The element stays selected where it now stands.
+    showMarks();
 }
 
 void CanvasEditor::showElementMenu(QPoint global) {

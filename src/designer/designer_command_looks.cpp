@@ -102,7 +102,8 @@ const std::vector<CommandLook<Command>>& designerCommandLooks() {
          "&Griglia",
          "Griglia",
          "",
-         {QKeySequence(Qt::CTRL | Qt::Key_G)},
+         // Ctrl+G is the print program's "go to page", as in document viewers.
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
          true},
         {C::Language, "Lingua", "Menu_Opzioni_Lingua", "&Lingua", "Lingua", "preferences-desktop-locale", {}},
         {C::Contents, "Sommario", "Menu_Help_Sommario", "&Sommario", "", "", keys(QKeySequence::HelpContents)},

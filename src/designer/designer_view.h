@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 
 #include <functional>
 
@@ -35,6 +36,8 @@ struct DesignerView {
     std::function<void(qint64)> showRunLabel;
     // The records or captions of a book may have changed.
     std::function<void()> bookChanged;
+    // A change the person is told of in passing, in the status bar.
+    std::function<void(const QString&)> say;
 };
 
 }  // namespace vorendo

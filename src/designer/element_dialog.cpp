@@ -39,7 +39,8 @@ QCheckBox* ElementDialog::shrinkChoice() {
 void ElementDialog::storeLook() {
     if (font_) font_->store(record_);
     if (colour_) record_.setColor(colour_->rgbValue());
-    if (rotation_) record_.setTurn(chosenRotation(rotation_));
+    // A turn left as it was keeps its stored number.
+    if (rotation_ && chosenRotation(rotation_) != record_.turn()) record_.setTurn(chosenRotation(rotation_));
     if (shrink_) record_.setShrinksToFit(shrink_->isChecked());
 }
 

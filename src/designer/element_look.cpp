@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -101,6 +102,8 @@ void ColourChoice::paint(QColor colour) {
 QComboBox* rotationList(qint32 rotation, QWidget* parent) {
     auto* list = named(new QComboBox(parent), "cmbRotazione");
     for (int quarter = 0; quarter < 4; ++quarter) list->addItem(QString::number(quarter * 90), quarter * 900);
+    // Any other angle (a converted gLabels text's) is offered too, so it shows and can be kept.
+    if (list->findData(rotation) < 0) list->addItem(QLocale().toString(rotation / 10.0), rotation);
     list->setCurrentIndex(list->findData(rotation));
     return list;
 }

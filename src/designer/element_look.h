@@ -66,7 +66,7 @@ private:
     QLabel* swatch_;
 };
 
-// "Rotazione": 0, 90, 180 and 270 degrees, the element's turn() selected.
+// "Rotazione": 0, 90, 180 and 270 degrees and the element's own angle, its turn() selected.
 QComboBox* rotationList(qint32 rotation, QWidget* parent);
 qint32 chosenRotation(const QComboBox* list);
 

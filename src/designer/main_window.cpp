@@ -43,6 +43,13 @@
 
 namespace vorendo {
 
+namespace {
+
+// How long a change said in the status bar stays there.
+constexpr int kSaidMilliseconds = 5000;
+
+}  // namespace
+
 MainWindow::MainWindow(const ProgramDirectory& directory, LanguageSession& language, const PrintOffsets& startOffsets,
                        QWidget* parent)
     : QMainWindow(parent), directory_(directory), language_(language), session_(startOffsets) {
@@ -126,7 +133,8 @@ void MainWindow::buildCommands() {
                                 countedSelection_.reset();
                                 shownLabel_.reread();
                                 redraw();
-                            }};
+                            },
+                            [this](const QString& text) { statusBar()->showMessage(text, kSaidMilliseconds); }};
     files_ = std::make_unique<LabelFileCommands>(session_, directory_, language_.table, view);
     elements_ = std::make_unique<ElementCommands>(session_, directory_, language_.table, view);
     books_ = std::make_unique<BookCommands>(session_, directory_, language_.table, view);

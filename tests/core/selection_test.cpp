@@ -51,13 +51,15 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     // Released over the grey background: no drop, still marked.
     EXPECT_FALSE(s.release(false));
     EXPECT_EQ(s.state(), State::Selected);
+    // Dropped on the page, it moves and stays selected for the keys.
     s.leftPressOnElement(2, 2, {});
     s.pointerMoved(true);
     EXPECT_TRUE(s.release(true));
-    EXPECT_EQ(s.index(), 0);
+    EXPECT_EQ(s.state(), State::Selected);
+    EXPECT_EQ(s.index(), 2);
     // Moving the pointer does nothing to an element that is not held.
     EXPECT_FALSE(s.pointerMoved(true));
-    EXPECT_EQ(s.state(), State::Idle);
+    EXPECT_EQ(s.state(), State::Selected);
 
     // The background unmarks but keeps the target; a redraw marks it again.
     s.leftPressOnElement(3, 3, {});
@@ -73,7 +75,9 @@ TEST(CanvasSelection, PressesMoveBetweenItsStates) {
     EXPECT_TRUE(s.pressOnHandle(4, true));
     EXPECT_EQ(s.handle(), 4);
     EXPECT_TRUE(s.release(false));
-    EXPECT_EQ(s.state(), State::Idle);
+    EXPECT_EQ(s.state(), State::Selected);
+    EXPECT_EQ(s.index(), 3);
+    s.clear();
     EXPECT_FALSE(s.pressOnHandle(4, true));
 
     // A right press makes an element the menu's target without marking it.

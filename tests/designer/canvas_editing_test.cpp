@@ -47,7 +47,11 @@ private slots:
         QTest::mouseMove(picture, from + QPoint(20, 0));
         QTest::mouseRelease(picture, Qt::LeftButton, {}, from + QPoint(20, 0));
         QVERIFY(qAbs(d.window->document().elements[1].left() - left - 300 / 1.4) < 0.01);
-        QCOMPARE(d.window->editor().selection().index(), 0);
+        // It stays selected where it was dropped, for the keys to go on from there.
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
+        QCOMPARE(d.window->editor().selection().index(), 1);
+        QVERIFY(selectionBorder(*d.window)->isVisible());
+        QVERIFY(selectionBorder(*d.window)->geometry().contains(centreOf(*d.window, 1)));
         QVERIFY(d.window->history().isModified());
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
@@ -568,7 +572,8 @@ private slots:
         QVERIFY(qAbs(resized.top() + stored(resized).extentHeight - corner.y()) < 0.01);
         QVERIFY(qAbs(resized.left() - box.left()) < 0.01);
         QVERIFY(stored(resized).base > stored(box).base + 250);
-        QCOMPARE(d.window->editor().selection().index(), 0);
+        QCOMPARE(d.window->editor().selection().state(), CanvasSelection::State::Selected);
+        QCOMPARE(d.window->editor().selection().index(), 1);
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.savedBytes("undone.lbl"), before);
 

@@ -1,4 +1,5 @@
 // A label's address book in the designer: binding it, its status, its captions, its records on the canvas.
+#include <QStatusBar>
 #include <QtTest>
 
 #include "designer_fixture.h"
@@ -27,9 +28,8 @@ private slots:
         QVERIFY(d.button("Filtro")->isEnabled());
         QVERIFY(d.window->history().isModified());
 
-        // The filter is switched on through its dialog, then off, a step each; a cancelled
-        // dialog switches it on with the selection stored before.
-        // The book is empty: nothing is selected, so the dialog refuses, and is cancelled.
+        // A cancelled filter dialog changes nothing. The book is empty: nothing is
+        // selected, so the dialog refuses, and is cancelled.
         QString refused;
         whenModal<FilterDialog>([&refused](FilterDialog* dialog) {
             control<QComboBox>(dialog, "cmbOrdinamento", 1)->setCurrentText(QStringLiteral("Campo02"));
@@ -39,13 +39,31 @@ private slots:
         });
         d.button("Filtro")->trigger();
         QCOMPARE(refused, QStringLiteral("Errore! Nessun record selezionato."));
-        QVERIFY(isSet(d.window->document().bookLink.filterActive));
-        QVERIFY(d.window->document().bookLink.selectionSql.trimmed().isEmpty());
+        const auto filterShown = [&d](bool on, const char* said) {
+            QCOMPARE(isSet(d.window->document().bookLink.filterActive), on);
+            QCOMPARE(d.button("Filtro")->isChecked(), on);
+            QCOMPARE(d.item("Menu_Database_Filtro")->isChecked(), on);
+            QCOMPARE(d.window->statusBar()->currentMessage(), QString::fromUtf8(said));
+        };
+        filterShown(false, "");
         QVERIFY(d.window->document().orders[0].fieldName.isEmpty());
-        QVERIFY(d.button("Filtro")->isChecked());
+        QVERIFY(!d.window->history().canRedo());
+
+        // Confirmed, it switches the filter on; the command again switches it off;
+        // a step each, and the status bar says which.
+        {
+            BookConnection connection;
+            QVERIFY(connection.open(d.directory.database() + QStringLiteral("/Clienti.mdb")));
+            QVERIFY(!connection.execute(sql::insertRecord({QStringLiteral("Rossi")})));
+        }
+        whenModal<FilterDialog>([](FilterDialog* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+        });
+        d.button("Filtro")->trigger();
+        filterShown(true, "Filtro attivato");
+        QVERIFY(!d.window->document().bookLink.selectionSql.trimmed().isEmpty());
         d.item("Menu_Database_Filtro")->trigger();
-        QVERIFY(!isSet(d.window->document().bookLink.filterActive));
-        QVERIFY(!d.button("Filtro")->isChecked());
+        filterShown(false, "Filtro disattivato");
 
         for (int step = 0; step < 3; ++step) QVERIFY(d.window->run(Command::Undo));
         QVERIFY(d.window->document().bookLink.bookName.isEmpty());

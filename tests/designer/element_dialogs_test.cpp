@@ -13,9 +13,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "a4_run.h"
 #include "barcode_dialog.h"
 #include "controls.h"
 #include "counter_dialog.h"
+#include "document/label_file.h"
 #include "figure_dialog.h"
 #include "modal_dialog.h"
 #include "palette_dialog.h"
@@ -177,6 +179,58 @@ private slots:
                  qPrintable(shown));
         QVERIFY(!shown.contains(QStringLiteral("No Such Face")));
         QVERIFY(shown.endsWith(QStringLiteral("12 pt")));
+    }
+
+    // An element keeps its own angle, any in tenths of a degree, through a dialog
+    // confirmed without a new rotation, and shows it among the quarter turns; one
+    // chosen is stored. The kept angle is the one the label file then holds.
+    void anAngleIsKeptUnlessAnotherIsChosen() {
+        struct Case {
+            const char* name;
+            ElementKind kind;
+            qint32 stored;
+            QString shown;
+            int chosen;  // the rotation list's entry chosen; -1 for none
+            qint32 expected;
+        };
+        const QLocale locale;
+        const Case cases[] = {
+            {"a converted text at 330°", ElementKind::Text, 3300, QStringLiteral("330"), -1, 3300},
+            {"half a degree", ElementKind::Text, 455, locale.toString(45.5), -1, 455},
+            {"no turn, as texts store it", ElementKind::Text, 3600, QStringLiteral("0"), -1, 3600},
+            {"a field", ElementKind::BookField, 300, QStringLiteral("30"), -1, 300},
+            {"a counter", ElementKind::Counter, 300, QStringLiteral("30"), -1, 300},
+            {"a quarter turn chosen", ElementKind::Text, 3300, QStringLiteral("330"), 1, 900},
+        };
+        for (const Case& c : cases) {
+            LabelElement element(c.kind);
+            element.setText(c.kind == ElementKind::BookField ? QStringLiteral("Campo01") : QStringLiteral("Testo"));
+            element.setFontName(QStringLiteral("Arial"));
+            element.setFontSize(10);
+            element.setStartValue(QStringLiteral("1"));
+            element.setEndValue(QStringLiteral("100"));
+            element.setStep(1);
+            element.setTurn(c.stored);
+            std::unique_ptr<ElementDialog> dialog;
+            if (c.kind == ElementKind::Counter) {
+                dialog = std::make_unique<CounterDialog>(element, noTexts);
+            } else {
+                dialog = std::make_unique<TextDialog>(element, noTexts,
+                                                      c.kind == ElementKind::Text ? TextDialog::Content::FixedText
+                                                                                  : TextDialog::Content::BookField);
+            }
+            auto* rotation = control<QComboBox>(dialog.get(), "cmbRotazione");
+            QVERIFY2(rotation->currentText() == c.shown, c.name);
+            if (c.chosen >= 0) rotation->setCurrentIndex(c.chosen);
+            QCOMPARE(confirm(*dialog), QString());
+            QVERIFY2(stored(dialog->record()).rotation == c.expected, c.name);
+
+            LabelDocument label = a4Sheet3x8();
+            label.appendElement(dialog->record());
+            LabelDocument read;
+            QVERIFY(!readLabelBytes(labelFileBytes(label), read, LabelReaderMode::Designer));
+            QVERIFY2(stored(read.elements[1]).rotation == c.expected, c.name);
+        }
     }
 
     // Each symbology sets the code's length, the range and the check digit; a code too

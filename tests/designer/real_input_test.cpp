@@ -196,6 +196,24 @@ protected:
         return right - left;
     }
 
+    // How many pixels of the first label's row differ between two screen shots.
+    int changedInLabels(const QImage& before, const QImage& after) const {
+        const QRect row = QRectF(screenOfMm(8, 21.5), screenOfMm(8 + 4 * 48.5, 21.5 + 25.4)).toAlignedRect();
+        int changed = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int px = row.left(); px <= row.right(); ++px) changed += before.pixel(px, y) != after.pixel(px, y);
+        }
+        return changed;
+    }
+
+    // The label's address book and its filter as saved.
+    QJsonObject savedBook() {
+        save();
+        return QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out)
+            .object()["bookLink"]
+            .toObject();
+    }
+
     QPointF screenOf(QPointF units) const { return origin + units * pixelsPerUnit; }
     QPointF screenOfMm(double xMm, double yMm) const { return screenOf(QPointF(xMm, yMm) * unitsPerMm); }
     static QPointF cornerOf(const QJsonValue& e) { return QPointF(e["left"].toDouble(), e["top"].toDouble()); }
@@ -249,10 +267,56 @@ TEST_F(RealInput, AnElementIsDraggedInOnePress) {
     const QPointF shift = cornerOf(moved[0]) - cornerOf(saved[0]);
     EXPECT_NEAR(shift.x(), 40 / pixelsPerUnit, 2 / pixelsPerUnit);
     EXPECT_NEAR(shift.y(), 20 / pixelsPerUnit, 2 / pixelsPerUnit);
-    EXPECT_EQ(boxOnScreen().topLeft(), box.topLeft() + QPoint(40, 20));
+    // Drawn there, still selected: the marks' outline covers the box's edge.
+    const QPoint shown = boxOnScreen().topLeft() - box.topLeft();
+    EXPECT_NEAR(shown.x(), 40, 1);
+    EXPECT_NEAR(shown.y(), 20, 1);
 
     click(QPointF(boxOnScreen().center()));
     EXPECT_EQ(cornerOf(save()[0]), cornerOf(moved[0]));
+}
+
+// A dragged or resized element stays selected: the arrow keys go on from where
+// the pointer left it.
+TEST_F(RealInput, TheKeysGoOnFromADrag) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    const QRect box = boxOnScreen();
+    drag(QPointF(box.center()), QPointF(box.center()) + QPointF(40, 20));
+    press("Right");
+    const QJsonArray moved = save();
+    ASSERT_EQ(moved.size(), 1);
+    const QPointF shift = cornerOf(moved[0]) - cornerOf(saved[0]);
+    EXPECT_NEAR(shift.x(), 40 / pixelsPerUnit + unitsPerMm, 2 / pixelsPerUnit);
+    EXPECT_NEAR(shift.y(), 20 / pixelsPerUnit, 2 / pixelsPerUnit);
+
+    const QRect there = boxOnScreen();
+    drag(QPointF(there.bottomRight()), QPointF(there.bottomRight()) + QPointF(30, 15));
+    press("Down");
+    const QJsonArray resized = save();
+    EXPECT_NEAR(resized[0]["base"].toDouble(), moved[0]["base"].toDouble() + 30 / pixelsPerUnit, 3 / pixelsPerUnit);
+    EXPECT_NEAR(cornerOf(resized[0]).x(), cornerOf(moved[0]).x(), 1 / pixelsPerUnit);
+    EXPECT_NEAR(cornerOf(resized[0]).y(), cornerOf(moved[0]).y() + unitsPerMm, 1 / pixelsPerUnit);
+}
+
+// A converted text at 30° opened from the keyboard and confirmed as it is keeps its angle.
+TEST_F(RealInput, ATextConfirmedAsItIsKeepsItsAngle) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    LabelElement turned = text("Obliquo", 8 + 5, 21.5 + 16);
+    turned.setTurn(300);
+    document.appendElement(turned);
+    open(document);
+    ASSERT_EQ(saved[1].toObject()["rotation"].toInt(), 300);
+    press("Tab");     // the box
+    press("Tab");     // the text
+    press("Return");  // its dialog, the text selected: only the words change
+    fillDialog("Inclinato", "ctrl+Return");
+    const QJsonArray elements = save();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements[1]["text"].toString(), QStringLiteral("Inclinato"));
+    EXPECT_EQ(elements[1]["rotation"].toInt(), 300);
 }
 
 // A deletion undone brings its element back under the selection of another:
@@ -421,4 +485,61 @@ TEST_F(RealInput, TheTapesCutLineDraggedFixesTheLabelsLength) {
     const QJsonObject following = stored();
     EXPECT_EQ(following["format"]["labelsPerSheet"].toDouble(), 0);
     EXPECT_NEAR(following["header"]["pageWidth"].toDouble(), 100, 0.01);
+}
+
+// Ctrl+Shift+G shows and hides the grid; Ctrl+G, the print program's "go to page", is no key here.
+TEST_F(RealInput, TheGridHasAKeyOfItsOwn) {
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    const QImage plain = session.screenshot();
+    press("ctrl+g");
+    EXPECT_EQ(changedInLabels(plain, session.screenshot()), 0);
+    press("ctrl+shift+g");
+    const QImage grid = session.screenshot();
+    EXPECT_GT(changedInLabels(plain, grid), 100);
+    press("ctrl+shift+g");
+    EXPECT_EQ(changedInLabels(plain, session.screenshot()), 0);
+}
+
+// In the book chooser's "New" mode Enter makes the book whose name was typed,
+// not the one highlighted before; the book made is then chosen like any other.
+TEST_F(RealInput, EnterMakesTheBookTypedInTheChooser) {
+    ASSERT_FALSE(createBookTemplate(directory.database() + QStringLiteral("/rubrica.xdb")));
+    ASSERT_FALSE(createBookTemplate(directory.database() + QStringLiteral("/Clienti.mdb")));
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    press("alt+d");  // "&Database"
+    press("s");      // "&Seleziona": the chooser, on Clienti
+    QThread::msleep(1000);
+    press("alt+n");  // "&Nuova"
+    x({"type", "--delay", "50", "Fornitori"});
+    press("Return");  // made, and its record editor opened
+    QThread::msleep(1000);
+    EXPECT_TRUE(QFileInfo::exists(directory.database() + QStringLiteral("/Fornitori.mdb")));
+    press("alt+e");  // "&Esci": back in the chooser, on the book made
+    QThread::msleep(500);
+    press("Return");  // "&Seleziona"
+    QThread::msleep(1000);
+    EXPECT_EQ(savedBook()["bookName"].toString().trimmed(), QStringLiteral("Fornitori.mdb"));
+}
+
+// Esc in the filter dialog changes nothing; its Enter switches the filter on, and
+// the command again switches it off.
+TEST_F(RealInput, TheFilterDialogLeftWithEscChangesNothing) {
+    openBookLabel({"Anna", "Bruno"});
+    const auto filterCommand = [this] {
+        press("alt+d");  // "&Database"
+        press("f");      // "&Filtro"
+        QThread::msleep(1500);
+    };
+    filterCommand();
+    press("Escape");
+    EXPECT_EQ(savedBook()["filterActive"].toInt(), 0);
+    filterCommand();
+    press("Return");
+    EXPECT_NE(savedBook()["filterActive"].toInt(), 0);
+    filterCommand();
+    EXPECT_EQ(savedBook()["filterActive"].toInt(), 0);
 }

@@ -109,11 +109,12 @@ bool CanvasSelection::release(bool overPage) {
             state_ = State::Selected;
             return false;
         case State::Moving:
-            // A release over the grey background is no drop: the element stays marked.
-            state_ = overPage ? State::Idle : State::Selected;
+            // A release over the grey background is no drop. Either way the
+            // element stays selected, for the keys to go on from where the pointer left it.
+            state_ = State::Selected;
             return overPage;
         case State::Resizing:
-            state_ = State::Idle;
+            state_ = State::Selected;
             return true;
         default:
             return false;

@@ -58,8 +58,8 @@ public:
     // A press on a handle of the marked element starts a resize if its handles are usable.
     bool pressOnHandle(int handle, bool usable);
     // The end of a press, move or resize; true when the element (or, for
-    // the cut line, the label's length) must be updated. A press let go where
-    // it was just selects; a cut line let go over the background stays.
+    // the cut line, the label's length) must be updated. The element pressed,
+    // moved or resized stays selected; a cut line let go over the background stays.
     bool release(bool overPage);
     // Tab or Shift+Tab selects element i.
     void selectByKey(int i, ElementIdentity identity);

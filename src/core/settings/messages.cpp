@@ -129,6 +129,8 @@ const QVector<MessageText>& allMessages() {
         msg::labelsWillBeLeftOut,
         msg::nothingAsked,
         msg::labelsNotPrinted,
+        msg::filterSwitchedOn,
+        msg::filterSwitchedOff,
     };
     return messages;
 }

@@ -204,6 +204,9 @@ inline constexpr MessageText labelsWillBeLeftOut{"MSG123", "%1 etichette su %2 n
 inline constexpr MessageText nothingAsked{"MSG124", "Nulla è stato stampato: il lavoro non chiede nessuna etichetta."};
 // Under the list of elements a print or a page left off, when their labels were left out whole.
 inline constexpr MessageText labelsNotPrinted{"MSG125", "Le etichette con questi elementi non sono stampate."};
+// The designer's status bar as the filter command switches the filter.
+inline constexpr MessageText filterSwitchedOn{"MSG150", "Filtro attivato"};
+inline constexpr MessageText filterSwitchedOff{"MSG151", "Filtro disattivato"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
