@@ -59,8 +59,7 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
                           : table_.message(msg::labelsChecked).arg(labels, locale.toString(check.problemCount)));
     if (purpose_ == Purpose::BeforePrinting && check.labelsLeftOut > 0) {
         outcome_->setText(outcome_->text() + u'\n' +
-                          table_.message(msg::labelsWillBeLeftOut)
-                              .arg(locale.toString(check.labelsLeftOut), labels));
+                          table_.message(msg::labelsWillBeLeftOut).arg(locale.toString(check.labelsLeftOut), labels));
         // With no whole label there is nothing to print anyway.
         goOn_->setVisible(check.labelsLeftOut < check.labels);
     }

@@ -12,12 +12,12 @@
 #include "headless_check.h"
 #include "printer_page.h"
 #include "printer_sink.h"
-#include "printing/printer_page_size.h"
-#include "printing/tape.h"
 #include "printing/pdf_file.h"
+#include "printing/printer_page_size.h"
 #include "printing/printing.h"
 #include "printing/run_shortfall.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -55,56 +55,32 @@ PrintJob jobForLabel(const LabelDocument& document, qint32 referenceWidth, qint3
 }
 
 ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const ProgramDirectory& directory,
-                         const HeadlessOptions& options, const LanguageTable& table,
-                         const std::function<void(const QString&)>& report, RunReport& runReport) {
-    RunReport::Summary summary;
-    const auto end = [&](ExitStatus status) {
-        summary.status = status;
-        runReport.summary(summary);
-        return status;
-    };
-    const auto refuse = [&](const QString& code, const QString& message, ExitStatus status) {
-        report(message);
-        runReport.runProblem(code, message);
-        return end(status);
-    };
-    if (auto problem = unreadableBook(document, directory, table)) {
-        return refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
-    }
+                         const HeadlessOptions& options, const LanguageTable& table, HeadlessOutcome& outcome) {
+    const HeadlessOutcome::Say& report = outcome.say();
+    RunReport::Summary& summary = outcome.summary;
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, options.perRecord);
     const bool registrationSheet = job.mode() == PrintMode::RegistrationSheet;
 
     // The window's check first: what it finds is said here, so printing does not say it again.
     RunCheck check;
-    if (!registrationSheet) {
-        check = checkRun(document, job, book.records(), table.message(msg::counterOfEnd), options.reportKey);
-        summary.labels = check.labels;
-        if (check.bookFailed) {
-            const std::optional<SelectionFailure> failure = book.failure();
-            return refuse(QStringLiteral("book-unreadable"),
-                          failure ? bookFailureMessage(*failure, selection, table)
-                                  : table.message(msg::bookCannotBeOpenedFullStop),
-                          kUnreadableInput);
+    if (registrationSheet) {
+        if (auto problem = unreadableBook(document, directory, table)) {
+            return outcome.refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
         }
-        if (check.tooLarge()) {
-            return refuse(QStringLiteral("run-too-large"),
-                          table.message(msg::runTooLarge).arg(check.labels).arg(kMostLabels), kPrintingFailed);
+    } else {
+        if (const std::optional<ExitStatus> refused =
+                checkTheRun(document, job, directory, book, options.reportKey, table, report, outcome, check)) {
+            return *refused;
         }
-        if (check.labels == 0) {
-            return refuse(QStringLiteral("nothing-to-print"), table.message(msg::nothingToPrint), kPrintingFailed);
-        }
-        const ColumnCaptions captions = selection.hasBook()
-                                            ? readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)
-                                            : ColumnCaptions{};
-        tellProblems(check, document, captions, table, report, runReport);
         if (options.strict && check.problemCount > 0) {
-            return refuse(QStringLiteral("strict-refused"), table.message(msg::strictNothingPrinted).arg(check.problemCount),
-                          kStrictRefused);
+            return outcome.refuse(QStringLiteral("strict-refused"),
+                                  table.message(msg::strictNothingPrinted).arg(check.problemCount), kStrictRefused);
         }
         if (options.incomplete == IncompleteLabels::LeftOut && check.labelsLeftOut >= check.labels) {
             summary.labelsSkipped = check.labelsLeftOut;
-            return refuse(QStringLiteral("no-label-whole"), table.message(msg::noLabelWhole), kElementsNotDrawn);
+            return outcome.refuse(QStringLiteral("no-label-whole"), table.message(msg::noLabelWhole),
+                                  kElementsNotDrawn);
         }
     }
 
@@ -132,7 +108,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     run.setCounterOfEnd(table.message(msg::counterOfEnd));
     run.setIncompleteLabels(options.incomplete);
     // Labels without their records would pass for a run that printed.
-    if (book.failed()) return end(kUnreadableInput);
+    if (book.failed()) return outcome.end(kUnreadableInput);
     const qint64 pages = run.composition().pages();
     PageRange range{1, pages};
     if (options.pages && !registrationSheet) {
@@ -141,14 +117,14 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
                        .arg(options.pages->first)
                        .arg(options.pages->last)
                        .arg(pages));
-            return end(kBadArguments);
+            return outcome.end(kBadArguments);
         }
         // A reversed range prints every page, as the printer dialog does.
         if (options.pages->first <= options.pages->last) range = *options.pages;
     }
     if (!options.printer.isEmpty() && !options.anyPaper) {
         if (std::optional<QString> lacking = paperNotLoaded(options.printer, run, document, table)) {
-            return refuse(QStringLiteral("paper-not-loaded"), *lacking, kPrintingFailed);
+            return outcome.refuse(QStringLiteral("paper-not-loaded"), *lacking, kPrintingFailed);
         }
     }
     RunControl control;
@@ -163,17 +139,18 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         if (!options.pdf.isEmpty()) return std::make_unique<PdfFile>(options.pdf, document);
         return std::make_unique<PrinterSink>(options.printer, options.documentName, document);
     };
-    const RunOutcome outcome = run.print({range, options.copies}, open, control);
-    summary.labels = outcome.labels;
-    summary.pages = outcome.pages;
-    switch (outcome.status) {
+    const RunOutcome printed = run.print({range, options.copies}, open, control);
+    summary.labels = printed.labels;
+    summary.pages = printed.pages;
+    switch (printed.status) {
         case RunOutcome::Status::TooLarge:
-            return refuse(QStringLiteral("run-too-large"),
-                          table.message(msg::runTooLarge).arg(outcome.labels).arg(kMostLabels), kPrintingFailed);
+            return outcome.refuse(QStringLiteral("run-too-large"),
+                                  table.message(msg::runTooLarge).arg(printed.labels).arg(kMostLabels),
+                                  kPrintingFailed);
         case RunOutcome::Status::OutputFailed:
-            return refuse(QStringLiteral("output-failed"), outcome.error, kPrintingFailed);
+            return outcome.refuse(QStringLiteral("output-failed"), printed.error, kPrintingFailed);
         case RunOutcome::Status::BookFailed:
-            return end(kUnreadableInput);
+            return outcome.end(kUnreadableInput);
         case RunOutcome::Status::Printed:
         case RunOutcome::Status::NothingPrinted:
         case RunOutcome::Status::NoOutput:
@@ -185,14 +162,15 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
                    .arg(run.composition().toPrint())
                    .arg(*run.composition().bookRecords()));
     }
-    if (outcome.labelsLeftOut > 0) report(table.message(msg::labelsLeftOut).arg(outcome.labelsLeftOut).arg(outcome.labels));
-    if (outcome.status == RunOutcome::Status::NothingPrinted && outcome.pages == 0) {
-        return refuse(QStringLiteral("nothing-printed"), table.message(msg::nothingAsked), kPrintingFailed);
+    if (printed.labelsLeftOut > 0)
+        report(table.message(msg::labelsLeftOut).arg(printed.labelsLeftOut).arg(printed.labels));
+    if (printed.status == RunOutcome::Status::NothingPrinted && printed.pages == 0) {
+        return outcome.refuse(QStringLiteral("nothing-printed"), table.message(msg::nothingAsked), kPrintingFailed);
     }
-    if (outcome.status != RunOutcome::Status::Printed) return end(kPrintingFailed);
-    summary.labelsSkipped = outcome.labelsLeftOut;
-    summary.labelsPrinted = outcome.labels - outcome.labelsLeftOut;
-    return end(check.problemCount > 0 || run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted);
+    if (printed.status != RunOutcome::Status::Printed) return outcome.end(kPrintingFailed);
+    summary.labelsSkipped = printed.labelsLeftOut;
+    summary.labelsPrinted = printed.labels - printed.labelsLeftOut;
+    return outcome.end(check.problemCount > 0 || run.elementsNotDrawn() ? kElementsNotDrawn : kPrinted);
 }
 
 }  // namespace vorendo

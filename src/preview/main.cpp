@@ -234,12 +234,9 @@ int main(int argc, char* argv[]) {
             }
         }
         RunReport runReport(reportFile.isOpen() ? &reportFile : nullptr);
-        if (unreadable) {
-            report(*unreadable);
-            runReport.runProblem(QStringLiteral("input-unreadable"), *unreadable);
-            runReport.summary({0, 0, 0, 0, kUnreadableInput, options.checking});
-            return kUnreadableInput;
-        }
+        HeadlessOutcome outcome(report, runReport);
+        outcome.summary.checkOnly = options.checking;
+        if (unreadable) return outcome.refuse(QStringLiteral("input-unreadable"), *unreadable, kUnreadableInput);
         if (!options.reportKey.isEmpty() && !reportKeyNamesColumn(options.reportKey, input.document, directory)) {
             return refuse(QStringLiteral("--report-key takes a column of the label's book, Campo01 to Campo10 or its "
                                          "caption, not ") +
@@ -248,10 +245,10 @@ int main(int argc, char* argv[]) {
         if (options.checking) {
             // Standard output holds the report's lines alone when it is the report.
             QTextStream out(options.report == QStringLiteral("-") ? stderr : stdout);
-            return checkHeadless(input.document, input.job, options.perRecord, options.reportKey, directory, table,
-                                 out, report, runReport);
+            return checkHeadless(input.document, input.job, options.perRecord, options.reportKey, directory, table, out,
+                                 outcome);
         }
-        return printHeadless(input.document, input.job, directory, options, table, report, runReport);
+        return printHeadless(input.document, input.job, directory, options, table, outcome);
     }
 
     const QString title = labelWindowCaption(table, caption, input.document.format);

@@ -13,10 +13,10 @@
 #include "document/print_job.h"
 #include "preview_command_looks.h"
 #include "printing/page_composition.h"
-#include "printing/tape.h"
 #include "printing/page_fit.h"
 #include "printing/page_renderer.h"
 #include "printing/preview_commands.h"
+#include "printing/tape.h"
 #include "settings/program_directory.h"
 
 class QLabel;

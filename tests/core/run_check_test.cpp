@@ -184,7 +184,8 @@ TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
         RunBook run(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
                                          QStringLiteral("SELECT * FROM rubrica")},
                     LabelsPerRecord{1, QStringLiteral("Campo02")});
-        const RunCheck check = checkRun(document, jobFrom(document), run.records(), QString(), QStringLiteral("Campo01"));
+        const RunCheck check =
+            checkRun(document, jobFrom(document), run.records(), QString(), QStringLiteral("Campo01"));
         EXPECT_EQ(check.labels, 6);
         EXPECT_EQ(check.labelsLeftOut, c.leftOut);
         ASSERT_EQ(check.problems.size(), 1);

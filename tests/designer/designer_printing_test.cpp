@@ -310,8 +310,8 @@ private slots:
         };
         const Case cases[] = {
             {"one bad code of four", "", "", QStringLiteral("1 etichette su 4 non saranno stampate"), true},
-            {"a fixed code that cannot be drawn: a sheet", "", "not digits", QStringLiteral("24 etichette su 24 non saranno"),
-             false},
+            {"a fixed code that cannot be drawn: a sheet", "", "not digits",
+             QStringLiteral("24 etichette su 24 non saranno"), false},
             {"no record selected", "SELECT * FROM rubrica WHERE Campo01 = 'nessuno'", "",
              QStringLiteral("Niente da stampare"), false},
         };

@@ -175,7 +175,7 @@ TEST_F(PrintRunTest, AnAddressBlockJoinsColumnsByTheirCaptions) {
     EXPECT_TRUE(
         QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).out)
             .contains(QStringLiteral("Stampato il ") +
-                              QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), QLocale::ShortFormat)));
+                      QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 // A data file's rows print in place of the book's records, through the label's
@@ -932,7 +932,7 @@ const LabelPrinter kBrotherQl570{"ptouch", "QL-570", "MediaType=Labels", brother
 const LabelPrinter kBrotherQl570Tape{"ptouch", "QL-570", "MediaType=Tape", brotherPages};
 const LabelPrinter kDymoLabelWriter450{"dymo", "LabelWriter 450\"", "", dymoPages};
 
-// What CUPS's own ZPL driver sent: a label format (^XA) for each graphic it stores and prints.
+// What CUPS's own ZPL driver sent: its label formats (^XA), two a page.
 DriverPages zplPages(const QByteArray& stream) {
     return DriverPages(stream.count("^XA"), QSizeF());
 }
@@ -1054,7 +1054,9 @@ TEST_F(PrintRunTest, APrinterWithoutTheLabelsPaperPrintsNothing) {
     EXPECT_EQ(queue.pages(0).size(), 0);
     const ToolRun anyway = runTool(QStringLiteral(VORENDO_PREVIEW), options + QStringList{"--any-paper"});
     EXPECT_EQ(anyway.exitCode, 0) << anyway.err.toStdString();
-    EXPECT_FALSE(queue.pages(1).isEmpty());
+    // Its one page is two label formats: the graphic stored, then printed. Waiting for both
+    // lets the job end before the queue is taken away.
+    EXPECT_EQ(queue.pages(2).size(), 2);
 }
 
 // Die-cut labels printed through real label printer drivers, a Brother QL-570

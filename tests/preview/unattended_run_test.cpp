@@ -67,8 +67,7 @@ protected:
         document.elements.clear();
         document.appendElement(codeAt(BarcodeSymbology::Gs1_128, QStringLiteral("(00)${SSCC}"), QRectF(5, 5, 90, 25)));
         document.appendElement(codeAt(BarcodeSymbology::Gs1DataMatrix,
-                                      QStringLiteral("(01)${GTIN}(17)${Scadenza}(10)${Lotto}"),
-                                      QRectF(5, 35, 30, 30)));
+                                      QStringLiteral("(01)${GTIN}(17)${Scadenza}(10)${Lotto}"), QRectF(5, 35, 30, 30)));
         bindBook({});
         job = jobFrom(document);
     }
@@ -93,7 +92,11 @@ TEST_F(CartonRunTest, OnlyWholeLabelsPrintAndTheReportNamesTheOthers) {
         << errors.toStdString();
     ASSERT_EQ(pages(), 2);
     const QStringList ssccs{"00106141411234567897", "00106141411234567927"};
-    const QStringList products{"010950110153000317270131" "10A1", "010501234567890017261231" "10A4"};
+    const QStringList products{
+        "010950110153000317270131"
+        "10A1",
+        "010501234567890017261231"
+        "10A4"};
     for (int page = 1; page <= 2; ++page) {
         const QImage image = pageOf(pdf, page, root.filePath(QStringLiteral("page")));
         ASSERT_FALSE(image.isNull());

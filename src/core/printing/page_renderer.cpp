@@ -245,7 +245,8 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
         return failures;
     }
     bool started = false;
-    return printPage(painter, [&target] { return std::optional<PageTarget>(target); }, page, started, progress);
+    return printPage(
+        painter, [&target] { return std::optional<PageTarget>(target); }, page, started, progress);
 }
 
 DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& start, qint64 page, bool& started,
@@ -268,8 +269,8 @@ DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& star
                 started = true;
                 paper.emplace(painter, DrawingSurface::Kind::Printer);
             }
-            const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column, SlotFrame::Paper,
-                                            target->offsets);
+            const QRectF slotMm =
+                labelSlot(document_.header, f, slot.row, slot.column, SlotFrame::Paper, target->offsets);
             const QPointF corner = slotMm.topLeft() * target->twipsPerMm - target->printableCorner;
             const QSizeF labelMm = target->labelMm.value_or(QSizeF(f.labelWidth, f.labelHeight));
             drawLabelBackground(*paper, QRectF(corner, labelMm * target->twipsPerMm), document_.labelBackColor,

@@ -71,10 +71,10 @@ struct RunOutcome {
         NothingPrinted,  // the device took no page
     };
     Status status = Status::NothingPrinted;
-    qint64 labels = 0;  // the labels asked for, copies counted
-    qint64 pages = 0;   // the pages drawn, copies counted
+    qint64 labels = 0;         // the labels asked for, copies counted
+    qint64 pages = 0;          // the pages drawn, copies counted
     qint64 labelsLeftOut = 0;  // of labels: not printed, an element of theirs could not be drawn
-    QString error;      // why the output failed
+    QString error;             // why the output failed
 };
 
 // Opens the run's output once the run is known to be printable; none when

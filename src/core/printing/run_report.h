@@ -20,8 +20,7 @@ public:
 
     // A problem the check found on a label; recordsPrinted: the run prints a
     // book's records, so problem.record is a record's position in the selection.
-    void problem(const RunProblem& problem, const LabelDocument& document, bool recordsPrinted,
-                 const QString& message);
+    void problem(const RunProblem& problem, const LabelDocument& document, bool recordsPrinted, const QString& message);
     // A problem of the run as a whole ("nothing-to-print", "paper-not-loaded").
     void runProblem(const QString& code, const QString& message);
 

@@ -10,9 +10,9 @@ QLocale languageLocale(const QString& code) {
     };
     // The shipped languages, by the country of their file; "SP" is no ISO code.
     static const Known known[] = {
-        {"IT", QLocale::Italian, QLocale::Italy},   {"EN", QLocale::English, QLocale::UnitedKingdom},
-        {"SP", QLocale::Spanish, QLocale::Spain},   {"DE", QLocale::German, QLocale::Germany},
-        {"FR", QLocale::French, QLocale::France},   {"RU", QLocale::Russian, QLocale::Russia},
+        {"IT", QLocale::Italian, QLocale::Italy}, {"EN", QLocale::English, QLocale::UnitedKingdom},
+        {"SP", QLocale::Spanish, QLocale::Spain}, {"DE", QLocale::German, QLocale::Germany},
+        {"FR", QLocale::French, QLocale::France}, {"RU", QLocale::Russian, QLocale::Russia},
     };
     const QString wanted = code.trimmed().toUpper();
     for (const Known& k : known) {
