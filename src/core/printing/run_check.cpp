@@ -1,6 +1,9 @@
 #include "printing/run_check.h"
 
 #include <QLocale>
+#include <QTransform>
+
+#include <cmath>
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
@@ -11,6 +14,7 @@
 #include "printing/tape.h"
 #include "printing/turned_label.h"
 #include "rendering/barcode_component.h"
+#include "rendering/element_box.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -19,8 +23,38 @@ namespace {
 
 // Less than this past an edge is within what a printer places.
 constexpr double kToleranceMm = 0.05;
-// Bars narrower than this are beyond what common scanners read.
-constexpr double kFinestModuleMm = 0.19;
+// Module widths are stored in single precision: a width this close to its least is that width.
+constexpr double kModuleToleranceMm = 0.0005;
+
+// The parts of quiet that lie outside marks, which it holds.
+QVector<QRectF> quietStrips(const QRectF& quiet, const QRectF& marks) {
+    const QRectF strips[] = {
+        QRectF(QPointF(quiet.left(), quiet.top()), QPointF(marks.left(), quiet.bottom())),
+        QRectF(QPointF(marks.right(), quiet.top()), QPointF(quiet.right(), quiet.bottom())),
+        QRectF(QPointF(marks.left(), quiet.top()), QPointF(marks.right(), marks.top())),
+        QRectF(QPointF(marks.left(), marks.bottom()), QPointF(marks.right(), quiet.bottom())),
+    };
+    QVector<QRectF> kept;
+    for (const QRectF& strip : strips) {
+        if (strip.width() > kToleranceMm && strip.height() > kToleranceMm) kept.append(strip);
+    }
+    return kept;
+}
+
+// Whether an element's ink reaches into a quiet strip: an outlined figure only by its outline.
+bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double lineMm) {
+    const QRectF overlap = box & strip;
+    if (overlap.width() <= kToleranceMm || overlap.height() <= kToleranceMm) return false;
+    if (e.elementKind() != ElementKind::Figure) return true;
+    const FigureKind figure = e.figureKind();
+    if (figure != FigureKind::Rectangle && figure != FigureKind::Ellipse) return true;
+    // Inside the outline nothing is drawn; an ellipse's inside holds the rectangle inscribed in it.
+    const double line = lineMm;
+    const double inset = figure == FigureKind::Ellipse ? (1 - M_SQRT1_2) / 2 : 0;
+    const QRectF inside = box.adjusted(box.width() * inset + line, box.height() * inset + line,
+                                       -box.width() * inset - line, -box.height() * inset - line);
+    return !inside.contains(strip);
+}
 
 class Checker {
 public:
@@ -33,8 +67,9 @@ public:
 
     // Element i on a label printing record (its first label when firstLabel);
     // copy: an earlier label printed the same record.
-    void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
+    void check(bool firstLabel, qint64 record, bool copy, int i, const QVector<ElementValues>& labelValues) {
         const LabelElement& e = document_.elements[i];
+        const ElementValues& values = labelValues[i];
         if (extent_.unitsPerMm() <= 0) return;
         if (const std::optional<QString> why = undrawableReason(e)) {
             if (firstLabel) notDrawn(record, i, *why);
@@ -48,7 +83,7 @@ public:
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
             // Without a record's code the label goes without the barcode: nothing to say.
-            if (!(code.isEmpty() && e.readsBook())) checkBarcode(record, i, code);
+            if (!(code.isEmpty() && e.readsBook())) checkBarcode(record, i, code, labelValues);
         } else if (kindTraits(e).text) {
             if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
         } else if (kind == ElementKind::Image && e.codeColumn() && values.fieldText &&
@@ -81,10 +116,10 @@ private:
         add(std::move(problem));
     }
 
-    void checkText(qint64 record, int i, const QString& text) {
-        const LabelElement& e = document_.elements[i];
-        const QRectF box = extent_.textBox(i, text);
-        const QRectF& label = extent_.label();
+    // The edge a box (millimetres) runs furthest past, and how far.
+    std::pair<RunProblem::Edge, double> furthestPast(const QRectF& box) const {
+        const QRectF label(extent_.label().topLeft() / extent_.unitsPerMm(),
+                           extent_.label().size() / extent_.unitsPerMm());
         const std::pair<RunProblem::Edge, double> past[] = {
             {RunProblem::Edge::Right, box.right() - label.right()},
             {RunProblem::Edge::Left, label.left() - box.left()},
@@ -93,37 +128,114 @@ private:
         };
         const auto worst = std::max_element(std::begin(past), std::end(past),
                                             [this](const auto& a, const auto& b) { return reach(a) < reach(b); });
-        const double mm = reach(*worst) / extent_.unitsPerMm();
+        return {worst->first, reach(*worst)};
+    }
+
+    QRectF inMm(const QRectF& canvas) const {
+        return QRectF(canvas.topLeft() / extent_.unitsPerMm(), canvas.size() / extent_.unitsPerMm());
+    }
+
+    void checkText(qint64 record, int i, const QString& text) {
+        const LabelElement& e = document_.elements[i];
+        const auto [edge, mm] = furthestPast(inMm(extent_.textBox(i, text)));
         if (mm <= kToleranceMm) return;
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.elementKind() == ElementKind::BookField ? e.text().trimmed() : QString();
         problem.value = text;
-        problem.edge = worst->first;
+        problem.edge = edge;
         problem.pastMm = mm;
         add(std::move(problem));
     }
 
-    void checkBarcode(qint64 record, int i, const QString& code) {
+    void checkBarcode(qint64 record, int i, const QString& code, const QVector<ElementValues>& values) {
         const LabelElement& e = document_.elements[i];
         configureBarcode(barcode_, e, code);
-        barcode_.setModuleWidth(e.moduleWidth() / extent_.unitsPerMm());
+        const double setModule = isTwoDimensional(e.symbology()) ? 0 : e.moduleWidth() / extent_.unitsPerMm();
+        barcode_.setModuleWidth(setModule);
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
-        const std::optional<double> module = barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
-        if (!module) {
+        const QRectF box = inMm(QRectF(e.left(), e.top(), e.width(), e.height()));
+        const std::optional<BarcodeComponent::Layout> layout = barcode_.layoutIn(box.size());
+        if (!layout) {
             problem.kind = RunProblem::Kind::Barcode;
             problem.reason = barcode_.error();
             add(std::move(problem));
-        } else if (*module < kFinestModuleMm) {
-            problem.kind = RunProblem::Kind::FineModules;
-            problem.moduleMm = *module;
+            return;
+        }
+        problem.moduleMm = layout->module;
+        const double minimum = symbologyTraits(e.symbology()).minimumModuleMm;
+        const bool narrowed = setModule > 0 && layout->module < setModule - kModuleToleranceMm;
+        if (narrowed) {
+            RunProblem narrow = problem;
+            narrow.kind = RunProblem::Kind::NarrowedModules;
+            narrow.wantedModuleMm = setModule;
+            narrow.roomMm = e.turn() / 900 % 2 == 0 ? box.width() : box.height();
+            narrow.neededMm = narrow.roomMm * setModule / layout->module;
+            add(std::move(narrow));
+        }
+        // Narrowed bars are said once: as too fine only when the width set is.
+        if ((narrowed ? setModule : layout->module) < minimum - kModuleToleranceMm) {
+            RunProblem fine = problem;
+            fine.kind = RunProblem::Kind::FineModules;
+            fine.wantedModuleMm = minimum;
+            add(std::move(fine));
+        }
+        // Where the symbol lands: turned about its box's centre, as it is drawn.
+        const QSizeF unturned = e.turn() / 900 % 2 == 0 ? box.size() : box.size().transposed();
+        QTransform turn;
+        turn.translate(box.center().x(), box.center().y());
+        turn.rotate(-90.0 * (e.turn() / 900));
+        turn.translate(-unturned.width() / 2, -unturned.height() / 2);
+        const QRectF marks = turn.mapRect(layout->marks);
+        const QRectF quiet = turn.mapRect(layout->quietZone);
+        if (const auto [edge, mm] = furthestPast(marks); mm > kToleranceMm) {
+            const bool across = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Right;
+            const std::optional<double> gap = across ? gapAcross(document_.format) : gapDown(document_.format);
+            problem.kind = gap && mm > *gap + kToleranceMm ? RunProblem::Kind::BarcodeIntoNeighbour
+                                                           : RunProblem::Kind::BarcodePastEdge;
+            problem.edge = edge;
+            problem.pastMm = mm;
+            add(std::move(problem));
+            return;
+        }
+        if (const auto [edge, mm] = furthestPast(quiet); mm > kToleranceMm) {
+            RunProblem cut = problem;
+            cut.kind = RunProblem::Kind::QuietZoneCut;
+            cut.edge = edge;
+            const bool across = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Right;
+            const bool before = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Top;
+            cut.neededMm = across ? (before ? marks.left() - quiet.left() : quiet.right() - marks.right())
+                                  : (before ? marks.top() - quiet.top() : quiet.bottom() - marks.bottom());
+            cut.roomMm = std::max(0.0, cut.neededMm - mm);
+            add(std::move(cut));
+        }
+        if (const std::optional<int> over = coveringElement(i, quietStrips(quiet, marks), values)) {
+            problem.kind = RunProblem::Kind::QuietZoneCovered;
+            problem.coveringElement = *over;
             add(std::move(problem));
         }
+    }
+
+    // The first element other than barcode i whose ink lies in one of its quiet strips (millimetres).
+    std::optional<int> coveringElement(int i, const QVector<QRectF>& strips, const QVector<ElementValues>& values) {
+        if (strips.isEmpty()) return std::nullopt;
+        for (int j = 1; j <= document_.elements.count(); ++j) {
+            const LabelElement& other = document_.elements[j];
+            if (j == i || undrawableReason(other)) continue;
+            const std::optional<QRectF> box =
+                other.elementKind() == ElementKind::Figure ? elementInk(other) : extent_.elementBox(j, values[j]);
+            if (!box) continue;
+            const QRectF mm = inMm(*box);
+            for (const QRectF& strip : strips) {
+                if (inks(other, mm, strip, other.lineThickness() / extent_.unitsPerMm())) return j;
+            }
+        }
+        return std::nullopt;
     }
 
     void add(RunProblem problem) {
@@ -177,7 +289,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
                     checker.unusableLabelCount(record, *value);
                 }
             }
-            for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values[i]);
+            for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values);
             lastRecord = record;
         }
     }
@@ -202,15 +314,31 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }
     if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
-    if (problem.kind == RunProblem::Kind::FineModules) {
-        return table.message(msg::modulesTooFine).arg(record, what, locale.toString(problem.moduleMm, 'f', 2));
+    const auto module = [&locale](double mm) { return locale.toString(mm, 'f', 3); };
+    const auto length = [&locale](double mm) { return locale.toString(mm, 'f', 1); };
+    switch (problem.kind) {
+        case RunProblem::Kind::FineModules:
+            return table.message(msg::modulesTooFine)
+                .arg(record, what, module(problem.moduleMm),
+                     locale.toString(problem.wantedModuleMm, 'f', QLocale::FloatingPointShortest));
+        case RunProblem::Kind::NarrowedModules:
+            return table.message(msg::modulesNarrowed)
+                .arg(record, what, module(problem.moduleMm), module(problem.wantedModuleMm), length(problem.neededMm),
+                     length(problem.roomMm));
+        case RunProblem::Kind::QuietZoneCut:
+            return table.message(msg::quietZoneCut)
+                .arg(record, what, length(problem.roomMm), length(problem.neededMm));
+        case RunProblem::Kind::QuietZoneCovered:
+            return table.message(msg::quietZoneCovered).arg(record, what, QString::number(problem.coveringElement));
+        default:
+            break;
     }
     if (problem.kind == RunProblem::Kind::LabelCount) {
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }
     const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
-    return table.message(*edges[static_cast<int>(problem.edge)])
-        .arg(record, what, locale.toString(problem.pastMm, 'f', 1));
+    const QString past = table.message(*edges[static_cast<int>(problem.edge)]).arg(record, what, length(problem.pastMm));
+    return problem.kind == RunProblem::Kind::BarcodeIntoNeighbour ? table.message(msg::intoNeighbour).arg(past) : past;
 }
 
 }  // namespace vorendo

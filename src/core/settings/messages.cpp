@@ -120,6 +120,11 @@ const QVector<MessageText>& allMessages() {
         msg::filledRectangleFigure,
         msg::lineFigure,
         msg::elementPlace,
+        msg::intoNeighbour,
+        msg::modulesNarrowed,
+        msg::quietZoneCut,
+        msg::quietZoneCovered,
+        msg::boxNarrowsBars,
     };
     return messages;
 }
