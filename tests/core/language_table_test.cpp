@@ -113,8 +113,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, and MSG130 to MSG134.
-    EXPECT_EQ(keys.size(), 120);
+    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, and MSG130 to MSG135.
+    EXPECT_EQ(keys.size(), 121);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -8,6 +8,7 @@
 #include "books/book_records.h"
 #include "books/book_statements.h"
 #include "printing/run_check.h"
+#include "rendering/element_renderer.h"
 #include "stored_fields.h"
 
 using namespace vorendo;
@@ -257,12 +258,9 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
         code.setModuleWidth(static_cast<float>(c.moduleMm * kRealSizeCanvasUnitsPerMm));
         code.setWidth(static_cast<float>(30 * kRealSizeCanvasUnitsPerMm));
         code.setHeight(static_cast<float>(30 * kRealSizeCanvasUnitsPerMm));
-        if (c.lengthMm > 0) {
-            (c.turns % 2 == 0 ? code.setWidth(static_cast<float>(c.lengthMm * kRealSizeCanvasUnitsPerMm))
-                              : code.setHeight(static_cast<float>(c.lengthMm * kRealSizeCanvasUnitsPerMm)));
-        } else {
-            fitBarcodeLength(code);
-        }
+        const float length = c.lengthMm > 0 ? static_cast<float>(c.lengthMm * kRealSizeCanvasUnitsPerMm)
+                                            : static_cast<float>(fittedBarcodeLength(code).value_or(0));
+        (c.turns % 2 == 0 ? code.setWidth(length) : code.setHeight(length));
         document.appendElement(code);
         const double barsEnd = c.leftMm + code.width() / kRealSizeCanvasUnitsPerMm;
         if (QByteArray(c.other) == "text") {

@@ -125,6 +125,7 @@ const QVector<MessageText>& allMessages() {
         msg::quietZoneCut,
         msg::quietZoneCovered,
         msg::boxNarrowsBars,
+        msg::codeTaken,
     };
     return messages;
 }

@@ -205,6 +205,8 @@ inline constexpr MessageText quietZoneCovered{"MSG133", "Record %1, codice %2: z
 // The barcode dialog on a box too short for the module width set: %1 the length
 // the code needs, %2 the width set, %3 the box's length, %4 the bars it gives, in mm.
 inline constexpr MessageText boxNarrowsBars{"MSG134", "Servono %1 mm a %2 mm; il riquadro è di %3 mm: moduli di %4 mm"};
+// Under the barcode dialog's symbology, when it can draw the code as entered.
+inline constexpr MessageText codeTaken{"MSG135", "Accetta questo codice"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
