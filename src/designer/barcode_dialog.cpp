@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "dialog_frame.h"
 #include "books/column_captions.h"
+#include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
 #include "document/text_fields.h"

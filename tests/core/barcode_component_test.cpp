@@ -339,19 +339,19 @@ TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
     for (const SymbologyTraits& traits : listedSymbologies()) {
         LabelElement element(ElementKind::Barcode);
         element.setSymbology(traits.symbology);
-        const char* code = traits.gs1                         ? "(01)09501101530003(10)AB"
-                           : traits.digits > 0                ? "0123456789012"
+        const char* code = traits.gs1                                      ? "(01)09501101530003(10)AB"
+                           : traits.digits > 0                             ? "0123456789012"
                            : traits.symbology == BarcodeSymbology::Codabar ? "A1234B"
-                                                                          : "1234";
+                                                                           : "1234";
         for (bool text : {false, true}) {
-            BarcodeComponent each = configured(stored(element).fontStrikethru, true, 1, text,
-                                               QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
+            BarcodeComponent each =
+                configured(stored(element).fontStrikethru, true, 1, text,
+                           QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
             const std::optional<QSizeF> drawing = each.symbolModules();
             ASSERT_TRUE(drawing.has_value()) << traits.caption << ": " << each.error().toStdString();
             // Turned a quarter: the box's height runs along the symbol.
-            const double expected = traits.twoDimensional
-                                        ? qMin(600 / drawing->width(), 300 / drawing->height())
-                                        : 600 / drawing->width();
+            const double expected =
+                traits.twoDimensional ? qMin(600 / drawing->width(), 300 / drawing->height()) : 600 / drawing->width();
             EXPECT_DOUBLE_EQ(each.layoutIn(QSizeF(300, 600)).value_or(BarcodeComponent::Layout()).module, expected)
                 << traits.caption;
         }
@@ -369,10 +369,10 @@ TEST(BarcodeComponent, LayoutsMarkWhereTheDrawingInks) {
     for (const SymbologyTraits& traits : listedSymbologies()) {
         LabelElement element(ElementKind::Barcode);
         element.setSymbology(traits.symbology);
-        const char* code = traits.gs1                                    ? "(01)09501101530003(10)AB"
-                           : traits.digits > 0                           ? "0123456789012"
+        const char* code = traits.gs1                                      ? "(01)09501101530003(10)AB"
+                           : traits.digits > 0                             ? "0123456789012"
                            : traits.symbology == BarcodeSymbology::Codabar ? "A1234B"
-                                                                          : "1234";
+                                                                           : "1234";
         BarcodeComponent each = configured(stored(element).fontStrikethru, true, 0, false,
                                            QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
         each.setModuleWidth(traits.twoDimensional ? 0 : 3);

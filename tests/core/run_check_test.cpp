@@ -166,17 +166,28 @@ TEST(RunCheck, BarsTooFineOrNarrowed) {
     };
     // "${Campo03}/${Campo02}" in Code 128: 112 modules for A1/Roma, 189 for the long one.
     const Case cases[] = {
-        {50, 0.33, {{K::NarrowedModules, 2}},
+        {50,
+         0.33,
+         {{K::NarrowedModules, 2}},
          "moduli di 0.265 mm invece dei 0.330 mm impostati: servono 62.4 mm, il riquadro ne ha 50.0"},
         {50, 0, {}, ""},
-        {50, 0.15, {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
+        {50,
+         0.15,
+         {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
          "moduli di 0.150 mm, sotto i 0.19 mm che il simbolo richiede"},
-        {20, 0, {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
+        {20,
+         0,
+         {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
          "moduli di 0.179 mm, sotto i 0.19 mm che il simbolo richiede"},
         // Set finer than allowed and narrowed too: both are said.
-        {20, 0.18,
-         {{K::NarrowedModules, 1}, {K::FineModules, 1}, {K::NarrowedModules, 2}, {K::FineModules, 2},
-          {K::NarrowedModules, 3}, {K::FineModules, 3}},
+        {20,
+         0.18,
+         {{K::NarrowedModules, 1},
+          {K::FineModules, 1},
+          {K::NarrowedModules, 2},
+          {K::FineModules, 2},
+          {K::NarrowedModules, 3},
+          {K::FineModules, 3}},
          "moduli di 0.179 mm, sotto i 0.19 mm che il simbolo richiede"},
     };
     for (const Case& c : cases) {
@@ -230,16 +241,15 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
          RunProblem::Edge::Right},
         {"within the gap", 2, 40, BarcodeSymbology::Gs1_128, 10, 0, 0.495, 0, "", K::BarcodePastEdge,
          RunProblem::Edge::Right},
-        {"turned, onto the label below", 1, 0, BarcodeSymbology::Code128, 10, 80, 0, 1, "",
-         K::BarcodeIntoNeighbour, RunProblem::Edge::Bottom},
+        {"turned, onto the label below", 1, 0, BarcodeSymbology::Code128, 10, 80, 0, 1, "", K::BarcodeIntoNeighbour,
+         RunProblem::Edge::Bottom},
         {"quiet zone at the left edge", 2, 0, BarcodeSymbology::Gs1_128, 2, 0, 0.495, 0, "", K::QuietZoneCut,
          RunProblem::Edge::Left},
         {"quiet zone under a text", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "text", K::QuietZoneCovered,
          RunProblem::Edge::Right},
-        {"quiet zone under a filled box", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "filled",
-         K::QuietZoneCovered, RunProblem::Edge::Right},
-        {"framed by an outline", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "frame", none,
+        {"quiet zone under a filled box", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "filled", K::QuietZoneCovered,
          RunProblem::Edge::Right},
+        {"framed by an outline", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "frame", none, RunProblem::Edge::Right},
         {"ITF-14 at 0.33 mm", 2, 0, BarcodeSymbology::Itf14, 10, 0, 0.33, 0, "", K::FineModules,
          RunProblem::Edge::Right},
         {"EAN-13 at 0.33 mm", 2, 0, BarcodeSymbology::Ean13, 10, 0, 0.33, 0, "", none, RunProblem::Edge::Right},
@@ -251,7 +261,7 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
         code.setSymbology(c.symbology);
         code.setText(c.symbology == BarcodeSymbology::Itf14   ? QStringLiteral("1234567890123")
                      : c.symbology == BarcodeSymbology::Ean13 ? QStringLiteral("400638133393")
-                     : c.leftMm == 10 && c.lengthMm == 0     ? batch
+                     : c.leftMm == 10 && c.lengthMm == 0      ? batch
                                                               : sscc);
         code.setComputesCheckDigit(true);
         code.setTurn(900 * c.turns);
@@ -269,17 +279,18 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
             LabelElement box = filledBox();
             stored(box).mode = QByteArray(c.other) == "filled" ? 3 : 2;
             box.setLeft(static_cast<float>(QByteArray(c.other) == "filled" ? (barsEnd + 1) * kRealSizeCanvasUnitsPerMm
-                                                                            : kRealSizeCanvasUnitsPerMm));
+                                                                           : kRealSizeCanvasUnitsPerMm));
             box.setTop(static_cast<float>(kRealSizeCanvasUnitsPerMm));
             stored(box).base = static_cast<float>(QByteArray(c.other) == "filled" ? 5 * kRealSizeCanvasUnitsPerMm
-                                                                                 : 103 * kRealSizeCanvasUnitsPerMm);
+                                                                                  : 103 * kRealSizeCanvasUnitsPerMm);
             stored(box).extentHeight = static_cast<float>(72 * kRealSizeCanvasUnitsPerMm);
             stored(box).extentWidth = 20;
             document.appendElement(box);
         }
         const RunCheck check = checkRun(document, jobFrom(document), nullptr, QString());
         if (c.kind == none) {
-            EXPECT_TRUE(check.problems.isEmpty()) << c.what << ": " << runProblemText(LanguageTable(), check.problems[0]).toStdString();
+            EXPECT_TRUE(check.problems.isEmpty())
+                << c.what << ": " << runProblemText(LanguageTable(), check.problems[0]).toStdString();
             continue;
         }
         ASSERT_EQ(check.problems.size(), 1) << c.what;
@@ -301,9 +312,45 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
         }
         if (c.kind == K::BarcodeIntoNeighbour && c.turns == 0) {
             EXPECT_NEAR(problem.pastMm, barsEnd - 105, 0.01);
-            EXPECT_TRUE(runProblemText(LanguageTable(), problem).endsWith(QStringLiteral(
-                " mm oltre il bordo destro, fin sull'etichetta accanto")))
+            EXPECT_TRUE(runProblemText(LanguageTable(), problem)
+                            .endsWith(QStringLiteral(" mm oltre il bordo destro, fin sull'etichetta accanto")))
                 << runProblemText(LanguageTable(), problem).toStdString();
         }
+    }
+}
+
+// A record's text that grows into a fixed code's quiet zone is said on the
+// first label it does, once; a record's code is said on each record.
+TEST(RunCheck, QuietZonesCoveredByARecordsText) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* street : {"Roma", "Corso Vittorio Emanuele 5", "Ancona", "Via della Repubblica Italiana 120"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", street, "B7"})));
+    }
+    book.close();
+    for (const bool fixed : {true, false}) {
+        LabelDocument document = a4Sheet3x8();
+        document.appendElement(at("RUB", "Campo02", 2, 10));
+        LabelElement code = at("BRC", fixed ? "B7" : "${Campo03}", 40, 8);
+        code.setSymbology(BarcodeSymbology::Code128);
+        code.setWidth(static_cast<float>(20 * kRealSizeCanvasUnitsPerMm));
+        code.setHeight(static_cast<float>(10 * kRealSizeCanvasUnitsPerMm));
+        code.setModuleWidth(static_cast<float>(0.3 * kRealSizeCanvasUnitsPerMm));
+        document.appendElement(code);
+        BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                                    QStringLiteral("SELECT * FROM rubrica")});
+        const RunCheck check = checkRun(document, jobFrom(document), &records, QString());
+        QList<qint64> covered;
+        for (const RunProblem& problem : check.problems) {
+            if (problem.kind != RunProblem::Kind::QuietZoneCovered) continue;
+            EXPECT_EQ(problem.element, 2);
+            EXPECT_EQ(problem.coveringElement, 1);
+            EXPECT_EQ(problem.value, QStringLiteral("B7"));
+            covered << problem.record;
+        }
+        EXPECT_EQ(covered, fixed ? QList<qint64>{2} : QList<qint64>({2, 4})) << (fixed ? "fixed" : "from a column");
+        EXPECT_EQ(runProblemText(LanguageTable(), check.problems[0]).section(u':', 1).trimmed(),
+                  QStringLiteral("zona di rispetto coperta dall'elemento 1"));
     }
 }

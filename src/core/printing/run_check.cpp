@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <vector>
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
@@ -41,6 +42,22 @@ QVector<QRectF> quietStrips(const QRectF& quiet, const QRectF& marks) {
     return kept;
 }
 
+// Whether an element prints alike on every label of a run.
+bool alike(const LabelElement& e) {
+    switch (e.elementKind()) {
+        case ElementKind::Text:
+            return !e.readsBook();
+        case ElementKind::Barcode:
+            return !e.progresses() && !e.readsBook();
+        case ElementKind::Figure:
+            return true;
+        case ElementKind::Image:
+            return !e.codeColumn();
+        default:
+            return false;
+    }
+}
+
 // Whether an element's ink reaches into a quiet strip: an outlined figure only by its outline.
 bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double lineMm) {
     const QRectF overlap = box & strip;
@@ -59,7 +76,11 @@ bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double 
 class Checker {
 public:
     Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
-        : document_(document), result_(result), extent_(document, job) {
+        : document_(document),
+          result_(result),
+          extent_(document, job),
+          quietStrips_(document.elements.count() + 1),
+          coverSaid_(document.elements.count() + 1) {
         // A label on tape grows with its content: its far end is no edge.
         if (isTape(document.header, document.format))
             tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
@@ -77,8 +98,20 @@ public:
         }
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
-        const bool same = (kind == ElementKind::Text && !e.readsBook()) ||
-                          (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
+        const bool same = alike(e);
+        // The elements that change from label to label may come over a fixed code's quiet zone on any of them.
+        if (kind == ElementKind::Barcode && same && !firstLabel && !copy && !coverSaid_[i]) {
+            if (const std::optional<int> over = coveringElement(i, quietStrips_[i], labelValues, false)) {
+                RunProblem problem;
+                problem.kind = RunProblem::Kind::QuietZoneCovered;
+                problem.record = record;
+                problem.element = i;
+                problem.value = printedCode(e, values);
+                problem.coveringElement = *over;
+                coverSaid_[i] = true;
+                add(std::move(problem));
+            }
+        }
         if ((same && !firstLabel) || (copy && e.readsBook())) return;
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
@@ -214,19 +247,25 @@ private:
             cut.roomMm = std::max(0.0, cut.neededMm - mm);
             add(std::move(cut));
         }
-        if (const std::optional<int> over = coveringElement(i, quietStrips(quiet, marks), values)) {
+        quietStrips_[i] = quietStrips(quiet, marks);
+        // A record's code is said on each record, any other once.
+        if (coverSaid_[i] && !e.readsBook()) return;
+        if (const std::optional<int> over = coveringElement(i, quietStrips_[i], values, true)) {
             problem.kind = RunProblem::Kind::QuietZoneCovered;
             problem.coveringElement = *over;
+            coverSaid_[i] = true;
             add(std::move(problem));
         }
     }
 
-    // The first element other than barcode i whose ink lies in one of its quiet strips (millimetres).
-    std::optional<int> coveringElement(int i, const QVector<QRectF>& strips, const QVector<ElementValues>& values) {
+    // The first element other than barcode i whose ink lies in one of its
+    // quiet strips (millimetres); with alikeToo, the elements alike on every label among them.
+    std::optional<int> coveringElement(int i, const QVector<QRectF>& strips, const QVector<ElementValues>& values,
+                                       bool alikeToo) {
         if (strips.isEmpty()) return std::nullopt;
         for (int j = 1; j <= document_.elements.count(); ++j) {
             const LabelElement& other = document_.elements[j];
-            if (j == i || undrawableReason(other)) continue;
+            if (j == i || (!alikeToo && alike(other)) || undrawableReason(other)) continue;
             const std::optional<QRectF> box =
                 other.elementKind() == ElementKind::Figure ? elementInk(other) : extent_.elementBox(j, values[j]);
             if (!box) continue;
@@ -251,6 +290,9 @@ private:
     }
 
     LabelExtent extent_;
+    // Each barcode's quiet zone beyond its bars where it was last checked, and whether a covering was said.
+    std::vector<QVector<QRectF>> quietStrips_;
+    std::vector<bool> coverSaid_;
     std::optional<RunProblem::Edge> tapeEnd_;
     BarcodeComponent barcode_;
 };
@@ -326,8 +368,7 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
                 .arg(record, what, module(problem.moduleMm), module(problem.wantedModuleMm), length(problem.neededMm),
                      length(problem.roomMm));
         case RunProblem::Kind::QuietZoneCut:
-            return table.message(msg::quietZoneCut)
-                .arg(record, what, length(problem.roomMm), length(problem.neededMm));
+            return table.message(msg::quietZoneCut).arg(record, what, length(problem.roomMm), length(problem.neededMm));
         case RunProblem::Kind::QuietZoneCovered:
             return table.message(msg::quietZoneCovered).arg(record, what, QString::number(problem.coveringElement));
         default:
@@ -337,7 +378,8 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }
     const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
-    const QString past = table.message(*edges[static_cast<int>(problem.edge)]).arg(record, what, length(problem.pastMm));
+    const QString past =
+        table.message(*edges[static_cast<int>(problem.edge)]).arg(record, what, length(problem.pastMm));
     return problem.kind == RunProblem::Kind::BarcodeIntoNeighbour ? table.message(msg::intoNeighbour).arg(past) : past;
 }
 

@@ -233,8 +233,8 @@ std::optional<BarcodeComponent::Layout> BarcodeComponent::layoutIn(QSizeF box) {
                           marks.height() * down);
     const double before = traits.quietZoneBefore * across;
     const double after = traits.quietZoneAfter * across;
-    layout.quietZone = layout.marks.adjusted(-before, traits.twoDimensional ? -before : 0, after,
-                                             traits.twoDimensional ? after : 0);
+    layout.quietZone =
+        layout.marks.adjusted(-before, traits.twoDimensional ? -before : 0, after, traits.twoDimensional ? after : 0);
     return layout;
 }
 
