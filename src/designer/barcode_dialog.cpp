@@ -261,7 +261,7 @@ QGroupBox* BarcodeDialog::codeFrame() {
     codeGrid->addWidget(progression_, 4, 1, 1, 5);
     if (book_.bound) {
         // The book's columns, by their captions with the first record's values, go into the code at the cursor.
-        auto* caption = named(new QLabel(QStringLiteral("Colonne del li&bro:"), frame), "lblColonne");
+        auto* caption = named(new QLabel(QStringLiteral("Colonne della ru&brica:"), frame), "lblColonne");
         columns_ = named(new QComboBox(frame), "cmbColonne");
         columns_->addItems(book_.choices());
         caption->setBuddy(columns_);
