@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -272,9 +273,11 @@ QGroupBox* BarcodeDialog::codeFrame() {
             code_->insert(QStringLiteral("${%1}").arg(columnLabel(book_.captions, columns_->currentIndex() + 1)));
             code_->setFocus();
         });
-        codeGrid->addWidget(caption, 5, 0);
-        codeGrid->addWidget(columns_, 5, 1, 1, 3);
-        codeGrid->addWidget(insert, 5, 4, 1, 2);
+        auto* row = new QHBoxLayout;
+        row->addWidget(caption);
+        row->addWidget(columns_, 1);
+        row->addWidget(insert);
+        codeGrid->addLayout(row, 5, 0, 1, 6);
     }
     return frame;
 }
