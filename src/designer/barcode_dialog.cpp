@@ -6,10 +6,12 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "books/column_captions.h"
 #include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
@@ -150,6 +153,11 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book), unitsPerMm_(unitsPerMm) {
     nameDialog(this, "frmCodiceBarre", QStringLiteral("Codice a Barre"));
     record_.setTurn(record_.turn());
+    upright_ = record_.turn() / 900 % 2 == 0;
+    if (!(record_.width() > 0 && record_.height() > 0)) {
+        record_.setWidth(kNewSide);
+        record_.setHeight(kNewSide);
+    }
 
     // Made in the order Tab takes them.
     QGroupBox* type = typeFrame();
@@ -167,6 +175,7 @@ BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& t
     grid->addWidget(confirmButtons(this), 3, 0, 1, 2);
     finish();
     showRecord();
+    fitting_ = true;
 }
 
 QGroupBox* BarcodeDialog::typeFrame() {
@@ -193,9 +202,12 @@ QGroupBox* BarcodeDialog::typeFrame() {
     type_->setCurrentIndex(-1);
     takes_ = plainTextLabel(new QLabel(frame));
     takes_->setWordWrap(true);
+    codeTaken_ = plainTextLabel(new QLabel(frame));
+    codeTaken_->setWordWrap(true);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(type_);
     layout->addWidget(takes_);
+    layout->addWidget(codeTaken_);
     layout->addStretch();
     return frame;
 }
@@ -248,6 +260,25 @@ QGroupBox* BarcodeDialog::codeFrame() {
     codeGrid->addWidget(byCharacters_, 3, 1);
     codeGrid->addWidget(byNumber_, 3, 2, 1, 4);
     codeGrid->addWidget(progression_, 4, 1, 1, 5);
+    if (book_.bound) {
+        // The book's columns, by their captions with the first record's values, go into the code at the cursor.
+        auto* caption = named(new QLabel(QStringLiteral("Colonne della ru&brica:"), frame), "lblColonne");
+        columns_ = named(new QComboBox(frame), "cmbColonne");
+        columns_->addItems(book_.choices());
+        caption->setBuddy(columns_);
+        auto* insert = named(new QPushButton(QStringLiteral("&Inserisci"), frame), "cmdInserisci");
+        insert->setAutoDefault(false);
+        connect(insert, &QPushButton::clicked, this, [this] {
+            fixedCode_->setChecked(true);
+            code_->insert(QStringLiteral("${%1}").arg(columnLabel(book_.captions, columns_->currentIndex() + 1)));
+            code_->setFocus();
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(caption);
+        row->addWidget(columns_, 1);
+        row->addWidget(insert);
+        codeGrid->addLayout(row, 5, 0, 1, 6);
+    }
     return frame;
 }
 
@@ -266,6 +297,18 @@ QGroupBox* BarcodeDialog::optionsFrame() {
     module_->setSpecialValueText(table_.message(msg::moduleFillsElement));
     moduleCaption_->setBuddy(module_);
     symbolWidth_ = plainTextLabel(new QLabel(frame));
+    symbolWidth_->setWordWrap(true);
+    auto* widthCaption = named(new QLabel(QStringLiteral("Lar&ghezza (mm)"), frame), "lblLarghezza");
+    auto* heightCaption = named(new QLabel(QStringLiteral("Al&tezza (mm)"), frame), "lblAltezza");
+    width_ = named(new QDoubleSpinBox(frame), "spnLarghezza");
+    height_ = named(new QDoubleSpinBox(frame), "spnAltezza");
+    for (QDoubleSpinBox* size : {width_, height_}) {
+        size->setDecimals(2);
+        size->setRange(0.1, 2000);
+        size->setSingleStep(0.5);
+    }
+    widthCaption->setBuddy(width_);
+    heightCaption->setBuddy(height_);
     auto* options = new QVBoxLayout(frame);
     options->addWidget(computeCheckDigit_);
     options->addWidget(readable_);
@@ -274,6 +317,12 @@ QGroupBox* BarcodeDialog::optionsFrame() {
     options->addWidget(moduleCaption_);
     options->addWidget(module_);
     options->addWidget(symbolWidth_);
+    auto* size = new QGridLayout;
+    size->addWidget(widthCaption, 0, 0);
+    size->addWidget(width_, 0, 1);
+    size->addWidget(heightCaption, 1, 0);
+    size->addWidget(height_, 1, 1);
+    options->addLayout(size);
     return frame;
 }
 
@@ -292,7 +341,7 @@ void BarcodeDialog::connectControls() {
     connect(to_, &QLineEdit::textChanged, this, &BarcodeDialog::redrawSample);
     connect(byCharacters_, &QRadioButton::toggled, this, &BarcodeDialog::redrawSample);
     connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::redrawSample);
-    connect(code_, &QLineEdit::textChanged, this, [this] { limitCode(Cut::No); });
+    connect(code_, &QLineEdit::textChanged, this, &BarcodeDialog::limitCode);
     connect(code_, &QLineEdit::editingFinished, this, [this] {
         if (symbologyTraits(symbology_).capitals) code_->setText(inCapitals(code_->text()));
     });
@@ -314,6 +363,30 @@ void BarcodeDialog::connectControls() {
     connect(module_, &QDoubleSpinBox::valueChanged, this, &BarcodeDialog::redrawSample);
     connect(readable_, &QCheckBox::clicked, this, &BarcodeDialog::redrawSample);
     connect(colour_, &ColourChoice::chosen, this, &BarcodeDialog::redrawSample);
+    // What changes the code's length changes the box's; a length typed holds until then.
+    for (QLineEdit* box : {code_, from_, to_}) connect(box, &QLineEdit::textChanged, this, &BarcodeDialog::fitLength);
+    connect(type_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::fitLength);
+    connect(module_, &QDoubleSpinBox::valueChanged, this, &BarcodeDialog::fitLength);
+    // A quarter turn turns the box: its length runs the other way.
+    connect(rotation_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool upright = chosenRotation(rotation_) / 900 % 2 == 0;
+        if (upright == upright_) return;
+        upright_ = upright;
+        const LabelElement entered = enteredCode();
+        showBox(entered.height(), entered.width());
+    });
+    connect(rotation_, &QComboBox::currentIndexChanged, this, &BarcodeDialog::fitLength);
+    connect(column_, &QComboBox::activated, this, &BarcodeDialog::fitLength);
+    for (QAbstractButton* choice :
+         std::initializer_list<QAbstractButton*>{computeCheckDigit_, readable_, fixedCode_, columnCode_}) {
+        connect(choice, &QAbstractButton::toggled, this, &BarcodeDialog::fitLength);
+    }
+    for (int side = 0; side < 2; ++side) {
+        connect(side == 0 ? width_ : height_, &QDoubleSpinBox::valueChanged, this, [this, side] {
+            exactBox_[side].reset();
+            showSymbolWidth(enteredCode());
+        });
+    }
 }
 
 void BarcodeDialog::showRecord() {
@@ -325,6 +398,7 @@ void BarcodeDialog::showRecord() {
     (record_.stepping() != BarcodeStepping::Characters ? byNumber_ : byCharacters_)->setChecked(true);
     showCorrection(record_);
     module_->setValue(record_.moduleWidth() / unitsPerMm_);
+    showBox(record_.width(), record_.height());
     const std::optional<QString> column = record_.codeColumn();
     if (column) column_->setCurrentIndex(*fieldColumnNumber(*column) - 1);
     // An older label's EAN code always has its check digit computed; one read from a column may carry its own.
@@ -384,7 +458,7 @@ void BarcodeDialog::changeType() {
     readable_->setChecked(true);
     const CorrectionChoice earlier = symbologyTraits(symbology_).correction;
     symbology_ = row.symbology;
-    limitCode(Cut::Yes);
+    limitCode();
     module_->setValue(row.nominalModuleMm);
     if (row.correction != earlier) {
         LabelElement usual;
@@ -402,7 +476,7 @@ void BarcodeDialog::changeType() {
 // EAN codes are typed without their check digit when it is computed.
 void BarcodeDialog::applyCheckDigit() {
     const bool computed = computeCheckDigit_->isChecked();
-    limitCode(Cut::Yes);
+    limitCode();
     if (hasCheckDigit(symbology()) && !computed) checkDigit_->clear();
 }
 
@@ -424,6 +498,7 @@ void BarcodeDialog::redrawSample() {
     component.setCheckDigit(computesCheckDigit(entered, code));
     component.setText(symbologyTraits(symbology()).startStopStars ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
+    codeTaken_->setText(component.encodes() ? table_.message(msg::codeTaken) : sample_->failureText());
     showProgression(entered);
     showSymbolWidth(entered);
     if (entered.readsBook() && hasCheckDigit(symbology()) && !firstCode.isEmpty()) {
@@ -464,20 +539,52 @@ void BarcodeDialog::showCorrection(const LabelElement& element) {
 }
 
 void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
-    const std::optional<double> length = fittedBarcodeLength(entered);
-    symbolWidth_->setText(
-        length ? table_.message(msg::symbolWidth).arg(QLocale().toString(*length / unitsPerMm_, 'f', 2)) : QString());
+    const std::optional<double> needed = fittedBarcodeLength(entered);
+    if (!needed) {
+        symbolWidth_->clear();
+        return;
+    }
+    const QLocale locale;
+    const double length = (entered.turn() / 900 % 2 == 0 ? entered.width() : entered.height());
+    // Bars of the width set take their length; a shorter box narrows them, and says so.
+    if (length < *needed * (1 - 1e-4)) {
+        const double module = entered.moduleWidth() * length / *needed;
+        symbolWidth_->setText(table_.message(msg::boxNarrowsBars)
+                                  .arg(locale.toString(*needed / unitsPerMm_, 'f', 1),
+                                       locale.toString(entered.moduleWidth() / unitsPerMm_, 'f', 3),
+                                       locale.toString(length / unitsPerMm_, 'f', 1),
+                                       locale.toString(module / unitsPerMm_, 'f', 3)));
+        return;
+    }
+    symbolWidth_->setText(table_.message(msg::symbolWidth).arg(locale.toString(*needed / unitsPerMm_, 'f', 2)));
 }
 
-void BarcodeDialog::limitCode(Cut cut) {
+void BarcodeDialog::fitLength() {
+    if (!fitting_) return;
+    const LabelElement entered = enteredCode();
+    const std::optional<double> needed = fittedBarcodeLength(entered);
+    if (!needed) return;
+    const bool upright = entered.turn() / 900 % 2 == 0;
+    showBox(upright ? *needed : entered.width(), upright ? entered.height() : *needed);
+    showSymbolWidth(enteredCode());
+}
+
+void BarcodeDialog::showBox(double width, double height) {
+    const double sides[] = {width, height};
+    for (int side = 0; side < 2; ++side) {
+        QDoubleSpinBox* field = side == 0 ? width_ : height_;
+        const QSignalBlocker quiet(field);
+        field->setValue(sides[side] / unitsPerMm_);
+        exactBox_[side] = sides[side];
+    }
+}
+
+void BarcodeDialog::limitCode() {
     const SymbologyTraits& traits = symbologyTraits(symbology_);
     const int typed = traits.digits > 0 ? traits.digits - (computeCheckDigit_->isChecked() ? 1 : 0) : traits.codeLength;
     // A code that names columns is as long as it needs; the typed limit holds for the code itself.
-    if (code_->text().contains(u'$')) {
-        code_->setMaxLength(std::max(typed, kLongestCode));
-    } else if (cut == Cut::Yes || code_->text().size() <= typed) {
-        code_->setMaxLength(typed);
-    }
+    const int limit = code_->text().contains(u'$') ? std::max(typed, kLongestCode) : typed;
+    code_->setMaxLength(std::max(limit, static_cast<int>(code_->text().size())));
 }
 
 void BarcodeDialog::checkDigitFromFirstRecord() {
@@ -508,6 +615,9 @@ LabelElement BarcodeDialog::enteredCode() const {
     }
     entered.setModuleWidth(isTwoDimensional(symbology_) ? 0 : static_cast<float>(module_->value() * unitsPerMm_));
     entered.setComputesCheckDigit(computeCheckDigit_->isChecked());
+    entered.setTurn(chosenRotation(rotation_));
+    entered.setWidth(static_cast<float>(exactBox_[0].value_or(width_->value() * unitsPerMm_)));
+    entered.setHeight(static_cast<float>(exactBox_[1].value_or(height_->value() * unitsPerMm_)));
     entered.setCodeColumn(columnCode_->isChecked() ? std::optional(fieldColumnName(column_->currentIndex() + 1))
                                                    : std::nullopt);
     return entered;
@@ -565,8 +675,6 @@ void BarcodeDialog::accept() {
     record_.setText(code);
     record_.setBold(false);
     storeLook();
-    // Bars of a set width take the length their code needs.
-    fitBarcodeLength(record_);
     confirm();
 }
 

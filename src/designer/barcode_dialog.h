@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 #include "books/book_summary.h"
 #include "document/units.h"
 #include "element_dialog.h"
@@ -27,14 +30,13 @@ public:
     BarcodeComponent& component() { return component_; }
     // What stopped the last drawing; empty when the symbol was drawn.
     const QString& failure() const { return failure_; }
+    // The component's own reasons for its last code in the program's language.
+    QString failureText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The component's own reasons in the program's language.
-    QString failureText() const;
-
     const LanguageTable& table_;
     BarcodeComponent component_;
     QString failure_;
@@ -44,8 +46,10 @@ private:
 // (typed, naming columns as ${Codice}, or read from a column of the book on
 // each label), the range a Code 3 of 9 steps through (the code is then a
 // prefix and may be empty), options, a QR Code's or PDF417's error correction,
-// a linear symbol's module width and the width it comes out at, ink colour and
-// rotation, with a live sample that says what is wrong with a code.
+// a linear symbol's module width and the length it needs against its box's,
+// the box in millimetres, ink colour and rotation, with a live sample that
+// says what is wrong with a code. The typed code stays as typed through the
+// symbologies; each says whether it takes it.
 class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
@@ -54,6 +58,9 @@ public:
     // unitsPerMm: canvas units per millimetre of paper, which module widths are given in.
     BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
                   double unitsPerMm = kRealSizeCanvasUnitsPerMm, QWidget* parent = nullptr);
+
+    // A new barcode's box, canvas units, until its code or its handles size it.
+    static constexpr float kNewSide = 2000;
 
 private:
     QGroupBox* typeFrame();
@@ -80,12 +87,15 @@ private:
     QString firstRecordCode(const LabelElement& entered) const;
     // The levels the symbology offers, the element's chosen.
     void showCorrection(const LabelElement& element);
-    // How long a linear symbol of the chosen module width comes out.
+    // How long a linear symbol of the chosen module width comes out, and the bars its box gives.
     void showSymbolWidth(const LabelElement& entered);
-    // A code naming columns may be longer than a typed one; a typed one is
-    // cut to its symbology's limit when the symbology or its check digit changes.
-    enum class Cut { No, Yes };
-    void limitCode(Cut cut);
+    // The box's length along the bars follows what the code needs at its module width.
+    void fitLength();
+    // The box in the size fields, canvas units.
+    void showBox(double width, double height);
+    // A code naming columns may be longer than a typed one; the symbology's
+    // limit holds for typing, never cutting what was typed.
+    void limitCode();
     // An EAN read from a column computes its check digit when the first record lacks it.
     void checkDigitFromFirstRecord();
 
@@ -120,7 +130,17 @@ private:
     QLabel* moduleCaption_;
     QDoubleSpinBox* module_;
     QLabel* symbolWidth_;
+    QDoubleSpinBox* width_;
+    QDoubleSpinBox* height_;
+    QLabel* codeTaken_;
+    QComboBox* columns_ = nullptr;
     BarcodeSample* sample_;
+    // Off while the controls take the element's own values.
+    bool fitting_ = false;
+    bool upright_ = true;
+    // The box's width and height in canvas units, exact until a field is typed
+    // into: a box a hair short of its code's length would narrow the bars.
+    std::array<std::optional<double>, 2> exactBox_;
 };
 
 }  // namespace vorendo

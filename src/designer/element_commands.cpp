@@ -109,9 +109,6 @@ const KindDialog* kindDialog(ElementKind kind) {
     return nullptr;
 }
 
-// A new barcode's box, canvas units, until its handles size it.
-constexpr float kNewBarcodeSide = 2000;
-
 }  // namespace
 
 std::function<BoundColumns()> ElementCommands::bookColumns() const {
@@ -138,11 +135,8 @@ void ElementCommands::insert(ElementKind kind) {
             break;
         case Placement::Square:
             element.setLeft(static_cast<float>(place.x()));
+            // In the box the dialog gave it.
             element.setTop(static_cast<float>(place.y()));
-            element.setWidth(kNewBarcodeSide);
-            element.setHeight(kNewBarcodeSide);
-            // Bars of a set width take the length their code needs.
-            fitBarcodeLength(element);
             break;
         case Placement::Figure:
             element.setLeft(static_cast<float>(place.x()));

@@ -331,33 +331,67 @@ TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
         } else {
             EXPECT_NEAR(inked.bottom(), 40 + 400 - 1, 1);
         }
-        EXPECT_DOUBLE_EQ(component.moduleIn(QSizeF(wide)).value_or(0), 3);
+        EXPECT_DOUBLE_EQ(component.layoutIn(QSizeF(wide)).value_or(BarcodeComponent::Layout()).module, 3);
         const QSize narrow = turns == 0 ? QSize(136, 60) : QSize(60, 136);
-        EXPECT_DOUBLE_EQ(component.moduleIn(QSizeF(narrow)).value_or(0), 2);
+        EXPECT_DOUBLE_EQ(component.layoutIn(QSizeF(narrow)).value_or(BarcodeComponent::Layout()).module, 2);
     }
     // Every symbology's module is its drawing's share of the box, with its text shown or not.
     for (const SymbologyTraits& traits : listedSymbologies()) {
         LabelElement element(ElementKind::Barcode);
         element.setSymbology(traits.symbology);
-        const char* code = traits.gs1                         ? "(01)09501101530003(10)AB"
-                           : traits.digits > 0                ? "0123456789012"
+        const char* code = traits.gs1                                      ? "(01)09501101530003(10)AB"
+                           : traits.digits > 0                             ? "0123456789012"
                            : traits.symbology == BarcodeSymbology::Codabar ? "A1234B"
-                                                                          : "1234";
+                                                                           : "1234";
         for (bool text : {false, true}) {
-            BarcodeComponent each = configured(stored(element).fontStrikethru, true, 1, text,
-                                               QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
+            BarcodeComponent each =
+                configured(stored(element).fontStrikethru, true, 1, text,
+                           QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
             const std::optional<QSizeF> drawing = each.symbolModules();
             ASSERT_TRUE(drawing.has_value()) << traits.caption << ": " << each.error().toStdString();
             // Turned a quarter: the box's height runs along the symbol.
-            const double expected = traits.twoDimensional
-                                        ? qMin(600 / drawing->width(), 300 / drawing->height())
-                                        : 600 / drawing->width();
-            EXPECT_DOUBLE_EQ(each.moduleIn(QSizeF(300, 600)).value_or(0), expected) << traits.caption;
+            const double expected =
+                traits.twoDimensional ? qMin(600 / drawing->width(), 300 / drawing->height()) : 600 / drawing->width();
+            EXPECT_DOUBLE_EQ(each.layoutIn(QSizeF(300, 600)).value_or(BarcodeComponent::Layout()).module, expected)
+                << traits.caption;
         }
     }
     // A two-dimensional symbol's module follows its box, square.
     BarcodeComponent qr = configured(58, false, 0, false, QStringLiteral("ART"));
-    EXPECT_DOUBLE_EQ(qr.moduleIn(QSizeF(290, 580)).value_or(0), 10);  // 21 modules and a quiet zone of 4 each side
+    EXPECT_DOUBLE_EQ(qr.layoutIn(QSizeF(290, 580)).value_or(BarcodeComponent::Layout()).module,
+                     10);  // 21 modules and a quiet zone of 4 each side
+}
+
+// The marks a layout gives are where the drawing inks, for every symbology (to a
+// module: a Codabar ends in a space), and its quiet zone is theirs grown by the
+// modules the symbology keeps clear.
+TEST(BarcodeComponent, LayoutsMarkWhereTheDrawingInks) {
+    for (const SymbologyTraits& traits : listedSymbologies()) {
+        LabelElement element(ElementKind::Barcode);
+        element.setSymbology(traits.symbology);
+        const char* code = traits.gs1                                      ? "(01)09501101530003(10)AB"
+                           : traits.digits > 0                             ? "0123456789012"
+                           : traits.symbology == BarcodeSymbology::Codabar ? "A1234B"
+                                                                           : "1234";
+        BarcodeComponent each = configured(stored(element).fontStrikethru, true, 0, false,
+                                           QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
+        each.setModuleWidth(traits.twoDimensional ? 0 : 3);
+        const QSize box(600, 300);
+        const std::optional<BarcodeComponent::Layout> layout = each.layoutIn(QSizeF(box));
+        ASSERT_TRUE(layout.has_value()) << traits.caption;
+        const QRectF inked = QRectF(inkedBox(rendered(each, box))).translated(-40, -40);
+        const double pixel = 1.5;
+        EXPECT_NEAR(layout->marks.left(), inked.left(), pixel) << traits.caption;
+        EXPECT_NEAR(layout->marks.right(), inked.right(), layout->module + pixel) << traits.caption;
+        EXPECT_NEAR(layout->marks.top(), inked.top(), pixel) << traits.caption;
+        EXPECT_NEAR(layout->marks.bottom(), inked.bottom(), pixel) << traits.caption;
+        const double before = traits.quietZoneBefore * layout->module;
+        const double after = traits.quietZoneAfter * layout->module;
+        EXPECT_NEAR(layout->marks.left() - layout->quietZone.left(), before, 1e-9) << traits.caption;
+        EXPECT_NEAR(layout->quietZone.right() - layout->marks.right(), after, 1e-9) << traits.caption;
+        EXPECT_NEAR(layout->marks.top() - layout->quietZone.top(), traits.twoDimensional ? before : 0, 1e-9)
+            << traits.caption;
+    }
 }
 
 // A PDF417's level: higher levels give the same text more correction codewords, a larger symbol.

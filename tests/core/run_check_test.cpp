@@ -8,6 +8,7 @@
 #include "books/book_records.h"
 #include "books/book_statements.h"
 #include "printing/run_check.h"
+#include "rendering/element_renderer.h"
 #include "stored_fields.h"
 
 using namespace vorendo;
@@ -196,10 +197,10 @@ TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
     }
 }
 
-// Bars under 0.19 mm are too fine for common scanners: a code squeezed into a
-// narrow box, or set finer than that, is said once with its width; a code
+// Bars finer than their symbology allows (0.19 mm for Code 128), or narrowed
+// by a box too short for the width set, are said with their widths; a code
 // joining columns is checked record by record.
-TEST(RunCheck, BarsTooFineToScan) {
+TEST(RunCheck, BarsTooFineOrNarrowed) {
     BookFixture fixture;
     BookConnection book;
     ASSERT_TRUE(book.open(fixture.bookPath));
@@ -207,22 +208,42 @@ TEST(RunCheck, BarsTooFineToScan) {
         ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", "Roma", code})));
     }
     book.close();
+    using K = RunProblem::Kind;
     struct Case {
         double boxMm;
         double moduleMm;  // 0: fills its box
-        QList<qint64> records;
-        double lastWidth;
+        QList<std::pair<K, qint64>> problems;
+        const char* lastText;
     };
     // "${Campo03}/${Campo02}" in Code 128: 112 modules for A1/Roma, 189 for the long one.
     const Case cases[] = {
-        {30, 0.33, {2}, 0.16},
-        {60, 0, {}, 0},
-        {60, 0.15, {1, 2, 3}, 0.15},
-        {20, 0, {1, 2, 3}, 0.18},
+        {50,
+         0.33,
+         {{K::NarrowedModules, 2}},
+         "moduli di 0.265 mm invece dei 0.330 mm impostati: servono 62.4 mm, il riquadro ne ha 50.0"},
+        {50, 0, {}, ""},
+        {50,
+         0.15,
+         {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
+         "moduli di 0.150 mm, sotto i 0.19 mm che il simbolo richiede"},
+        {20,
+         0,
+         {{K::FineModules, 1}, {K::FineModules, 2}, {K::FineModules, 3}},
+         "moduli di 0.179 mm, sotto i 0.19 mm che il simbolo richiede"},
+        // Set finer than allowed and narrowed too: both are said.
+        {20,
+         0.18,
+         {{K::NarrowedModules, 1},
+          {K::FineModules, 1},
+          {K::NarrowedModules, 2},
+          {K::FineModules, 2},
+          {K::NarrowedModules, 3},
+          {K::FineModules, 3}},
+         "moduli di 0.179 mm, sotto i 0.19 mm che il simbolo richiede"},
     };
     for (const Case& c : cases) {
         LabelDocument document = a4Sheet3x8();
-        LabelElement code = at("BRC", "${Campo03}/${Campo02}", 5, 5);
+        LabelElement code = at("BRC", "${Campo03}/${Campo02}", 10, 5);
         code.setSymbology(BarcodeSymbology::Code128);
         code.setWidth(static_cast<float>(c.boxMm * kRealSizeCanvasUnitsPerMm));
         code.setHeight(static_cast<float>(10 * kRealSizeCanvasUnitsPerMm));
@@ -231,16 +252,156 @@ TEST(RunCheck, BarsTooFineToScan) {
         BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
                                                     QStringLiteral("SELECT * FROM rubrica")});
         const RunCheck check = checkRun(document, jobFrom(document), &records, QString());
-        QList<qint64> listed;
-        for (const RunProblem& problem : check.problems) {
-            EXPECT_EQ(problem.kind, RunProblem::Kind::FineModules);
-            listed << problem.record;
-        }
-        EXPECT_EQ(listed, c.records) << c.boxMm << " mm, module " << c.moduleMm;
+        QList<std::pair<K, qint64>> listed;
+        for (const RunProblem& problem : check.problems) listed.append({problem.kind, problem.record});
+        EXPECT_EQ(listed, c.problems) << c.boxMm << " mm, module " << c.moduleMm;
         if (!check.problems.isEmpty()) {
             EXPECT_EQ(runProblemText(LanguageTable(), check.problems.back()).section(u':', 1).trimmed(),
-                      QStringLiteral("moduli di %1 mm, troppo fini per i lettori")
-                          .arg(QLocale().toString(c.lastWidth, 'f', 2)));
+                      QString::fromUtf8(c.lastText));
         }
+    }
+}
+
+// A GS1-128 on labels of 105 × 74 mm, two across: bars past the label's edge
+// are said, onto the next label where one lies within their reach; a quiet
+// zone the edge cuts or another element covers is said; the GS1 logistic
+// label's least module holds for GS1-128 and ITF-14, an EAN has its own.
+TEST(RunCheck, BarcodesOnTheirLabel) {
+    using K = RunProblem::Kind;
+    // 233 modules, 115 mm at 0.495 mm; 156 for the SSCC alone.
+    const QString batch = QStringLiteral("(00)095011015300000003(10)AB12");
+    const QString sscc = QStringLiteral("(00)095011015300000003");
+    struct Case {
+        const char* what;
+        int columns;
+        float gapMm;
+        BarcodeSymbology symbology;
+        double leftMm;
+        double lengthMm;  // 0: as long as its code needs at its module
+        double moduleMm;
+        int turns;
+        const char* other;  // "": none; "text", "frame" or "filled" 1 mm right of the bars
+        K kind;
+        RunProblem::Edge edge;
+    };
+    const K none = K::PastEdge;  // no problem expected
+    const Case cases[] = {
+        {"onto the next label", 2, 0, BarcodeSymbology::Gs1_128, 10, 0, 0.495, 0, "", K::BarcodeIntoNeighbour,
+         RunProblem::Edge::Right},
+        {"no label beside it", 1, 0, BarcodeSymbology::Gs1_128, 10, 0, 0.495, 0, "", K::BarcodePastEdge,
+         RunProblem::Edge::Right},
+        {"within the gap", 2, 40, BarcodeSymbology::Gs1_128, 10, 0, 0.495, 0, "", K::BarcodePastEdge,
+         RunProblem::Edge::Right},
+        {"turned, onto the label below", 1, 0, BarcodeSymbology::Code128, 10, 80, 0, 1, "", K::BarcodeIntoNeighbour,
+         RunProblem::Edge::Bottom},
+        {"quiet zone at the left edge", 2, 0, BarcodeSymbology::Gs1_128, 2, 0, 0.495, 0, "", K::QuietZoneCut,
+         RunProblem::Edge::Left},
+        {"quiet zone under a text", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "text", K::QuietZoneCovered,
+         RunProblem::Edge::Right},
+        {"quiet zone under a filled box", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "filled", K::QuietZoneCovered,
+         RunProblem::Edge::Right},
+        {"framed by an outline", 2, 0, BarcodeSymbology::Code128, 10, 40, 0, 0, "frame", none, RunProblem::Edge::Right},
+        {"ITF-14 at 0.33 mm", 2, 0, BarcodeSymbology::Itf14, 10, 0, 0.33, 0, "", K::FineModules,
+         RunProblem::Edge::Right},
+        {"EAN-13 at 0.33 mm", 2, 0, BarcodeSymbology::Ean13, 10, 0, 0.33, 0, "", none, RunProblem::Edge::Right},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = a4Sheet3x8();
+        document.format = SheetFormatBuilder(105, 74).grid(4, c.columns).gaps(c.gapMm, 0).shape(QStringLiteral("0"));
+        LabelElement code = at("BRC", "", c.leftMm, 10);
+        code.setSymbology(c.symbology);
+        code.setText(c.symbology == BarcodeSymbology::Itf14   ? QStringLiteral("1234567890123")
+                     : c.symbology == BarcodeSymbology::Ean13 ? QStringLiteral("400638133393")
+                     : c.leftMm == 10 && c.lengthMm == 0      ? batch
+                                                              : sscc);
+        code.setComputesCheckDigit(true);
+        code.setTurn(900 * c.turns);
+        code.setModuleWidth(static_cast<float>(c.moduleMm * kRealSizeCanvasUnitsPerMm));
+        code.setWidth(static_cast<float>(30 * kRealSizeCanvasUnitsPerMm));
+        code.setHeight(static_cast<float>(30 * kRealSizeCanvasUnitsPerMm));
+        const float length = c.lengthMm > 0 ? static_cast<float>(c.lengthMm * kRealSizeCanvasUnitsPerMm)
+                                            : static_cast<float>(fittedBarcodeLength(code).value_or(0));
+        (c.turns % 2 == 0 ? code.setWidth(length) : code.setHeight(length));
+        document.appendElement(code);
+        const double barsEnd = c.leftMm + code.width() / kRealSizeCanvasUnitsPerMm;
+        if (QByteArray(c.other) == "text") {
+            document.appendElement(at("TXT", "Lotto", barsEnd + 1, 15));
+        } else if (QByteArray(c.other) != "") {
+            LabelElement box = filledBox();
+            stored(box).mode = QByteArray(c.other) == "filled" ? 3 : 2;
+            box.setLeft(static_cast<float>(QByteArray(c.other) == "filled" ? (barsEnd + 1) * kRealSizeCanvasUnitsPerMm
+                                                                           : kRealSizeCanvasUnitsPerMm));
+            box.setTop(static_cast<float>(kRealSizeCanvasUnitsPerMm));
+            stored(box).base = static_cast<float>(QByteArray(c.other) == "filled" ? 5 * kRealSizeCanvasUnitsPerMm
+                                                                                  : 103 * kRealSizeCanvasUnitsPerMm);
+            stored(box).extentHeight = static_cast<float>(72 * kRealSizeCanvasUnitsPerMm);
+            stored(box).extentWidth = 20;
+            document.appendElement(box);
+        }
+        const RunCheck check = checkRun(document, jobFrom(document), nullptr, QString());
+        if (c.kind == none) {
+            EXPECT_TRUE(check.problems.isEmpty())
+                << c.what << ": " << runProblemText(LanguageTable(), check.problems[0]).toStdString();
+            continue;
+        }
+        ASSERT_EQ(check.problems.size(), 1) << c.what;
+        const RunProblem& problem = check.problems[0];
+        EXPECT_EQ(problem.kind, c.kind) << c.what << ": " << runProblemText(LanguageTable(), problem).toStdString();
+        EXPECT_EQ(problem.element, 1) << c.what;
+        if (c.kind == K::BarcodePastEdge || c.kind == K::BarcodeIntoNeighbour || c.kind == K::QuietZoneCut) {
+            EXPECT_EQ(problem.edge, c.edge) << c.what;
+        }
+        if (c.kind == K::QuietZoneCovered) {
+            EXPECT_EQ(problem.coveringElement, 2) << c.what;
+        }
+        if (c.kind == K::QuietZoneCut) {
+            EXPECT_NEAR(problem.roomMm, 2, 0.01);
+            EXPECT_NEAR(problem.neededMm, 10 * problem.moduleMm, 0.01);
+        }
+        if (c.kind == K::FineModules) {
+            EXPECT_DOUBLE_EQ(problem.wantedModuleMm, 0.495);
+        }
+        if (c.kind == K::BarcodeIntoNeighbour && c.turns == 0) {
+            EXPECT_NEAR(problem.pastMm, barsEnd - 105, 0.01);
+            EXPECT_TRUE(runProblemText(LanguageTable(), problem)
+                            .endsWith(QStringLiteral(" mm oltre il bordo destro, fin sull'etichetta accanto")))
+                << runProblemText(LanguageTable(), problem).toStdString();
+        }
+    }
+}
+
+// A record's text that grows into a fixed code's quiet zone is said on the
+// first label it does, once; a record's code is said on each record.
+TEST(RunCheck, QuietZonesCoveredByARecordsText) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    for (const char* street : {"Roma", "Corso Vittorio Emanuele 5", "Ancona", "Via della Repubblica Italiana 120"}) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({"Rossi", street, "B7"})));
+    }
+    book.close();
+    for (const bool fixed : {true, false}) {
+        LabelDocument document = a4Sheet3x8();
+        document.appendElement(at("RUB", "Campo02", 2, 10));
+        LabelElement code = at("BRC", fixed ? "B7" : "${Campo03}", 40, 8);
+        code.setSymbology(BarcodeSymbology::Code128);
+        code.setWidth(static_cast<float>(20 * kRealSizeCanvasUnitsPerMm));
+        code.setHeight(static_cast<float>(10 * kRealSizeCanvasUnitsPerMm));
+        code.setModuleWidth(static_cast<float>(0.3 * kRealSizeCanvasUnitsPerMm));
+        document.appendElement(code);
+        BookRunRecords records(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                                    QStringLiteral("SELECT * FROM rubrica")});
+        const RunCheck check = checkRun(document, jobFrom(document), &records, QString());
+        QList<qint64> covered;
+        for (const RunProblem& problem : check.problems) {
+            if (problem.kind != RunProblem::Kind::QuietZoneCovered) continue;
+            EXPECT_EQ(problem.element, 2);
+            EXPECT_EQ(problem.coveringElement, 1);
+            EXPECT_EQ(problem.value, QStringLiteral("B7"));
+            covered << problem.record;
+        }
+        EXPECT_EQ(covered, fixed ? QList<qint64>{2} : QList<qint64>({2, 4})) << (fixed ? "fixed" : "from a column");
+        EXPECT_EQ(runProblemText(LanguageTable(), check.problems[0]).section(u':', 1).trimmed(),
+                  QStringLiteral("zona di rispetto coperta dall'elemento 1"));
     }
 }

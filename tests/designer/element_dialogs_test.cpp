@@ -234,7 +234,7 @@ private slots:
     }
 
     // Each symbology sets the code's length, the range and the check digit; a code too
-    // long for the new one is cut.
+    // long for the new one stays as typed.
     void barcodeTypeChanges() {
         struct Case {
             const char* type;
@@ -247,7 +247,7 @@ private slots:
             {"Code 128", 20, false, false, "ABCDEFGHIJ"},
             {"Code 3 of 9", 20, true, false, "ABCDEFGHIJ"},
             {"Ean 13", 12, false, true, "1234567890"},
-            {"Ean 8", 7, false, true, "1234567"},
+            {"Ean 8", 10, false, true, "1234567890"},
         };
         for (const Case& c : cases) {
             BarcodeDialog dialog(LabelElement{}, noTexts);
@@ -272,6 +272,96 @@ private slots:
             QVERIFY(!control<QCheckBox>(&dialog, "chkCheckDigit")->isEnabled());
             QVERIFY(control<QCheckBox>(&dialog, "chkDecodifica")->isChecked());
         }
+    }
+
+    // The arrow keys through the whole symbology list and back keep a typed code
+    // as typed; each symbology says whether it takes it.
+    void aTypedCodeOutlastsTheSymbologies() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        auto* type = control<QComboBox>(&dialog, "cmbTipoCodice");
+        type->setCurrentText(QStringLiteral("Code 128"));
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        typeInto(code, QStringLiteral("VOR-2026"));
+        const auto says = [&dialog](const QString& text) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == text) return true;
+            }
+            return false;
+        };
+        const QString taken = QStringLiteral("Accetta questo codice");
+        QMap<QString, bool> takes;
+        type->setFocus();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (int moved = 0; moved < 40; ++moved) {
+                const int before = type->currentIndex();
+                QTest::keyClick(type, key);
+                if (type->currentIndex() == before) break;
+                QCOMPARE(code->text(), QStringLiteral("VOR-2026"));
+                takes[type->currentText()] = says(taken);
+            }
+        }
+        QCOMPARE(takes.size(), int(listedSymbologies().size()));
+        const QStringList taking{"Code 128", "Code 3 of 9", "Code 93", "QR Code", "Data Matrix", "PDF417", "Aztec"};
+        for (auto it = takes.cbegin(); it != takes.cend(); ++it) {
+            QCOMPARE(it.value(), taking.contains(it.key()));
+        }
+        // Back at EAN 8 it says what it lacks, and Code 128 draws the code whole.
+        type->setCurrentText(QStringLiteral("Ean 8"));
+        QVERIFY(says(QStringLiteral("Immettere un codice di 7 cifre")));
+        type->setCurrentText(QStringLiteral("Code 128"));
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().text(), QStringLiteral("VOR-2026"));
+    }
+
+    // The box in millimetres: its length follows the code at its module width,
+    // a shorter one typed is kept and the dialog says the bars it gives; the
+    // book's columns go into the code by their captions.
+    void theBoxAgainstWhatTheCodeNeeds() {
+        BoundColumns columns{true, {"Codice", "Scaffale"}, RecordFields{}};
+        (*columns.firstRecord)[0] = QStringLiteral("ART-0001");
+        (*columns.firstRecord)[1] = QStringLiteral("B12");
+        BarcodeDialog dialog(LabelElement{}, noTexts, columns);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("GS1-128"));
+        auto* code = control<QLineEdit>(&dialog, "txtCodice");
+        typeInto(code, QStringLiteral("(00)095011015300000003(10)AB12"));
+        auto* width = control<QDoubleSpinBox>(&dialog, "spnLarghezza");
+        auto* height = control<QDoubleSpinBox>(&dialog, "spnAltezza");
+        const double needed = width->value();
+        QVERIFY(needed > 100);
+        const auto says = [&dialog](const QString& begins) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().startsWith(begins)) return label->text();
+            }
+            return QString();
+        };
+        QCOMPARE(says(QStringLiteral("Larghezza ")),
+                 QStringLiteral("Larghezza %1 mm").arg(QLocale().toString(needed, 'f', 2)));
+        width->setValue(90);
+        height->setValue(20);
+        QCOMPARE(says(QStringLiteral("Servono")),
+                 QStringLiteral("Servono %1 mm a 0.495 mm; il riquadro è di 90.0 mm: moduli di %2 mm")
+                     .arg(QLocale().toString(needed, 'f', 1), QLocale().toString(0.495 * 90 / needed, 'f', 3)));
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().width(), float(90 * kRealSizeCanvasUnitsPerMm));
+        QCOMPARE(dialog.record().height(), float(20 * kRealSizeCanvasUnitsPerMm));
+
+        // A quarter turn turns the box; the columns by their captions, with the first record's values.
+        BarcodeDialog turned(LabelElement{}, noTexts, columns);
+        turned.show();
+        control<QComboBox>(&turned, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+        auto* picker = control<QComboBox>(&turned, "cmbColonne");
+        QCOMPARE(picker->itemText(1), QStringLiteral("Scaffale \u2014 B12"));
+        picker->setCurrentIndex(1);
+        QTest::mouseClick(control<QPushButton>(&turned, "cmdInserisci"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(&turned, "txtCodice")->text(), QStringLiteral("${Scaffale}"));
+        const double length = control<QDoubleSpinBox>(&turned, "spnLarghezza")->value();
+        control<QComboBox>(&turned, "cmbRotazione")->setCurrentIndex(1);
+        QCOMPARE(control<QDoubleSpinBox>(&turned, "spnAltezza")->value(), length);
+        QCOMPARE(confirm(turned), QString());
+        QCOMPARE(turned.record().text(), QStringLiteral("${Scaffale}"));
+        QCOMPARE(turned.record().height(), float(*fittedBarcodeLength(turned.record())));
     }
 
     // The blank record starts as EAN 8; codes are typed in capitals; the sample reports the

@@ -107,7 +107,7 @@ TEST_F(PrintRunTest, EverySymbologyScansFromThePrintedPdf) {
 // A carton label: GS1-128 and GS1 DataMatrix built from a book's columns by
 // their captions, and the case's ITF-14. A date that does not exist and a
 // wrong check digit are stopped by the check with their record, and printing
-// leaves those codes off with the same words.
+// leaves those labels out whole with the same words.
 TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     const QString path = bindBook({{"09501101530003", "270131", "ABC123"},
                                    {"05012345678900", "261231", "L-7"},
@@ -123,7 +123,9 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     job = jobFrom(document);
     job.printCount = 1;
     const QString data = QStringLiteral("(01)${GTIN}(17)${Scadenza}(10)${Lotto}");
-    document.appendElement(barcodeAt(BarcodeSymbology::Gs1_128, data, QRectF(5, 5, 90, 25)));
+    // 88 mm at the logistic label's 0.495 mm: the batch would not fit the label.
+    document.appendElement(
+        barcodeAt(BarcodeSymbology::Gs1_128, QStringLiteral("(01)${GTIN}(17)${Scadenza}"), QRectF(5, 5, 90, 25)));
     LabelElement itf = barcodeAt(BarcodeSymbology::Itf14, QStringLiteral("${GTIN}"), QRectF(5, 45, 90, 35));
     itf.setComputesCheckDigit(true);
     document.appendElement(itf);
@@ -136,6 +138,8 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
 
     const QString wrongDate = QStringLiteral("(01)09501101530003(17)270231(10)X1");
     const QString wrongDigit = QStringLiteral("(01)09501101530004(17)270131(10)X2");
+    const QString wrongDate128 = QStringLiteral("(01)09501101530003(17)270231");
+    const QString wrongDigit128 = QStringLiteral("(01)09501101530004(17)270131");
     // Printing says what the check says, and leaves the two labels out whole.
     ASSERT_EQ(print(), 4) << errors.toStdString();
     EXPECT_TRUE(errors.contains(
@@ -144,12 +148,16 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
     EXPECT_EQ(check.exitCode, 4);
     const QString listed = QString::fromUtf8(check.out);
-    // GS1-128 and the Data Matrix say the same of their record.
+    // GS1-128 and the Data Matrix each say it of their record, with their own code.
     const std::pair<QString, int> lines[] = {
-        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate), 2},
+        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate), 1},
+        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate128), 1},
         {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3")
              .arg(wrongDigit),
-         2},
+         1},
+        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3")
+             .arg(wrongDigit128),
+         1},
         {QStringLiteral("Record 4, codice a barre '09501101530004': check digit 4, expected 3"), 1},
     };
     for (const auto& [line, times] : lines) {
@@ -166,14 +174,10 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
         QString dataMatrix;
     };
     const Expected expected[] = {
-        {"010950110153000317270131"
-         "10ABC123",
-         "09501101530003",
+        {"010950110153000317270131", "09501101530003",
          "010950110153000317270131"
          "10ABC123"},
-        {"010501234567890017261231"
-         "10L-7",
-         "05012345678900",
+        {"010501234567890017261231", "05012345678900",
          "010501234567890017261231"
          "10L-7"},
         {"", "", ""},

@@ -1,6 +1,10 @@
 #include "printing/run_check.h"
 
 #include <QLocale>
+#include <QTransform>
+
+#include <cmath>
+#include <vector>
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
@@ -11,6 +15,7 @@
 #include "printing/tape.h"
 #include "printing/turned_label.h"
 #include "rendering/barcode_component.h"
+#include "rendering/element_box.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -19,13 +24,63 @@ namespace {
 
 // Less than this past an edge is within what a printer places.
 constexpr double kToleranceMm = 0.05;
-// Bars narrower than this are beyond what common scanners read.
-constexpr double kFinestModuleMm = 0.19;
+// Module widths are stored in single precision: a width this close to its least is that width.
+constexpr double kModuleToleranceMm = 0.0005;
+
+// The parts of quiet that lie outside marks, which it holds.
+QVector<QRectF> quietStrips(const QRectF& quiet, const QRectF& marks) {
+    const QRectF strips[] = {
+        QRectF(QPointF(quiet.left(), quiet.top()), QPointF(marks.left(), quiet.bottom())),
+        QRectF(QPointF(marks.right(), quiet.top()), QPointF(quiet.right(), quiet.bottom())),
+        QRectF(QPointF(marks.left(), quiet.top()), QPointF(marks.right(), marks.top())),
+        QRectF(QPointF(marks.left(), marks.bottom()), QPointF(marks.right(), quiet.bottom())),
+    };
+    QVector<QRectF> kept;
+    for (const QRectF& strip : strips) {
+        if (strip.width() > kToleranceMm && strip.height() > kToleranceMm) kept.append(strip);
+    }
+    return kept;
+}
+
+// Whether an element prints alike on every label of a run.
+bool alike(const LabelElement& e) {
+    switch (e.elementKind()) {
+        case ElementKind::Text:
+            return !e.readsBook();
+        case ElementKind::Barcode:
+            return !e.progresses() && !e.readsBook();
+        case ElementKind::Figure:
+            return true;
+        case ElementKind::Image:
+            return !e.codeColumn();
+        default:
+            return false;
+    }
+}
+
+// Whether an element's ink reaches into a quiet strip: an outlined figure only by its outline.
+bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double lineMm) {
+    const QRectF overlap = box & strip;
+    if (overlap.width() <= kToleranceMm || overlap.height() <= kToleranceMm) return false;
+    if (e.elementKind() != ElementKind::Figure) return true;
+    const FigureKind figure = e.figureKind();
+    if (figure != FigureKind::Rectangle && figure != FigureKind::Ellipse) return true;
+    // Inside the outline nothing is drawn; an ellipse's inside holds the rectangle inscribed in it.
+    const double line = lineMm;
+    const double inset = figure == FigureKind::Ellipse ? (1 - M_SQRT1_2) / 2 : 0;
+    const QRectF inside = box.adjusted(box.width() * inset + line, box.height() * inset + line,
+                                       -box.width() * inset - line, -box.height() * inset - line);
+    return !inside.contains(strip);
+}
 
 class Checker {
 public:
     Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
-        : document_(document), result_(result), extent_(document, job) {
+        : document_(document),
+          result_(result),
+          extent_(document, job),
+          quietStrips_(document.elements.count() + 1),
+          coverSaid_(document.elements.count() + 1) {
         // A label on tape grows with its content: its far end is no edge.
         if (isTape(document.header, document.format))
             tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
@@ -43,13 +98,13 @@ public:
 
     // Element i on a label printing record (its first label when firstLabel);
     // copy: an earlier label printed the same record.
-    void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
+    void check(bool firstLabel, qint64 record, bool copy, int i, const QVector<ElementValues>& labelValues) {
         const LabelElement& e = document_.elements[i];
+        const ElementValues& values = labelValues[i];
         if (extent_.unitsPerMm() <= 0) return;
         const ElementKind kind = e.elementKind();
         // What every label prints alike is said once, what a record prints once for all its labels.
-        const bool same = (kind == ElementKind::Text && !e.readsBook()) ||
-                          (kind == ElementKind::Barcode && !e.progresses() && !e.readsBook());
+        const bool same = alike(e);
         every_ = same;
         recordsOwn_ = e.readsBook();
         if (const std::optional<QString> why = undrawableReason(e)) {
@@ -57,11 +112,24 @@ public:
             if (firstLabel) notDrawn(record, i, *why);
             return;
         }
+        // The elements that change from label to label may come over a fixed code's quiet zone on any of them.
+        if (kind == ElementKind::Barcode && same && !firstLabel && !copy && !coverSaid_[i]) {
+            if (const std::optional<int> over = coveringElement(i, quietStrips_[i], labelValues, false)) {
+                RunProblem problem;
+                problem.kind = RunProblem::Kind::QuietZoneCovered;
+                problem.record = record;
+                problem.element = i;
+                problem.value = printedCode(e, values);
+                problem.coveringElement = *over;
+                coverSaid_[i] = true;
+                add(std::move(problem));
+            }
+        }
         if ((same && !firstLabel) || (copy && e.readsBook())) return;
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
             // Without a record's code the label goes without the barcode: nothing to say.
-            if (!(code.isEmpty() && e.readsBook())) checkBarcode(record, i, code);
+            if (!(code.isEmpty() && e.readsBook())) checkBarcode(record, i, code, labelValues);
         } else if (kindTraits(e).text) {
             if (const std::optional<QString> text = printedText(e, values)) checkText(record, i, *text);
         } else if (kind == ElementKind::Image && e.codeColumn() && values.fieldText &&
@@ -94,10 +162,10 @@ private:
         add(std::move(problem));
     }
 
-    void checkText(qint64 record, int i, const QString& text) {
-        const LabelElement& e = document_.elements[i];
-        const QRectF box = extent_.textBox(i, text);
-        const QRectF& label = extent_.label();
+    // The edge a box (millimetres) runs furthest past, and how far.
+    std::pair<RunProblem::Edge, double> furthestPast(const QRectF& box) const {
+        const QRectF label(extent_.label().topLeft() / extent_.unitsPerMm(),
+                           extent_.label().size() / extent_.unitsPerMm());
         const std::pair<RunProblem::Edge, double> past[] = {
             {RunProblem::Edge::Right, box.right() - label.right()},
             {RunProblem::Edge::Left, label.left() - box.left()},
@@ -106,38 +174,121 @@ private:
         };
         const auto worst = std::max_element(std::begin(past), std::end(past),
                                             [this](const auto& a, const auto& b) { return reach(a) < reach(b); });
-        const double mm = reach(*worst) / extent_.unitsPerMm();
+        return {worst->first, reach(*worst)};
+    }
+
+    QRectF inMm(const QRectF& canvas) const {
+        return QRectF(canvas.topLeft() / extent_.unitsPerMm(), canvas.size() / extent_.unitsPerMm());
+    }
+
+    void checkText(qint64 record, int i, const QString& text) {
+        const LabelElement& e = document_.elements[i];
+        const auto [edge, mm] = furthestPast(inMm(extent_.textBox(i, text)));
         if (mm <= kToleranceMm) return;
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.elementKind() == ElementKind::BookField ? e.text().trimmed() : QString();
         problem.value = text;
-        problem.edge = worst->first;
+        problem.edge = edge;
         problem.pastMm = mm;
         add(std::move(problem));
     }
 
-    void checkBarcode(qint64 record, int i, const QString& code) {
+    void checkBarcode(qint64 record, int i, const QString& code, const QVector<ElementValues>& values) {
         const LabelElement& e = document_.elements[i];
         configureBarcode(barcode_, e, code);
-        barcode_.setModuleWidth(e.moduleWidth() / extent_.unitsPerMm());
+        const double setModule = isTwoDimensional(e.symbology()) ? 0 : e.moduleWidth() / extent_.unitsPerMm();
+        barcode_.setModuleWidth(setModule);
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
-        const std::optional<double> module = barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
-        if (!module) {
+        const QRectF box = inMm(QRectF(e.left(), e.top(), e.width(), e.height()));
+        const std::optional<BarcodeComponent::Layout> layout = barcode_.layoutIn(box.size());
+        if (!layout) {
             problem.kind = RunProblem::Kind::Barcode;
             problem.reason = barcode_.error();
             problem.barcodeProblem = barcode_.problem();
             add(std::move(problem));
-        } else if (*module < kFinestModuleMm) {
-            problem.kind = RunProblem::Kind::FineModules;
-            problem.moduleMm = *module;
+            return;
+        }
+        problem.moduleMm = layout->module;
+        const double minimum = symbologyTraits(e.symbology()).minimumModuleMm;
+        const bool narrowed = setModule > 0 && layout->module < setModule - kModuleToleranceMm;
+        if (narrowed) {
+            RunProblem narrow = problem;
+            narrow.kind = RunProblem::Kind::NarrowedModules;
+            narrow.wantedModuleMm = setModule;
+            narrow.roomMm = e.turn() / 900 % 2 == 0 ? box.width() : box.height();
+            narrow.neededMm = narrow.roomMm * setModule / layout->module;
+            add(std::move(narrow));
+        }
+        // Narrowed bars are said once: as too fine only when the width set is.
+        if ((narrowed ? setModule : layout->module) < minimum - kModuleToleranceMm) {
+            RunProblem fine = problem;
+            fine.kind = RunProblem::Kind::FineModules;
+            fine.wantedModuleMm = minimum;
+            add(std::move(fine));
+        }
+        // Where the symbol lands: turned about its box's centre, as it is drawn.
+        const QSizeF unturned = e.turn() / 900 % 2 == 0 ? box.size() : box.size().transposed();
+        QTransform turn;
+        turn.translate(box.center().x(), box.center().y());
+        turn.rotate(-90.0 * (e.turn() / 900));
+        turn.translate(-unturned.width() / 2, -unturned.height() / 2);
+        const QRectF marks = turn.mapRect(layout->marks);
+        const QRectF quiet = turn.mapRect(layout->quietZone);
+        if (const auto [edge, mm] = furthestPast(marks); mm > kToleranceMm) {
+            const bool across = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Right;
+            const std::optional<double> gap = across ? gapAcross(document_.format) : gapDown(document_.format);
+            problem.kind = gap && mm > *gap + kToleranceMm ? RunProblem::Kind::BarcodeIntoNeighbour
+                                                           : RunProblem::Kind::BarcodePastEdge;
+            problem.edge = edge;
+            problem.pastMm = mm;
+            add(std::move(problem));
+            return;
+        }
+        if (const auto [edge, mm] = furthestPast(quiet); mm > kToleranceMm) {
+            RunProblem cut = problem;
+            cut.kind = RunProblem::Kind::QuietZoneCut;
+            cut.edge = edge;
+            const bool across = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Right;
+            const bool before = edge == RunProblem::Edge::Left || edge == RunProblem::Edge::Top;
+            cut.neededMm = across ? (before ? marks.left() - quiet.left() : quiet.right() - marks.right())
+                                  : (before ? marks.top() - quiet.top() : quiet.bottom() - marks.bottom());
+            cut.roomMm = std::max(0.0, cut.neededMm - mm);
+            add(std::move(cut));
+        }
+        quietStrips_[i] = quietStrips(quiet, marks);
+        // A record's code is said on each record, any other once.
+        if (coverSaid_[i] && !e.readsBook()) return;
+        if (const std::optional<int> over = coveringElement(i, quietStrips_[i], values, true)) {
+            problem.kind = RunProblem::Kind::QuietZoneCovered;
+            problem.coveringElement = *over;
+            coverSaid_[i] = true;
             add(std::move(problem));
         }
+    }
+
+    // The first element other than barcode i whose ink lies in one of its
+    // quiet strips (millimetres); with alikeToo, the elements alike on every label among them.
+    std::optional<int> coveringElement(int i, const QVector<QRectF>& strips, const QVector<ElementValues>& values,
+                                       bool alikeToo) {
+        if (strips.isEmpty()) return std::nullopt;
+        for (int j = 1; j <= document_.elements.count(); ++j) {
+            const LabelElement& other = document_.elements[j];
+            if (j == i || (!alikeToo && alike(other)) || undrawableReason(other)) continue;
+            const std::optional<QRectF> box =
+                other.elementKind() == ElementKind::Figure ? elementInk(other) : extent_.elementBox(j, values[j]);
+            if (!box) continue;
+            const QRectF mm = inMm(*box);
+            for (const QRectF& strip : strips) {
+                if (inks(other, mm, strip, other.lineThickness() / extent_.unitsPerMm())) return j;
+            }
+        }
+        return std::nullopt;
     }
 
     void add(RunProblem problem) {
@@ -160,6 +311,9 @@ private:
     }
 
     LabelExtent extent_;
+    // Each barcode's quiet zone beyond its bars where it was last checked, and whether a covering was said.
+    std::vector<QVector<QRectF>> quietStrips_;
+    std::vector<bool> coverSaid_;
     std::optional<RunProblem::Edge> tapeEnd_;
     BarcodeComponent barcode_;
     qint64 label_ = 0;
@@ -214,7 +368,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
                     checker.unusableLabelCount(record, *value);
                 }
             }
-            for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values[i]);
+            for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values);
             if (checker.labelLeftOut()) ++result.labelsLeftOut;
             lastRecord = record;
         }
@@ -257,6 +411,16 @@ QString runProblemCode(const RunProblem& problem) {
             return QStringLiteral("picture-not-readable");
         case RunProblem::Kind::FineModules:
             return QStringLiteral("modules-too-fine");
+        case RunProblem::Kind::BarcodePastEdge:
+            return QStringLiteral("barcode-past-edge");
+        case RunProblem::Kind::BarcodeIntoNeighbour:
+            return QStringLiteral("barcode-into-neighbour");
+        case RunProblem::Kind::NarrowedModules:
+            return QStringLiteral("modules-narrowed");
+        case RunProblem::Kind::QuietZoneCut:
+            return QStringLiteral("quiet-zone-cut");
+        case RunProblem::Kind::QuietZoneCovered:
+            return QStringLiteral("quiet-zone-covered");
     }
     return QString();
 }
@@ -298,15 +462,31 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
     }
     if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
-    if (problem.kind == RunProblem::Kind::FineModules) {
-        return table.message(msg::modulesTooFine).arg(record, what, locale.toString(problem.moduleMm, 'f', 2));
+    const auto module = [&locale](double mm) { return locale.toString(mm, 'f', 3); };
+    const auto length = [&locale](double mm) { return locale.toString(mm, 'f', 1); };
+    switch (problem.kind) {
+        case RunProblem::Kind::FineModules:
+            return table.message(msg::modulesTooFine)
+                .arg(record, what, module(problem.moduleMm),
+                     locale.toString(problem.wantedModuleMm, 'f', QLocale::FloatingPointShortest));
+        case RunProblem::Kind::NarrowedModules:
+            return table.message(msg::modulesNarrowed)
+                .arg(record, what, module(problem.moduleMm), module(problem.wantedModuleMm), length(problem.neededMm),
+                     length(problem.roomMm));
+        case RunProblem::Kind::QuietZoneCut:
+            return table.message(msg::quietZoneCut).arg(record, what, length(problem.roomMm), length(problem.neededMm));
+        case RunProblem::Kind::QuietZoneCovered:
+            return table.message(msg::quietZoneCovered).arg(record, what, QString::number(problem.coveringElement));
+        default:
+            break;
     }
     if (problem.kind == RunProblem::Kind::LabelCount) {
         return table.message(msg::unusableLabelCount).arg(record, quoted);
     }
     const MessageText* edges[] = {&msg::pastLeftEdge, &msg::pastRightEdge, &msg::pastTopEdge, &msg::pastBottomEdge};
-    return table.message(*edges[static_cast<int>(problem.edge)])
-        .arg(record, what, locale.toString(problem.pastMm, 'f', 1));
+    const QString past =
+        table.message(*edges[static_cast<int>(problem.edge)]).arg(record, what, length(problem.pastMm));
+    return problem.kind == RunProblem::Kind::BarcodeIntoNeighbour ? table.message(msg::intoNeighbour).arg(past) : past;
 }
 
 }  // namespace vorendo

@@ -15,7 +15,19 @@ namespace vorendo {
 
 // What does not fit on one label of a run.
 struct RunProblem {
-    enum class Kind { PastEdge, Barcode, LabelCount, NotDrawn, Picture, FineModules };
+    enum class Kind {
+        PastEdge,
+        Barcode,
+        LabelCount,
+        NotDrawn,
+        Picture,
+        FineModules,
+        BarcodePastEdge,
+        BarcodeIntoNeighbour,
+        NarrowedModules,
+        QuietZoneCut,
+        QuietZoneCovered,
+    };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
     qint64 record = 0;  // the record the label prints; the label of the run, from 1, when it prints no record
@@ -23,9 +35,17 @@ struct RunProblem {
     QString column;  // the column a book field, a barcode or a picture reads; empty for the other elements
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
-    double pastMm = 0;    // how far the text runs past that edge
+    double pastMm = 0;    // how far the text or the bars run past that edge
     QString reason;       // why the code or the element cannot be drawn
-    double moduleMm = 0;  // a barcode's narrowest bar, too thin to scan
+    double moduleMm = 0;  // a barcode's narrowest bar as it prints
+    // The bar it should have: the width set (NarrowedModules), its symbology's least (FineModules).
+    double wantedModuleMm = 0;
+    // What a barcode needs and what it has: the length of its code at the width
+    // set and its box's (NarrowedModules); a quiet zone's width and what the
+    // label's edge leaves clear of it (QuietZoneCut).
+    double neededMm = 0;
+    double roomMm = 0;
+    int coveringElement = 0;  // the element over a barcode's quiet zone
     // The barcode component's kind of complaint, with Barcode.
     BarcodeComponent::Problem barcodeProblem = BarcodeComponent::Problem::None;
     qint64 label = 0;  // the label of the run, from 1
@@ -61,7 +81,10 @@ struct RunCheck {
 
 // A pass over every label of a run, as it would print them: the texts, book
 // fields and counters whose text runs past the label's edges, and the
-// barcodes whose code cannot be drawn or whose bars print too thin to scan, and the records whose labels per record
+// barcodes whose code cannot be drawn, whose bars run past the label's edges
+// or onto the next label, print narrower than set or than their symbology
+// allows, or whose quiet zone the label's edge cuts or another element covers,
+// and the records whose labels per record
 // cannot be used, and the elements printing leaves out. A fixed text or code is
 // the same on every label and is said once, for the first; a record's value
 // once for all its labels; an element left out once. Texts are measured as the

@@ -53,6 +53,16 @@ int wholeColumns(const SheetFormat& format) {
     return std::min(roundToInt32(format.columns), kMostSlotsAcross);
 }
 
+std::optional<double> gapAcross(const SheetFormat& format) {
+    if (wholeColumns(format) < 2) return std::nullopt;
+    return std::max(0.0, double(format.horizontalGap));
+}
+
+std::optional<double> gapDown(const SheetFormat& format) {
+    if (wholeRows(format) < 2) return std::nullopt;
+    return std::max(0.0, double(format.verticalGap));
+}
+
 QSizeF sheetSize(const LabelHeader& header, const SheetFormat& f, PageSizeRule rule) {
     QSizeF size(header.pageWidth, header.pageHeight);
     if (isContinuousForm(header)) {

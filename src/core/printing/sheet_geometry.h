@@ -39,6 +39,11 @@ constexpr int kMostSlotsAcross = 1000;
 int wholeRows(const SheetFormat& format);
 int wholeColumns(const SheetFormat& format);
 
+// The gap to the next label across (beside the label) or down (below and
+// above it); none where the sheet holds no other label that way.
+std::optional<double> gapAcross(const SheetFormat& format);
+std::optional<double> gapDown(const SheetFormat& format);
+
 enum class PageSizeRule {
     // The designer canvas, the sheet chooser and the preview: a continuous form
     // is its labels with a margin on both sides plus both tractor strips.

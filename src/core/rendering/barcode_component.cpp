@@ -180,30 +180,62 @@ double BarcodeComponent::laidOutModule(QSizeF box, QSizeF modules) const {
     return moduleWidth_ > 0 ? qMin(moduleWidth_, filling) : filling;
 }
 
-std::optional<QSizeF> BarcodeComponent::symbolModules() {
-    Encoded encoded;
-    if (!encode(encoded)) return std::nullopt;
+bool BarcodeComponent::drawing(Encoded& encoded) {
+    if (!encode(encoded)) return false;
     zint_symbol* symbol = encoded.symbol.get();
     if (ZBarcode_Buffer_Vector(symbol, 0) >= ZINT_ERROR || !symbol->vector) {
         error_ = QString::fromUtf8(symbol->errtxt);
-        return std::nullopt;
+        return false;
     }
-    return QSizeF(symbol->vector->width / kUnitsPerModule, symbol->vector->height / kUnitsPerModule);
+    return true;
 }
 
-std::optional<double> BarcodeComponent::moduleIn(QSizeF box) {
+std::optional<QSizeF> BarcodeComponent::symbolModules() {
+    Encoded encoded;
+    if (!drawing(encoded)) return std::nullopt;
+    const zint_vector* vector = encoded.symbol->vector;
+    return QSizeF(vector->width / kUnitsPerModule, vector->height / kUnitsPerModule);
+}
+
+std::optional<BarcodeComponent::Layout> BarcodeComponent::layoutIn(QSizeF box) {
     const QSizeF unturned = quarterTurns_ % 2 == 0 ? box : box.transposed();
+    const SymbologyTraits& traits = symbologyTraits(symbology_);
+    QSizeF modules;
+    QRectF marks;  // in modules, within the drawing
+    Encoded encoded;
     // The bars of most linear symbols are their whole drawing: the check of a
     // long run need not build every drawing. EAN, UPC and ITF-14 draw digits
     // or quiet zones beside their bars.
-    if (!isTwoDimensional(symbology_) && !hasCheckDigit(symbology_)) {
-        Encoded encoded;
+    if (!traits.twoDimensional && !hasCheckDigit(symbology_)) {
         if (!encode(encoded) || encoded.symbol->width <= 0) return std::nullopt;
-        return laidOutModule(unturned, QSizeF(encoded.symbol->width, 1));
+        modules = QSizeF(encoded.symbol->width, 1);
+        marks = QRectF(QPointF(), modules);
+    } else {
+        if (!drawing(encoded)) return std::nullopt;
+        const zint_vector* vector = encoded.symbol->vector;
+        modules = QSizeF(vector->width, vector->height) / kUnitsPerModule;
+        for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next) {
+            marks |= QRectF(bar->x, bar->y, bar->width, bar->height);
+        }
+        marks = QRectF(marks.topLeft() / kUnitsPerModule, marks.size() / kUnitsPerModule);
     }
-    const std::optional<QSizeF> modules = symbolModules();
-    if (!modules || modules->isEmpty()) return std::nullopt;
-    return laidOutModule(unturned, *modules);
+    if (modules.isEmpty() || marks.isEmpty()) return std::nullopt;
+    Layout layout;
+    layout.module = laidOutModule(unturned, modules);
+    // As draw lays it out: a two-dimensional symbol centred, a linear one from the box's left and its full height.
+    const double across = layout.module;
+    const double down = traits.twoDimensional ? across : unturned.height() / modules.height();
+    const QPointF corner =
+        traits.twoDimensional
+            ? QPointF(unturned.width() - modules.width() * across, unturned.height() - modules.height() * down) / 2
+            : QPointF();
+    layout.marks = QRectF(corner.x() + marks.x() * across, corner.y() + marks.y() * down, marks.width() * across,
+                          marks.height() * down);
+    const double before = traits.quietZoneBefore * across;
+    const double after = traits.quietZoneAfter * across;
+    layout.quietZone =
+        layout.marks.adjusted(-before, traits.twoDimensional ? -before : 0, after, traits.twoDimensional ? after : 0);
+    return layout;
 }
 
 QString BarcodeComponent::checkDigit() {
@@ -220,13 +252,8 @@ bool BarcodeComponent::encodes() {
 
 bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     Encoded encoded;
-    if (!encode(encoded)) return false;
-    zint_symbol* symbol = encoded.symbol.get();
-    if (ZBarcode_Buffer_Vector(symbol, 0) >= ZINT_ERROR || !symbol->vector) {
-        error_ = QString::fromUtf8(symbol->errtxt);
-        return false;
-    }
-    const zint_vector* vector = symbol->vector;
+    if (!drawing(encoded)) return false;
+    const zint_vector* vector = encoded.symbol->vector;
     if (vector->width <= 0 || vector->height <= 0 || pixels.isEmpty()) return true;
 
     const bool upright = quarterTurns_ % 2 == 0;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -61,12 +62,20 @@ public:
     // The symbol's size in modules, its quiet zones and text included; none
     // when the code cannot be encoded.
     std::optional<QSizeF> symbolModules();
-    // The narrowest bar the symbol is drawn with in an unturned box, in the box's unit.
-    std::optional<double> moduleIn(QSizeF box);
+    // How the symbol lies in a box (turned with the symbol), in the box's unit
+    // and unturned, from the box's corner; none when the code cannot be encoded.
+    struct Layout {
+        double module = 0;  // the narrowest bar
+        QRectF marks;       // the bars, or a two-dimensional symbol's modules
+        QRectF quietZone;   // the marks with the clear space their symbology needs around them
+    };
+    std::optional<Layout> layoutIn(QSizeF box);
 
 private:
     struct Encoded;
     bool encode(Encoded& encoded);
+    // The code encoded and laid out as the library draws it.
+    bool drawing(Encoded& encoded);
     // An EAN's, UPC's or ITF-14's digits and given check digit; the data as the library takes it.
     bool checkDigits(zint_symbol* symbol, QString& data);
     // The module a symbol of so many modules gets in a box along its reading direction.

@@ -301,16 +301,6 @@ std::optional<double> fittedBarcodeLength(const LabelElement& element) {
     return modules->width() * element.moduleWidth();
 }
 
-void fitBarcodeLength(LabelElement& element) {
-    const std::optional<double> length = fittedBarcodeLength(element);
-    if (!length) return;
-    if (element.turn() / 900 % 2 == 0) {
-        element.setWidth(static_cast<float>(*length));
-    } else {
-        element.setHeight(static_cast<float>(*length));
-    }
-}
-
 QString codeSample(const LabelElement& element) {
     const SymbologyTraits& traits = symbologyTraits(element.symbology());
     if (traits.digits > 0) return QString(traits.digits - (element.computesCheckDigit() ? 1 : 0), u'0');

@@ -93,8 +93,6 @@ void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, co
 // its code (its first code, or a code of its kind from the book), canvas
 // units; none for the others or a code that cannot be drawn.
 std::optional<double> fittedBarcodeLength(const LabelElement& element);
-// Such a barcode's box given that length along its bars, turned with it.
-void fitBarcodeLength(LabelElement& element);
 // What the canvas shows of a barcode whose code comes from the book: a code of
 // its symbology that the component draws, the columns' names where it can.
 QString codeSample(const LabelElement& element);

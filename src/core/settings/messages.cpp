@@ -131,6 +131,12 @@ const QVector<MessageText>& allMessages() {
         msg::labelsNotPrinted,
         msg::filterSwitchedOn,
         msg::filterSwitchedOff,
+        msg::intoNeighbour,
+        msg::modulesNarrowed,
+        msg::quietZoneCut,
+        msg::quietZoneCovered,
+        msg::boxNarrowsBars,
+        msg::codeTaken,
     };
     return messages;
 }

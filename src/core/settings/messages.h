@@ -153,9 +153,10 @@ inline constexpr MessageText printAnywayButton{"MSG089", "Stampa &comunque"};
 inline constexpr MessageText columnsLeftOut{"MSG090", "%1 colonne con valori non saranno importate"};
 // A record's picture file: %1 the record, %2 the column and its value.
 inline constexpr MessageText pictureNotReadable{"MSG091", "Record %1, immagine %2: non si può leggere"};
-// A barcode whose narrowest bars print too thin to scan: %1 the record, %2 the code, %3 the width in mm.
-inline constexpr MessageText modulesTooFine{"MSG092",
-                                            "Record %1, codice %2: moduli di %3 mm, troppo fini per i lettori"};
+// A barcode whose narrowest bars print finer than its symbology allows: %1 the
+// record, %2 the code, %3 the width in mm, %4 the least its symbology allows.
+inline constexpr MessageText modulesTooFine{
+    "MSG092", "Record %1, codice %2: moduli di %3 mm, sotto i %4 mm che il simbolo richiede"};
 // What a symbology's code holds, under the barcode dialog's list: %1 the digits typed, %2 the computed one's place.
 inline constexpr MessageText takesDigitsAndCheckDigit{"MSG093", "%1 cifre; la %2ª è calcolata"};
 inline constexpr MessageText takesUpcEDigits{"MSG094", "%1 cifre, la prima 0 o 1; la %2ª è calcolata"};
@@ -207,6 +208,24 @@ inline constexpr MessageText labelsNotPrinted{"MSG125", "Le etichette con questi
 // The designer's status bar as the filter command switches the filter.
 inline constexpr MessageText filterSwitchedOn{"MSG150", "Filtro attivato"};
 inline constexpr MessageText filterSwitchedOff{"MSG151", "Filtro disattivato"};
+// A barcode's bars past the label's edge and onto the next label: %1 the line that says the edge.
+inline constexpr MessageText intoNeighbour{"MSG130", "%1, fin sull'etichetta accanto"};
+// A box too short for the module width set: %1 the record, %2 the code, %3 the
+// module it prints with, %4 the one set, %5 the length the code needs at it, %6 the box's, in mm.
+inline constexpr MessageText modulesNarrowed{
+    "MSG131", "Record %1, codice %2: moduli di %3 mm invece dei %4 mm impostati: servono %5 mm, il riquadro ne ha %6"};
+// %1 the record, %2 the code, %3 the clear millimetres the label's edge leaves, %4 those the quiet zone needs.
+inline constexpr MessageText quietZoneCut{
+    "MSG132",
+    "Record %1, codice %2: zona di rispetto tagliata dal bordo dell'etichetta, %3 mm liberi dove ne servono %4"};
+// %1 the record, %2 the code, %3 the number of the element over it.
+inline constexpr MessageText quietZoneCovered{"MSG133",
+                                              "Record %1, codice %2: zona di rispetto coperta dall'elemento %3"};
+// The barcode dialog on a box too short for the module width set: %1 the length
+// the code needs, %2 the width set, %3 the box's length, %4 the bars it gives, in mm.
+inline constexpr MessageText boxNarrowsBars{"MSG134", "Servono %1 mm a %2 mm; il riquadro è di %3 mm: moduli di %4 mm"};
+// Under the barcode dialog's symbology, when it can draw the code as entered.
+inline constexpr MessageText codeTaken{"MSG135", "Accetta questo codice"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};

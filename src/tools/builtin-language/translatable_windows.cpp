@@ -37,11 +37,11 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<MainWindow>(directory, language_));
     windows_.push_back(std::make_unique<AboutDialog>(noTexts_));
     windows_.push_back(std::make_unique<SplashWindow>(noTexts_));
-    // With a book bound, as the text's column chooser shows only then.
+    // With a book bound, as the text's and the barcode's column choosers show only then.
     windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::FixedText,
                                                     BoundColumns{true, {}, {}}));
     windows_.push_back(std::make_unique<TextDialog>(LabelElement{}, noTexts_, TextDialog::Content::BookField));
-    windows_.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts_));
+    windows_.push_back(std::make_unique<BarcodeDialog>(LabelElement{}, noTexts_, BoundColumns{true, {}, {}}));
     windows_.push_back(std::make_unique<FigureDialog>(LabelElement{}, noTexts_, 10.0));
     windows_.push_back(std::make_unique<CounterDialog>(LabelElement{}, noTexts_));
     windows_.push_back(std::make_unique<LabelChooser>(directory, noTexts_));
