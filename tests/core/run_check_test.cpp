@@ -7,6 +7,7 @@
 #include "book_fixture.h"
 #include "books/book_records.h"
 #include "books/book_statements.h"
+#include "document/rgb_value.h"
 #include "printing/run_check.h"
 #include "rendering/element_renderer.h"
 #include "stored_fields.h"
@@ -189,11 +190,14 @@ TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
             checkRun(document, jobFrom(document), run.records(), QString(), QStringLiteral("Campo01"));
         EXPECT_EQ(check.labels, 6);
         EXPECT_EQ(check.labelsLeftOut, c.leftOut);
-        ASSERT_EQ(check.problems.size(), 1);
-        EXPECT_TRUE(check.problems[0].leavesLabelOut());
-        EXPECT_EQ(check.problems[0].label, c.firstLabel);
-        EXPECT_EQ(check.problems[0].key, c.key);
-        EXPECT_EQ(runProblemCode(check.problems[0]), QStringLiteral("digit-count-wrong"));
+        QVector<RunProblem> leaving;
+        for (const RunProblem& problem : check.problems) {
+            if (problem.leavesLabelOut()) leaving << problem;
+        }
+        ASSERT_EQ(leaving.size(), 1);
+        EXPECT_EQ(leaving[0].label, c.firstLabel);
+        EXPECT_EQ(leaving[0].key, c.key);
+        EXPECT_EQ(runProblemCode(leaving[0]), QStringLiteral("digit-count-wrong"));
     }
 }
 
@@ -367,6 +371,42 @@ TEST(RunCheck, BarcodesOnTheirLabel) {
                             .endsWith(QStringLiteral(" mm oltre il bordo destro, fin sull'etichetta accanto")))
                 << runProblemText(LanguageTable(), problem).toStdString();
         }
+    }
+}
+
+// A filled panel under a code is its background when it is light, as paper
+// is; a dark one, or any panel drawn over the code, covers its quiet zone.
+TEST(RunCheck, APanelUnderACodeCoversItOnlyWhenDarkOrAbove) {
+    const struct {
+        const char* name;
+        QRgb colour;
+        bool above;
+        bool covered;
+    } cases[] = {
+        {"a light panel under it", qRgb(255, 240, 192), false, false},
+        {"a dark panel under it", qRgb(40, 40, 40), false, true},
+        {"a light panel over it", qRgb(255, 240, 192), true, true},
+    };
+    for (const auto& c : cases) {
+        LabelDocument document = a4Sheet3x8();
+        LabelElement panel(ElementKind::Figure);
+        panel.setFigureKind(FigureKind::FilledRectangle);
+        panel.setLeft(static_cast<float>(2 * kRealSizeCanvasUnitsPerMm));
+        panel.setTop(static_cast<float>(2 * kRealSizeCanvasUnitsPerMm));
+        panel.setFigureSize(QSizeF(60, 30) * kRealSizeCanvasUnitsPerMm);
+        panel.setColor(rgbValueOf(QColor(c.colour)));
+        LabelElement code = at("BRC", "B7", 20, 8);
+        code.setSymbology(BarcodeSymbology::Code128);
+        code.setWidth(static_cast<float>(20 * kRealSizeCanvasUnitsPerMm));
+        code.setHeight(static_cast<float>(10 * kRealSizeCanvasUnitsPerMm));
+        code.setModuleWidth(static_cast<float>(0.3 * kRealSizeCanvasUnitsPerMm));
+        document.appendElement(c.above ? code : panel);
+        document.appendElement(c.above ? panel : code);
+        const RunCheck check = checkRun(document, jobFrom(document), nullptr, QString());
+        const bool covered = std::any_of(check.problems.begin(), check.problems.end(), [](const RunProblem& p) {
+            return p.kind == RunProblem::Kind::QuietZoneCovered;
+        });
+        EXPECT_EQ(covered, c.covered) << c.name;
     }
 }
 

@@ -103,7 +103,8 @@ protected:
         const QString pdf = root.filePath(name + QStringLiteral(".vorendo.pdf"));
         const ToolRun run = runTool(QStringLiteral(VORENDO_PREVIEW),
                                     {"--program-dir", program, "--pdf", pdf, "--label", root.filePath(name + ".lbl")});
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // Printed; the check may say what gLabels prints without a word (a quiet zone the label's edge cuts).
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 4) << run.err.toStdString();
         return pdf;
     }
 

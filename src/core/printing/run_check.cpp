@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/element_kinds.h"
+#include "document/rgb_value.h"
 #include "document/text_routines.h"
 #include "printing/label_extent.h"
 #include "printing/page_renderer.h"
@@ -280,6 +281,10 @@ private:
         for (int j = 1; j <= document_.elements.count(); ++j) {
             const LabelElement& other = document_.elements[j];
             if (j == i || (!alikeToo && alike(other)) || undrawableReason(other)) continue;
+            // A light panel under the code (drawn before it) is its background, as paper is.
+            if (j < i && other.elementKind() == ElementKind::Figure &&
+                qGray(colorFromRgbValue(other.color()).rgb()) >= 128)
+                continue;
             const std::optional<QRectF> box =
                 other.elementKind() == ElementKind::Figure ? elementInk(other) : extent_.elementBox(j, values[j]);
             if (!box) continue;
