@@ -48,7 +48,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     QSet<QString> reported;
     PrintRun run(document, job, book.records(), [&](const DrawingFailure& failure) {
         if (failure.kind != DrawingFailure::Kind::BookUnavailable) {
-            const QString message = failure.message();
+            const QString message = failure.message(table);
             if (!reported.contains(message)) {
                 reported.insert(message);
                 report(message);

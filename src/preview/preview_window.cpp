@@ -133,13 +133,9 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 break;
             case DrawingFailure::Kind::Element:
                 // Every redraw repeats it: once is enough.
-                if (!reportedElements_.contains(failure.message())) {
-                    reportedElements_.insert(failure.message());
-                    elementsLeftOff_
-                        << (failure.record > 0 && !failure.code.isEmpty()
-                                ? table_.message(msg::barcodeNotDrawable)
-                                      .arg(QLocale().toString(failure.record), quotedValue(failure.code), failure.text)
-                                : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
+                if (const QString message = failure.message(table_); !reportedElements_.contains(message)) {
+                    reportedElements_.insert(message);
+                    elementsLeftOff_ << message;
                 }
                 break;
             case DrawingFailure::Kind::OutOfMemory:
@@ -216,7 +212,7 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
         if (tape_) target.labelMm = tape_->labelSize(page);
         failures = renderer_->drawPage(painter, target, page);
     } else {
-        failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
+        failures.append({DrawingFailure::Kind::OutOfMemory});
     }
 
     area_->showPicture(page_);

@@ -113,8 +113,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG107 but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 115);
+    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, and MSG200 to MSG218.
+    EXPECT_EQ(keys.size(), 134);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -614,9 +614,9 @@ TEST_F(PrintRunTest, EachRecordPrintsThePictureItsColumnNames) {
 
     // The run prints the rest and says what it left off.
     ASSERT_EQ(print(), 4) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, picture 'mancante.png': the picture cannot be read")))
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, immagine 'mancante.png': non si può leggere")))
         << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, picture 'fifo.png'"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, immagine 'fifo.png'"))) << errors.toStdString();
     runTool(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, root.filePath("page")});
     const QImage page(root.filePath(QStringLiteral("page-1.png")));
     ASSERT_FALSE(page.isNull());

@@ -1,12 +1,14 @@
 #include "printing/page_renderer.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPagedPaintDevice>
 
 #include <optional>
 
 #include "document/text_routines.h"
 #include "document/units.h"
+#include "printing/drawing_reasons.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
 #include "settings/messages.h"
@@ -55,24 +57,27 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 
 }  // namespace
 
-QString elementNotDrawnText(int element, const QString& why) {
-    return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(why);
+QString elementNotDrawnText(const LanguageTable& table, int element, const DrawProblem& why) {
+    return table.message(msg::elementNotDrawn, {QString::number(element), drawProblemText(table, why)});
 }
 
-QString DrawingFailure::message() const {
+QString DrawingFailure::message(const LanguageTable& table) const {
     switch (kind) {
         case Kind::Element:
-            if (record > 0 && !code.isEmpty())
-                return QStringLiteral("Record %1, barcode %2: %3").arg(record).arg(quotedValue(code), text);
-            if (record > 0 && !picture.isEmpty())
-                return QStringLiteral("Record %1, picture %2: %3").arg(record).arg(quotedValue(picture), text);
-            return elementNotDrawnText(element, text);
+            if (record > 0 && !code.isEmpty()) {
+                return table.message(msg::barcodeNotDrawable,
+                                     {QLocale().toString(record), quotedValue(code), drawProblemText(table, problem)});
+            }
+            if (record > 0 && !picture.isEmpty()) {
+                return table.message(msg::pictureNotReadable, {QLocale().toString(record), quotedValue(picture)});
+            }
+            return elementNotDrawnText(table, element, problem);
         case Kind::OutOfMemory:
-            return QStringLiteral("Memory full");
+            return table.message(msg::memoryFull);
         case Kind::BookUnavailable:
             break;
     }
-    return text;
+    return table.message(msg::bookCannotBeOpenedFullStop);
 }
 
 int pictureSide(double pixels, int most) {
@@ -179,9 +184,8 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
     std::optional<DrawingSurface> paper;
     if (!preview) paper.emplace(painter, DrawingSurface::Kind::Printer);
 
-    PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
-        failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
-    });
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_,
+                  [&failures] { failures.append({DrawingFailure::Kind::BookUnavailable}); });
     LabelSlot slot;
     while (loop.nextSlot(slot)) {
         const QRectF slotMm = labelSlot(document_.header, f, slot.row, slot.column,
@@ -196,7 +200,7 @@ DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& targ
             QImage label(labelPixels * pixelRatio, QImage::Format_RGB32);
             if (label.isNull()) {
                 // Every later label would fail the same way.
-                failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
+                failures.append({DrawingFailure::Kind::OutOfMemory});
                 return failures;
             }
             label.setDevicePixelRatio(pixelRatio);

@@ -4,6 +4,7 @@
 
 #include "document/element_kinds.h"
 #include "document/text_routines.h"
+#include "printing/drawing_reasons.h"
 #include "printing/label_extent.h"
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
@@ -36,7 +37,7 @@ public:
     void check(bool firstLabel, qint64 record, bool copy, int i, const ElementValues& values) {
         const LabelElement& e = document_.elements[i];
         if (extent_.unitsPerMm() <= 0) return;
-        if (const std::optional<QString> why = undrawableReason(e)) {
+        if (const std::optional<DrawProblem> why = undrawableReason(e)) {
             if (firstLabel) notDrawn(record, i, *why);
             return;
         }
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    void notDrawn(qint64 record, int i, const QString& why) {
+    void notDrawn(qint64 record, int i, const DrawProblem& why) {
         RunProblem problem;
         problem.kind = RunProblem::Kind::NotDrawn;
         problem.record = record;
@@ -117,7 +118,7 @@ private:
         const std::optional<double> module = barcode_.moduleIn(QSizeF(e.width(), e.height()) / extent_.unitsPerMm());
         if (!module) {
             problem.kind = RunProblem::Kind::Barcode;
-            problem.reason = barcode_.error();
+            problem.reason = {DrawProblem::Kind::Barcode, barcode_.problem()};
             add(std::move(problem));
         } else if (*module < kFinestModuleMm) {
             problem.kind = RunProblem::Kind::FineModules;
@@ -190,7 +191,7 @@ bool RunCheck::tooLarge() const {
 }
 
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
-    if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(problem.element, problem.reason);
+    if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(table, problem.element, problem.reason);
     const QLocale locale;
     const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);
@@ -199,7 +200,7 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         column && !captions[*column - 1].trimmed().isEmpty() ? captions[*column - 1].trimmed() : problem.column;
     const QString what = columnName.isEmpty() ? quoted : columnName + u' ' + quoted;
     if (problem.kind == RunProblem::Kind::Barcode) {
-        return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
+        return table.message(msg::barcodeNotDrawable, {record, what, drawProblemText(table, problem.reason)});
     }
     if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
     if (problem.kind == RunProblem::Kind::FineModules) {

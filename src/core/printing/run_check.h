@@ -8,6 +8,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 
 namespace vorendo {
@@ -23,7 +24,7 @@ struct RunProblem {
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
     double pastMm = 0;    // how far the text runs past that edge
-    QString reason;       // why the code or the element cannot be drawn
+    DrawProblem reason;   // why the code or the element cannot be drawn
     double moduleMm = 0;  // a barcode's narrowest bar, too thin to scan
 };
 

@@ -194,6 +194,38 @@ inline constexpr MessageText elementPlace{"MSG116", "%1 mm da sinistra, %2 mm da
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
 
+// Why GS1 data breaks its rules: %1 the application identifier, %2 its value.
+inline constexpr MessageText gs1NoLeadingIdentifier{
+    "MSG200", "I dati GS1 iniziano con un identificatore di applicazione tra parentesi, come (01)"};
+// %1 the rest of the data.
+inline constexpr MessageText gs1NotAnIdentifier{"MSG201", "'%1' non è un identificatore di applicazione tra parentesi"};
+inline constexpr MessageText gs1MissingValue{"MSG202", "(%1): manca il valore"};
+inline constexpr MessageText gs1OnlyDigits{"MSG203", "(%1) %2: qui vanno solo cifre"};
+// %3 the character.
+inline constexpr MessageText gs1NotEncodable{"MSG204", "(%1) %2: '%3' non si può codificare"};
+// %3 how many.
+inline constexpr MessageText gs1DigitsExpected{"MSG205", "(%1) %2: servono %3 cifre"};
+inline constexpr MessageText gs1CharactersExpected{"MSG206", "(%1) %2: servono %3 caratteri"};
+inline constexpr MessageText gs1AtMost{"MSG207", "(%1) %2: al massimo %3 caratteri"};
+inline constexpr MessageText gs1AtLeast{"MSG208", "(%1) %2: almeno %3 caratteri"};
+// %3 the check digit given, %4 the one the digits before it give.
+inline constexpr MessageText gs1CheckDigit{"MSG209", "(%1) %2: la cifra di controllo è %3, dovrebbe essere %4"};
+// %3 the month's two digits.
+inline constexpr MessageText gs1NoSuchMonth{"MSG210", "(%1) %2: non esiste il mese %3"};
+// %3 the day, %4 the month's name.
+inline constexpr MessageText gs1NoSuchDay{"MSG211", "(%1) %2: non esiste il %3 %4"};
+inline constexpr MessageText gs1UnknownIdentifier{"MSG212", "(%1): identificatore di applicazione sconosciuto"};
+// Why the barcode library refuses a code: %1 its own words, in English.
+inline constexpr MessageText barcodeLibraryRefusal{"MSG213", "la libreria dei codici a barre rifiuta il codice: %1"};
+// %1 the check digit given, %2 the one the digits before it give.
+inline constexpr MessageText wrongCheckDigit{"MSG214", "la cifra di controllo è %1, dovrebbe essere %2"};
+inline constexpr MessageText noCodeToEncode{"MSG215", "nessun codice da stampare"};
+// %1 the digits the code must have.
+inline constexpr MessageText codeDigitCount{"MSG216", "il codice deve avere %1 cifre"};
+inline constexpr MessageText notANumberWithinPage{
+    "MSG217", "una posizione o una dimensione non è un numero entro una pagina: il file è danneggiato"};
+inline constexpr MessageText pictureCannotBeRead{"MSG218", "l'immagine non si può leggere"};
+
 }  // namespace msg
 
 // Every message above, in key order.
