@@ -96,7 +96,7 @@ void LabelFileCommands::fitToCanvas(LabelDocument& label) const {
 bool LabelFileCommands::openGlabels(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto imported =
-        importGlabelsLabel(path, GlabelsImportPlace{directory_.database(), installedGlabelsTemplates(), QString()});
+        importGlabelsLabel(path, GlabelsImportPlace{directory_.database(), installedGlabelsTemplates(), {}, table_});
     QApplication::restoreOverrideCursor();
     if (const QString* reason = std::get_if<QString>(&imported)) {
         reportError(table_.message(msg::cannotReadFile).arg(path, *reason));

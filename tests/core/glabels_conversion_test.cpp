@@ -20,8 +20,10 @@ QByteArray labelWith(const QByteArray& objects) {
            objects + "</Objects></Glabels-document>";
 }
 
+// The report in English, the language the cases are written in.
 GlabelsContext context() {
     GlabelsContext c;
+    c.table.load(QStringLiteral(VORENDO_LANGUAGES), QStringLiteral("EN"), QString());
     c.captions[0] = QStringLiteral("name");
     c.captions[2] = QStringLiteral("code");
     // A text 2 mm a character and 4 mm high.
@@ -104,6 +106,31 @@ TEST(GlabelsConversion, EachObjectBecomesElementsOrSaysWhatWasLost) {
             EXPECT_TRUE(conversion.losses.isEmpty()) << conversion.losses.join(u'\n').toStdString();
         }
     }
+}
+
+// The report is in the language the table gives: the built-in Italian here.
+TEST(GlabelsConversion, TheReportIsInTheProgramsLanguage) {
+    auto read = readGlabelsDocument(
+        labelWith("<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" shadow=\"true\" line_color_field=\"name\" "
+                  "fill_color=\"0x00000000\"/><Object-text x=\"1mm\" y=\"9mm\"><Span><Field "
+                  "name=\"city\"/></Span></Object-text>"));
+    ASSERT_TRUE(std::holds_alternative<GlabelsDocument>(read));
+    GlabelsContext italian = context();
+    italian.table = LanguageTable();
+    auto result = convertGlabelsDocument(std::get<GlabelsDocument>(read), italian);
+    ASSERT_TRUE(std::holds_alternative<GlabelsConversion>(result)) << std::get<QString>(result).toStdString();
+    EXPECT_EQ(std::get<GlabelsConversion>(result).losses,
+              (QStringList{QStringLiteral("Oggetto 1 (box): un'ombra: tralasciata"),
+                           QStringLiteral("Oggetto 1 (box): colore della linea dal campo di unione “name”: nero al "
+                                          "suo posto"),
+                           QStringLiteral("Oggetto 2 (text “${city}”): il campo di unione “city” non è una colonna "
+                                          "della rubrica: stampato così come è scritto")}));
+    auto refused = converted("<Object-box x=\"20km\" y=\"1mm\" w=\"1mm\" h=\"1mm\"/>");
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused), QStringLiteral("Object 1 (box): x=\"20km\" is no length within 10 m"));
+    refused = convertGlabelsDocument(
+        std::get<GlabelsDocument>(readGlabelsDocument(labelWith("<Object-box x=\"20km\" y=\"1mm\"/>"))), italian);
+    EXPECT_EQ(std::get<QString>(refused), QStringLiteral("Oggetto 1 (box): x=\"20km\" non è una lunghezza entro 10 m"));
 }
 
 TEST(GlabelsConversion, NumbersNoPageHoldsRefuseTheFile) {

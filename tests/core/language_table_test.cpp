@@ -113,8 +113,8 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, and MSG200 to MSG218.
-    EXPECT_EQ(keys.size(), 134);
+    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, MSG200 to MSG218 and MSG230 to MSG272.
+    EXPECT_EQ(keys.size(), 177);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -226,6 +226,90 @@ inline constexpr MessageText notANumberWithinPage{
     "MSG217", "una posizione o una dimensione non è un numero entro una pagina: il file è danneggiato"};
 inline constexpr MessageText pictureCannotBeRead{"MSG218", "l'immagine non si può leggere"};
 
+// The report of a gLabels label converted: %1 the object's number, %2 its gLabels kind, %3 what it shows.
+inline constexpr MessageText glabelsObject{"MSG230", "Oggetto %1 (%2)"};
+inline constexpr MessageText glabelsObjectShowing{"MSG231", "Oggetto %1 (%2 “%3”)"};
+// %1 the object, %2 what it lost and what was done instead.
+inline constexpr MessageText glabelsObjectLoss{"MSG232", "%1: %2"};
+// The colours an object loses.
+inline constexpr MessageText glabelsTextColour{"MSG233", "colore del testo"};
+inline constexpr MessageText glabelsFillColour{"MSG234", "colore di riempimento"};
+inline constexpr MessageText glabelsLineColour{"MSG235", "colore della linea"};
+inline constexpr MessageText glabelsBarColour{"MSG236", "colore delle barre"};
+// %1 the colour, %2 the merge field.
+inline constexpr MessageText glabelsColourFromField{"MSG237", "%1 dal campo di unione “%2”: nero al suo posto"};
+// %1 the colour, %2 what the file gives for it.
+inline constexpr MessageText glabelsNoColour{"MSG238", "%1 “%2” non è un colore: nero al suo posto"};
+inline constexpr MessageText glabelsPartlyTransparent{"MSG239", "%1 in parte trasparente: disegnato pieno"};
+// %1 the degrees.
+inline constexpr MessageText glabelsTurnedClockwise{
+    "MSG240", "ruotato di %1° in senso orario: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+inline constexpr MessageText glabelsTurnedCounterClockwise{
+    "MSG241", "ruotato di %1° in senso antiorario: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+inline constexpr MessageText glabelsScaledOrSlanted{
+    "MSG242", "scalato o inclinato: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+// %1 the merge field.
+inline constexpr MessageText glabelsFieldNoColumn{
+    "MSG243", "il campo di unione “%1” non è una colonna della rubrica: stampato così come è scritto"};
+inline constexpr MessageText glabelsInvisibleText{"MSG244", "un testo invisibile: tralasciato"};
+inline constexpr MessageText glabelsSeveralFonts{"MSG245",
+                                                 "più tipi di carattere in un testo: il primo per tutto il testo"};
+// %1 the line spacing.
+inline constexpr MessageText glabelsLineSpacing{"MSG246", "interlinea %1: righe a distanza di una riga"};
+inline constexpr MessageText glabelsShrinksInBox{
+    "MSG247", "si riduce per stare nel suo riquadro: si riduce invece per stare entro il bordo destro dell'etichetta"};
+inline constexpr MessageText glabelsCentredInBox{
+    "MSG248", "centrato nel suo riquadro: il testo inizia dal bordo sinistro del riquadro"};
+inline constexpr MessageText glabelsRightInBox{
+    "MSG249", "allineato a destra nel suo riquadro: il testo inizia dal bordo sinistro del riquadro"};
+inline constexpr MessageText glabelsWiderThanBox{
+    "MSG250", "più largo del suo riquadro, dove gLabels lo manda a capo: una sola riga"};
+inline constexpr MessageText glabelsScaledText{
+    "MSG251", "scalato o inclinato: disegnato nella sua dimensione del carattere, soltanto ruotato"};
+inline constexpr MessageText glabelsSlantedLine{"MSG252",
+                                                "una linea obliqua, che un'etichetta non può contenere: tralasciata"};
+// %1 the merge field.
+inline constexpr MessageText glabelsPictureFieldNoColumn{
+    "MSG253", "immagine dal campo di unione “%1”, che non è una colonna della rubrica: tralasciata"};
+inline constexpr MessageText glabelsTurnedBookPicture{"MSG254", "un'immagine ruotata dalla rubrica: disegnata diritta"};
+inline constexpr MessageText glabelsPictureUnreadable{
+    "MSG255", "l'immagine non si può leggere (si leggono solo file PNG, JPEG, GIF e BMP): tralasciata"};
+// %1 gLabels' name of the style.
+inline constexpr MessageText glabelsUnknownBarcodeStyle{
+    "MSG256", "stile di codice a barre “%1”, che Vorendo non ha: Code 128 al suo posto"};
+inline constexpr MessageText glabelsCodeFieldNoColumn{
+    "MSG257", "codice dal campo di unione “%1”, che non è una colonna della rubrica: tralasciato"};
+// %1 how many layouts.
+inline constexpr MessageText glabelsMoreLayouts{
+    "MSG258", "Modello: altre %1 disposizioni di etichette sul foglio: soltanto le etichette della prima"};
+inline constexpr MessageText glabelsShadow{"MSG259", "un'ombra: tralasciata"};
+inline constexpr MessageText glabelsUnknownObject{"MSG260", "un oggetto che Vorendo non conosce: tralasciato"};
+// The merge file: %1 gLabels' merge type.
+inline constexpr MessageText glabelsMergeTypeUnread{
+    "MSG261", "Unione: una sorgente di tipo “%1”, che Vorendo non legge: nessuna rubrica collegata"};
+// %1 the separator's name.
+inline constexpr MessageText glabelsMergeSeparatorUnread{
+    "MSG262", "Unione: un testo separato da “%1”, che Vorendo non legge: nessuna rubrica collegata"};
+// %1 the merge file.
+inline constexpr MessageText glabelsMergeFileUnreadable{
+    "MSG263", "Unione: %1 non è un file che si possa leggere: nessuna rubrica collegata"};
+// %1 why the merge file cannot be imported.
+inline constexpr MessageText glabelsMergeRefused{"MSG264", "Unione: %1: nessuna rubrica collegata"};
+// %1 the fields, %2 the lines.
+inline constexpr MessageText glabelsMergeFieldsLeftOut{
+    "MSG265", "Unione: %1 campi oltre la decima colonna, su %2 righe, tralasciati"};
+// Why a gLabels file cannot become a label: %1 the attribute, %2 its value.
+inline constexpr MessageText glabelsNoLength{"MSG266", "%1=\"%2\" non è una lunghezza entro 10 m"};
+inline constexpr MessageText glabelsNoNumber{"MSG267", "%1=\"%2\" non è un numero che possa avere"};
+inline constexpr MessageText glabelsBeyondPage{"MSG268", "si trova o arriva oltre qualsiasi pagina"};
+inline constexpr MessageText glabelsTooManyElements{"MSG269", "più elementi di quanti un'etichetta ne possa contenere"};
+// %1 the font size.
+inline constexpr MessageText glabelsNoFontSize{
+    "MSG270", "la dimensione del carattere %1 non è una dimensione che un testo possa avere"};
+inline constexpr MessageText glabelsNoTemplate{"MSG271", "il documento non ha un modello"};
+// %1 why the template cannot be read.
+inline constexpr MessageText glabelsTemplateUnusable{"MSG272", "il suo modello: %1"};
+
 }  // namespace msg
 
 // Every message above, in key order.
