@@ -17,6 +17,7 @@
 #include "document/file_bytes.h"
 #include "glabels/glabels_conversion.h"
 #include "glabels/glabels_document.h"
+#include "settings/error_text.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -113,11 +114,11 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
     QByteArray empty;
     const QString templatePath = QDir(place.databaseDirectory).filePath(QString::fromLatin1(kBookTemplateName));
     if (auto error = readFileBytes(templatePath, empty)) {
-        failure = templatePath + QStringLiteral(": ") + error->message();
+        failure = table.message(msg::cannotReadFile, {templatePath, errorText(table, *error)});
         return std::nullopt;
     }
     if (auto error = replaceFileBytes(bookPath, empty)) {
-        failure = bookPath + QStringLiteral(": ") + error->message();
+        failure = table.message(msg::cannotWriteFile, {bookPath, errorText(table, *error)});
         return std::nullopt;
     }
     ImportChoices choices;
@@ -135,7 +136,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
     if (const std::optional<ErrorInfo>& error = import.error()) {
         QFile::remove(bookPath);
         losses << table.message(msg::glabelsMergeRefused,
-                                {table.message(msg::cannotReadFile, {source.mergeSource, error->message()})});
+                                {table.message(msg::cannotReadFile, {source.mergeSource, errorText(table, *error)})});
         return std::nullopt;
     }
     if (import.fieldsLeftOut() > 0) {

@@ -182,6 +182,18 @@ const QVector<MessageText>& allMessages() {
         msg::glabelsNoFontSize,
         msg::glabelsNoTemplate,
         msg::glabelsTemplateUnusable,
+        msg::errorLabelFile,
+        msg::errorPrintJob,
+        msg::errorInvalidValue,
+        msg::errorUnexpectedEnd,
+        msg::errorInvalidPicture,
+        msg::errorNotAFile,
+        msg::errorNoSuchFile,
+        msg::errorNoPermission,
+        msg::errorDiskFull,
+        msg::errorTooLarge,
+        msg::errorReadOnly,
+        msg::errorNumber,
     };
     return messages;
 }

@@ -310,6 +310,24 @@ inline constexpr MessageText glabelsNoTemplate{"MSG271", "il documento non ha un
 // %1 why the template cannot be read.
 inline constexpr MessageText glabelsTemplateUnusable{"MSG272", "il suo modello: %1"};
 
+// Why a file cannot be read or written, after its name.
+inline constexpr MessageText errorLabelFile{"MSG280", "non è un file di etichetta, o è danneggiato"};
+inline constexpr MessageText errorPrintJob{"MSG281", "non è un lavoro di stampa, o è danneggiato"};
+inline constexpr MessageText errorInvalidValue{
+    "MSG282", "contiene un valore che un file del suo tipo non può avere: è danneggiato, o è un file di un altro tipo"};
+inline constexpr MessageText errorUnexpectedEnd{"MSG283",
+                                                "finisce prima del suo contenuto: è incompleto o danneggiato"};
+inline constexpr MessageText errorInvalidPicture{"MSG284",
+                                                 "un'immagine che contiene non si può leggere: è danneggiato"};
+inline constexpr MessageText errorNotAFile{"MSG285", "non è un file, ma una cartella o un dispositivo"};
+inline constexpr MessageText errorNoSuchFile{"MSG286", "il file o la cartella non esiste"};
+inline constexpr MessageText errorNoPermission{"MSG287", "mancano i permessi per accedervi"};
+inline constexpr MessageText errorDiskFull{"MSG288", "il disco è pieno"};
+inline constexpr MessageText errorTooLarge{"MSG289", "è troppo grande"};
+inline constexpr MessageText errorReadOnly{"MSG290", "il disco è di sola lettura"};
+// Any other: %1 the system's words, %2 its number.
+inline constexpr MessageText errorNumber{"MSG291", "%1 (errore %2)"};
+
 }  // namespace msg
 
 // Every message above, in key order.

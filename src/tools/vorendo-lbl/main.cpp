@@ -26,6 +26,7 @@
 #include "printing/glabels_library_cache.h"
 #include "printing/sheet_geometry.h"
 #include "settings/command_line.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/program_directory.h"
@@ -145,7 +146,8 @@ int importGlabels(const QStringList& arguments) {
     GlabelsLabelImport& label = std::get<GlabelsLabelImport>(imported);
     if (auto error = writeLabelFile(label.document, out)) {
         if (!label.bookFile.isEmpty()) QFile::remove(directory.database() + u'/' + label.bookFile);
-        return fail(out, *error);
+        QTextStream(stderr) << table.message(msg::cannotWriteFile, {out, errorText(table, *error)}) << "\n";
+        return kNotConverted;
     }
     QTextStream err(stderr);
     for (const QString& loss : label.losses) err << source << ": " << loss << "\n";
