@@ -494,7 +494,7 @@ void Converter::barcode(const GlabelsObject& o) {
 
 std::variant<GlabelsConversion, QString> Converter::run() {
     if (source_.templateXml.isEmpty()) return table().message(msg::glabelsNoTemplate);
-    const auto sheet = glabelsSheetOf(source_.templateXml, context_.templatesDirectory);
+    const auto sheet = glabelsSheetOf(source_.templateXml, context_.templatesDirectory, table());
     if (const QString* reason = std::get_if<QString>(&sheet))
         return table().message(msg::glabelsTemplateUnusable, {*reason});
     const GlabelsSheet& s = std::get<GlabelsSheet>(sheet);

@@ -56,7 +56,8 @@ std::variant<TextMerge, QString> textMergeOf(const QString& type, const Language
 
 // The file name of the new book: the name given, or the merge file's, with a
 // number added until no book has it; empty, with the refusal, for a name given that cannot be.
-QString newBookName(const QString& database, const QString& given, const QString& mergeFile, QString& refusal) {
+QString newBookName(const QString& database, const QString& given, const QString& mergeFile, const LanguageTable& table,
+                    QString& refusal) {
     // The label keeps the name in its code page, in a room of its own.
     const auto fits = [](const QString& file) {
         return !codepage::firstUnencodable(file) && codepage::encode(file).size() <= room::kBookName;
@@ -64,11 +65,11 @@ QString newBookName(const QString& database, const QString& given, const QString
     if (!given.isEmpty()) {
         const QString file = newBookFile(given);
         if (!isPlainBookFileName(file) || !fits(file)) {
-            refusal = QStringLiteral("\u201c%1\u201d is no book name").arg(given);
+            refusal = table.message(msg::glabelsNoBookName, {given});
             return {};
         }
         if (QFileInfo::exists(QDir(database).filePath(file))) {
-            refusal = QStringLiteral("a book named \u201c%1\u201d exists").arg(given);
+            refusal = table.message(msg::glabelsBookExists, {given});
             return {};
         }
         return file;
@@ -107,7 +108,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
         losses << table.message(msg::glabelsMergeFileUnreadable, {source.mergeSource});
         return std::nullopt;
     }
-    const QString name = newBookName(place.databaseDirectory, place.bookName, mergePath, failure);
+    const QString name = newBookName(place.databaseDirectory, place.bookName, mergePath, table, failure);
     if (name.isEmpty()) return std::nullopt;
     MadeBook book{name, {}, !std::get<TextMerge>(merge).headingLine};
     const QString bookPath = QDir(place.databaseDirectory).filePath(book.file);
@@ -151,7 +152,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
 }  // namespace
 
 std::variant<GlabelsLabelImport, QString> importGlabelsLabel(const QString& path, const GlabelsImportPlace& place) {
-    auto read = readGlabelsFile(path);
+    auto read = readGlabelsFile(path, place.table);
     if (const QString* reason = std::get_if<QString>(&read)) return *reason;
     const GlabelsDocument& source = std::get<GlabelsDocument>(read);
     const QString directory = QFileInfo(path).absolutePath();

@@ -194,6 +194,19 @@ const QVector<MessageText>& allMessages() {
         msg::errorTooLarge,
         msg::errorReadOnly,
         msg::errorNumber,
+        msg::glabelsNotDecompressed,
+        msg::glabelsExpandsTooMuch,
+        msg::glabelsDamagedCompression,
+        msg::glabelsDocumentType,
+        msg::glabelsNotADocument,
+        msg::glabelsTooManyObjects,
+        msg::glabelsXmlError,
+        msg::glabelsTooLarge,
+        msg::glabelsTemplateUnreadable,
+        msg::glabelsOwnTemplateMissing,
+        msg::glabelsTemplateMissing,
+        msg::glabelsNoBookName,
+        msg::glabelsBookExists,
     };
     return messages;
 }

@@ -328,6 +328,27 @@ inline constexpr MessageText errorReadOnly{"MSG290", "il disco è di sola lettur
 // Any other: %1 the system's words, %2 its number.
 inline constexpr MessageText errorNumber{"MSG291", "%1 (errore %2)"};
 
+// Why a gLabels file cannot be read.
+inline constexpr MessageText glabelsNotDecompressed{"MSG292", "il file non si può decomprimere"};
+inline constexpr MessageText glabelsExpandsTooMuch{"MSG293", "decompresso, il file supera i 64 MB"};
+inline constexpr MessageText glabelsDamagedCompression{"MSG294", "il file compresso è danneggiato"};
+inline constexpr MessageText glabelsDocumentType{
+    "MSG295", "il file dichiara un tipo di documento, cosa che un file di etichetta non fa mai"};
+inline constexpr MessageText glabelsNotADocument{"MSG296", "non è un documento gLabels"};
+inline constexpr MessageText glabelsTooManyObjects{"MSG297", "più oggetti di quanti un'etichetta ne possa contenere"};
+// %1 the line, %2 the XML reader's words.
+inline constexpr MessageText glabelsXmlError{"MSG298", "riga %1: %2"};
+inline constexpr MessageText glabelsTooLarge{"MSG299", "il file supera i 64 MB"};
+
+// %1 the template's maker and part.
+inline constexpr MessageText glabelsTemplateUnreadable{"MSG219", "il modello non si può leggere: %1"};
+inline constexpr MessageText glabelsOwnTemplateMissing{
+    "MSG220", "il modello %1 è uno di quelli di gLabels, che non sono installati"};
+inline constexpr MessageText glabelsTemplateMissing{"MSG221", "il modello %1 non è installato"};
+// The new book a gLabels merge file becomes: %1 the name given.
+inline constexpr MessageText glabelsNoBookName{"MSG273", "“%1” non è un nome di rubrica"};
+inline constexpr MessageText glabelsBookExists{"MSG274", "esiste già una rubrica di nome “%1”"};
+
 }  // namespace msg
 
 // Every message above, in key order.
