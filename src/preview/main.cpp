@@ -22,7 +22,9 @@
 #include "printing/print_options.h"
 #include "qt_translations.h"
 #include "settings/command_line.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
+#include "settings/messages.h"
 #include "settings/program_directory.h"
 #include "settings/settings.h"
 #include "settings/window_caption.h"
@@ -128,12 +130,6 @@ int main(int argc, char* argv[]) {
     HeadlessOptions options;
     static_cast<PrintOptions&>(options) = std::get<PrintOptions>(parsed);
     const bool headless = options.headless();
-    if (!options.pdf.isEmpty()) {
-        if (auto problem = checkWritableTarget(options.pdf)) {
-            report(QStringLiteral("Cannot write ") + options.pdf + QStringLiteral(": ") + problem->description);
-            return kPrintingFailed;
-        }
-    }
 
     // Printing to a file or a named printer needs no display.
     if (headless && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -150,6 +146,12 @@ int main(int argc, char* argv[]) {
     LanguageTable table;
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
     speakQtIn(table.code());
+    if (!options.pdf.isEmpty()) {
+        if (auto problem = checkWritableTarget(options.pdf)) {
+            report(table.message(msg::cannotWriteFile, {options.pdf, errorText(table, *problem)}));
+            return kPrintingFailed;
+        }
+    }
 
     QString labelPath = arguments.options.value("label");
     if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);

@@ -434,7 +434,7 @@ bool PreviewWindow::print(PrintRun& run) {
         }
         pdfPath = askForPdfFile(this);
         if (pdfPath.isEmpty()) return nullptr;
-        return std::make_unique<PdfFile>(pdfPath, document_);
+        return std::make_unique<PdfFile>(pdfPath, document_, table_);
     };
     // A run from the window on screen brings its own wait window: being
     // modal, it alone takes the input the progress lets through.

@@ -571,7 +571,8 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     const ToolRun noFolder =
         runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--pdf", missing});
     EXPECT_EQ(noFolder.exitCode, 3);
-    EXPECT_TRUE(noFolder.err.contains("Cannot write " + missing.toUtf8() + ": No such file or directory"))
+    EXPECT_TRUE(
+        noFolder.err.contains("Impossibile scrivere " + missing.toUtf8() + ": il file o la cartella non esiste"))
         << noFolder.err.toStdString();
 
     const QString kept = root.filePath(QStringLiteral("kept.pdf"));
@@ -580,7 +581,9 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
         runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
                                        "--program-dir", directory.path(), "--pdf", kept});
     EXPECT_EQ(limited.exitCode, 3);
-    EXPECT_TRUE(limited.err.contains("File too large")) << limited.err.toStdString();
+    EXPECT_TRUE(limited.err.contains("Impossibile scrivere " + kept.toUtf8() +
+                                     ": il file supera la dimensione massima consentita"))
+        << limited.err.toStdString();
     QByteArray bytes;
     ASSERT_FALSE(readFileBytes(kept, bytes));
     EXPECT_EQ(bytes, QByteArray("an earlier file"));

@@ -363,10 +363,10 @@ TEST_F(HostileInputs, EndInAClearFailureAndChangeNothing) {
         // Writes that fail say why and leave the previous file.
         {"a PDF beyond the file-size limit", preview,
          program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/sample.lbl"}, 3,
-         "previous\\.pdf.*File too large", {"previous.pdf", "sample.lbl"}, {}, 16, false},
+         "previous\\.pdf: the file passes the largest size allowed", {"previous.pdf", "sample.lbl"}, {}, 16, false},
         {"a PDF cut short in one write", preview,
          program + QStringList{"--pdf", "{dir}/previous.pdf", "--label", "{dir}/noise.lbl"}, 3,
-         "previous\\.pdf.*File too large", {"previous.pdf", "noise.lbl"}, {}, 64, false},
+         "previous\\.pdf: the file passes the largest size allowed", {"previous.pdf", "noise.lbl"}, {}, 64, false},
         {"a copy beyond the file-size limit", lbl, {"copy", "{dir}/largest.lbl", "{dir}/previous.lbl"}, 1,
          "previous\\.lbl: 27 - File too large", {"previous.lbl", "largest.lbl"}, {}, 64, false},
         {"a copy through a symbolic link", lbl, {"copy", "{dir}/sample.lbl", "{dir}/link.lbl"}, 0, "",

@@ -207,6 +207,7 @@ const QVector<MessageText>& allMessages() {
         msg::glabelsTemplateMissing,
         msg::glabelsNoBookName,
         msg::glabelsBookExists,
+        msg::fileWrittenInPart,
     };
     return messages;
 }

@@ -323,7 +323,7 @@ inline constexpr MessageText errorNotAFile{"MSG285", "non è un file, ma una car
 inline constexpr MessageText errorNoSuchFile{"MSG286", "il file o la cartella non esiste"};
 inline constexpr MessageText errorNoPermission{"MSG287", "mancano i permessi per accedervi"};
 inline constexpr MessageText errorDiskFull{"MSG288", "il disco è pieno"};
-inline constexpr MessageText errorTooLarge{"MSG289", "è troppo grande"};
+inline constexpr MessageText errorTooLarge{"MSG289", "il file supera la dimensione massima consentita"};
 inline constexpr MessageText errorReadOnly{"MSG290", "il disco è di sola lettura"};
 // Any other: %1 the system's words, %2 its number.
 inline constexpr MessageText errorNumber{"MSG291", "%1 (errore %2)"};
@@ -348,6 +348,9 @@ inline constexpr MessageText glabelsTemplateMissing{"MSG221", "il modello %1 non
 // The new book a gLabels merge file becomes: %1 the name given.
 inline constexpr MessageText glabelsNoBookName{"MSG273", "“%1” non è un nome di rubrica"};
 inline constexpr MessageText glabelsBookExists{"MSG274", "esiste già una rubrica di nome “%1”"};
+
+// A file the disk took only part of, without saying why.
+inline constexpr MessageText fileWrittenInPart{"MSG222", "solo una parte del file è stata scritta"};
 
 }  // namespace msg
 
