@@ -86,7 +86,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     };
     const auto open = [&]() -> std::unique_ptr<PageSink> {
         if (!options.pdf.isEmpty()) return std::make_unique<PdfFile>(options.pdf, document, table);
-        return std::make_unique<PrinterSink>(options.printer, options.documentName, document);
+        return std::make_unique<PrinterSink>(options.printer, options.documentName, document, table);
     };
     const RunOutcome outcome = run.print({range, options.copies}, open, control);
     switch (outcome.status) {

@@ -430,7 +430,7 @@ bool PreviewWindow::print(PrintRun& run) {
     QString pdfPath;
     const auto open = [&]() -> std::unique_ptr<PageSink> {
         if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
-            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_, document_);
+            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_, document_, table_);
         }
         pdfPath = askForPdfFile(this);
         if (pdfPath.isEmpty()) return nullptr;

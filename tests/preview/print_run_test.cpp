@@ -590,6 +590,16 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     EXPECT_EQ(QDir(root.path()).entryList({QStringLiteral("kept.pdf.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+// A printer queue that is not installed is named, in the program's language, and nothing is printed.
+TEST_F(PrintRunTest, APrinterThatIsNotInstalledIsNamed) {
+    addCounter("1", "1000", 1);
+    ASSERT_EQ(print(), 0);
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "Nessuna-Coda"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("Nessuna stampante installata si chiama Nessuna-Coda")) << run.err.toStdString();
+}
+
 // A picture whose file a column names: each record prints its own, by a name
 // relative to the book's folder or absolute; one that cannot be read (missing,
 // a FIFO) is left off its label and named by the check, an empty name prints none.

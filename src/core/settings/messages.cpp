@@ -208,6 +208,7 @@ const QVector<MessageText>& allMessages() {
         msg::glabelsNoBookName,
         msg::glabelsBookExists,
         msg::fileWrittenInPart,
+        msg::printerNotInstalled,
     };
     return messages;
 }

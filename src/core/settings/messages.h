@@ -352,6 +352,9 @@ inline constexpr MessageText glabelsBookExists{"MSG274", "esiste già una rubric
 // A file the disk took only part of, without saying why.
 inline constexpr MessageText fileWrittenInPart{"MSG222", "solo una parte del file è stata scritta"};
 
+// A run sent to a printer queue that is not there: %1 its name.
+inline constexpr MessageText printerNotInstalled{"MSG223", "Nessuna stampante installata si chiama %1"};
+
 }  // namespace msg
 
 // Every message above, in key order.
