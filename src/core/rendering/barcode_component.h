@@ -25,8 +25,6 @@ struct BarcodeProblem {
     // and the one expected; Library: the barcode library's own text.
     QStringList values;
     Gs1Problem gs1;  // with Gs1Data
-
-    friend bool operator==(const BarcodeProblem&, const BarcodeProblem&) = default;
 };
 
 // The barcode drawing engine of labels, dialogs and the canvas, built on

@@ -58,8 +58,6 @@ struct DrawProblem {
     };
     Kind kind = Kind::Geometry;
     BarcodeProblem barcode;  // with Barcode
-
-    friend bool operator==(const DrawProblem&, const DrawProblem&) = default;
 };
 
 // What the page composition supplies for one element of one label.
