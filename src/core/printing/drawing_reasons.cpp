@@ -18,42 +18,48 @@ QString monthName(const LanguageTable& table, int month) {
     return QLocale(languages.value(table.code(), QLocale::English)).monthName(month);
 }
 
-QString gs1ProblemText(const LanguageTable& table, const Gs1Problem& problem) {
+const MessageText& gs1Words(Gs1Problem::Kind kind) {
     using Kind = Gs1Problem::Kind;
-    switch (problem.kind) {
+    switch (kind) {
         case Kind::NoLeadingIdentifier:
-            return table.message(msg::gs1NoLeadingIdentifier);
+            return msg::gs1NoLeadingIdentifier;
         case Kind::NotAnIdentifier:
-            return table.message(msg::gs1NotAnIdentifier, problem.values);
+            return msg::gs1NotAnIdentifier;
         case Kind::MissingValue:
-            return table.message(msg::gs1MissingValue, problem.values);
+            return msg::gs1MissingValue;
         case Kind::OnlyDigits:
-            return table.message(msg::gs1OnlyDigits, problem.values);
+            return msg::gs1OnlyDigits;
         case Kind::NotEncodable:
-            return table.message(msg::gs1NotEncodable, problem.values);
+            return msg::gs1NotEncodable;
         case Kind::DigitsExpected:
-            return table.message(msg::gs1DigitsExpected, problem.values);
+            return msg::gs1DigitsExpected;
         case Kind::CharactersExpected:
-            return table.message(msg::gs1CharactersExpected, problem.values);
+            return msg::gs1CharactersExpected;
         case Kind::AtMost:
-            return table.message(msg::gs1AtMost, problem.values);
+            return msg::gs1AtMost;
         case Kind::AtLeast:
-            return table.message(msg::gs1AtLeast, problem.values);
+            return msg::gs1AtLeast;
         case Kind::CheckDigit:
-            return table.message(msg::gs1CheckDigit, problem.values);
+            return msg::gs1CheckDigit;
         case Kind::NoSuchMonth:
-            return table.message(msg::gs1NoSuchMonth, problem.values);
-        case Kind::NoSuchDay: {
-            QStringList values = problem.values;
-            if (values.size() == 4) values[3] = monthName(table, values[3].toInt());
-            return table.message(msg::gs1NoSuchDay, values);
-        }
+            return msg::gs1NoSuchMonth;
+        case Kind::NoSuchDay:
+            return msg::gs1NoSuchDay;
         case Kind::UnknownIdentifier:
-            return table.message(msg::gs1UnknownIdentifier, problem.values);
+            return msg::gs1UnknownIdentifier;
         case Kind::Library:
             break;
     }
-    return table.message(msg::barcodeLibraryRefusal, problem.values);
+    return msg::barcodeLibraryRefusal;
+}
+
+QString gs1ProblemText(const LanguageTable& table, const Gs1Problem& problem) {
+    QStringList values = problem.values;
+    // The day and the month's number: the month by its name.
+    if (problem.kind == Gs1Problem::Kind::NoSuchDay && values.size() == 4) {
+        values[3] = monthName(table, values[3].toInt());
+    }
+    return table.message(gs1Words(problem.kind), values);
 }
 
 }  // namespace
