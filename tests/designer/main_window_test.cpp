@@ -259,6 +259,29 @@ private slots:
                                          "DATABASE: ../victim/secret.mdb"));
     }
 
+    // A gLabels label opens converted, and what it could not hold is said in the program's language.
+    void aConvertedGlabelsLabelIsReportedInTheProgramsLanguage() {
+        Designer d;
+        const QString path = d.root.filePath(QStringLiteral("Magazzino.glabels"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<?xml version=\"1.0\"?><Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\">"
+            "<Template brand=\"Test\" part=\"T\" size=\"Other\" width=\"148mm\" height=\"210mm\">"
+            "<Label-rectangle id=\"0\" width=\"100mm\" height=\"60mm\" round=\"0\">"
+            "<Layout nx=\"1\" ny=\"1\" x0=\"10mm\" y0=\"10mm\" dx=\"100mm\" dy=\"60mm\"/>"
+            "</Label-rectangle></Template><Objects id=\"0\" rotate=\"False\">"
+            "<Object-line x=\"1mm\" y=\"1mm\" dx=\"10mm\" dy=\"5mm\" line_color=\"0x000000ff\"/>"
+            "</Objects></Glabels-document>");
+        file.close();
+        QString reported;
+        readMessage(reported);
+        QVERIFY(d.window->openLabel(path));
+        QCOMPARE(reported, QStringLiteral("Etichetta convertita da gLabels. Non è stato possibile mantenere:\n"
+                                          "Oggetto 1 (line): una linea obliqua, che un'etichetta non può contenere: "
+                                          "tralasciata"));
+    }
+
     // A label that cannot be written or read is reported by its path and the reason.
     void filesThatFailAreNamedWithTheReason() {
         Designer d;
