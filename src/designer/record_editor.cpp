@@ -354,34 +354,7 @@ void RecordEditor::importRecords() {
     }
     auto import = std::make_unique<BookImport>();
     if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), choices)) {
-        switch (refusal->reason) {
-            case ImportRefusal::Reason::Unreachable:
-                reportImportError(
-                    table_.message(refusal->path == bookPath() ? msg::cannotOpenBook : msg::cannotReadFile)
-                        .arg(refusal->path, errorText(table_, refusal->error)));
-                break;
-            case ImportRefusal::Reason::WrongStructure:
-            case ImportRefusal::Reason::TooWide:
-                reportImportError(table_.message(msg::wrongBookStructure));
-                break;
-            case ImportRefusal::Reason::NoRecords:
-                reportImportError(table_.message(msg::noRecordsToImport));
-                break;
-            case ImportRefusal::Reason::ValueTooLong:
-                reportImportError(table_.message(msg::valueTooLongToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            case ImportRefusal::Reason::NulByte:
-                reportImportError(table_.message(msg::nulByteToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            case ImportRefusal::Reason::UnclosedQuote:
-                reportImportError(table_.message(msg::unclosedQuoteToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            // The window offers only the sheets and columns the workbook has.
-            case ImportRefusal::Reason::NoSuchSheet:
-            case ImportRefusal::Reason::WrongColumns:
-                reportImportError(table_.message(msg::wrongBookStructure));
-                break;
-        }
+        reportImportError(refusalText(*refusal, choices, bookPath(), table_));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

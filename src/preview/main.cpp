@@ -170,7 +170,7 @@ int main(int argc, char* argv[]) {
         if (!options.data->separator.isEmpty() && !separatorNamed(options.data->separator)) {
             return refuse(QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(options.data->separator));
         }
-        unreadable = dataBook.bind(*options.data, input.document, directory);
+        unreadable = dataBook.bind(*options.data, input.document, directory, table);
     }
     // Without an option, the labels per record the label keeps.
     const bool perRecordGiven =

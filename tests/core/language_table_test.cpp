@@ -113,9 +113,9 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, MSG200 to MSG223, MSG230 to MSG274
+    // MSG000 to MSG116 but MSG015 and MSG029, which neither program uses, MSG200 to MSG224, MSG230 to MSG274
     // and MSG280 to MSG299.
-    EXPECT_EQ(keys.size(), 204);
+    EXPECT_EQ(keys.size(), 205);
 }
 
 TEST(CharSet, CodePagesAndFonts) {

@@ -216,12 +216,12 @@ TEST_F(PrintRunTest, ADataFilePrintsInPlaceOfTheBooksRecords) {
         const char* said;
     };
     const Refused refusals[] = {
-        {{"--data", root.filePath(QStringLiteral("none.csv"))}, 1, "none.csv: cannot be opened"},
+        {{"--data", root.filePath(QStringLiteral("none.csv"))}, 1, "none.csv: il file o la cartella non esiste"},
         {{"--data", "-", "--separator", "|"}, 2, "--separator takes , or ; or tab, not '|'"},
         {{"--sheet", "Clienti"}, 2, "--sheet needs --data"},
         {{"--data", QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.xlsx"), "--sheet", "Altro"},
          1,
-         "no sheet \"Altro\""},
+         "clienti.xlsx: nessun foglio \"Altro\"; i suoi fogli sono \"Clienti\", \"Magazzino\", \"Listino\""},
     };
     for (const Refused& r : refusals) {
         EXPECT_EQ(print(r.arguments), r.status) << r.arguments.join(u' ').toStdString();

@@ -128,7 +128,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(ImportKind::Text, mergePath, bookPath, choices)) {
         QFile::remove(bookPath);
-        losses << table.message(msg::glabelsMergeRefused, {refusalText(*refusal, choices)});
+        losses << table.message(msg::glabelsMergeRefused, {refusalText(*refusal, choices, bookPath, table)});
         return std::nullopt;
     }
     while (import.step()) {

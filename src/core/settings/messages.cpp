@@ -209,6 +209,7 @@ const QVector<MessageText>& allMessages() {
         msg::glabelsBookExists,
         msg::fileWrittenInPart,
         msg::printerNotInstalled,
+        msg::noSuchSheet,
     };
     return messages;
 }

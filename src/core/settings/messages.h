@@ -355,6 +355,9 @@ inline constexpr MessageText fileWrittenInPart{"MSG222", "solo una parte del fil
 // A run sent to a printer queue that is not there: %1 its name.
 inline constexpr MessageText printerNotInstalled{"MSG223", "Nessuna stampante installata si chiama %1"};
 
+// %1 the workbook, %2 the sheet asked for, %3 its sheets.
+inline constexpr MessageText noSuchSheet{"MSG224", "%1: nessun foglio \"%2\"; i suoi fogli sono %3"};
+
 }  // namespace msg
 
 // Every message above, in key order.
