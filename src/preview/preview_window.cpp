@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "books/address_book_selection.h"
-#include "document/text_routines.h"
 #include "document/units.h"
 #include "headless_print.h"
 #include "language_application.h"
