@@ -27,6 +27,7 @@
 #include "element_look.h"
 #include "entry_box.h"
 #include "named_control.h"
+#include "printing/drawing_reasons.h"
 #include "printing/progression.h"
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
@@ -131,21 +132,23 @@ void BarcodeSample::paintEvent(QPaintEvent*) {
 }
 
 QString BarcodeSample::failureText() const {
-    switch (component_.problem()) {
-        case BarcodeComponent::Problem::DigitCount:
-            return table_.message(component_.expectedDigits() < 10 ? msg::enterEan8Digits : msg::enterEan13Digits)
-                .replace(QStringLiteral("**"), QString::number(component_.expectedDigits()));
-        case BarcodeComponent::Problem::NoCode:
+    const BarcodeProblem& problem = component_.problem();
+    switch (problem.kind) {
+        case BarcodeProblem::Kind::DigitCount: {
+            const QString digits = problem.values.value(0);
+            return table_.message(digits.toInt() < 10 ? msg::enterEan8Digits : msg::enterEan13Digits)
+                .replace(QStringLiteral("**"), digits);
+        }
+        case BarcodeProblem::Kind::NoCode:
             return table_.message(msg::enterCode);
-        case BarcodeComponent::Problem::OutOfMemory:
-            return table_.message(msg::memoryFull);
-        case BarcodeComponent::Problem::None:
-        case BarcodeComponent::Problem::CheckDigit:
-        case BarcodeComponent::Problem::Gs1Data:
-        case BarcodeComponent::Problem::Library:
+        case BarcodeProblem::Kind::None:
+        case BarcodeProblem::Kind::OutOfMemory:
+        case BarcodeProblem::Kind::CheckDigit:
+        case BarcodeProblem::Kind::Gs1Data:
+        case BarcodeProblem::Kind::Library:
             break;
     }
-    return component_.error();
+    return barcodeProblemText(table_, problem);
 }
 
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book,
@@ -665,7 +668,7 @@ void BarcodeDialog::accept() {
         BarcodeComponent& component = sample_->component();
         const bool judged = isTwoDimensional(symbology_) || takesGs1Data(symbology_);
         if (judged && !entered.readsBook() && !component.encodes()) {
-            refuse(component.error(), code_);
+            refuse(barcodeProblemText(table_, component.problem()), code_);
             return;
         }
     }

@@ -23,6 +23,7 @@
 #include "dialog_frame.h"
 #include "message_box.h"
 #include "named_control.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -154,7 +155,7 @@ FilterDialog::FilterDialog(const QString& bookPath, const LabelDocument& documen
 
 void FilterDialog::reportUnreachable(const ErrorInfo& error) {
     showMessage(this, QMessageBox::Critical, windowTitle(),
-                table_.message(msg::cannotOpenBook).arg(bookPath_, error.message()));
+                table_.message(msg::cannotOpenBook).arg(bookPath_, errorText(table_, error)));
 }
 
 bool FilterDialog::load() {

@@ -15,6 +15,7 @@
 #include "page_area.h"
 #include "printing/glabels_library_cache.h"
 #include "rendering/element_renderer.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/settings.h"
@@ -64,7 +65,7 @@ bool LabelFileCommands::open(const QString& path) {
     const std::optional<ErrorInfo> error = readLabelFile(path, read, LabelReaderMode::Designer);
     QApplication::restoreOverrideCursor();
     if (error) {
-        reportError(table_.message(msg::cannotReadFile).arg(path, error->message()));
+        reportError(table_.message(msg::cannotReadFile, {path, errorText(table_, *error, FileKind::Label)}));
         return false;
     }
     fitToCanvas(read);
@@ -96,7 +97,7 @@ void LabelFileCommands::fitToCanvas(LabelDocument& label) const {
 bool LabelFileCommands::openGlabels(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto imported =
-        importGlabelsLabel(path, GlabelsImportPlace{directory_.database(), installedGlabelsTemplates(), QString()});
+        importGlabelsLabel(path, GlabelsImportPlace{directory_.database(), installedGlabelsTemplates(), {}, table_});
     QApplication::restoreOverrideCursor();
     if (const QString* reason = std::get_if<QString>(&imported)) {
         reportError(table_.message(msg::cannotReadFile).arg(path, *reason));
@@ -123,7 +124,7 @@ bool LabelFileCommands::saveTo(const QString& path) {
     LabelDocument asShown = *view_.shown;
     setReferenceSize(asShown, view_.layout->picture.size().toSize(), view_.layout->scale.zoom);
     if (const std::optional<ErrorInfo> error = session_.save(path, std::move(asShown))) {
-        reportError(table_.message(msg::cannotWriteFile).arg(path, error->message()));
+        reportError(table_.message(msg::cannotWriteFile, {path, errorText(table_, *error)}));
         return false;
     }
     view_.captionChanged();

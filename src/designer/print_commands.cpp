@@ -12,6 +12,7 @@
 #include "printing/page_composition.h"
 #include "printing/run_shortfall.h"
 #include "run_check_dialog.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -110,7 +111,7 @@ void PrintCommands::run(const PrintJob& job, const QStringList& options, QWidget
     if (const std::optional<ErrorInfo> error = writeHandOff(*view_.shown, *view_.layout, job, directory_)) {
         // The print program would print what an earlier run left there.
         showMessage(view_.window, QMessageBox::Critical, view_.window->windowTitle(),
-                    table_.message(msg::cannotWriteFile).arg(directory_.temp(), error->message()));
+                    table_.message(msg::cannotWriteFile).arg(directory_.temp(), errorText(table_, *error)));
         return;
     }
     auto program = std::make_unique<PrintProgramRun>(directory_, options, session_.file(), caller, table_);

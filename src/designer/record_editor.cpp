@@ -34,6 +34,7 @@
 #include "import_preview_dialog.h"
 #include "message_box.h"
 #include "named_control.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/settings.h"
@@ -172,7 +173,7 @@ QString RecordEditor::bookPath() const {
 
 void RecordEditor::reportUnreachable(const ErrorInfo& error) {
     showMessage(this, QMessageBox::Critical, windowTitle(),
-                table_.message(msg::cannotOpenBook).arg(bookPath(), error.message()));
+                table_.message(msg::cannotOpenBook).arg(bookPath(), errorText(table_, error)));
 }
 
 void RecordEditor::reload() {
@@ -263,7 +264,7 @@ void RecordEditor::confirmRecord() {
     const bool adding = mode_ == Mode::New;
     if (const std::optional<ErrorInfo> error =
             book.execute(adding ? sql::insertRecord(values) : sql::updateRecord(values, QString::number(changedId_)))) {
-        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), errorText(table_, *error));
         return;
     }
     book.close();
@@ -294,7 +295,7 @@ void RecordEditor::deleteRecord() {
         return;
     }
     if (const std::optional<ErrorInfo> error = book.execute(sql::deleteRecord(currentId_))) {
-        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), errorText(table_, *error));
         return;
     }
     book.close();
@@ -311,7 +312,7 @@ void RecordEditor::nameColumns() {
     ColumnCaptionsDialog dialog(readColumnCaptions(book), table_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (const std::optional<ErrorInfo> error = writeColumnCaptions(book, dialog.captions())) {
-        showMessage(this, QMessageBox::Critical, windowTitle(), error->message());
+        showMessage(this, QMessageBox::Critical, windowTitle(), errorText(table_, *error));
         return;
     }
     book.close();
@@ -353,35 +354,7 @@ void RecordEditor::importRecords() {
     }
     auto import = std::make_unique<BookImport>();
     if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), choices)) {
-        switch (refusal->reason) {
-            case ImportRefusal::Reason::Unreachable:
-                reportImportError(
-                    table_.message(refusal->path == bookPath() ? msg::cannotOpenBook : msg::cannotReadFile)
-                        .arg(refusal->path, refusal->error.message()));
-                break;
-            case ImportRefusal::Reason::WrongStructure:
-            case ImportRefusal::Reason::TooWide:
-                reportImportError(table_.message(msg::wrongBookStructure));
-                break;
-            case ImportRefusal::Reason::NoRecords:
-                reportImportError(table_.message(msg::noRecordsToImport));
-                break;
-            case ImportRefusal::Reason::ValueTooLong:
-                reportImportError(table_.message(msg::valueTooLongToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            case ImportRefusal::Reason::NulByte:
-                reportImportError(table_.message(msg::nulByteToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            case ImportRefusal::Reason::UnclosedQuote:
-                reportImportError(table_.message(msg::unclosedQuoteToImport).arg(refusal->path).arg(refusal->line));
-                break;
-            // The window offers only the sheets and columns the workbook has, and always names its sheet.
-            case ImportRefusal::Reason::NoSuchSheet:
-            case ImportRefusal::Reason::WrongColumns:
-            case ImportRefusal::Reason::SheetNotNamed:
-                reportImportError(table_.message(msg::wrongBookStructure));
-                break;
-        }
+        reportImportError(refusalText(*refusal, choices, bookPath(), table_));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

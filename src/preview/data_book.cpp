@@ -12,6 +12,8 @@
 #include "books/book_import.h"
 #include "books/column_captions.h"
 #include "books/delimited_text_source.h"
+#include "settings/error_text.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -55,14 +57,14 @@ std::optional<QString> DataBook::copyStandardInput(const ProgramDirectory& direc
 }
 
 std::optional<QString> DataBook::bind(const DataFileOptions& data, LabelDocument& label,
-                                      const ProgramDirectory& directory) {
+                                      const ProgramDirectory& directory, const LanguageTable& table) {
     QString source = data.path;
     if (source == QStringLiteral("-")) {
         if (const std::optional<QString> problem = copyStandardInput(directory)) return problem;
         source = inputCopy_;
     }
     const std::optional<ImportKind> kind = importKindOf(source);
-    if (!kind) return source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file");
+    if (!kind) return table.message(msg::cannotReadFile, {source, table.message(msg::invalidFileType)});
     ImportChoices choices;
     choices.firstLine = data.firstLineNames ? FirstLine::ColumnNames : FirstLine::Record;
     choices.sheet = data.sheet;
@@ -73,26 +75,30 @@ std::optional<QString> DataBook::bind(const DataFileOptions& data, LabelDocument
     if (!book) return directory.database() + QStringLiteral(": cannot make a book for the data");
     bookPath_ = *book;
     if (const std::optional<ErrorInfo> error = createBookTemplate(bookPath_)) {
-        return bookPath_ + QStringLiteral(": ") + error->message();
+        return table.message(msg::cannotWriteFile, {bookPath_, errorText(table, *error)});
     }
     // The label's texts may name columns by the captions of the book it was made with.
     const AddressBookSelection own = addressBookSelectionOf(label.bookLink, directory);
     if (own.hasBook() && QFileInfo::exists(own.bookDirectory + u'/' + own.bookFile)) {
         BookConnection connection;
-        if (!connection.open(bookPath_)) return bookPath_ + QStringLiteral(": ") + connection.openError().message();
+        if (!connection.open(bookPath_)) {
+            return table.message(msg::cannotOpenBook, {bookPath_, errorText(table, connection.openError())});
+        }
         if (const std::optional<ErrorInfo> error =
                 writeColumnCaptions(connection, readColumnCaptions(own.bookDirectory + u'/' + own.bookFile))) {
-            return bookPath_ + QStringLiteral(": ") + error->message();
+            return table.message(msg::cannotWriteFile, {bookPath_, errorText(table, *error)});
         }
     }
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath_, choices)) {
-        return refusalText(*refusal, choices);
+        return refusalText(*refusal, choices, bookPath_, table);
     }
     while (import.step()) {
     }
     import.finish();
-    if (const std::optional<ErrorInfo>& error = import.error()) return source + QStringLiteral(": ") + error->message();
+    if (const std::optional<ErrorInfo>& error = import.error()) {
+        return table.message(msg::cannotReadFile, {source, errorText(table, *error)});
+    }
     label.bookLink.bookName = QFileInfo(bookPath_).fileName();
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "document/label_document.h"
 #include "printing/print_options.h"
+#include "settings/language_table.h"
 #include "settings/program_directory.h"
 
 namespace vorendo {
@@ -21,10 +22,11 @@ public:
     DataBook& operator=(const DataBook&) = delete;
     ~DataBook();
 
-    // Makes and fills the book, then binds label to it; why not, in words.
-    // The book takes the captions of the label's own book, unless the data's
-    // first line names its columns.
-    std::optional<QString> bind(const DataFileOptions& data, LabelDocument& label, const ProgramDirectory& directory);
+    // Makes and fills the book, then binds label to it; why not, in the
+    // table's words. The book takes the captions of the label's own book,
+    // unless the data's first line names its columns.
+    std::optional<QString> bind(const DataFileOptions& data, LabelDocument& label, const ProgramDirectory& directory,
+                                const LanguageTable& table);
 
 private:
     std::optional<QString> copyStandardInput(const ProgramDirectory& directory);

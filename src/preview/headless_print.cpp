@@ -90,7 +90,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             case DrawingFailure::Kind::Element:
             case DrawingFailure::Kind::LabelLeftOut:
                 // The check named them, with their records.
-                if (registrationSheet) report(failure.message());
+                if (registrationSheet) report(failure.message(table));
                 break;
             case DrawingFailure::Kind::OutOfMemory:
                 report(table.message(msg::memoryFull));
@@ -136,8 +136,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         }
     };
     const auto open = [&]() -> std::unique_ptr<PageSink> {
-        if (!options.pdf.isEmpty()) return std::make_unique<PdfFile>(options.pdf, document);
-        return std::make_unique<PrinterSink>(options.printer, options.documentName, document);
+        if (!options.pdf.isEmpty()) return std::make_unique<PdfFile>(options.pdf, document, table);
+        return std::make_unique<PrinterSink>(options.printer, options.documentName, document, table);
     };
     const RunOutcome printed = run.print({range, options.copies}, open, control);
     summary.labels = printed.labels;

@@ -25,6 +25,7 @@
 #include "qt_translations.h"
 #include "settings/command_line.h"
 #include "settings/language_locale.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 #include "settings/program_directory.h"
@@ -161,12 +162,6 @@ int main(int argc, char* argv[]) {
     HeadlessOptions options;
     static_cast<PrintOptions&>(options) = std::get<PrintOptions>(parsed);
     const bool headless = options.headless();
-    if (!options.pdf.isEmpty()) {
-        if (auto problem = checkWritableTarget(options.pdf)) {
-            report(QStringLiteral("Cannot write ") + options.pdf + QStringLiteral(": ") + problem->description);
-            return kPrintingFailed;
-        }
-    }
 
     if (headless) qtHandler = qInstallMessageHandler(keepQtNoticesOut);
     // Printing to a file or a named printer needs no display.
@@ -185,6 +180,12 @@ int main(int argc, char* argv[]) {
     table.load(directory.language(), codes.currentCode, codes.defaultCode);
     speakQtIn(table.code());
     useLanguageFormats(table.code());
+    if (!options.pdf.isEmpty()) {
+        if (auto problem = checkWritableTarget(options.pdf)) {
+            report(table.message(msg::cannotWriteFile, {options.pdf, errorText(table, *problem)}));
+            return kPrintingFailed;
+        }
+    }
 
     QString labelPath = arguments.options.value("label");
     if (labelPath.isEmpty() && arguments.options.contains("job")) labelPath = labelBesideJob(arguments.options["job"]);
@@ -203,7 +204,7 @@ int main(int argc, char* argv[]) {
         if (!options.data->separator.isEmpty() && !separatorNamed(options.data->separator)) {
             return refuse(QStringLiteral("--separator takes , or ; or tab, not '%1'").arg(options.data->separator));
         }
-        unreadable = dataBook.bind(*options.data, input.document, directory);
+        unreadable = dataBook.bind(*options.data, input.document, directory, table);
     }
     // Without an option, the labels per record the label keeps.
     const bool perRecordGiven =

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "books/address_book_selection.h"
-#include "document/text_routines.h"
 #include "document/units.h"
 #include "headless_print.h"
 #include "language_application.h"
@@ -133,13 +132,9 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 break;
             case DrawingFailure::Kind::Element:
                 // Every redraw repeats it: once is enough.
-                if (!reportedElements_.contains(failure.message())) {
-                    reportedElements_.insert(failure.message());
-                    elementsLeftOff_
-                        << (failure.record > 0 && !failure.code.isEmpty()
-                                ? table_.message(msg::barcodeNotDrawable)
-                                      .arg(QLocale().toString(failure.record), quotedValue(failure.code), failure.text)
-                                : table_.message(msg::elementNotDrawn).arg(failure.element).arg(failure.text));
+                if (const QString message = failure.message(table_); !reportedElements_.contains(message)) {
+                    reportedElements_.insert(message);
+                    elementsLeftOff_ << message;
                 }
                 break;
             case DrawingFailure::Kind::LabelLeftOut:
@@ -236,7 +231,7 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
         if (tape_) target.labelMm = tape_->labelSize(page);
         failures = renderer_->drawPage(painter, target, page);
     } else {
-        failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
+        failures.append({DrawingFailure::Kind::OutOfMemory});
     }
 
     area_->showPicture(page_);
@@ -454,11 +449,11 @@ bool PreviewWindow::print(PrintRun& run) {
     QString pdfPath;
     const auto open = [&]() -> std::unique_ptr<PageSink> {
         if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
-            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_, document_);
+            return std::make_unique<PrinterSink>(chosenPrinter_, documentName_, document_, table_);
         }
         pdfPath = askForPdfFile(this);
         if (pdfPath.isEmpty()) return nullptr;
-        return std::make_unique<PdfFile>(pdfPath, document_);
+        return std::make_unique<PdfFile>(pdfPath, document_, table_);
     };
     // A run from the window on screen brings its own wait window: being
     // modal, it alone takes the input the progress lets through.

@@ -7,11 +7,13 @@
 
 #include "printer_page.h"
 #include "printing/turned_label.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
-PrinterSink::PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document)
-    : name_(name), documentName_(documentName) {
+PrinterSink::PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document,
+                         const LanguageTable& table)
+    : name_(name), documentName_(documentName), table_(table) {
     openPrinter(printedPageSize(document.header, document.format));
 }
 
@@ -37,7 +39,7 @@ bool PrinterSink::startPage(QPainter& painter, QSizeF pageMm, bool first) {
 }
 
 QString PrinterSink::errorString() const {
-    return printer_ ? QString() : QStringLiteral("No installed printer is named ") + name_;
+    return printer_ ? QString() : table_.message(msg::printerNotInstalled, {name_});
 }
 
 }  // namespace vorendo

@@ -7,16 +7,19 @@
 
 #include "document/label_document.h"
 #include "printing/page_sink.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
 // An installed printer by its queue's name as a run's output, at the
 // printer's resolution; the queue lists the job by documentName. The printer
 // is asked for the label's own page size, as a PDF of it has: a label
-// printer's roll, a sheet of its library's size.
+// printer's roll, a sheet of its library's size. A printer that is not
+// installed is said in the table's language.
 class PrinterSink : public PageSink {
 public:
-    PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document);
+    PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document,
+                const LanguageTable& table);
 
     bool isOpen() const override { return printer_ != nullptr; }
     QPagedPaintDevice& device() override { return *printer_; }
@@ -31,6 +34,7 @@ private:
 
     QString name_;
     QString documentName_;
+    const LanguageTable& table_;
     QSizeF pageMm_;
     std::unique_ptr<QPrinter> printer_;
 };

@@ -7,6 +7,7 @@
 #include "books/column_captions.h"
 #include "document/label_file.h"
 #include "headless_print.h"
+#include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
 
@@ -14,14 +15,14 @@ namespace vorendo {
 
 std::optional<QString> readRunInput(const QString& labelPath, const std::optional<QString>& jobPath,
                                     const LanguageTable& table, RunInput& input) {
-    const auto cannotRead = [&table](const QString& path, const ErrorInfo& error) {
-        return table.message(msg::cannotReadFile).arg(QDir::toNativeSeparators(path), error.message());
+    const auto cannotRead = [&table](const QString& path, const ErrorInfo& error, FileKind kind) {
+        return table.message(msg::cannotReadFile, {QDir::toNativeSeparators(path), errorText(table, error, kind)});
     };
     if (auto error = readLabelFile(labelPath, input.document, LabelReaderMode::Preview)) {
-        return cannotRead(labelPath, *error);
+        return cannotRead(labelPath, *error, FileKind::Label);
     }
     if (jobPath) {
-        if (auto error = readPrintJob(*jobPath, input.job)) return cannotRead(*jobPath, *error);
+        if (auto error = readPrintJob(*jobPath, input.job)) return cannotRead(*jobPath, *error, FileKind::PrintJob);
     } else {
         // The reference size follows the pictures, which the print reader leaves unread.
         LabelDocument saved;
@@ -57,11 +58,11 @@ QString bookFailureMessage(const SelectionFailure& failure, const AddressBookSel
         case SelectionFailureKind::Locked:
             return table.message(msg::bookIsLocked).arg(book);
         case SelectionFailureKind::Statement:
-            return table.message(msg::selectionFailed).arg(book, failure.error.message());
+            return table.message(msg::selectionFailed, {book, errorText(table, failure.error)});
         case SelectionFailureKind::Book:
             break;
     }
-    return table.message(msg::cannotOpenBook).arg(book, failure.error.message());
+    return table.message(msg::cannotOpenBook, {book, errorText(table, failure.error)});
 }
 
 std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const LabelDocument& document,

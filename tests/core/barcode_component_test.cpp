@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "printing/drawing_reasons.h"
 #include "rendering/barcode_component.h"
 #include "stored_fields.h"
 #include "zbar_scan.h"
@@ -27,12 +28,17 @@ BarcodeComponent configured(int symbology, bool checkDigit, int turns, bool huma
     return component;
 }
 
+// Why the component refused its code, in the built-in words.
+std::string reasonOf(const BarcodeComponent& component) {
+    return barcodeProblemText(LanguageTable(), component.problem()).toStdString();
+}
+
 // Draws into a rectangle with a white margin around it, as a quiet zone.
 QImage rendered(BarcodeComponent& component, QSize box, QColor background = Qt::white) {
     QImage image(box + QSize(80, 80), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
-    EXPECT_TRUE(component.draw(painter, QRect(QPoint(40, 40), box))) << component.error().toStdString();
+    EXPECT_TRUE(component.draw(painter, QRect(QPoint(40, 40), box))) << reasonOf(component);
     return image;
 }
 
@@ -123,7 +129,7 @@ TEST(BarcodeComponent, TextsASymbologyCannotEncodeDrawNothingAndSayWhy) {
         QPainter painter(&image);
         EXPECT_FALSE(component.draw(painter, QRect(0, 0, 200, 100))) << c.text;
         painter.end();
-        EXPECT_FALSE(component.error().isEmpty()) << c.text;
+        EXPECT_NE(component.problem().kind, BarcodeProblem::Kind::None) << c.text;
         QImage white(200, 100, QImage::Format_RGB32);
         white.fill(Qt::white);
         EXPECT_EQ(image, white) << c.text;
@@ -182,10 +188,12 @@ TEST(BarcodeComponent, MatrixCodesScanWithSquareModules) {
     // A higher level holds less: the same text fits at L and not at H.
     BarcodeComponent large = configured(58, false, 0, false, QString(2500, u'7') + QString(1500, u'x'));
     large.setQrCorrection(QrCorrection::Low);
-    EXPECT_TRUE(large.encodes()) << large.error().toStdString();
+    EXPECT_TRUE(large.encodes()) << reasonOf(large);
     large.setQrCorrection(QrCorrection::High);
     EXPECT_FALSE(large.encodes());
-    EXPECT_TRUE(large.error().contains(QStringLiteral("too long"), Qt::CaseInsensitive)) << large.error().toStdString();
+    ASSERT_EQ(large.problem().kind, BarcodeProblem::Kind::Library);
+    EXPECT_TRUE(large.problem().values.value(0).contains(QStringLiteral("too long"), Qt::CaseInsensitive))
+        << reasonOf(large);
     BarcodeComponent empty = configured(71, false, 0, false, QString());
     EXPECT_FALSE(empty.encodes());
 }
@@ -257,9 +265,9 @@ TEST(BarcodeComponent, DigitSymbologiesComputeOrVerifyTheirCheckDigit) {
         bool computed;
         const char* text;
         const char* checkDigit;  // nullptr: refused
-        BarcodeComponent::Problem problem;
+        BarcodeProblem::Kind problem;
     };
-    using P = BarcodeComponent::Problem;
+    using P = BarcodeProblem::Kind;
     const Case cases[] = {
         {34, true, "03600029145", "2", P::None},
         {34, false, "036000291452", "2", P::None},
@@ -276,36 +284,37 @@ TEST(BarcodeComponent, DigitSymbologiesComputeOrVerifyTheirCheckDigit) {
     for (const Case& c : cases) {
         BarcodeComponent component = configured(c.symbology, c.computed, 0, true, QString::fromLatin1(c.text));
         EXPECT_EQ(component.encodes(), c.checkDigit != nullptr) << c.text;
-        EXPECT_EQ(component.problem(), c.problem) << c.text << ": " << component.error().toStdString();
+        EXPECT_EQ(component.problem().kind, c.problem) << c.text << ": " << reasonOf(component);
         if (c.checkDigit) {
             EXPECT_EQ(component.checkDigit(), QString::fromLatin1(c.checkDigit)) << c.text;
         }
     }
 }
 
-// GS1 symbologies refuse data that breaks the rules, ours or the library's, with the words that name it.
+// GS1 symbologies refuse data that breaks the rules, ours or the library's, with the rule and the values that name it.
 TEST(BarcodeComponent, Gs1DataThatBreaksTheRulesIsRefusedWithItsReason) {
+    using K = Gs1Problem::Kind;
     struct Case {
         int symbology;
         const char* text;
-        const char* reason;  // nullptr: drawn
+        std::optional<Gs1Problem> reason;  // none: drawn
     };
     const Case cases[] = {
-        {16, "(01)09501101530003(17)270131(10)ABC123", nullptr},
-        {1071, "(01)09501101530003(10)AB", nullptr},
-        {1058, "(01)09501101530003", nullptr},
-        {16, "(17)270231", "(17) 270231: there is no 31 February"},
-        {1071, "(01)09501101530004", "(01) 09501101530004: check digit 4, expected 3"},
-        {1058, "09501101530003", "GS1 data begins with an application identifier in brackets, as (01)"},
-        {16, "(999)12", "(999): no such application identifier"},
-        {16, "(8008)27013112", nullptr},
+        {16, "(01)09501101530003(17)270131(10)ABC123", std::nullopt},
+        {1071, "(01)09501101530003(10)AB", std::nullopt},
+        {1058, "(01)09501101530003", std::nullopt},
+        {16, "(17)270231", Gs1Problem{K::NoSuchDay, {"17", "270231", "31", "2"}}},
+        {1071, "(01)09501101530004", Gs1Problem{K::CheckDigit, {"01", "09501101530004", "4", "3"}}},
+        {1058, "09501101530003", Gs1Problem{K::NoLeadingIdentifier, {}}},
+        {16, "(999)12", Gs1Problem{K::UnknownIdentifier, {"999"}}},
+        {16, "(8008)27013112", std::nullopt},
     };
     for (const Case& c : cases) {
         BarcodeComponent component = configured(c.symbology, false, 0, true, QString::fromLatin1(c.text));
-        EXPECT_EQ(component.encodes(), c.reason == nullptr) << c.text;
+        EXPECT_EQ(component.encodes(), !c.reason) << c.text;
         if (c.reason) {
-            EXPECT_EQ(component.problem(), BarcodeComponent::Problem::Gs1Data) << c.text;
-            EXPECT_EQ(component.error(), QString::fromLatin1(c.reason)) << c.text;
+            EXPECT_EQ(component.problem().kind, BarcodeProblem::Kind::Gs1Data) << c.text;
+            EXPECT_EQ(component.problem().gs1, *c.reason) << c.text << ": " << reasonOf(component);
         }
     }
     // The same data is plain text to a plain Data Matrix.
@@ -348,7 +357,7 @@ TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
                 configured(stored(element).fontStrikethru, true, 1, text,
                            QString::fromLatin1(code).left(traits.digits > 0 ? traits.digits - 1 : 24));
             const std::optional<QSizeF> drawing = each.symbolModules();
-            ASSERT_TRUE(drawing.has_value()) << traits.caption << ": " << each.error().toStdString();
+            ASSERT_TRUE(drawing.has_value()) << traits.caption << ": " << reasonOf(each);
             // Turned a quarter: the box's height runs along the symbol.
             const double expected =
                 traits.twoDimensional ? qMin(600 / drawing->width(), 300 / drawing->height()) : 600 / drawing->width();

@@ -69,7 +69,7 @@ LabelElement figure(qint16 mode, float base, float height, qint32 rotation) {
 struct Drawn {
     QImage image;
     LabelElement element;
-    std::optional<QString> complaint;
+    std::optional<DrawProblem> complaint;
 };
 
 Drawn draw(LabelElement element, const ElementPlacement& placement, const ElementValues& values = {},
@@ -196,7 +196,7 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     barcode.setEndValue(QStringLiteral("100"));
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB005"));
     const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString(), {}});
-    ASSERT_FALSE(progressive.complaint) << progressive.complaint->toStdString();
+    ASSERT_FALSE(progressive.complaint);
     const QList<Scan> found = scan(progressive.image);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].data, QStringLiteral("AB005"));
@@ -209,7 +209,8 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     stored(barcode).fontStrikethru = 0;
     barcode.setText(QStringLiteral("12AB"));
     const Drawn refused = draw(barcode, kPreview);
-    EXPECT_TRUE(refused.complaint.has_value());
+    ASSERT_TRUE(refused.complaint.has_value());
+    EXPECT_EQ(refused.complaint->kind, DrawProblem::Kind::Barcode);
 }
 
 TEST(ElementRenderer, BookFieldTexts) {

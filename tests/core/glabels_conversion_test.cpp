@@ -20,8 +20,10 @@ QByteArray labelWith(const QByteArray& objects) {
            objects + "</Objects></Glabels-document>";
 }
 
+// The report in English, the language the cases are written in.
 GlabelsContext context() {
     GlabelsContext c;
+    c.table.load(QStringLiteral(VORENDO_LANGUAGES), QStringLiteral("EN"), QString());
     c.captions[0] = QStringLiteral("name");
     c.captions[2] = QStringLiteral("code");
     // A text 2 mm a character and 4 mm high.
@@ -30,7 +32,7 @@ GlabelsContext context() {
 }
 
 std::variant<GlabelsConversion, QString> converted(const QByteArray& objects) {
-    auto read = readGlabelsDocument(labelWith(objects));
+    auto read = readGlabelsDocument(labelWith(objects), context().table);
     if (const QString* reason = std::get_if<QString>(&read)) return *reason;
     return convertGlabelsDocument(std::get<GlabelsDocument>(read), context());
 }
@@ -106,6 +108,36 @@ TEST(GlabelsConversion, EachObjectBecomesElementsOrSaysWhatWasLost) {
     }
 }
 
+// The report is in the language the table gives: the built-in Italian here.
+TEST(GlabelsConversion, TheReportIsInTheProgramsLanguage) {
+    auto read = readGlabelsDocument(
+        labelWith("<Object-box x=\"1mm\" y=\"1mm\" w=\"10mm\" h=\"5mm\" shadow=\"true\" line_color_field=\"name\" "
+                  "fill_color=\"0x00000000\"/><Object-text x=\"1mm\" y=\"9mm\"><Span><Field "
+                  "name=\"city\"/></Span></Object-text>"),
+        LanguageTable());
+    ASSERT_TRUE(std::holds_alternative<GlabelsDocument>(read));
+    GlabelsContext italian = context();
+    italian.table = LanguageTable();
+    auto result = convertGlabelsDocument(std::get<GlabelsDocument>(read), italian);
+    ASSERT_TRUE(std::holds_alternative<GlabelsConversion>(result)) << std::get<QString>(result).toStdString();
+    EXPECT_EQ(std::get<GlabelsConversion>(result).losses,
+              (QStringList{QStringLiteral("Oggetto 1 (box): un'ombra: tralasciata"),
+                           QStringLiteral("Oggetto 1 (box): colore della linea dal campo di unione “name”: nero al "
+                                          "suo posto"),
+                           QStringLiteral("Oggetto 2 (text “${city}”): il campo di unione “city” non è una colonna "
+                                          "della rubrica: stampato così come è scritto")}));
+    auto refused = converted("<Object-box x=\"20km\" y=\"1mm\" w=\"1mm\" h=\"1mm\"/>");
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused), QStringLiteral("Object 1 (box): x=\"20km\" is no length within 10 m"));
+    refused = convertGlabelsDocument(std::get<GlabelsDocument>(readGlabelsDocument(
+                                         labelWith("<Object-box x=\"20km\" y=\"1mm\"/>"), LanguageTable())),
+                                     italian);
+    EXPECT_EQ(std::get<QString>(refused), QStringLiteral("Oggetto 1 (box): x=\"20km\" non è una lunghezza entro 10 m"));
+    // So is why the file cannot be read at all.
+    const auto unread = readGlabelsDocument("<?xml version=\"1.0\"?><html/>", LanguageTable());
+    EXPECT_EQ(std::get<QString>(unread), QStringLiteral("non è un documento gLabels"));
+}
+
 TEST(GlabelsConversion, NumbersNoPageHoldsRefuseTheFile) {
     const std::pair<QByteArray, const char*> cases[] = {
         {"<Object-box x=\"20km\" y=\"1mm\" w=\"1mm\" h=\"1mm\"/>", "x=\"20km\" is no length within 10 m"},
@@ -170,7 +202,7 @@ TEST(GlabelsConversion, ACompressedFileReadsAsThePlainOne) {
     file.close();
     ASSERT_EQ(QProcess::execute(QStringLiteral("gzip"), {QStringLiteral("-k"), plain}), 0);
     for (const QString& path : {plain, plain + QStringLiteral(".gz")}) {
-        auto read = readGlabelsFile(path);
+        auto read = readGlabelsFile(path, LanguageTable());
         ASSERT_TRUE(std::holds_alternative<GlabelsDocument>(read)) << std::get<QString>(read).toStdString();
         EXPECT_EQ(std::get<GlabelsDocument>(read).objects.value(0).text, QStringLiteral("Hello"));
     }

@@ -92,8 +92,8 @@ TEST(PageRenderer, DrawsPreviewAndPaperWithoutChangingTheDocument) {
                 }
                 EXPECT_EQ(failure.kind, DrawingFailure::Kind::Element);
                 EXPECT_EQ(failure.element, 3);
-                EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Element 3 not drawn: ")))
-                    << failure.message().toStdString();
+                EXPECT_TRUE(failure.message(LanguageTable()).startsWith(QStringLiteral("Elemento 3 non disegnato: ")))
+                    << failure.message(LanguageTable()).toStdString();
             }
         }
         EXPECT_EQ(labelFileBytes(document), before);

@@ -45,6 +45,7 @@ TEST_P(PrintRunOutcomes, EndAsTheyShould) {
     PrintRun run(document, job, nullptr, [](const DrawingFailure&) {});
 
     const QString pdf = dir.filePath(c.output == Output::PdfInAMissingFolder ? "missing/run.pdf" : "run.pdf");
+    const LanguageTable italian;
     // What the run told, in order: o opened, s started, p a label drawn.
     QString told;
     CancelToken cancel;
@@ -61,7 +62,7 @@ TEST_P(PrintRunOutcomes, EndAsTheyShould) {
         [&]() -> std::unique_ptr<PageSink> {
             told += u'o';
             if (c.output == Output::NoneChosen) return nullptr;
-            return std::make_unique<PdfFile>(pdf, document);
+            return std::make_unique<PdfFile>(pdf, document, italian);
         },
         control);
 
@@ -75,7 +76,8 @@ TEST_P(PrintRunOutcomes, EndAsTheyShould) {
     }
     EXPECT_EQ(QFile::exists(pdf), c.pdfKept);
     if (c.output == Output::PdfInAMissingFolder) {
-        EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Cannot write ")));
+        EXPECT_EQ(outcome.error,
+                  QStringLiteral("Impossibile scrivere ") + pdf + QStringLiteral(": il file o la cartella non esiste"));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <limits>
+
 #include "a4_run.h"
 #include "book_fixture.h"
 #include "books/book_records.h"
@@ -62,7 +64,8 @@ TEST(RunCheck, FindsWhatRunsPastTheLabelLabelByLabel) {
     EXPECT_NEAR(left.pastMm, 5, 0.01);
     EXPECT_EQ(check.problems[1].kind, RunProblem::Kind::Barcode);
     EXPECT_EQ(check.problems[1].record, 1);
-    EXPECT_FALSE(check.problems[1].reason.isEmpty());
+    EXPECT_EQ(check.problems[1].reason.kind, DrawProblem::Kind::Barcode);
+    EXPECT_EQ(check.problems[1].reason.barcode.kind, BarcodeProblem::Kind::DigitCount);
     for (int i : {2, 3}) {
         const RunProblem& street = check.problems[i];
         EXPECT_EQ(street.record, i == 2 ? 2 : 4);
@@ -198,6 +201,47 @@ TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
         EXPECT_EQ(leaving[0].label, c.firstLabel);
         EXPECT_EQ(leaving[0].key, c.key);
         EXPECT_EQ(runProblemCode(leaving[0]), QStringLiteral("digit-count-wrong"));
+    }
+}
+
+// The check says why in the program's language: the rule GS1 data breaks, with
+// the month by its name, and an element whose stored size is no number.
+TEST(RunCheck, ReasonsInTheProgramsLanguage) {
+    LabelDocument document = a4Sheet3x8();
+    LabelElement gs1 = at("BRC", "(01)09501101530003(17)270231", 5, 5);
+    gs1.setWidth(3000);
+    gs1.setHeight(800);
+    gs1.setModuleWidth(0);
+    gs1.setSymbology(BarcodeSymbology::Gs1_128);
+    document.appendElement(gs1);
+    LabelElement broken = at("TXT", "Spett.le", 5, 20);
+    broken.setWidth(std::numeric_limits<float>::quiet_NaN());
+    document.appendElement(broken);
+    const RunCheck check = checkRun(document, jobFrom(document), nullptr, QString());
+    ASSERT_EQ(check.problems.size(), 2);
+    const struct {
+        const char* code;  // empty: the built-in Italian
+        const char* barcode;
+        const char* element;
+    } cases[] = {
+        {"", "Record 1, codice a barre '(01)09501101530003(17)270231': (17) 270231: non esiste il 31 febbraio",
+         "Elemento 2 non disegnato: una posizione o una dimensione non è un numero entro una pagina: il file è "
+         "danneggiato"},
+        {"EN", "Record 1, barcode '(01)09501101530003(17)270231': (17) 270231: there is no 31 February",
+         "Element 2 not drawn: a position or size is no number within a page: the file is damaged"},
+        {"DE", "Datensatz 1, Strichcode '(01)09501101530003(17)270231': (17) 270231: den 31. Februar gibt es nicht",
+         "Element 2 nicht gezeichnet: eine Position oder Größe ist keine Zahl innerhalb einer Seite: die Datei ist "
+         "beschädigt"},
+        {"RU", "Запись 1, штрихкод '(01)09501101530003(17)270231': (17) 270231: 31 февраля не бывает",
+         "Элемент 2 не нарисован: положение или размер не являются числом в пределах страницы: файл повреждён"},
+    };
+    for (const auto& c : cases) {
+        LanguageTable table;
+        if (*c.code) {
+            ASSERT_TRUE(table.load(QStringLiteral(VORENDO_LANGUAGES), QLatin1String(c.code), QString()));
+        }
+        EXPECT_EQ(runProblemText(table, check.problems[0]), QString::fromUtf8(c.barcode)) << c.code;
+        EXPECT_EQ(runProblemText(table, check.problems[1]), QString::fromUtf8(c.element)) << c.code;
     }
 }
 

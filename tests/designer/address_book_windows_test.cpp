@@ -708,18 +708,20 @@ private slots:
         QCOMPARE(missing.exec(), int(QDialog::Rejected));
         QCOMPARE(reported, QStringLiteral("Impossibile aprire la rubrica ") +
                                books.path(QStringLiteral("Nessuna.mdb")) +
-                               QStringLiteral(": 2 - No such file or directory"));
+                               QStringLiteral(": il file o la cartella non esiste"));
 
         // A folder where the book should be is said to be one.
         QVERIFY(QDir().mkpath(books.path(QStringLiteral("Cartella.mdb"))));
         readMessage(reported);
         RecordEditor folder(books.directory, QStringLiteral("Cartella.mdb"), current, noTexts);
         QCOMPARE(folder.exec(), int(QDialog::Rejected));
-        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: 21 - Is a directory")), qPrintable(reported));
+        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: non è un file, ma una cartella o un dispositivo")),
+                 qPrintable(reported));
         readMessage(reported);
         FilterDialog filter(books.path(QStringLiteral("Cartella.mdb")), LabelDocument(), noTexts);
         QVERIFY(!filter.load());
-        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: 21 - Is a directory")), qPrintable(reported));
+        QVERIFY2(reported.endsWith(QStringLiteral("Cartella.mdb: non è un file, ma una cartella o un dispositivo")),
+                 qPrintable(reported));
     }
 };
 

@@ -389,22 +389,31 @@ private slots:
         QVERIFY(control<QLineEdit>(&dialog, "txtCheckDigit")->text().isEmpty());
     }
 
-    // The sample says why it cannot draw a code in the program's language; the barcode library's own reasons as it
-    // gives them.
+    // The sample says why it cannot draw a code in the program's language, GS1's rules included; the barcode
+    // library's own reasons after the program's words.
     void barcodeSampleReasonsInTheProgramsLanguage() {
-        LanguageTable english;
-        english.loadFromBytes("MSG011=Enter the code\nMSG013=Enter a code of ** digits\n");
         struct Case {
+            const char* language;  // empty: the built-in Italian
             const char* symbology;
             const char* code;
             QString reason;
         };
         const Case cases[] = {
-            {"Ean 13", "59012", QStringLiteral("Enter a code of 12 digits")},
-            {"Code 128", "", QStringLiteral("Enter the code")},
+            {"EN", "Ean 13", "59012", QStringLiteral("Enter a code of 12 digits")},
+            {"EN", "Code 128", "", QStringLiteral("Enter the code")},
+            {"", "GS1-128", "(17)270231", QStringLiteral("(17) 270231: non esiste il 31 febbraio")},
+            {"EN", "GS1-128", "(17)270231", QStringLiteral("(17) 270231: there is no 31 February")},
+            {"FR", "GS1-128", "(17)270231", QStringLiteral("(17) 270231 : le 31 février n'existe pas")},
+            {"SP", "GS1 DataMatrix", "(01)09501101530004",
+             QStringLiteral("(01) 09501101530004: el dígito de control es 4, debería ser 3")},
+            {"EN", "GS1-128", "(999)12", QStringLiteral("(999): no such application identifier")},
         };
         for (const Case& c : cases) {
-            BarcodeDialog dialog(LabelElement{}, english);
+            LanguageTable table;
+            if (*c.language) {
+                QVERIFY(table.load(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE"), QLatin1String(c.language), {}));
+            }
+            BarcodeDialog dialog(LabelElement{}, table);
             dialog.show();
             control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QString::fromLatin1(c.symbology));
             typeInto(control<QLineEdit>(&dialog, "txtCodice"), QString::fromLatin1(c.code));
@@ -412,6 +421,17 @@ private slots:
             sample->grab();
             QCOMPARE(sample->failure(), c.reason);
         }
+        // A code the barcode library refuses: its own words after the program's.
+        LanguageTable english;
+        QVERIFY(english.load(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE"), QStringLiteral("EN"), {}));
+        BarcodeDialog dialog(LabelElement{}, english);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Codabar"));
+        typeInto(control<QLineEdit>(&dialog, "txtCodice"), QStringLiteral("A12X4B"));
+        auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QVERIFY2(sample->failure().startsWith(QStringLiteral("the barcode library refuses the code: ")),
+                 qPrintable(sample->failure()));
     }
 
     // A blank code and an EAN code of the wrong length are refused with the length asked for.
@@ -481,8 +501,8 @@ private slots:
         QCOMPARE(code->text(), QStringLiteral("(01)09501101530003(17)270231(10)ab-1"));
         auto* sample = dialog.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
         sample->grab();
-        QCOMPARE(sample->failure(), QStringLiteral("(17) 270231: there is no 31 February"));
-        QCOMPARE(confirm(dialog), QStringLiteral("(17) 270231: there is no 31 February"));
+        QCOMPARE(sample->failure(), QStringLiteral("(17) 270231: non esiste il 31 febbraio"));
+        QCOMPARE(confirm(dialog), QStringLiteral("(17) 270231: non esiste il 31 febbraio"));
         code->setText(QStringLiteral("(01)09501101530003(17)270131(10)ab-1"));
         sample->grab();
         QCOMPARE(sample->failure(), QString());

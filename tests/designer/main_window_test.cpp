@@ -166,7 +166,7 @@ private slots:
         QString reported;
         readMessage(reported);
         QVERIFY(!d.window->saveLabel(d.root.filePath(QStringLiteral("missing/folder/x.lbl"))));
-        QVERIFY2(reported.contains(QStringLiteral(" - ")), qPrintable(reported));
+        QVERIFY2(reported.endsWith(QStringLiteral(": il file o la cartella non esiste")), qPrintable(reported));
         QVERIFY(d.window->history().isModified());
         QCOMPARE(d.window->currentLabelFile(), QStringLiteral("Label1.lbl"));
     }
@@ -188,8 +188,12 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(300, 'x'));
         damaged.close();
-        whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        // Refused in words a person can act on, not by an error number.
+        QString reported;
+        readMessage(reported);
         QVERIFY(!d.window->openLabel(damaged.fileName()));
+        QCOMPARE(reported, QStringLiteral("Impossibile leggere ") + damaged.fileName() +
+                               QStringLiteral(": non è un file di etichetta, o è danneggiato"));
         QCOMPARE(d.window->document().elements.count(), qint16(2));
         QVERIFY(d.window->currentLabelFile().endsWith(QStringLiteral("A4.lbl")));
     }
@@ -255,6 +259,29 @@ private slots:
                                          "DATABASE: ../victim/secret.mdb"));
     }
 
+    // A gLabels label opens converted, and what it could not hold is said in the program's language.
+    void aConvertedGlabelsLabelIsReportedInTheProgramsLanguage() {
+        Designer d;
+        const QString path = d.root.filePath(QStringLiteral("Magazzino.glabels"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<?xml version=\"1.0\"?><Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\">"
+            "<Template brand=\"Test\" part=\"T\" size=\"Other\" width=\"148mm\" height=\"210mm\">"
+            "<Label-rectangle id=\"0\" width=\"100mm\" height=\"60mm\" round=\"0\">"
+            "<Layout nx=\"1\" ny=\"1\" x0=\"10mm\" y0=\"10mm\" dx=\"100mm\" dy=\"60mm\"/>"
+            "</Label-rectangle></Template><Objects id=\"0\" rotate=\"False\">"
+            "<Object-line x=\"1mm\" y=\"1mm\" dx=\"10mm\" dy=\"5mm\" line_color=\"0x000000ff\"/>"
+            "</Objects></Glabels-document>");
+        file.close();
+        QString reported;
+        readMessage(reported);
+        QVERIFY(d.window->openLabel(path));
+        QCOMPARE(reported, QStringLiteral("Etichetta convertita da gLabels. Non è stato possibile mantenere:\n"
+                                          "Oggetto 1 (line): una linea obliqua, che un'etichetta non può contenere: "
+                                          "tralasciata"));
+    }
+
     // A label that cannot be written or read is reported by its path and the reason.
     void filesThatFailAreNamedWithTheReason() {
         Designer d;
@@ -263,12 +290,12 @@ private slots:
         QString reported;
         readMessage(reported);
         QVERIFY(!d.window->saveLabel(nowhere));
-        QCOMPARE(reported,
-                 QStringLiteral("Impossibile scrivere ") + nowhere + QStringLiteral(": 2 - No such file or directory"));
+        QCOMPARE(reported, QStringLiteral("Impossibile scrivere ") + nowhere +
+                               QStringLiteral(": il file o la cartella non esiste"));
         readMessage(reported);
         QVERIFY(!d.window->openLabel(d.root.path()));
-        QVERIFY2(reported.startsWith(QStringLiteral("Impossibile leggere ") + d.root.path() + QStringLiteral(": ")),
-                 qPrintable(reported));
+        QCOMPARE(reported, QStringLiteral("Impossibile leggere ") + d.root.path() +
+                               QStringLiteral(": non è un file, ma una cartella o un dispositivo"));
     }
 
     // "Apri" and a file dropped onto the window both ask about the unsaved label first.
@@ -316,8 +343,9 @@ private slots:
         d.window->openLabel(d.labelFile("A4.lbl"));
         const QByteArray before = d.savedBytes("before.lbl");
         QVERIFY(!d.window->history().isModified());
-        d.window->history().edit(QStringLiteral("move"),
-                                 [](LabelDocument& document) { document.elements[1].setLeft(document.elements[1].left() + 300); });
+        d.window->history().edit(QStringLiteral("move"), [](LabelDocument& document) {
+            document.elements[1].setLeft(document.elements[1].left() + 300);
+        });
         QVERIFY(d.button("Annulla")->isEnabled());
         const QByteArray after = d.savedBytes("after.lbl");
         QVERIFY(after != before);

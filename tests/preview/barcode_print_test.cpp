@@ -2,6 +2,7 @@
 #include "document/symbology_traits.h"
 #include "print_run_fixture.h"
 #include "printed_page.h"
+#include "settings/profile_file.h"
 #include "zxing_scan.h"
 
 using namespace vorendo;
@@ -146,28 +147,53 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
     // Printing says what the check says, and leaves the two labels out whole.
     ASSERT_EQ(print(), 4) << errors.toStdString();
     EXPECT_TRUE(errors.contains(
-        QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate)))
+        QStringLiteral("Record 3, codice a barre '%1': (17) 270231: non esiste il 31 febbraio").arg(wrongDate)))
         << errors.toStdString();
-    const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
-    EXPECT_EQ(check.exitCode, 4);
-    const QString listed = QString::fromUtf8(check.out);
-    // GS1-128 and the Data Matrix each say it of their record, with their own code.
-    const std::pair<QString, int> lines[] = {
-        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate), 1},
-        {QStringLiteral("Record 3, codice a barre '%1': (17) 270231: there is no 31 February").arg(wrongDate128), 1},
-        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3")
-             .arg(wrongDigit),
-         1},
-        {QStringLiteral("Record 4, codice a barre '%1': (01) 09501101530004: check digit 4, expected 3")
-             .arg(wrongDigit128),
-         1},
-        {QStringLiteral("Record 4, codice a barre '09501101530004': check digit 4, expected 3"), 1},
+    // The check and printing speak the program's language, the built-in Italian or the one chosen.
+    const struct {
+        const char* language;  // empty: the built-in Italian
+        QString barcode;
+        QString wrongDate;
+        QString wrongDigit;
+    } languages[] = {
+        {"", QStringLiteral("codice a barre"), QStringLiteral("(17) 270231: non esiste il 31 febbraio"),
+         QStringLiteral("la cifra di controllo è 4, dovrebbe essere 3")},
+        {"EN", QStringLiteral("barcode"), QStringLiteral("(17) 270231: there is no 31 February"),
+         QStringLiteral("check digit 4, expected 3")},
+        {"DE", QStringLiteral("Strichcode"), QStringLiteral("(17) 270231: den 31. Februar gibt es nicht"),
+         QStringLiteral("Prüfziffer 4, erwartet 3")},
     };
-    for (const auto& [line, times] : lines) {
-        EXPECT_EQ(listed.count(line), times) << line.toStdString() << "\n" << listed.toStdString();
+    for (const auto& language : languages) {
+        if (*language.language) {
+            const QString file = QStringLiteral("/LNG_") + QLatin1String(language.language) + QStringLiteral(".Lng");
+            QDir().mkpath(directory.language());
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE") + file, directory.language() + file));
+            writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), QLatin1String(language.language),
+                         directory.settingsFile());
+        }
+        const ToolRun check = runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--check"});
+        EXPECT_EQ(check.exitCode, 4);
+        const QString listed = QString::fromUtf8(check.out);
+        const QString record = *language.language == 'D' ? QStringLiteral("Datensatz") : QStringLiteral("Record");
+        // GS1-128 and the Data Matrix each say it of their record, with their own code.
+        const std::pair<QString, int> lines[] = {
+            {QStringLiteral("%1 3, %2 '%3': %4").arg(record, language.barcode, wrongDate, language.wrongDate), 1},
+            {QStringLiteral("%1 3, %2 '%3': %4").arg(record, language.barcode, wrongDate128, language.wrongDate), 1},
+            {QStringLiteral("%1 4, %2 '%3': (01) 09501101530004: %4")
+                 .arg(record, language.barcode, wrongDigit, language.wrongDigit),
+             1},
+            {QStringLiteral("%1 4, %2 '%3': (01) 09501101530004: %4")
+                 .arg(record, language.barcode, wrongDigit128, language.wrongDigit),
+             1},
+            {QStringLiteral("%1 4, %2 '09501101530004': %3").arg(record, language.barcode, language.wrongDigit), 1},
+        };
+        for (const auto& [line, times] : lines) {
+            EXPECT_EQ(listed.count(line), times) << line.toStdString() << "\n" << listed.toStdString();
+        }
+        EXPECT_FALSE(listed.contains(record + QStringLiteral(" 1,"))) << listed.toStdString();
+        EXPECT_FALSE(listed.contains(record + QStringLiteral(" 2,"))) << listed.toStdString();
     }
-    EXPECT_FALSE(listed.contains(QStringLiteral("Record 1"))) << listed.toStdString();
-    EXPECT_FALSE(listed.contains(QStringLiteral("Record 2"))) << listed.toStdString();
 
     const QImage page = firstPage(pdf, root.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());

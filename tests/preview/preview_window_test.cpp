@@ -570,11 +570,11 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         // One list for the page, without the selection's statement; the labels go with their elements.
         const QString barcodeBox = QStringLiteral(
-            "Elementi non stampati: 1\n\nElemento 3 non disegnato: The code must have 8 digits\n\n"
+            "Elementi non stampati: 1\n\nElemento 3 non disegnato: il codice deve avere 8 cifre\n\n"
             "Le etichette con questi elementi non sono stampate.");
         const QString columnBox = QStringLiteral(
-            "Elementi non stampati: 2\n\nRecord 2, codice a barre '8001234000689': check digit 9, expected 4\n"
-            "Record 4, codice a barre '80012340006': The code must have 12 digits\n\n"
+            "Elementi non stampati: 2\n\nRecord 2, codice a barre '8001234000689': la cifra di controllo è 9, dovrebbe "
+            "essere 4\nRecord 4, codice a barre '80012340006': il codice deve avere 12 cifre\n\n"
             "Le etichette con questi elementi non sono stampate.");
         QTest::newRow("page 10 x 30000 mm") << 0 << QStringList{QString::fromUtf8(msg::memoryFull.builtIn)};
         QTest::newRow("label 30000 x 300 mm") << 1 << QStringList{};

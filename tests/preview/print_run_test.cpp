@@ -223,12 +223,12 @@ TEST_F(PrintRunTest, ADataFilePrintsInPlaceOfTheBooksRecords) {
         const char* said;
     };
     const Refused refusals[] = {
-        {{"--data", root.filePath(QStringLiteral("none.csv"))}, 1, "none.csv: cannot be opened"},
+        {{"--data", root.filePath(QStringLiteral("none.csv"))}, 1, "none.csv: il file o la cartella non esiste"},
         {{"--data", "-", "--separator", "|"}, 2, "--separator takes , or ; or tab, not '|'"},
         {{"--sheet", "Clienti"}, 2, "--sheet needs --data"},
         {{"--data", QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti.xlsx"), "--sheet", "Altro"},
          1,
-         "no sheet \"Altro\""},
+         "clienti.xlsx: nessun foglio \"Altro\"; i suoi fogli sono \"Clienti\", \"Magazzino\", \"Listino\""},
     };
     for (const Refused& r : refusals) {
         EXPECT_EQ(print(r.arguments), r.status) << r.arguments.join(u' ').toStdString();
@@ -581,7 +581,8 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
     const ToolRun noFolder =
         runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--pdf", missing});
     EXPECT_EQ(noFolder.exitCode, 3);
-    EXPECT_TRUE(noFolder.err.contains("Cannot write " + missing.toUtf8() + ": No such file or directory"))
+    EXPECT_TRUE(
+        noFolder.err.contains("Impossibile scrivere " + missing.toUtf8() + ": il file o la cartella non esiste"))
         << noFolder.err.toStdString();
 
     const QString kept = root.filePath(QStringLiteral("kept.pdf"));
@@ -590,11 +591,23 @@ TEST_F(PrintRunTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritte
         runTool(QStringLiteral("sh"), {"-c", "ulimit -f 16; exec \"$0\" \"$@\"", QStringLiteral(VORENDO_PREVIEW),
                                        "--program-dir", directory.path(), "--pdf", kept});
     EXPECT_EQ(limited.exitCode, 3);
-    EXPECT_TRUE(limited.err.contains("File too large")) << limited.err.toStdString();
+    EXPECT_TRUE(limited.err.contains("Impossibile scrivere " + kept.toUtf8() +
+                                     ": il file supera la dimensione massima consentita"))
+        << limited.err.toStdString();
     QByteArray bytes;
     ASSERT_FALSE(readFileBytes(kept, bytes));
     EXPECT_EQ(bytes, QByteArray("an earlier file"));
     EXPECT_EQ(QDir(root.path()).entryList({QStringLiteral("kept.pdf.*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A printer queue that is not installed is named, in the program's language, and nothing is printed.
+TEST_F(PrintRunTest, APrinterThatIsNotInstalledIsNamed) {
+    addCounter("1", "1000", 1);
+    ASSERT_EQ(print(), 0);
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", "Nessuna-Coda"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("Nessuna stampante installata si chiama Nessuna-Coda")) << run.err.toStdString();
 }
 
 // A picture whose file a column names: each record prints its own, by a name
@@ -624,7 +637,8 @@ TEST_F(PrintRunTest, EachRecordPrintsThePictureItsColumnNames) {
 
     // The run prints the rest and says what it left out, in the check's words.
     ASSERT_EQ(print(), 4) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, immagine Campo02 'mancante.png'"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Record 3, immagine Campo02 'mancante.png': non si può leggere")))
+        << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("Record 5, immagine Campo02 'fifo.png'"))) << errors.toStdString();
     runTool(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, root.filePath("page")});
     const QImage page(root.filePath(QStringLiteral("page-1.png")));

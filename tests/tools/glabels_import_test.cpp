@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "printed_page.h"
+#include "settings/profile_file.h"
+#include "settings/program_directory.h"
 #include "zxing_scan.h"
 
 namespace vorendo {
@@ -84,6 +86,12 @@ protected:
         QDir().mkpath(program + QStringLiteral("/DATABASE"));
         QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/DATABASE/rubrica.xdb"),
                     program + QStringLiteral("/DATABASE/rubrica.xdb"));
+        // The report in English, the default language, unless a test chooses another.
+        for (const char* code : {"EN", "IT"}) {
+            const QString file = QStringLiteral("/LANGUAGE/LNG_") + QLatin1String(code) + QStringLiteral(".Lng");
+            QDir().mkpath(program + QStringLiteral("/LANGUAGE"));
+            QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR) + file, program + file);
+        }
         const QDir fixtures(QStringLiteral(VORENDO_FIXTURES "/glabels"));
         for (const QString& name : fixtures.entryList(QDir::Files)) {
             QFile::copy(fixtures.filePath(name), root.filePath(name));
@@ -184,10 +192,21 @@ TEST_F(GlabelsImportTest, FixturesPrintWhereGlabelsPrintsThem) {
     }
 }
 
+// On a command line whose program speaks Italian the report is Italian, as the designer's.
+TEST_F(GlabelsImportTest, TheReportIsInTheProgramsLanguage) {
+    ASSERT_FALSE(writeSetting(QStringLiteral("Language"), QStringLiteral("Current"), QStringLiteral("IT"),
+                              ProgramDirectory(program).settingsFile()));
+    EXPECT_EQ(convert(QStringLiteral("objects.glabels")), 4) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Oggetto 11 (box): un'ombra: tralasciata"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("left out"))) << err.toStdString();
+    EXPECT_EQ(convert(QStringLiteral("address.glabels"), {"--book", "Clienti"}), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Nuova rubrica Clienti con 5 record."))) << err.toStdString();
+}
+
 TEST_F(GlabelsImportTest, ABookFromTheMergeFileIsBoundAndNamedAsAsked) {
     ASSERT_EQ(convert(QStringLiteral("address.glabels"), {"--book", "Clienti"}), 0) << err.toStdString();
     EXPECT_TRUE(QFile::exists(program + QStringLiteral("/DATABASE/Clienti.mdb")));
-    EXPECT_TRUE(err.contains(QStringLiteral("5 records in the new book Clienti")));
+    EXPECT_TRUE(err.contains(QStringLiteral("New address book Clienti with 5 records.")));
     const ToolRun dump = runTool(QStringLiteral(VORENDO_LBL), {"dump", root.filePath("address.glabels.lbl")});
     EXPECT_TRUE(dump.out.contains("\"bookName\": \"Clienti.mdb"));
     EXPECT_TRUE(dump.out.contains("\"text\": \"${name}\""));

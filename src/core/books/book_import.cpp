@@ -11,12 +11,26 @@
 #include "books/print_selection.h"
 #include "books/spreadsheet_source.h"
 #include "books/vcard_source.h"
+#include "settings/error_text.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
 namespace {
 
 constexpr int kBookColumns = 10;
+
+// The sheets of the workbook, each in quotes.
+// A workbook's sheets by name, quoted; only those that hold data when so asked.
+QString sheetsOf(const QString& path, bool holdingData = false) {
+    SpreadsheetSource spreadsheet;
+    spreadsheet.open(path);
+    QStringList sheets;
+    for (int i = 0; i < spreadsheet.sheets().size(); ++i) {
+        if (!holdingData || spreadsheet.rowCount(i) > 0) sheets << u'"' + spreadsheet.sheets()[i] + u'"';
+    }
+    return sheets.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -54,26 +68,43 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
             return QStringLiteral("%1, line %2: a quote that never closes; nothing imported")
                 .arg(path)
                 .arg(refusal.line);
-        case Reason::NoSuchSheet: {
-            SpreadsheetSource spreadsheet;
-            spreadsheet.open(path);
-            QStringList sheets;
-            for (const QString& name : spreadsheet.sheets()) sheets << u'"' + name + u'"';
-            return QStringLiteral("%1: no sheet \"%2\"; its sheets are %3").arg(path, choices.sheet, sheets.join(", "));
-        }
+        case Reason::NoSuchSheet:
+            return QStringLiteral("%1: no sheet \"%2\"; its sheets are %3").arg(path, choices.sheet, sheetsOf(path));
         case Reason::WrongColumns:
             return path + QStringLiteral(": --columns names more than ten columns, or one the sheet does not have");
-        case Reason::SheetNotNamed: {
-            SpreadsheetSource spreadsheet;
-            spreadsheet.open(path);
-            QStringList sheets;
-            for (int i = 0; i < spreadsheet.sheets().size(); ++i) {
-                if (spreadsheet.rowCount(i) > 0) sheets << u'"' + spreadsheet.sheets()[i] + u'"';
-            }
-            return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheets.join(", "));
-        }
+        case Reason::SheetNotNamed:
+            return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheetsOf(path, true));
     }
     return path;
+}
+
+QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, const QString& bookPath,
+                    const LanguageTable& table) {
+    using Reason = ImportRefusal::Reason;
+    const QString& path = refusal.path;
+    const QString line = QString::number(refusal.line);
+    switch (refusal.reason) {
+        case Reason::Unreachable:
+            return table.message(path == bookPath ? msg::cannotOpenBook : msg::cannotReadFile,
+                                 {path, errorText(table, refusal.error)});
+        case Reason::NoRecords:
+            return table.message(msg::noRecordsToImport);
+        case Reason::ValueTooLong:
+            return table.message(msg::valueTooLongToImport, {path, line});
+        case Reason::NulByte:
+            return table.message(msg::nulByteToImport, {path, line});
+        case Reason::UnclosedQuote:
+            return table.message(msg::unclosedQuoteToImport, {path, line});
+        case Reason::NoSuchSheet:
+            return table.message(msg::noSuchSheet, {path, choices.sheet, sheetsOf(path)});
+        case Reason::SheetNotNamed:
+            return table.message(msg::sheetNotNamed, {path, sheetsOf(path, true)});
+        case Reason::WrongStructure:
+        case Reason::TooWide:
+        case Reason::WrongColumns:
+            break;
+    }
+    return table.message(msg::wrongBookStructure);
 }
 
 struct BookImport::Run {

@@ -8,6 +8,7 @@
 
 #include "books/delimited_text_source.h"
 #include "document/error_info.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -67,6 +68,10 @@ struct ImportRefusal {
 
 // A refusal in words for a command line's standard error, the file named.
 QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices);
+// The same in the table's language, as the record editor and a print run say
+// it; bookPath tells the book apart from the source.
+QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, const QString& bookPath,
+                    const LanguageTable& table);
 
 class BookImport {
 public:

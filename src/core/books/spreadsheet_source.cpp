@@ -331,9 +331,11 @@ QString shownCell(const Cell& cell, const Workbook& book, const QLocale& locale)
     return {};
 }
 
+// The library's words, where it gave some, after ours.
 ErrorInfo unreadable(const char* why) {
-    return {contentError(ContentError::InvalidValue).number, contentError(ContentError::InvalidValue).description +
-                                                                 QStringLiteral(" (") + QString::fromUtf8(why) + u')'};
+    ErrorInfo error = contentError(ContentError::InvalidValue);
+    if (why && *why) error.description += QStringLiteral(" (") + QString::fromUtf8(why) + u')';
+    return error;
 }
 
 // Reads the workbook at path into book; throws what liborcus throws, and TooManyCells.

@@ -16,6 +16,7 @@
 #include "printing/glabels_templates.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/element_renderer.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -62,13 +63,12 @@ struct Turn {
     }
 };
 
-// "turned 30° clockwise", as a person sees it on the label; "scaled or slanted" for any other matrix.
-QString turnText(const Turn& turn) {
-    if (!turn.pure) return QStringLiteral("scaled or slanted");
+// "turned 30° clockwise", as a person sees it on the label, or "scaled or slanted", and what was done instead.
+QString turnLoss(const LanguageTable& table, const Turn& turn) {
+    if (!turn.pure) return table.message(msg::glabelsScaledOrSlanted);
     const bool clockwise = turn.degrees > 180;
-    return QStringLiteral("turned %1\u00b0 %2")
-        .arg(QString::number(clockwise ? 360 - turn.degrees : turn.degrees, 'g', 4),
-             clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"));
+    return table.message(clockwise ? msg::glabelsTurnedClockwise : msg::glabelsTurnedCounterClockwise,
+                         {QString::number(clockwise ? 360 - turn.degrees : turn.degrees, 'g', 4)});
 }
 
 Turn turnOf(const QTransform& m) {
@@ -93,12 +93,20 @@ private:
     double length(const GlabelsObject& o, const char* name);
     double number(const GlabelsObject& o, const QXmlStreamAttributes& attributes, const char* name, double missing);
     std::optional<Colour> colour(const GlabelsObject& o, const QXmlStreamAttributes& attributes, const char* name,
-                                 const char* what);
+                                 const MessageText& what);
     // From the object's own millimetres to the page's.
     QTransform placement(const GlabelsObject& o);
-    void lose(const GlabelsObject& o, const QString& what) {
-        result_.losses << objectName(o) + QStringLiteral(": ") + what;
+    void lose(const GlabelsObject& o, const MessageText& what, const QStringList& values = {}) {
+        result_.losses << said(o, table().message(what, values));
     }
+    void fail(const GlabelsObject& o, const MessageText& why, const QStringList& values = {}) {
+        if (!failure_) failure_ = said(o, table().message(why, values));
+    }
+    // "Object 3 (text “Dear”): what".
+    QString said(const GlabelsObject& o, const QString& what) const {
+        return table().message(msg::glabelsObjectLoss, {objectName(o), what});
+    }
+    const LanguageTable& table() const { return context_.table; }
     void append(const GlabelsObject& o, const LabelElement& element);
     // The page box an object's w × h takes, in millimetres, upright; another
     // turn than a quarter is said and the box keeps its centre.
@@ -122,13 +130,12 @@ private:
 };
 
 QString Converter::objectName(const GlabelsObject& o) const {
-    QString name = QStringLiteral("Object %1 (%2").arg(o.number).arg(o.kind);
     QString shown = o.kind == QLatin1String("text") ? o.text : o.attributes.value(QLatin1String("data")).toString();
     if (o.kind == QLatin1String("image")) shown = o.attributes.value(QLatin1String("src")).toString();
     shown = shown.simplified();
     if (shown.size() > 30) shown = shown.left(29) + QChar(0x2026);
-    if (!shown.isEmpty()) name += QStringLiteral(" \u201c") + shown + QChar(0x201d);
-    return name + u')';
+    const QStringList values{QString::number(o.number), o.kind, shown};
+    return table().message(shown.isEmpty() ? msg::glabelsObject : msg::glabelsObjectShowing, values);
 }
 
 double Converter::length(const GlabelsObject& o, const char* name) {
@@ -136,9 +143,7 @@ double Converter::length(const GlabelsObject& o, const char* name) {
     if (text.isEmpty()) return 0;
     const std::optional<double> mm = glabelsLengthMm(text.toString());
     if (!mm || !(std::abs(*mm) <= kLongestFormatMm)) {
-        if (!failure_) {
-            failure_ = objectName(o) + QStringLiteral(": %1=\"%2\" is no length within 10 m").arg(name, text);
-        }
+        fail(o, msg::glabelsNoLength, {QLatin1String(name), text.toString()});
         return 0;
     }
     return *mm;
@@ -151,29 +156,28 @@ double Converter::number(const GlabelsObject& o, const QXmlStreamAttributes& att
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !(std::abs(value) <= 1e6)) {
-        if (!failure_)
-            failure_ = objectName(o) + QStringLiteral(": %1=\"%2\" is no number it can take").arg(name, text);
+        fail(o, msg::glabelsNoNumber, {QLatin1String(name), text.toString()});
         return missing;
     }
     return value;
 }
 
 std::optional<Colour> Converter::colour(const GlabelsObject& o, const QXmlStreamAttributes& attributes,
-                                        const char* name, const char* what) {
+                                        const char* name, const MessageText& what) {
+    const QString colourName = table().message(what);
     const QString field = attributes.value(QLatin1String(name) + QLatin1String("_field")).toString();
     if (!field.isEmpty()) {
-        lose(o, QStringLiteral("%1 colour from the merge field \u201c%2\u201d: black instead").arg(what, field));
+        lose(o, msg::glabelsColourFromField, {colourName, field});
         return Colour{};
     }
     const QStringView text = attributes.value(QLatin1String(name));
     if (text.isEmpty()) return Colour{0, 0};
     const std::optional<Colour> c = colourOf(text);
     if (!c) {
-        lose(o, QStringLiteral("%1 colour \u201c%2\u201d is no colour: black instead").arg(what, text));
+        lose(o, msg::glabelsNoColour, {colourName, text.toString()});
         return Colour{};
     }
-    if (c->alpha > 0 && c->alpha < 255)
-        lose(o, QStringLiteral("%1 colour is partly transparent: drawn solid").arg(what));
+    if (c->alpha > 0 && c->alpha < 255) lose(o, msg::glabelsPartlyTransparent, {colourName});
     return c;
 }
 
@@ -199,9 +203,9 @@ QTransform Converter::placement(const GlabelsObject& o) {
 void Converter::append(const GlabelsObject& o, const LabelElement& element) {
     if (failure_) return;
     if (!hasDrawableGeometry(element)) {
-        failure_ = objectName(o) + QStringLiteral(": it lies or reaches beyond any page");
+        fail(o, msg::glabelsBeyondPage);
     } else if (!result_.document.appendElement(element)) {
-        failure_ = objectName(o) + QStringLiteral(": more elements than a label can hold");
+        fail(o, msg::glabelsTooManyElements);
     }
 }
 
@@ -213,7 +217,7 @@ std::pair<QRectF, int> Converter::uprightBox(const GlabelsObject& o, double w, d
         if (const std::optional<int> quarters = turn.quarters())
             return std::pair(m.mapRect(local).normalized(), *quarters);
     }
-    lose(o, QStringLiteral("%1: drawn upright at its own size, around its centre").arg(turnText(turn)));
+    result_.losses << said(o, turnLoss(table(), turn));
     const QPointF centre = m.map(local.center());
     return std::pair(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), 0);
 }
@@ -238,8 +242,7 @@ QString Converter::withFields(const GlabelsObject& o, const QString& text) {
         const QString name = m.captured(1);
         const std::optional<int> column = columnOf(name);
         if (!column) {
-            lose(o,
-                 QStringLiteral("merge field \u201c%1\u201d is no column of the book: printed as written").arg(name));
+            lose(o, msg::glabelsFieldNoColumn, {name});
             out += m.captured(0);
             continue;
         }
@@ -257,7 +260,7 @@ void Converter::text(const GlabelsObject& o) {
     e.setFontName(family.isEmpty() ? QStringLiteral("Sans") : family);
     const double size = number(o, span, "font_size", 10);
     if (!(size > 0 && size <= 1000)) {
-        if (!failure_) failure_ = objectName(o) + QStringLiteral(": font size %1 is no size a text takes").arg(size);
+        fail(o, msg::glabelsNoFontSize, {QString::number(size)});
         return;
     }
     e.setFontSize(static_cast<float>(size));
@@ -265,20 +268,20 @@ void Converter::text(const GlabelsObject& o) {
     e.setBold(weight.contains(QLatin1String("bold")) || weight == QLatin1String("heavy") ||
               weight == QLatin1String("black"));
     e.setItalic(isTrue(span.value(QLatin1String("font_italic"))));
-    const std::optional<Colour> ink = colour(o, span, "color", "text");
+    const std::optional<Colour> ink = colour(o, span, "color", msg::glabelsTextColour);
     if (ink && ink->alpha == 0 && !span.value(QLatin1String("color")).isEmpty()) {
-        lose(o, QStringLiteral("an invisible text: left out"));
+        lose(o, msg::glabelsInvisibleText);
         return;
     }
     e.setColor(ink ? ink->rgb : 0);
-    if (o.severalSpans) lose(o, QStringLiteral("several fonts in one text: the first one's throughout"));
+    if (o.severalSpans) lose(o, msg::glabelsSeveralFonts);
     const double spacing = number(o, span, "line_spacing", 1);
     if (std::abs(spacing - 1) > 0.01 && o.text.contains(u'\n')) {
-        lose(o, QStringLiteral("line spacing %1: lines one line apart").arg(spacing));
+        lose(o, msg::glabelsLineSpacing, {QString::number(spacing)});
     }
     if (isTrue(o.attributes.value(QLatin1String("auto_shrink")))) {
         e.setShrinksToFit(true);
-        lose(o, QStringLiteral("shrinks to fit its box: shrinks to fit the label's right edge instead"));
+        lose(o, msg::glabelsShrinksInBox);
     }
 
     const QSizeF measured = context_.measure(e) / kUnitsPerMm;
@@ -288,9 +291,7 @@ void Converter::text(const GlabelsObject& o) {
     double across = kTextMarginMm;
     if (w > 0 && justify != QLatin1String("Left") && !justify.isEmpty()) {
         if (written != o.text || o.text.contains(u'\n') || hasTextFields(written)) {
-            lose(
-                o,
-                QStringLiteral("aligned %1 in its box: its text starts at the box's left edge").arg(justify.toLower()));
+            lose(o, justify == QLatin1String("Right") ? msg::glabelsRightInBox : msg::glabelsCentredInBox);
         } else {
             // gLabels aligns within the box less its margin on both sides.
             const double room = w - 2 * kTextMarginMm;
@@ -298,7 +299,7 @@ void Converter::text(const GlabelsObject& o) {
         }
     }
     if (w > 0 && measured.width() > w && !hasTextFields(written)) {
-        lose(o, QStringLiteral("wider than its box, where gLabels wraps it: one line"));
+        lose(o, msg::glabelsWiderThanBox);
     }
     const QString valign = o.attributes.value(QLatin1String("valign")).toString();
     double down = 0;
@@ -307,7 +308,7 @@ void Converter::text(const GlabelsObject& o) {
 
     const QTransform m = placement(o);
     const Turn turn = turnOf(m);
-    if (!turn.pure) lose(o, QStringLiteral("scaled or slanted: drawn at its font size, turned alone"));
+    if (!turn.pure) lose(o, msg::glabelsScaledText);
     const QPointF start = m.map(QPointF(across, down));
     qint32 tenths = static_cast<qint32>(std::lround(turn.degrees * 10)) % kFullTurn;
     QSizeF extent = measured;
@@ -342,8 +343,8 @@ void Converter::shape(const GlabelsObject& o, FigureKind outline, FigureKind fil
     const double h = length(o, "h");
     const QXmlStreamAttributes& a = o.attributes;
     const double lineWidth = a.value(QLatin1String("line_width")).isEmpty() ? kPointMm : length(o, "line_width");
-    const std::optional<Colour> fill = colour(o, a, "fill_color", "fill");
-    const std::optional<Colour> line = colour(o, a, "line_color", "line");
+    const std::optional<Colour> fill = colour(o, a, "fill_color", msg::glabelsFillColour);
+    const std::optional<Colour> line = colour(o, a, "line_color", msg::glabelsLineColour);
     const QRectF page = uprightBox(o, w, h).first;
     LabelElement e(ElementKind::Figure);
     e.setLeft(static_cast<float>(page.left() * kUnitsPerMm));
@@ -367,7 +368,7 @@ void Converter::line(const GlabelsObject& o) {
     const QTransform m = placement(o);
     const QPointF from = m.map(QPointF(0, 0));
     const QPointF to = m.map(QPointF(length(o, "dx"), length(o, "dy")));
-    const std::optional<Colour> ink = colour(o, o.attributes, "line_color", "line");
+    const std::optional<Colour> ink = colour(o, o.attributes, "line_color", msg::glabelsLineColour);
     const double lineWidth =
         o.attributes.value(QLatin1String("line_width")).isEmpty() ? kPointMm : length(o, "line_width");
     LabelElement e(ElementKind::Figure);
@@ -384,7 +385,7 @@ void Converter::line(const GlabelsObject& o) {
         e.setTop(static_cast<float>(std::min(from.y(), to.y()) * kUnitsPerMm));
         e.setFigureSize(QSizeF(std::abs(to.y() - from.y()) * kUnitsPerMm, 0));
     } else {
-        lose(o, QStringLiteral("a slanted line, which a label cannot hold: left out"));
+        lose(o, msg::glabelsSlantedLine);
         return;
     }
     if (ink && ink->alpha == 0) return;
@@ -402,11 +403,10 @@ void Converter::picture(const GlabelsObject& o) {
     if (!field.isEmpty()) {
         const std::optional<int> column = columnOf(field);
         if (!column) {
-            lose(o, QStringLiteral("picture from the merge field \u201c%1\u201d, no column of the book: left out")
-                        .arg(field));
+            lose(o, msg::glabelsPictureFieldNoColumn, {field});
             return;
         }
-        if (box.second != 0) lose(o, QStringLiteral("a turned picture from the book: drawn upright"));
+        if (box.second != 0) lose(o, msg::glabelsTurnedBookPicture);
         e.setCodeColumn(fieldColumnName(*column));
         append(o, e);
         return;
@@ -419,7 +419,7 @@ void Converter::picture(const GlabelsObject& o) {
         image = readRasterPicture(QDir(context_.fileDirectory).filePath(src));
     }
     if (image.isNull()) {
-        lose(o, QStringLiteral("the picture cannot be read (only PNG, JPEG, GIF and BMP files are): left out"));
+        lose(o, msg::glabelsPictureUnreadable);
         return;
     }
     if (box.second != 0) image = image.transformed(QTransform().rotate(-90.0 * box.second));
@@ -466,16 +466,14 @@ void Converter::barcode(const GlabelsObject& o) {
     // GNU Barcode's "EAN" takes its kind from the code's length.
     if (style == QLatin1String("EAN") && field.isEmpty() && data.size() <= 8) symbology = BarcodeSymbology::Ean8;
     if (!symbology) {
-        lose(o, QStringLiteral("barcode style \u201c%1\u201d, which Vorendo has not: Code 128 instead").arg(style));
+        lose(o, msg::glabelsUnknownBarcodeStyle, {style});
         symbology = BarcodeSymbology::Code128;
     }
     e.setSymbology(*symbology);
     if (!field.isEmpty()) {
         const std::optional<int> column = columnOf(field);
         if (!column) {
-            lose(
-                o,
-                QStringLiteral("code from the merge field \u201c%1\u201d, no column of the book: left out").arg(field));
+            lose(o, msg::glabelsCodeFieldNoColumn, {field});
             return;
         }
         e.setCodeColumn(fieldColumnName(*column));
@@ -484,7 +482,7 @@ void Converter::barcode(const GlabelsObject& o) {
     }
     e.setComputesCheckDigit(symbologyTraits(*symbology).digits > 0);
     e.setShowsDigits(isTrue(o.attributes.value(QLatin1String("text"))));
-    const std::optional<Colour> ink = colour(o, o.attributes, "color", "bar");
+    const std::optional<Colour> ink = colour(o, o.attributes, "color", msg::glabelsBarColour);
     e.setColor(ink ? ink->rgb : 0);
     e.setTurn(box.second * 900);
     e.setLeft(static_cast<float>(box.first.left() * kUnitsPerMm));
@@ -495,9 +493,10 @@ void Converter::barcode(const GlabelsObject& o) {
 }
 
 std::variant<GlabelsConversion, QString> Converter::run() {
-    if (source_.templateXml.isEmpty()) return QStringLiteral("the document has no template");
-    const auto sheet = glabelsSheetOf(source_.templateXml, context_.templatesDirectory);
-    if (const QString* reason = std::get_if<QString>(&sheet)) return QStringLiteral("its template: ") + *reason;
+    if (source_.templateXml.isEmpty()) return table().message(msg::glabelsNoTemplate);
+    const auto sheet = glabelsSheetOf(source_.templateXml, context_.templatesDirectory, table());
+    if (const QString* reason = std::get_if<QString>(&sheet))
+        return table().message(msg::glabelsTemplateUnusable, {*reason});
     const GlabelsSheet& s = std::get<GlabelsSheet>(sheet);
     LabelDocument& d = result_.document;
     d.header.signature = QString(QChar(26)) + u'B';
@@ -508,16 +507,14 @@ std::variant<GlabelsConversion, QString> Converter::run() {
     d.referenceWidth = static_cast<qint32>(std::lround(s.pageWidth * kUnitsPerMm));
     d.referenceHeight = static_cast<qint32>(std::lround(s.pageHeight * kUnitsPerMm));
     if (s.layoutsLeftOut > 0) {
-        result_.losses << QStringLiteral(
-                              "Template: %1 more layouts of labels on the sheet: only the first one's labels")
-                              .arg(s.layoutsLeftOut);
+        result_.losses << table().message(msg::glabelsMoreLayouts, {QString::number(s.layoutsLeftOut)});
     }
     const QRectF slot = labelSlot(d.header, d.format, 0, 0);
     labelCorner_ = slot.topLeft();
     labelWidth_ = slot.width();
 
     for (const GlabelsObject& o : source_.objects) {
-        if (isTrue(o.attributes.value(QLatin1String("shadow")))) lose(o, QStringLiteral("a shadow: left out"));
+        if (isTrue(o.attributes.value(QLatin1String("shadow")))) lose(o, msg::glabelsShadow);
         if (o.kind == QLatin1String("text")) {
             text(o);
         } else if (o.kind == QLatin1String("box")) {
@@ -531,7 +528,7 @@ std::variant<GlabelsConversion, QString> Converter::run() {
         } else if (o.kind == QLatin1String("barcode")) {
             barcode(o);
         } else {
-            lose(o, QStringLiteral("an object Vorendo does not know: left out"));
+            lose(o, msg::glabelsUnknownObject);
         }
         if (failure_) return *failure_;
     }

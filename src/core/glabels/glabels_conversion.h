@@ -10,6 +10,7 @@
 #include "books/column_captions.h"
 #include "document/label_document.h"
 #include "glabels/glabels_document.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -27,6 +28,8 @@ struct GlabelsContext {
     bool numberedFields = false;
     // A text kind's extent in canvas units, unturned, as the designer measures it.
     std::function<QSizeF(const LabelElement&)> measure;
+    // The language the losses and the refusal are said in.
+    LanguageTable table;
 };
 
 struct GlabelsConversion {

@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include "document/raster_picture.h"
+#include "settings/messages.h"
 
 #include <cstring>
 #include <limits>
@@ -22,9 +23,9 @@ bool isGzip(const QByteArray& bytes) {
     return bytes.size() >= 2 && static_cast<quint8>(bytes[0]) == 0x1f && static_cast<quint8>(bytes[1]) == 0x8b;
 }
 
-std::variant<QByteArray, QString> gunzipped(const QByteArray& bytes) {
+std::variant<QByteArray, QString> gunzipped(const QByteArray& bytes, const LanguageTable& table) {
     z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK) return QStringLiteral("the file cannot be decompressed");
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) return table.message(msg::glabelsNotDecompressed);
     QByteArray out;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
@@ -38,8 +39,8 @@ std::variant<QByteArray, QString> gunzipped(const QByteArray& bytes) {
         if (out.size() > kMostGlabelsBytes) status = Z_MEM_ERROR;
     }
     inflateEnd(&stream);
-    if (out.size() > kMostGlabelsBytes) return QStringLiteral("the file expands to more than 64 MB");
-    if (status != Z_STREAM_END) return QStringLiteral("the compressed file is damaged");
+    if (out.size() > kMostGlabelsBytes) return table.message(msg::glabelsExpandsTooMuch);
+    if (status != Z_STREAM_END) return table.message(msg::glabelsDamagedCompression);
     return out;
 }
 
@@ -154,10 +155,10 @@ void readSpans(QXmlStreamReader& xml, GlabelsObject& object) {
 
 }  // namespace
 
-std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fileBytes) {
+std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fileBytes, const LanguageTable& table) {
     QByteArray bytes = fileBytes;
     if (isGzip(bytes)) {
-        auto expanded = gunzipped(bytes);
+        auto expanded = gunzipped(bytes, table);
         if (const QString* problem = std::get_if<QString>(&expanded)) return *problem;
         bytes = std::get<QByteArray>(expanded);
     }
@@ -167,12 +168,12 @@ std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fil
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD) {
-            return QStringLiteral("the file declares a document type, which a label file never does");
+            return table.message(msg::glabelsDocumentType);
         }
         if (!xml.isStartElement()) continue;
         const auto name = xml.name();
         if (!root) {
-            if (name != QLatin1String("Glabels-document")) return QStringLiteral("not a gLabels document");
+            if (name != QLatin1String("Glabels-document")) return table.message(msg::glabelsNotADocument);
             root = true;
         } else if (name == QLatin1String("Template") && document.templateXml.isEmpty()) {
             document.templateXml = elementXml(xml);
@@ -182,7 +183,7 @@ std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fil
                 0;
         } else if (name.startsWith(QLatin1String("Object-"))) {
             if (document.objects.size() >= std::numeric_limits<qint16>::max()) {
-                return QStringLiteral("more objects than a label can hold");
+                return table.message(msg::glabelsTooManyObjects);
             }
             GlabelsObject object;
             object.kind = name.mid(7).toString();
@@ -208,23 +209,23 @@ std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fil
         }
     }
     if (xml.hasError()) {
-        return QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return table.message(msg::glabelsXmlError, {QString::number(xml.lineNumber()), xml.errorString()});
     }
-    if (!root) return QStringLiteral("not a gLabels document");
+    if (!root) return table.message(msg::glabelsNotADocument);
     return document;
 }
 
-std::variant<GlabelsDocument, QString> readGlabelsFile(const QString& path) {
+std::variant<GlabelsDocument, QString> readGlabelsFile(const QString& path, const LanguageTable& table) {
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("no such file");
-    if (!info.isFile()) return QStringLiteral("not a regular file");
-    if (info.size() > kMostGlabelsBytes) return QStringLiteral("the file is larger than 64 MB");
+    if (!info.exists()) return table.message(msg::errorNoSuchFile);
+    if (!info.isFile()) return table.message(msg::errorNotAFile);
+    if (info.size() > kMostGlabelsBytes) return table.message(msg::glabelsTooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
     const QByteArray bytes = file.read(kMostGlabelsBytes + 1);
     if (file.error() != QFileDevice::NoError) return file.errorString();
-    if (bytes.size() > kMostGlabelsBytes) return QStringLiteral("the file is larger than 64 MB");
-    return readGlabelsDocument(bytes);
+    if (bytes.size() > kMostGlabelsBytes) return table.message(msg::glabelsTooLarge);
+    return readGlabelsDocument(bytes, table);
 }
 
 }  // namespace vorendo

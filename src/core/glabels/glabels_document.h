@@ -9,6 +9,8 @@
 
 #include <variant>
 
+#include "settings/language_table.h"
+
 namespace vorendo {
 
 // A gLabels label file (".glabels", gzip-compressed or plain XML) as written:
@@ -39,10 +41,10 @@ struct GlabelsDocument {
 // Files larger than this, or expanding to more, are refused before they are read.
 inline constexpr qint64 kMostGlabelsBytes = 64LL * 1024 * 1024;
 
-// The document, or why it cannot be read. A document type declaration is
-// refused whole, so no entity is ever expanded, and nothing outside the file
-// is opened.
-std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fileBytes);
-std::variant<GlabelsDocument, QString> readGlabelsFile(const QString& path);
+// The document, or why it cannot be read, in the table's language. A document
+// type declaration is refused whole, so no entity is ever expanded, and
+// nothing outside the file is opened.
+std::variant<GlabelsDocument, QString> readGlabelsDocument(const QByteArray& fileBytes, const LanguageTable& table);
+std::variant<GlabelsDocument, QString> readGlabelsFile(const QString& path, const LanguageTable& table);
 
 }  // namespace vorendo

@@ -17,6 +17,8 @@
 #include "document/file_bytes.h"
 #include "glabels/glabels_conversion.h"
 #include "glabels/glabels_document.h"
+#include "settings/error_text.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -30,11 +32,12 @@ struct TextMerge {
     bool headingLine = false;
 };
 
-std::variant<TextMerge, QString> textMergeOf(const QString& type) {
+// A merge gLabels has that Vorendo does not read: why, in the table's language.
+std::variant<TextMerge, QString> textMergeOf(const QString& type, const LanguageTable& table) {
     const QStringList parts = type.split(u'/');
     if (parts.value(0) != QLatin1String("Text") || parts.size() > 3 ||
         (parts.size() == 3 && parts[2] != QLatin1String("Line1Keys"))) {
-        return QStringLiteral("a merge source of type \u201c%1\u201d, which Vorendo does not read").arg(type);
+        return table.message(msg::glabelsMergeTypeUnread, {type});
     }
     TextMerge merge;
     merge.headingLine = parts.size() == 3;
@@ -46,15 +49,15 @@ std::variant<TextMerge, QString> textMergeOf(const QString& type) {
     } else if (separator == QLatin1String("Semicolon")) {
         merge.separator = Separator::Semicolon;
     } else {
-        return QStringLiteral("a text merge source separated by \u201c%1\u201d, which Vorendo does not read")
-            .arg(separator);
+        return table.message(msg::glabelsMergeSeparatorUnread, {separator});
     }
     return merge;
 }
 
 // The file name of the new book: the name given, or the merge file's, with a
 // number added until no book has it; empty, with the refusal, for a name given that cannot be.
-QString newBookName(const QString& database, const QString& given, const QString& mergeFile, QString& refusal) {
+QString newBookName(const QString& database, const QString& given, const QString& mergeFile, const LanguageTable& table,
+                    QString& refusal) {
     // The label keeps the name in its code page, in a room of its own.
     const auto fits = [](const QString& file) {
         return !codepage::firstUnencodable(file) && codepage::encode(file).size() <= room::kBookName;
@@ -62,11 +65,11 @@ QString newBookName(const QString& database, const QString& given, const QString
     if (!given.isEmpty()) {
         const QString file = newBookFile(given);
         if (!isPlainBookFileName(file) || !fits(file)) {
-            refusal = QStringLiteral("\u201c%1\u201d is no book name").arg(given);
+            refusal = table.message(msg::glabelsNoBookName, {given});
             return {};
         }
         if (QFileInfo::exists(QDir(database).filePath(file))) {
-            refusal = QStringLiteral("a book named \u201c%1\u201d exists").arg(given);
+            refusal = table.message(msg::glabelsBookExists, {given});
             return {};
         }
         return file;
@@ -93,29 +96,30 @@ struct MadeBook {
 std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& labelDirectory,
                                  const GlabelsImportPlace& place, QStringList& losses, QString& failure) {
     if (source.mergeType.isEmpty() || source.mergeType == QLatin1String("None")) return std::nullopt;
-    const auto merge = textMergeOf(source.mergeType);
+    const LanguageTable& table = place.table;
+    const auto merge = textMergeOf(source.mergeType, table);
     if (const QString* reason = std::get_if<QString>(&merge)) {
-        losses << QStringLiteral("Merge: ") + *reason + QStringLiteral(": no book bound");
+        losses << *reason;
         return std::nullopt;
     }
     const QString mergePath = QDir(labelDirectory).filePath(source.mergeSource);
     const QFileInfo mergeFile(mergePath);
     if (source.mergeSource.isEmpty() || !mergeFile.isFile()) {
-        losses << QStringLiteral("Merge: %1 is no file that can be read: no book bound").arg(source.mergeSource);
+        losses << table.message(msg::glabelsMergeFileUnreadable, {source.mergeSource});
         return std::nullopt;
     }
-    const QString name = newBookName(place.databaseDirectory, place.bookName, mergePath, failure);
+    const QString name = newBookName(place.databaseDirectory, place.bookName, mergePath, table, failure);
     if (name.isEmpty()) return std::nullopt;
     MadeBook book{name, {}, !std::get<TextMerge>(merge).headingLine};
     const QString bookPath = QDir(place.databaseDirectory).filePath(book.file);
     QByteArray empty;
     const QString templatePath = QDir(place.databaseDirectory).filePath(QString::fromLatin1(kBookTemplateName));
     if (auto error = readFileBytes(templatePath, empty)) {
-        failure = templatePath + QStringLiteral(": ") + error->message();
+        failure = table.message(msg::cannotReadFile, {templatePath, errorText(table, *error)});
         return std::nullopt;
     }
     if (auto error = replaceFileBytes(bookPath, empty)) {
-        failure = bookPath + QStringLiteral(": ") + error->message();
+        failure = table.message(msg::cannotWriteFile, {bookPath, errorText(table, *error)});
         return std::nullopt;
     }
     ImportChoices choices;
@@ -124,7 +128,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
     BookImport import;
     if (const std::optional<ImportRefusal> refusal = import.start(ImportKind::Text, mergePath, bookPath, choices)) {
         QFile::remove(bookPath);
-        losses << QStringLiteral("Merge: ") + refusalText(*refusal, choices) + QStringLiteral(": no book bound");
+        losses << table.message(msg::glabelsMergeRefused, {refusalText(*refusal, choices, bookPath, table)});
         return std::nullopt;
     }
     while (import.step()) {
@@ -132,13 +136,13 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
     const qint64 records = import.finish();
     if (const std::optional<ErrorInfo>& error = import.error()) {
         QFile::remove(bookPath);
-        losses << QStringLiteral("Merge: %1: %2: no book bound").arg(source.mergeSource, error->message());
+        losses << table.message(msg::glabelsMergeRefused,
+                                {table.message(msg::cannotReadFile, {source.mergeSource, errorText(table, *error)})});
         return std::nullopt;
     }
     if (import.fieldsLeftOut() > 0) {
-        losses << QStringLiteral("Merge: %1 fields beyond the tenth column, on %2 lines, left out")
-                      .arg(import.fieldsLeftOut())
-                      .arg(import.linesWithFieldsLeftOut());
+        losses << table.message(msg::glabelsMergeFieldsLeftOut, {QString::number(import.fieldsLeftOut()),
+                                                                 QString::number(import.linesWithFieldsLeftOut())});
     }
     book.records = records;
     book.captions = readColumnCaptions(bookPath);
@@ -148,7 +152,7 @@ std::optional<MadeBook> makeBook(const GlabelsDocument& source, const QString& l
 }  // namespace
 
 std::variant<GlabelsLabelImport, QString> importGlabelsLabel(const QString& path, const GlabelsImportPlace& place) {
-    auto read = readGlabelsFile(path);
+    auto read = readGlabelsFile(path, place.table);
     if (const QString* reason = std::get_if<QString>(&read)) return *reason;
     const GlabelsDocument& source = std::get<GlabelsDocument>(read);
     const QString directory = QFileInfo(path).absolutePath();
@@ -162,6 +166,7 @@ std::variant<GlabelsLabelImport, QString> importGlabelsLabel(const QString& path
     GlabelsContext context;
     context.fileDirectory = directory;
     context.templatesDirectory = place.templatesDirectory;
+    context.table = place.table;
     context.measure = [](const LabelElement& element) {
         // Fine enough that a centred text's place does not wait on a screen's pixels.
         QImage device(1, 1, QImage::Format_RGB32);

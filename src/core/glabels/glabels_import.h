@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "document/label_document.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -26,6 +27,8 @@ struct GlabelsImportPlace {
     // The new book's name; empty: the merge file's name, made unique. A name
     // given that a book already has is refused.
     QString bookName;
+    // The language the losses and the refusal are said in.
+    LanguageTable table;
 };
 
 // The label, or why the file cannot be one. Texts are measured with the

@@ -14,6 +14,7 @@
 #include "document/code_page.h"
 #include "document/text_routines.h"
 #include "printing/format_limits.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -247,19 +248,19 @@ QStringList glabelsTemplateFiles(const QString& directory) {
     return files;
 }
 
-std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory) {
+std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory,
+                                                   const LanguageTable& table) {
     QXmlStreamReader xml(templateXml);
     const QVector<Template> own = readTemplates(xml);
-    if (xml.hasError()) return QStringLiteral("the template cannot be read: ") + xml.errorString();
-    if (own.size() != 1) return QStringLiteral("no template");
+    if (xml.hasError()) return table.message(msg::glabelsTemplateUnreadable, {xml.errorString()});
+    if (own.size() != 1) return table.message(msg::glabelsNoTemplate);
     const Template& t = own.first();
     const Template* source = &t;
     QStringList failures;
     QVector<Template> installed;
     if (t.labels.isEmpty()) {
         if (templatesDirectory.isEmpty()) {
-            return QStringLiteral("template ") + t.brand + u' ' + t.part +
-                   QStringLiteral(" is one of gLabels' own, which are not installed");
+            return table.message(msg::glabelsOwnTemplateMissing, {t.brand + u' ' + t.part});
         }
         for (const QString& file : glabelsTemplateFiles(templatesDirectory)) installed += readTemplates(file, failures);
         const QString part = t.equiv.isEmpty() ? t.part : t.equiv;
@@ -268,7 +269,7 @@ std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml
             if (candidate.brand == t.brand && candidate.part == part && !candidate.labels.isEmpty())
                 source = &candidate;
         }
-        if (!source) return QStringLiteral("template ") + t.brand + u' ' + t.part + QStringLiteral(" is not installed");
+        if (!source) return table.message(msg::glabelsTemplateMissing, {t.brand + u' ' + t.part});
     }
     QMap<QString, PaperSize> papers;
     if (!templatesDirectory.isEmpty()) {

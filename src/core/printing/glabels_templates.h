@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "printing/sheet_library.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -48,7 +49,10 @@ struct GlabelsSheet {
     SheetFormat format;
     int layoutsLeftOut = 0;
 };
-std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory);
+// Why a template gives no sheet: that it cannot be read or is not installed in
+// the table's language; its shapes and sizes as the templates' import says them.
+std::variant<GlabelsSheet, QString> glabelsSheetOf(const QByteArray& templateXml, const QString& templatesDirectory,
+                                                   const LanguageTable& table);
 
 // A gLabels length ("2.625in", "70mm", "9pt"; no unit: points) in millimetres.
 std::optional<double> glabelsLengthMm(const QString& text);

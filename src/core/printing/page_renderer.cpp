@@ -1,12 +1,14 @@
 #include "printing/page_renderer.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPagedPaintDevice>
 
 #include <optional>
 
 #include "document/text_routines.h"
 #include "document/units.h"
+#include "printing/drawing_reasons.h"
 #include "printing/sheet_geometry.h"
 #include "rendering/drawing_surface.h"
 #include "settings/messages.h"
@@ -15,7 +17,7 @@ namespace vorendo {
 
 namespace {
 
-DrawingFailure elementFailure(const LabelElement& e, int i, const QString& complaint, qint64 record,
+DrawingFailure elementFailure(const LabelElement& e, int i, const DrawProblem& complaint, qint64 record,
                               const ElementValues& values) {
     const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
     const QString picture = e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
@@ -56,27 +58,29 @@ void skipLabel(const LabelDocument& document, PageLoop& loop) {
 
 }  // namespace
 
-QString elementNotDrawnText(int element, const QString& why) {
-    return QStringLiteral("Element %1 not drawn: %2").arg(element).arg(why);
+QString elementNotDrawnText(const LanguageTable& table, int element, const DrawProblem& why) {
+    return table.message(msg::elementNotDrawn, {QString::number(element), drawProblemText(table, why)});
 }
 
-QString DrawingFailure::message() const {
+QString DrawingFailure::message(const LanguageTable& table) const {
     switch (kind) {
         case Kind::Element:
-            if (record > 0 && !code.isEmpty())
-                return QStringLiteral("Record %1, barcode %2: %3").arg(record).arg(quotedValue(code), text);
-            if (record > 0 && !picture.isEmpty())
-                return QStringLiteral("Record %1, picture %2: %3").arg(record).arg(quotedValue(picture), text);
-            return elementNotDrawnText(element, text);
+            if (record > 0 && !code.isEmpty()) {
+                return table.message(msg::barcodeNotDrawable,
+                                     {QLocale().toString(record), quotedValue(code), drawProblemText(table, problem)});
+            }
+            if (record > 0 && !picture.isEmpty()) {
+                return table.message(msg::pictureNotReadable, {QLocale().toString(record), quotedValue(picture)});
+            }
+            return elementNotDrawnText(table, element, problem);
         case Kind::OutOfMemory:
-            return QStringLiteral("Memory full");
+            return table.message(msg::memoryFull);
         case Kind::LabelLeftOut:
-            return record > 0 ? QStringLiteral("Record %1: label not printed").arg(record)
-                              : QStringLiteral("Label not printed");
+            return table.message(msg::labelLeftOut, {QLocale().toString(record)});
         case Kind::BookUnavailable:
             break;
     }
-    return text;
+    return table.message(msg::bookCannotBeOpenedFullStop);
 }
 
 int pictureSide(double pixels, int most) {
@@ -182,7 +186,7 @@ bool PageRenderer::takeLabel(PageLoop& loop, QVector<ElementValues>& values, Dra
         }
     }
     if (failures.size() == before) return true;
-    failures.append({DrawingFailure::Kind::LabelLeftOut, QString(), 0, record});
+    failures.append({DrawingFailure::Kind::LabelLeftOut, {}, 0, record});
     return false;
 }
 
@@ -201,9 +205,8 @@ void PageRenderer::drawPreviewPage(QPainter& painter, const PageTarget& target, 
     const double pixelRatio = device.devicePixelRatioF();
     const ElementPlacement labelPicturePlacement = placementFor(target, QPointF());
 
-    PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
-        failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
-    });
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_,
+                  [&failures] { failures.append({DrawingFailure::Kind::BookUnavailable}); });
     LabelSlot slot;
     QVector<ElementValues> values;
     while (loop.nextSlot(slot)) {
@@ -217,7 +220,7 @@ void PageRenderer::drawPreviewPage(QPainter& painter, const PageTarget& target, 
             QImage label(labelPixels * pixelRatio, QImage::Format_RGB32);
             if (label.isNull()) {
                 // Every later label would fail the same way.
-                failures.append({DrawingFailure::Kind::OutOfMemory, QString()});
+                failures.append({DrawingFailure::Kind::OutOfMemory});
                 return;
             }
             label.setDevicePixelRatio(pixelRatio);
@@ -257,7 +260,7 @@ DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& star
     std::optional<PageTarget> target;
     std::optional<DrawingSurface> paper;
     PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
-        failures.append({DrawingFailure::Kind::BookUnavailable, QString()});
+        failures.append({DrawingFailure::Kind::BookUnavailable});
     });
     LabelSlot slot;
     QVector<ElementValues> values;

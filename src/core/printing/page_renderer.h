@@ -14,13 +14,14 @@
 #include "printing/page_composition.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_renderer.h"
+#include "settings/language_table.h"
 
 class QPagedPaintDevice;
 
 namespace vorendo {
 
-// "Element 3 not drawn: why", as printing and the check say it.
-QString elementNotDrawnText(int element, const QString& why);
+// "Elemento 3 non disegnato: why", as printing and the check say it.
+QString elementNotDrawnText(const LanguageTable& table, int element, const DrawProblem& why);
 
 // What went wrong while a page was drawn. The renderer only collects; the
 // caller tells the person (the preview in message boxes, the headless
@@ -28,13 +29,13 @@ QString elementNotDrawnText(int element, const QString& why);
 struct DrawingFailure {
     enum class Kind {
         BookUnavailable,  // the address book could not be opened
-        Element,          // element was not drawn; text says why (its geometry, the barcode component's complaint)
+        Element,          // element was not drawn; problem says why
         OutOfMemory,      // a label picture could not be created; the page keeps what was drawn
         // After the Element failures that kept a whole label off its page: the label's record.
         LabelLeftOut,
     };
     Kind kind;
-    QString text;
+    DrawProblem problem = {};
     int element = 0;
     // With Element: the record the label printed (0 for none) and the code a
     // barcode could not draw, or the file a picture could not be read from.
@@ -42,9 +43,8 @@ struct DrawingFailure {
     QString code = {};
     QString picture = {};
 
-    // What the command line says (in English, as its other diagnostics): the
-    // element and why, or the text. Windows word it in the program's language.
-    QString message() const;
+    // The record, the code or picture and why, or the element and why, in the table's language.
+    QString message(const LanguageTable& table) const;
 };
 using DrawingFailures = QVector<DrawingFailure>;
 

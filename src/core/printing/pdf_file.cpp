@@ -8,6 +8,8 @@
 
 #include "document/file_bytes.h"
 #include "printing/turned_label.h"
+#include "settings/error_text.h"
+#include "settings/messages.h"
 
 namespace vorendo {
 
@@ -20,8 +22,8 @@ public:
 
     qint64 given() const { return given_; }
     bool cutShort() const { return cutShort_; }
-    // Why the file took less, in the system's words.
-    const QString& reason() const { return reason_; }
+    // Why the file took less: the system's error, 0 when it gave none.
+    int reason() const { return reason_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -35,7 +37,7 @@ protected:
             written += qMax<qint64>(0, target_.write(data + written, length - written));
         if (written != length) {
             cutShort_ = true;
-            reason_ = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("Short write");
+            reason_ = errno;
         }
         // The writer is told all was taken: the commit refuses the file instead.
         return length;
@@ -45,12 +47,13 @@ private:
     QIODevice& target_;
     qint64 given_ = 0;
     bool cutShort_ = false;
-    QString reason_;
+    int reason_ = 0;
 };
 
-PdfFile::PdfFile(const QString& path, const LabelDocument& document) : file_(std::make_unique<QSaveFile>(path)) {
+PdfFile::PdfFile(const QString& path, const LabelDocument& document, const LanguageTable& table)
+    : file_(std::make_unique<QSaveFile>(path)), table_(table) {
     if (auto problem = checkWritableTarget(path)) {
-        refusal_ = problem->description;
+        refusal_ = problem;
     } else {
         file_->open(QIODevice::WriteOnly);
     }
@@ -84,9 +87,8 @@ bool PdfFile::finish() {
     errno = 0;
     writer_.reset();
     if (counted_->cutShort() || !file_->flush() || file_->size() != counted_->given()) {
-        shortWrite_ = counted_->cutShort() ? counted_->reason()
-                      : errno != 0         ? QString::fromLocal8Bit(std::strerror(errno))
-                                           : QStringLiteral("Short write");
+        const int number = counted_->cutShort() ? counted_->reason() : errno;
+        shortWrite_ = number != 0 ? systemError(number) : ErrorInfo{};
         file_->cancelWriting();
         return false;
     }
@@ -94,8 +96,13 @@ bool PdfFile::finish() {
 }
 
 QString PdfFile::errorString() const {
-    const QString reason = !refusal_.isEmpty() ? refusal_ : !shortWrite_.isEmpty() ? shortWrite_ : file_->errorString();
-    return QStringLiteral("Cannot write ") + file_->fileName() + QStringLiteral(": ") + reason;
+    QString reason = file_->errorString();
+    if (refusal_) {
+        reason = errorText(table_, *refusal_);
+    } else if (shortWrite_) {
+        reason = shortWrite_->number != 0 ? errorText(table_, *shortWrite_) : table_.message(msg::fileWrittenInPart);
+    }
+    return table_.message(msg::cannotWriteFile, {file_->fileName(), reason});
 }
 
 }  // namespace vorendo

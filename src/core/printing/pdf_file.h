@@ -3,9 +3,12 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
+#include "document/error_info.h"
 #include "document/label_document.h"
 #include "printing/page_sink.h"
+#include "settings/language_table.h"
 
 class QPdfWriter;
 class QSaveFile;
@@ -17,7 +20,8 @@ namespace vorendo {
 // temporary file that replaces path only when every byte could be written.
 class PdfFile : public PageSink {
 public:
-    PdfFile(const QString& path, const LabelDocument& document);
+    // Failures are said in the table's language.
+    PdfFile(const QString& path, const LabelDocument& document, const LanguageTable& table);
     ~PdfFile() override;
 
     // False when the file cannot be written at all (a missing folder, no
@@ -28,7 +32,7 @@ public:
     // After the painting ended: false when a write failed (a full disk, a
     // file-size limit); path is then left as it was.
     bool finish() override;
-    // "Cannot write PATH: reason".
+    // "Impossibile scrivere PATH: reason".
     QString errorString() const override;
 
 private:
@@ -38,8 +42,10 @@ private:
     // Between the writer and the file: a write cut short anywhere fails the whole file.
     std::unique_ptr<CountedWrites> counted_;
     std::unique_ptr<QPdfWriter> writer_;
-    QString shortWrite_;
-    QString refusal_;  // why the path cannot take a file at all
+    const LanguageTable& table_;
+    // The system's failure; one numbered 0 took less without saying why.
+    std::optional<ErrorInfo> shortWrite_;
+    std::optional<ErrorInfo> refusal_;  // why the path cannot take a file at all
 };
 
 }  // namespace vorendo

@@ -25,9 +25,7 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
       records_(records),
       report_(std::move(report)),
       composition_(PageComposition::compose(document, job, records,
-                                            [this] {
-                                                report_({DrawingFailure::Kind::BookUnavailable, QString()});
-                                            })),
+                                            [this] { report_({DrawingFailure::Kind::BookUnavailable}); })),
       renderer_(document_, job_, composition_, records) {
     measureTape();
 }
@@ -58,7 +56,9 @@ void PrintRun::report(const DrawingFailures& failures) {
     for (const DrawingFailure& failure : failures) {
         if (failure.kind == DrawingFailure::Kind::LabelLeftOut) ++labelsLeftOut_;
         if (failure.kind == DrawingFailure::Kind::Element || failure.kind == DrawingFailure::Kind::LabelLeftOut) {
-            const QString message = failure.message();
+            // Told apart by their built-in words: the reporter words them in its own language.
+            static const LanguageTable builtIn;
+            const QString message = failure.message(builtIn);
             if (!reported_.contains(message)) {
                 reported_.insert(message);
                 report_(failure);

@@ -9,6 +9,7 @@
 #include "document/element_kinds.h"
 #include "document/rgb_value.h"
 #include "document/text_routines.h"
+#include "printing/drawing_reasons.h"
 #include "printing/label_extent.h"
 #include "printing/page_renderer.h"
 #include "printing/printing.h"
@@ -108,7 +109,7 @@ public:
         const bool same = alike(e);
         every_ = same;
         recordsOwn_ = e.readsBook();
-        if (const std::optional<QString> why = undrawableReason(e)) {
+        if (const std::optional<DrawProblem> why = undrawableReason(e)) {
             every_ = true;
             if (firstLabel) notDrawn(record, i, *why);
             return;
@@ -154,7 +155,7 @@ public:
     }
 
 private:
-    void notDrawn(qint64 record, int i, const QString& why) {
+    void notDrawn(qint64 record, int i, const DrawProblem& why) {
         RunProblem problem;
         problem.kind = RunProblem::Kind::NotDrawn;
         problem.record = record;
@@ -210,8 +211,7 @@ private:
         const std::optional<BarcodeComponent::Layout> layout = barcode_.layoutIn(box.size());
         if (!layout) {
             problem.kind = RunProblem::Kind::Barcode;
-            problem.reason = barcode_.error();
-            problem.barcodeProblem = barcode_.problem();
+            problem.reason = {DrawProblem::Kind::Barcode, barcode_.problem()};
             add(std::move(problem));
             return;
         }
@@ -394,17 +394,17 @@ QString runProblemCode(const RunProblem& problem) {
             return QString::fromLatin1(edges[static_cast<int>(problem.edge)]);
         }
         case RunProblem::Kind::Barcode:
-            switch (problem.barcodeProblem) {
-                case BarcodeComponent::Problem::Gs1Data:
+            switch (problem.reason.barcode.kind) {
+                case BarcodeProblem::Kind::Gs1Data:
                     return QStringLiteral("gs1-data-invalid");
-                case BarcodeComponent::Problem::CheckDigit:
+                case BarcodeProblem::Kind::CheckDigit:
                     return QStringLiteral("check-digit-wrong");
-                case BarcodeComponent::Problem::DigitCount:
+                case BarcodeProblem::Kind::DigitCount:
                     return QStringLiteral("digit-count-wrong");
-                case BarcodeComponent::Problem::None:
-                case BarcodeComponent::Problem::OutOfMemory:
-                case BarcodeComponent::Problem::NoCode:
-                case BarcodeComponent::Problem::Library:
+                case BarcodeProblem::Kind::None:
+                case BarcodeProblem::Kind::OutOfMemory:
+                case BarcodeProblem::Kind::NoCode:
+                case BarcodeProblem::Kind::Library:
                     break;
             }
             return QStringLiteral("barcode-not-drawable");
@@ -455,7 +455,7 @@ bool RunCheck::tooLarge() const {
 }
 
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
-    if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(problem.element, problem.reason);
+    if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(table, problem.element, problem.reason);
     const QLocale locale;
     const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);
@@ -464,7 +464,7 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
         column && !captions[*column - 1].trimmed().isEmpty() ? captions[*column - 1].trimmed() : problem.column;
     const QString what = columnName.isEmpty() ? quoted : columnName + u' ' + quoted;
     if (problem.kind == RunProblem::Kind::Barcode) {
-        return table.message(msg::barcodeNotDrawable).arg(record, what, problem.reason);
+        return table.message(msg::barcodeNotDrawable, {record, what, drawProblemText(table, problem.reason)});
     }
     if (problem.kind == RunProblem::Kind::Picture) return table.message(msg::pictureNotReadable).arg(record, what);
     const auto module = [&locale](double mm) { return locale.toString(mm, 'f', 3); };

@@ -8,7 +8,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
-#include "rendering/barcode_component.h"
+#include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 
 namespace vorendo {
@@ -36,7 +36,7 @@ struct RunProblem {
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
     double pastMm = 0;    // how far the text or the bars run past that edge
-    QString reason;       // why the code or the element cannot be drawn
+    DrawProblem reason;   // why the code or the element cannot be drawn
     double moduleMm = 0;  // a barcode's narrowest bar as it prints
     // The bar it should have: the width set (NarrowedModules), its symbology's least (FineModules).
     double wantedModuleMm = 0;
@@ -46,8 +46,6 @@ struct RunProblem {
     double neededMm = 0;
     double roomMm = 0;
     int coveringElement = 0;  // the element over a barcode's quiet zone
-    // The barcode component's kind of complaint, with Barcode.
-    BarcodeComponent::Problem barcodeProblem = BarcodeComponent::Problem::None;
     qint64 label = 0;  // the label of the run, from 1
     QString key;       // the record's value of the run's key column, when one was asked for
 

@@ -94,13 +94,11 @@ void BarcodeComponent::setCheckDigit(bool computed) {
 }
 
 bool BarcodeComponent::encode(Encoded& encoded) {
-    error_.clear();
-    problem_ = Problem::None;
+    problem_ = {};
     encoded.symbol.reset(ZBarcode_Create());
     zint_symbol* symbol = encoded.symbol.get();
     if (!symbol) {
-        problem_ = Problem::OutOfMemory;
-        error_ = QStringLiteral("Out of memory");
+        problem_.kind = BarcodeProblem::Kind::OutOfMemory;
         return false;
     }
     const SymbologyTraits& traits = symbologyTraits(symbology_);
@@ -120,42 +118,49 @@ bool BarcodeComponent::encode(Encoded& encoded) {
     }
     if (traits.gs1) {
         symbol->input_mode = GS1_MODE | GS1PARENS_MODE;
-        if (const std::optional<QString> problem = data.isEmpty() ? std::nullopt : gs1Problem(data)) {
-            problem_ = Problem::Gs1Data;
-            error_ = *problem;
+        if (const std::optional<Gs1Problem> problem = data.isEmpty() ? std::nullopt : gs1Problem(data)) {
+            problem_.kind = BarcodeProblem::Kind::Gs1Data;
+            problem_.gs1 = *problem;
             return false;
         }
     }
     if (traits.digits > 0 && !checkDigits(symbol, data)) return false;
     const QByteArray bytes = data.toUtf8();
     if (bytes.isEmpty()) {
-        problem_ = Problem::NoCode;
-        error_ = QStringLiteral("No code to encode");
+        problem_.kind = BarcodeProblem::Kind::NoCode;
         return false;
     }
     const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                        static_cast<int>(bytes.size()));
     // The library draws GS1 data that breaks its rules with a warning; such a code would not be accepted.
     if (traits.gs1 && result == ZINT_WARN_NONCOMPLIANT) {
-        problem_ = Problem::Gs1Data;
-        error_ = gs1LibraryReason(QString::fromUtf8(symbol->errtxt));
+        problem_.kind = BarcodeProblem::Kind::Gs1Data;
+        problem_.gs1 = gs1LibraryReason(QString::fromUtf8(symbol->errtxt));
         return false;
     }
     if (result >= ZINT_ERROR) {
-        problem_ = traits.gs1 ? Problem::Gs1Data : Problem::Library;
-        error_ = traits.gs1 ? gs1LibraryReason(QString::fromUtf8(symbol->errtxt)) : QString::fromUtf8(symbol->errtxt);
+        if (traits.gs1) {
+            problem_.kind = BarcodeProblem::Kind::Gs1Data;
+            problem_.gs1 = gs1LibraryReason(QString::fromUtf8(symbol->errtxt));
+        } else {
+            libraryRefused(symbol);
+        }
         return false;
     }
     return true;
+}
+
+void BarcodeComponent::libraryRefused(const zint_symbol* symbol) {
+    problem_.kind = BarcodeProblem::Kind::Library;
+    problem_.values = {QString::fromUtf8(symbol->errtxt)};
 }
 
 bool BarcodeComponent::checkDigits(zint_symbol* symbol, QString& data) {
     // EAN-8 and EAN-13 are told apart by length: without the check digit 7 or 12 digits, with it 8 or 13.
     const int digits = symbologyTraits(symbology_).digits - (checkDigit_ ? 1 : 0);
     if (data.size() != digits) {
-        problem_ = Problem::DigitCount;
-        expectedDigits_ = digits;
-        error_ = QStringLiteral("The code must have %1 digits").arg(digits);
+        problem_.kind = BarcodeProblem::Kind::DigitCount;
+        problem_.values = {QString::number(digits)};
         return false;
     }
     if (checkDigit_) return true;
@@ -165,8 +170,8 @@ bool BarcodeComponent::checkDigits(zint_symbol* symbol, QString& data) {
     const bool allDigits = std::all_of(data.begin(), data.end(), [](QChar c) { return c.isDigit(); });
     const int expected = allDigits ? eanCheckDigit(QStringView(data).chopped(1)) : -1;
     if (allDigits && data.back().digitValue() != expected) {
-        problem_ = Problem::CheckDigit;
-        error_ = QStringLiteral("check digit %1, expected %2").arg(data.back()).arg(expected);
+        problem_.kind = BarcodeProblem::Kind::CheckDigit;
+        problem_.values = {QString(data.back()), QString::number(expected)};
         return false;
     }
     // The library takes an ITF-14 without its check digit and computes it.
@@ -184,7 +189,7 @@ bool BarcodeComponent::drawing(Encoded& encoded) {
     if (!encode(encoded)) return false;
     zint_symbol* symbol = encoded.symbol.get();
     if (ZBarcode_Buffer_Vector(symbol, 0) >= ZINT_ERROR || !symbol->vector) {
-        error_ = QString::fromUtf8(symbol->errtxt);
+        libraryRefused(symbol);
         return false;
     }
     return true;

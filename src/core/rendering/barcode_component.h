@@ -10,11 +10,23 @@
 
 #include "document/label_document.h"
 #include "document/symbology_traits.h"
+#include "rendering/gs1_data.h"
 
 class QPainter;
 struct zint_symbol;
 
 namespace vorendo {
+
+// Why a code cannot be drawn, for windows and runs that word it in the
+// program's language.
+struct BarcodeProblem {
+    enum class Kind { None, OutOfMemory, DigitCount, CheckDigit, NoCode, Gs1Data, Library };
+    Kind kind = Kind::None;
+    // DigitCount: the digits the code must have; CheckDigit: the digit given
+    // and the one expected; Library: the barcode library's own text.
+    QStringList values;
+    Gs1Problem gs1;  // with Gs1Data
+};
 
 // The barcode drawing engine of labels, dialogs and the canvas, built on
 // libzint. Callers set the symbology, check digit, turns, ink, readable text
@@ -45,17 +57,12 @@ public:
     void setText(const QString& text) { text_ = text; }
 
     // Draws into the pixel rectangle; false when the text cannot be encoded,
-    // with the reason in error(). Nothing is drawn then.
+    // with the reason in problem(). Nothing is drawn then.
     bool draw(QPainter& painter, const QRect& pixels);
-    const QString& error() const { return error_; }
-    // Whether the text can be encoded, without drawing; the reason in error() when not.
+    // Whether the text can be encoded, without drawing; the reason in problem() when not.
     bool encodes();
-    // Why the last code could not be drawn, for windows that word it in the
-    // program's language; the barcode library's own reasons are its text.
-    enum class Problem { None, OutOfMemory, DigitCount, CheckDigit, NoCode, Gs1Data, Library };
-    Problem problem() const { return problem_; }
-    // With DigitCount: the digits the code must have.
-    int expectedDigits() const { return expectedDigits_; }
+    // Why the last code could not be drawn.
+    const BarcodeProblem& problem() const { return problem_; }
     // The check digit of the current code: one character for EAN
     // codes, empty for the others or when the code cannot be encoded.
     QString checkDigit();
@@ -78,6 +85,7 @@ private:
     bool drawing(Encoded& encoded);
     // An EAN's, UPC's or ITF-14's digits and given check digit; the data as the library takes it.
     bool checkDigits(zint_symbol* symbol, QString& data);
+    void libraryRefused(const zint_symbol* symbol);
     // The module a symbol of so many modules gets in a box along its reading direction.
     double laidOutModule(QSizeF box, QSizeF modules) const;
 
@@ -90,9 +98,7 @@ private:
     std::optional<int> pdf417Level_;
     double moduleWidth_ = 0;
     QString text_;
-    QString error_;
-    Problem problem_ = Problem::None;
-    int expectedDigits_ = 0;
+    BarcodeProblem problem_;
 };
 
 }  // namespace vorendo

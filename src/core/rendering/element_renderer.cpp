@@ -15,10 +15,6 @@ namespace vorendo {
 
 namespace {
 
-QString pictureNotReadable() {
-    return QStringLiteral("the picture cannot be read");
-}
-
 double whole(double value) {
     return std::nearbyint(value);
 }
@@ -145,8 +141,8 @@ void drawFigure(DrawingSurface& surface, const LabelElement& e, const ElementPla
     }
 }
 
-std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
-                                   const ElementPlacement& placement, const ElementValues& values) {
+std::optional<DrawProblem> drawBarcode(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& e,
+                                       const ElementPlacement& placement, const ElementValues& values) {
     const QSizeF box = placement.mapSize(QSizeF(e.width(), e.height()));
     const QString code = e.readsBook() && showsStoredText(placement) ? codeSample(e) : printedCode(e, values);
     // A record without a code leaves the label without the barcode.
@@ -158,27 +154,27 @@ std::optional<QString> drawBarcode(DrawingSurface& surface, BarcodeComponent& ba
     barcode.setModuleWidth(e.turn() / 900 % 2 == 0 ? module.width() : module.height());
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
                        roundToInt32(pixels.height()));
-    if (!barcode.draw(surface.painter(), target)) return barcode.error();
+    if (!barcode.draw(surface.painter(), target)) return DrawProblem{DrawProblem::Kind::Barcode, barcode.problem()};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QString> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
-                                         const ElementValues& values) {
-    if (std::optional<QString> why = undrawableReason(element)) return why;
+std::optional<DrawProblem> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
+                                             const ElementValues& values) {
+    if (std::optional<DrawProblem> why = undrawableReason(element)) return why;
     switch (element.elementKind()) {
         case ElementKind::Barcode: {
             const QString code = printedCode(element, values);
             if (code.isEmpty() && element.readsBook()) return std::nullopt;
             configureBarcode(barcode, element, code);
-            if (!barcode.encodes()) return barcode.error();
+            if (!barcode.encodes()) return DrawProblem{DrawProblem::Kind::Barcode, barcode.problem()};
             return std::nullopt;
         }
         case ElementKind::Image:
             if (element.codeColumn() && values.fieldText && !values.fieldText->trimmed().isEmpty() &&
                 values.recordPicture.isNull()) {
-                return pictureNotReadable();
+                return DrawProblem{DrawProblem::Kind::Picture, {}};
             }
             return std::nullopt;
         default:
@@ -329,8 +325,8 @@ bool hasDrawableGeometry(const LabelElement& e) {
     return true;
 }
 
-std::optional<QString> undrawableReason(const LabelElement& element) {
-    if (!hasDrawableGeometry(element)) return QStringLiteral("a position or size is no number within a page");
+std::optional<DrawProblem> undrawableReason(const LabelElement& element) {
+    if (!hasDrawableGeometry(element)) return DrawProblem{DrawProblem::Kind::Geometry, {}};
     return std::nullopt;
 }
 
@@ -338,8 +334,8 @@ namespace {
 
 // The embedded picture, or the record's when a column names it: a record's
 // picture that cannot be read leaves the label without it, and says so.
-std::optional<QString> drawPictureElement(DrawingSurface& surface, const LabelElement& element,
-                                          const ElementPlacement& placement, const ElementValues& values) {
+std::optional<DrawProblem> drawPictureElement(DrawingSurface& surface, const LabelElement& element,
+                                              const ElementPlacement& placement, const ElementValues& values) {
     const QRectF box(placement.map(QPointF(element.left(), element.top())),
                      placement.mapSize(QSizeF(element.width(), element.height())));
     if (!element.codeColumn() || !values.fieldText) {
@@ -347,17 +343,17 @@ std::optional<QString> drawPictureElement(DrawingSurface& surface, const LabelEl
         return std::nullopt;
     }
     if (values.fieldText->trimmed().isEmpty()) return std::nullopt;
-    if (values.recordPicture.isNull()) return pictureNotReadable();
+    if (values.recordPicture.isNull()) return DrawProblem{DrawProblem::Kind::Picture, {}};
     surface.drawPicture(values.recordPicture, box);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
-                                   const ElementPlacement& placement, const ElementValues& values) {
-    if (std::optional<QString> why = undrawableReason(element)) return why;
-    std::optional<QString> complaint;
+std::optional<DrawProblem> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
+                                       const ElementPlacement& placement, const ElementValues& values) {
+    if (std::optional<DrawProblem> why = undrawableReason(element)) return why;
+    std::optional<DrawProblem> complaint;
     surface.painter().save();
     switch (element.elementKind()) {
         case ElementKind::Text:

@@ -49,6 +49,17 @@ struct ElementPlacement {
     bool onPaper() const { return target == Target::Printer; }
 };
 
+// Why an element is not drawn, for the program's language to word.
+struct DrawProblem {
+    enum class Kind {
+        Geometry,  // a length or size is no number within reach of a page
+        Picture,   // the record's picture cannot be read
+        Barcode,
+    };
+    Kind kind = Kind::Geometry;
+    BarcodeProblem barcode;  // with Barcode
+};
+
 // What the page composition supplies for one element of one label.
 struct ElementValues {
     // RUB: the stored value of the column (already decoded, null as empty);
@@ -109,21 +120,21 @@ double shrinkFactor(const LabelElement& element, double width, double labelRight
 // length and size it is drawn by is a number within reach of a page.
 bool hasDrawableGeometry(const LabelElement& element);
 // Why drawing leaves the element out whatever its values; none when it is drawn.
-std::optional<QString> undrawableReason(const LabelElement& element);
+std::optional<DrawProblem> undrawableReason(const LabelElement& element);
 
 // Why the element would not come out on paper as designed with these values,
 // found without drawing: its geometry, a code the barcode component refuses,
 // a record's picture that cannot be read. None: it is drawn whole.
-std::optional<QString> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
-                                         const ElementValues& values);
+std::optional<DrawProblem> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
+                                             const ElementValues& values);
 
 // Draws one element by its kind; unknown kinds and figure modes draw nothing.
 // The canvas draws every text kind's stored text and ignores the values,
 // unless it shows them.
 // Drawing never changes the element. Returns why an element was not drawn:
-// its geometry, or the barcode component's complaint about its code.
-std::optional<QString> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
-                                   const ElementPlacement& placement, const ElementValues& values);
+// its geometry, its record's picture, or the barcode component's complaint about its code.
+std::optional<DrawProblem> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
+                                       const ElementPlacement& placement, const ElementValues& values);
 
 // The designer's measuring step before it draws a text kind on its picture
 // surface: the extent the text takes there is stored in canvas units as its

@@ -1,7 +1,6 @@
 #include "rendering/gs1_data.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -96,35 +95,42 @@ int checkDigitOf(QStringView digits) {
     return (10 - sum % 10) % 10;
 }
 
-std::optional<QString> dateProblem(const QString& value) {
+using Problem = Gs1Problem::Kind;
+
+// The rule a value breaks and what its words name after the identifier and the value.
+struct ValueProblem {
+    Problem kind;
+    QStringList values = {};
+};
+
+std::optional<ValueProblem> dateProblem(const QString& value) {
     const int year = 2000 + value.left(2).toInt();
     const int month = value.mid(2, 2).toInt();
     const int day = value.mid(4, 2).toInt();
-    if (month < 1 || month > 12) return QStringLiteral("there is no month %1").arg(value.mid(2, 2));
+    if (month < 1 || month > 12) return ValueProblem{Problem::NoSuchMonth, {value.mid(2, 2)}};
     if (day == 0 || day <= QDate(year, month, 1).daysInMonth()) return std::nullopt;
-    return QStringLiteral("there is no %1 %2").arg(day).arg(QLocale(QLocale::English).monthName(month));
+    return ValueProblem{Problem::NoSuchDay, {QString::number(day), QString::number(month)}};
 }
 
-std::optional<QString> valueProblem(const Identifier& rules, const QString& value) {
+std::optional<ValueProblem> valueProblem(const Identifier& rules, const QString& value) {
     if (rules.kind == Kind::Digits) {
         if (!std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-            return QStringLiteral("only digits belong here");
+            return ValueProblem{Problem::OnlyDigits};
         }
     } else {
         const auto outside = std::find_if_not(value.begin(), value.end(), inGs1Characters);
-        if (outside != value.end()) return QStringLiteral("'%1' cannot be encoded").arg(*outside);
+        if (outside != value.end()) return ValueProblem{Problem::NotEncodable, {QString(*outside)}};
     }
     if (rules.shortest == rules.longest && value.size() != rules.longest) {
-        return QStringLiteral("%1 %2 expected")
-            .arg(rules.longest)
-            .arg(rules.kind == Kind::Digits ? QStringLiteral("digits") : QStringLiteral("characters"));
+        return ValueProblem{rules.kind == Kind::Digits ? Problem::DigitsExpected : Problem::CharactersExpected,
+                            {QString::number(rules.longest)}};
     }
-    if (value.size() > rules.longest) return QStringLiteral("at most %1 characters").arg(rules.longest);
-    if (value.size() < rules.shortest) return QStringLiteral("at least %1 characters").arg(rules.shortest);
+    if (value.size() > rules.longest) return ValueProblem{Problem::AtMost, {QString::number(rules.longest)}};
+    if (value.size() < rules.shortest) return ValueProblem{Problem::AtLeast, {QString::number(rules.shortest)}};
     if (rules.checkDigit) {
         const int expected = checkDigitOf(QStringView(value).chopped(1));
         if (value.back().digitValue() != expected) {
-            return QStringLiteral("check digit %1, expected %2").arg(value.back()).arg(expected);
+            return ValueProblem{Problem::CheckDigit, {QString(value.back()), QString::number(expected)}};
         }
     }
     if (rules.date) return dateProblem(value);
@@ -133,23 +139,23 @@ std::optional<QString> valueProblem(const Identifier& rules, const QString& valu
 
 }  // namespace
 
-std::optional<QString> gs1Problem(const QString& data) {
+std::optional<Gs1Problem> gs1Problem(const QString& data) {
     static const QRegularExpression field(QStringLiteral(R"(\G\((\d{2,4})\)([^(]*))"));
     qsizetype at = 0;
     while (at < data.size()) {
         const QRegularExpressionMatch match = field.match(data, at);
         if (!match.hasMatch()) {
-            if (at == 0) return QStringLiteral("GS1 data begins with an application identifier in brackets, as (01)");
-            return QStringLiteral("'%1' is no application identifier in brackets").arg(data.mid(at));
+            if (at == 0) return Gs1Problem{Problem::NoLeadingIdentifier, {}};
+            return Gs1Problem{Problem::NotAnIdentifier, {data.mid(at)}};
         }
         at = match.capturedEnd();
         const QString ai = match.captured(1);
         const QString value = match.captured(2);
-        if (value.isEmpty()) return QStringLiteral("(%1): the value is missing").arg(ai);
+        if (value.isEmpty()) return Gs1Problem{Problem::MissingValue, {ai}};
         const std::optional<Identifier> rules = identifierRules(ai);
         if (!rules) continue;
-        if (const std::optional<QString> problem = valueProblem(*rules, value)) {
-            return QStringLiteral("(%1) %2: %3").arg(ai, value, *problem);
+        if (const std::optional<ValueProblem> problem = valueProblem(*rules, value)) {
+            return Gs1Problem{problem->kind, QStringList{ai, value} + problem->values};
         }
     }
     return std::nullopt;
@@ -179,12 +185,12 @@ QString gs1Sample(const QString& data) {
     return sample + data.mid(from);
 }
 
-QString gs1LibraryReason(const QString& libraryText) {
-    // Error 260 is the library's unknown identifier; its other reasons are said as it says them.
+Gs1Problem gs1LibraryReason(const QString& libraryText) {
+    // Error 260 is the library's unknown identifier.
     static const QRegularExpression unknown(QStringLiteral(R"(^Error 260: Invalid AI \((\d+)\))"));
     const QRegularExpressionMatch match = unknown.match(libraryText);
-    if (match.hasMatch()) return QStringLiteral("(%1): no such application identifier").arg(match.captured(1));
-    return libraryText;
+    if (match.hasMatch()) return Gs1Problem{Problem::UnknownIdentifier, {match.captured(1)}};
+    return Gs1Problem{Problem::Library, {libraryText}};
 }
 
 }  // namespace vorendo

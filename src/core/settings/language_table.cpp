@@ -105,6 +105,21 @@ QString LanguageTable::message(const MessageText& message) const {
     return text(QString::fromLatin1(message.key), QString::fromUtf8(message.builtIn));
 }
 
+QString LanguageTable::message(const MessageText& message, const QStringList& values) const {
+    const QString text = this->message(message);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = text[i] == u'%' && i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (n >= 1 && n <= values.size()) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 int LanguageTable::charSet() const {
     return roundToInt32(leadingDecimalNumber(text(kCharSetKey, QStringLiteral("0"))));
 }

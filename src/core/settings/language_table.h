@@ -32,6 +32,9 @@ public:
     // The first entry with exactly this key, or builtIn.
     QString text(const QString& key, const QString& builtIn) const;
     QString message(const MessageText& message) const;
+    // The message with %1 to %9 standing for the values, put in at once: a
+    // value's own % signs stay as they are.
+    QString message(const MessageText& message, const QStringList& values) const;
 
     // The whole-number value of "Application.CharSet"; 0 keeps the built-in fonts.
     int charSet() const;

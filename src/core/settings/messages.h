@@ -205,6 +205,8 @@ inline constexpr MessageText labelsWillBeLeftOut{"MSG123", "%1 etichette su %2 n
 inline constexpr MessageText nothingAsked{"MSG124", "Nulla è stato stampato: il lavoro non chiede nessuna etichetta."};
 // Under the list of elements a print or a page left off, when their labels were left out whole.
 inline constexpr MessageText labelsNotPrinted{"MSG125", "Le etichette con questi elementi non sono stampate."};
+// A command line that names no sheet of a workbook whose several sheets hold data: %1 the file, %2 those sheets.
+inline constexpr MessageText sheetNotNamed{"MSG126", "%1: i fogli %2 contengono dati; indicane uno con --sheet"};
 // The designer's status bar as the filter command switches the filter.
 inline constexpr MessageText filterSwitchedOn{"MSG150", "Filtro attivato"};
 inline constexpr MessageText filterSwitchedOff{"MSG151", "Filtro disattivato"};
@@ -229,6 +231,170 @@ inline constexpr MessageText codeTaken{"MSG135", "Accetta questo codice"};
 // %1 the file, %2 the line where the quote opens.
 inline constexpr MessageText unclosedQuoteToImport{
     "MSG080", "%1, riga %2: una virgoletta che non si chiude. Nulla è stato importato."};
+
+// Why GS1 data breaks its rules: %1 the application identifier, %2 its value.
+inline constexpr MessageText gs1NoLeadingIdentifier{
+    "MSG200", "I dati GS1 iniziano con un identificatore di applicazione tra parentesi, come (01)"};
+// %1 the rest of the data.
+inline constexpr MessageText gs1NotAnIdentifier{"MSG201", "'%1' non è un identificatore di applicazione tra parentesi"};
+inline constexpr MessageText gs1MissingValue{"MSG202", "(%1): manca il valore"};
+inline constexpr MessageText gs1OnlyDigits{"MSG203", "(%1) %2: qui vanno solo cifre"};
+// %3 the character.
+inline constexpr MessageText gs1NotEncodable{"MSG204", "(%1) %2: '%3' non si può codificare"};
+// %3 how many.
+inline constexpr MessageText gs1DigitsExpected{"MSG205", "(%1) %2: servono %3 cifre"};
+inline constexpr MessageText gs1CharactersExpected{"MSG206", "(%1) %2: servono %3 caratteri"};
+inline constexpr MessageText gs1AtMost{"MSG207", "(%1) %2: al massimo %3 caratteri"};
+inline constexpr MessageText gs1AtLeast{"MSG208", "(%1) %2: almeno %3 caratteri"};
+// %3 the check digit given, %4 the one the digits before it give.
+inline constexpr MessageText gs1CheckDigit{"MSG209", "(%1) %2: la cifra di controllo è %3, dovrebbe essere %4"};
+// %3 the month's two digits.
+inline constexpr MessageText gs1NoSuchMonth{"MSG210", "(%1) %2: non esiste il mese %3"};
+// %3 the day, %4 the month's name.
+inline constexpr MessageText gs1NoSuchDay{"MSG211", "(%1) %2: non esiste il %3 %4"};
+inline constexpr MessageText gs1UnknownIdentifier{"MSG212", "(%1): identificatore di applicazione sconosciuto"};
+// Why the barcode library refuses a code: %1 its own words, in English.
+inline constexpr MessageText barcodeLibraryRefusal{"MSG213", "la libreria dei codici a barre rifiuta il codice: %1"};
+// %1 the check digit given, %2 the one the digits before it give.
+inline constexpr MessageText wrongCheckDigit{"MSG214", "la cifra di controllo è %1, dovrebbe essere %2"};
+inline constexpr MessageText noCodeToEncode{"MSG215", "nessun codice da stampare"};
+// %1 the digits the code must have.
+inline constexpr MessageText codeDigitCount{"MSG216", "il codice deve avere %1 cifre"};
+inline constexpr MessageText notANumberWithinPage{
+    "MSG217", "una posizione o una dimensione non è un numero entro una pagina: il file è danneggiato"};
+inline constexpr MessageText pictureCannotBeRead{"MSG218", "l'immagine non si può leggere"};
+
+// The report of a gLabels label converted: %1 the object's number, %2 its gLabels kind, %3 what it shows.
+inline constexpr MessageText glabelsObject{"MSG230", "Oggetto %1 (%2)"};
+inline constexpr MessageText glabelsObjectShowing{"MSG231", "Oggetto %1 (%2 “%3”)"};
+// %1 the object, %2 what it lost and what was done instead.
+inline constexpr MessageText glabelsObjectLoss{"MSG232", "%1: %2"};
+// The colours an object loses.
+inline constexpr MessageText glabelsTextColour{"MSG233", "colore del testo"};
+inline constexpr MessageText glabelsFillColour{"MSG234", "colore di riempimento"};
+inline constexpr MessageText glabelsLineColour{"MSG235", "colore della linea"};
+inline constexpr MessageText glabelsBarColour{"MSG236", "colore delle barre"};
+// %1 the colour, %2 the merge field.
+inline constexpr MessageText glabelsColourFromField{"MSG237", "%1 dal campo di unione “%2”: nero al suo posto"};
+// %1 the colour, %2 what the file gives for it.
+inline constexpr MessageText glabelsNoColour{"MSG238", "%1 “%2” non è un colore: nero al suo posto"};
+inline constexpr MessageText glabelsPartlyTransparent{"MSG239", "%1 in parte trasparente: disegnato pieno"};
+// %1 the degrees.
+inline constexpr MessageText glabelsTurnedClockwise{
+    "MSG240", "ruotato di %1° in senso orario: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+inline constexpr MessageText glabelsTurnedCounterClockwise{
+    "MSG241", "ruotato di %1° in senso antiorario: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+inline constexpr MessageText glabelsScaledOrSlanted{
+    "MSG242", "scalato o inclinato: disegnato diritto, nelle sue dimensioni, attorno al suo centro"};
+// %1 the merge field.
+inline constexpr MessageText glabelsFieldNoColumn{
+    "MSG243", "il campo di unione “%1” non è una colonna della rubrica: stampato così come è scritto"};
+inline constexpr MessageText glabelsInvisibleText{"MSG244", "un testo invisibile: tralasciato"};
+inline constexpr MessageText glabelsSeveralFonts{"MSG245",
+                                                 "più tipi di carattere in un testo: il primo per tutto il testo"};
+// %1 the line spacing.
+inline constexpr MessageText glabelsLineSpacing{"MSG246", "interlinea %1: righe a distanza di una riga"};
+inline constexpr MessageText glabelsShrinksInBox{
+    "MSG247", "si riduce per stare nel suo riquadro: si riduce invece per stare entro il bordo destro dell'etichetta"};
+inline constexpr MessageText glabelsCentredInBox{
+    "MSG248", "centrato nel suo riquadro: il testo inizia dal bordo sinistro del riquadro"};
+inline constexpr MessageText glabelsRightInBox{
+    "MSG249", "allineato a destra nel suo riquadro: il testo inizia dal bordo sinistro del riquadro"};
+inline constexpr MessageText glabelsWiderThanBox{
+    "MSG250", "più largo del suo riquadro, dove gLabels lo manda a capo: una sola riga"};
+inline constexpr MessageText glabelsScaledText{
+    "MSG251", "scalato o inclinato: disegnato nella sua dimensione del carattere, soltanto ruotato"};
+inline constexpr MessageText glabelsSlantedLine{"MSG252",
+                                                "una linea obliqua, che un'etichetta non può contenere: tralasciata"};
+// %1 the merge field.
+inline constexpr MessageText glabelsPictureFieldNoColumn{
+    "MSG253", "immagine dal campo di unione “%1”, che non è una colonna della rubrica: tralasciata"};
+inline constexpr MessageText glabelsTurnedBookPicture{"MSG254", "un'immagine ruotata dalla rubrica: disegnata diritta"};
+inline constexpr MessageText glabelsPictureUnreadable{
+    "MSG255", "l'immagine non si può leggere (si leggono solo file PNG, JPEG, GIF e BMP): tralasciata"};
+// %1 gLabels' name of the style.
+inline constexpr MessageText glabelsUnknownBarcodeStyle{
+    "MSG256", "stile di codice a barre “%1”, che Vorendo non ha: Code 128 al suo posto"};
+inline constexpr MessageText glabelsCodeFieldNoColumn{
+    "MSG257", "codice dal campo di unione “%1”, che non è una colonna della rubrica: tralasciato"};
+// %1 how many layouts.
+inline constexpr MessageText glabelsMoreLayouts{
+    "MSG258", "Modello: altre %1 disposizioni di etichette sul foglio: soltanto le etichette della prima"};
+inline constexpr MessageText glabelsShadow{"MSG259", "un'ombra: tralasciata"};
+inline constexpr MessageText glabelsUnknownObject{"MSG260", "un oggetto che Vorendo non conosce: tralasciato"};
+// The merge file: %1 gLabels' merge type.
+inline constexpr MessageText glabelsMergeTypeUnread{
+    "MSG261", "Unione: una sorgente di tipo “%1”, che Vorendo non legge: nessuna rubrica collegata"};
+// %1 the separator's name.
+inline constexpr MessageText glabelsMergeSeparatorUnread{
+    "MSG262", "Unione: un testo separato da “%1”, che Vorendo non legge: nessuna rubrica collegata"};
+// %1 the merge file.
+inline constexpr MessageText glabelsMergeFileUnreadable{
+    "MSG263", "Unione: %1 non è un file che si possa leggere: nessuna rubrica collegata"};
+// %1 why the merge file cannot be imported.
+inline constexpr MessageText glabelsMergeRefused{"MSG264", "Unione: %1: nessuna rubrica collegata"};
+// %1 the fields, %2 the lines.
+inline constexpr MessageText glabelsMergeFieldsLeftOut{
+    "MSG265", "Unione: %1 campi oltre la decima colonna, su %2 righe, tralasciati"};
+// Why a gLabels file cannot become a label: %1 the attribute, %2 its value.
+inline constexpr MessageText glabelsNoLength{"MSG266", "%1=\"%2\" non è una lunghezza entro 10 m"};
+inline constexpr MessageText glabelsNoNumber{"MSG267", "%1=\"%2\" non è un numero che possa avere"};
+inline constexpr MessageText glabelsBeyondPage{"MSG268", "si trova o arriva oltre qualsiasi pagina"};
+inline constexpr MessageText glabelsTooManyElements{"MSG269", "più elementi di quanti un'etichetta ne possa contenere"};
+// %1 the font size.
+inline constexpr MessageText glabelsNoFontSize{
+    "MSG270", "la dimensione del carattere %1 non è una dimensione che un testo possa avere"};
+inline constexpr MessageText glabelsNoTemplate{"MSG271", "il documento non ha un modello"};
+// %1 why the template cannot be read.
+inline constexpr MessageText glabelsTemplateUnusable{"MSG272", "il suo modello: %1"};
+
+// Why a file cannot be read or written, after its name.
+inline constexpr MessageText errorLabelFile{"MSG280", "non è un file di etichetta, o è danneggiato"};
+inline constexpr MessageText errorPrintJob{"MSG281", "non è un lavoro di stampa, o è danneggiato"};
+inline constexpr MessageText errorInvalidValue{
+    "MSG282", "contiene un valore che un file del suo tipo non può avere: è danneggiato, o è un file di un altro tipo"};
+inline constexpr MessageText errorUnexpectedEnd{"MSG283",
+                                                "finisce prima del suo contenuto: è incompleto o danneggiato"};
+inline constexpr MessageText errorInvalidPicture{"MSG284",
+                                                 "un'immagine che contiene non si può leggere: è danneggiato"};
+inline constexpr MessageText errorNotAFile{"MSG285", "non è un file, ma una cartella o un dispositivo"};
+inline constexpr MessageText errorNoSuchFile{"MSG286", "il file o la cartella non esiste"};
+inline constexpr MessageText errorNoPermission{"MSG287", "mancano i permessi per accedervi"};
+inline constexpr MessageText errorDiskFull{"MSG288", "il disco è pieno"};
+inline constexpr MessageText errorTooLarge{"MSG289", "il file supera la dimensione massima consentita"};
+inline constexpr MessageText errorReadOnly{"MSG290", "il disco è di sola lettura"};
+// Any other: %1 the system's words, %2 its number.
+inline constexpr MessageText errorNumber{"MSG291", "%1 (errore %2)"};
+
+// Why a gLabels file cannot be read.
+inline constexpr MessageText glabelsNotDecompressed{"MSG292", "il file non si può decomprimere"};
+inline constexpr MessageText glabelsExpandsTooMuch{"MSG293", "decompresso, il file supera i 64 MB"};
+inline constexpr MessageText glabelsDamagedCompression{"MSG294", "il file compresso è danneggiato"};
+inline constexpr MessageText glabelsDocumentType{
+    "MSG295", "il file dichiara un tipo di documento, cosa che un file di etichetta non fa mai"};
+inline constexpr MessageText glabelsNotADocument{"MSG296", "non è un documento gLabels"};
+inline constexpr MessageText glabelsTooManyObjects{"MSG297", "più oggetti di quanti un'etichetta ne possa contenere"};
+// %1 the line, %2 the XML reader's words.
+inline constexpr MessageText glabelsXmlError{"MSG298", "riga %1: %2"};
+inline constexpr MessageText glabelsTooLarge{"MSG299", "il file supera i 64 MB"};
+
+// %1 the template's maker and part.
+inline constexpr MessageText glabelsTemplateUnreadable{"MSG219", "il modello non si può leggere: %1"};
+inline constexpr MessageText glabelsOwnTemplateMissing{
+    "MSG220", "il modello %1 è uno di quelli di gLabels, che non sono installati"};
+inline constexpr MessageText glabelsTemplateMissing{"MSG221", "il modello %1 non è installato"};
+// The new book a gLabels merge file becomes: %1 the name given.
+inline constexpr MessageText glabelsNoBookName{"MSG273", "“%1” non è un nome di rubrica"};
+inline constexpr MessageText glabelsBookExists{"MSG274", "esiste già una rubrica di nome “%1”"};
+
+// A file the disk took only part of, without saying why.
+inline constexpr MessageText fileWrittenInPart{"MSG222", "solo una parte del file è stata scritta"};
+
+// A run sent to a printer queue that is not there: %1 its name.
+inline constexpr MessageText printerNotInstalled{"MSG223", "Nessuna stampante installata si chiama %1"};
+
+// %1 the workbook, %2 the sheet asked for, %3 its sheets.
+inline constexpr MessageText noSuchSheet{"MSG224", "%1: nessun foglio \"%2\"; i suoi fogli sono %3"};
 
 }  // namespace msg
 

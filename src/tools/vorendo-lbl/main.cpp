@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cmath>
@@ -25,7 +26,11 @@
 #include "printing/glabels_library_cache.h"
 #include "printing/sheet_geometry.h"
 #include "settings/command_line.h"
+#include "settings/error_text.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 #include "settings/program_directory.h"
+#include "settings/settings.h"
 
 using namespace vorendo;
 
@@ -126,7 +131,13 @@ int importGlabels(const QStringList& arguments) {
     const QString source = parsed.positional[1];
     const QString out = parsed.positional[2];
     const ProgramDirectory directory = resolveProgramDirectory(parsed.programDirectory);
-    const GlabelsImportPlace place{directory.database(), installedGlabelsTemplates(), parsed.options.value("book")};
+    // The report is in the program's language, as the designer gives it.
+    const LanguageCodes codes =
+        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
+    LanguageTable table;
+    table.load(directory.language(), codes.currentCode, codes.defaultCode);
+    const GlabelsImportPlace place{directory.database(), installedGlabelsTemplates(), parsed.options.value("book"),
+                                   table};
     auto imported = importGlabelsLabel(source, place);
     if (const QString* reason = std::get_if<QString>(&imported)) {
         QTextStream(stderr) << source << ": " << *reason << "\n";
@@ -135,12 +146,15 @@ int importGlabels(const QStringList& arguments) {
     GlabelsLabelImport& label = std::get<GlabelsLabelImport>(imported);
     if (auto error = writeLabelFile(label.document, out)) {
         if (!label.bookFile.isEmpty()) QFile::remove(directory.database() + u'/' + label.bookFile);
-        return fail(out, *error);
+        QTextStream(stderr) << table.message(msg::cannotWriteFile, {out, errorText(table, *error)}) << "\n";
+        return kNotConverted;
     }
     QTextStream err(stderr);
     for (const QString& loss : label.losses) err << source << ": " << loss << "\n";
     if (!label.bookFile.isEmpty()) {
-        err << source << ": " << label.bookRecords << " records in the new book " << label.bookFile.chopped(4) << "\n";
+        err << source << ": "
+            << table.message(msg::glabelsBookMade, {label.bookFile.chopped(4), QString::number(label.bookRecords)})
+            << "\n";
     }
     return label.losses.isEmpty() ? kConverted : kConvertedWithLosses;
 }

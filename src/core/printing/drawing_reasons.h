@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "rendering/barcode_component.h"
+#include "rendering/element_renderer.h"
+#include "settings/language_table.h"
+
+namespace vorendo {
+
+// Why a code cannot be drawn, in the table's language: "(17) 270231: non
+// esiste il 31 febbraio". The barcode library's own reasons keep its words
+// after the program's.
+QString barcodeProblemText(const LanguageTable& table, const BarcodeProblem& problem);
+
+// Why an element is not drawn, in the table's language.
+QString drawProblemText(const LanguageTable& table, const DrawProblem& problem);
+
+}  // namespace vorendo
