@@ -35,7 +35,7 @@ std::optional<QString> paperNotLoaded(const QString& printer, PrintRun& run, con
     if (isTape(document.header, document.format) && info.supportsCustomPageSizes()) return std::nullopt;
     const QSizeF page = run.pageSize(1);
     if (takesPage(info, page)) return std::nullopt;
-    return table.message(msg::paperNotLoaded).arg(printer, pageSizeName(page));
+    return table.message(msg::paperNotLoaded, {printer, pageSizeName(page)});
 }
 
 }  // namespace

@@ -7,23 +7,6 @@
 
 using namespace vorendo;
 
-namespace {
-
-LabelElement barcodeAt(BarcodeSymbology symbology, const QString& code, QRectF mm) {
-    LabelElement e(ElementKind::Barcode);
-    e.setSymbology(symbology);
-    e.setText(code);
-    e.setShowsDigits(!isTwoDimensional(symbology));
-    e.setModuleWidth(static_cast<float>(symbologyTraits(symbology).nominalModuleMm * kRealSizeCanvasUnitsPerMm));
-    e.setLeft(static_cast<float>(mm.left() * kRealSizeCanvasUnitsPerMm));
-    e.setTop(static_cast<float>(mm.top() * kRealSizeCanvasUnitsPerMm));
-    e.setWidth(static_cast<float>(mm.width() * kRealSizeCanvasUnitsPerMm));
-    e.setHeight(static_cast<float>(mm.height() * kRealSizeCanvasUnitsPerMm));
-    return e;
-}
-
-}  // namespace
-
 // Every symbology the dialog offers, printed to PDF, scans to what it encodes:
 // check digits computed, GS1 data as its element string (a variable field
 // ended by the group separator), text as UTF-8, turned ones too.

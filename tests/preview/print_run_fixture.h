@@ -12,6 +12,7 @@
 #include "books/book_appender.h"
 #include "document/label_file.h"
 #include "document/print_job.h"
+#include "document/symbology_traits.h"
 #include "printed_page.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
@@ -19,6 +20,21 @@
 #include "tool_run.h"
 
 namespace vorendo {
+
+// A barcode of that symbology and code in a box of millimetres at real size, at its symbology's usual module.
+inline LabelElement barcodeAt(BarcodeSymbology symbology, const QString& code, QRectF mm) {
+    LabelElement e(ElementKind::Barcode);
+    e.setSymbology(symbology);
+    e.setText(code);
+    e.setShowsDigits(!isTwoDimensional(symbology));
+    e.setModuleWidth(static_cast<float>(symbologyTraits(symbology).nominalModuleMm * kRealSizeCanvasUnitsPerMm));
+    e.setLeft(static_cast<float>(mm.left() * kRealSizeCanvasUnitsPerMm));
+    e.setTop(static_cast<float>(mm.top() * kRealSizeCanvasUnitsPerMm));
+    e.setWidth(static_cast<float>(mm.width() * kRealSizeCanvasUnitsPerMm));
+    e.setHeight(static_cast<float>(mm.height() * kRealSizeCanvasUnitsPerMm));
+    return e;
+}
+
 
 // A program directory with an A4 3 × 8 label whose first element prints its
 // value as "[value]", so that the values can be read back from the PDF in slot order.

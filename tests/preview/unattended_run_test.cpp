@@ -11,18 +11,6 @@ using namespace vorendo;
 
 namespace {
 
-LabelElement codeAt(BarcodeSymbology symbology, const QString& code, QRectF mm) {
-    LabelElement e(ElementKind::Barcode);
-    e.setSymbology(symbology);
-    e.setText(code);
-    e.setShowsDigits(!isTwoDimensional(symbology));
-    e.setModuleWidth(static_cast<float>(symbologyTraits(symbology).nominalModuleMm * kRealSizeCanvasUnitsPerMm));
-    e.setLeft(static_cast<float>(mm.left() * kRealSizeCanvasUnitsPerMm));
-    e.setTop(static_cast<float>(mm.top() * kRealSizeCanvasUnitsPerMm));
-    e.setWidth(static_cast<float>(mm.width() * kRealSizeCanvasUnitsPerMm));
-    e.setHeight(static_cast<float>(mm.height() * kRealSizeCanvasUnitsPerMm));
-    return e;
-}
 
 QImage pageOf(const QString& pdf, int page, const QString& prefix) {
     const QString n = QString::number(page);
@@ -65,8 +53,8 @@ protected:
         document.referenceWidth = qRound(100 * kRealSizeCanvasUnitsPerMm);
         document.referenceHeight = qRound(70 * kRealSizeCanvasUnitsPerMm);
         document.elements.clear();
-        document.appendElement(codeAt(BarcodeSymbology::Gs1_128, QStringLiteral("(00)${SSCC}"), QRectF(5, 5, 90, 25)));
-        document.appendElement(codeAt(BarcodeSymbology::Gs1DataMatrix,
+        document.appendElement(barcodeAt(BarcodeSymbology::Gs1_128, QStringLiteral("(00)${SSCC}"), QRectF(5, 5, 90, 25)));
+        document.appendElement(barcodeAt(BarcodeSymbology::Gs1DataMatrix,
                                       QStringLiteral("(01)${GTIN}(17)${Scadenza}(10)${Lotto}"), QRectF(5, 35, 30, 30)));
         bindBook({});
         job = jobFrom(document);
