@@ -9,11 +9,12 @@
 #include "fuzz_input.h"
 #include "glabels/glabels_conversion.h"
 #include "glabels/glabels_document.h"
+#include "settings/language_table.h"
 
 using namespace vorendo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto read = readGlabelsDocument(fuzzBytes(data, size).toByteArray());
+    const auto read = readGlabelsDocument(fuzzBytes(data, size).toByteArray(), LanguageTable());
     if (const QString* reason = std::get_if<QString>(&read)) {
         if (reason->isEmpty()) std::abort();
         return 0;

@@ -62,8 +62,9 @@ QImage pixdataImage(const QByteArray& data) {
     const qint64 height = bigEndian(p + 20);
     const int channels = (type & 0xff) == 1 ? 3 : (type & 0xff) == 2 ? 4 : 0;
     const quint32 encoding = type & 0x0f000000;
+    // Each side first: two sides of 32 bits overflow a product of 64.
     if (bigEndian(p) != kMagic || channels == 0 || (type & 0x0f0000) != 0x010000 || width < 1 || height < 1 ||
-        width * height > kMostPixels || rowstride < width * channels) {
+        width > kMostPixels || height > kMostPixels || width * height > kMostPixels || rowstride < width * channels) {
         return {};
     }
     QByteArray pixels;
