@@ -245,7 +245,8 @@ LabelHeader NewLabelDialog::headerFor(const SheetFormat& format) const {
 void NewLabelDialog::showSheet() {
     const QListWidgetItem* item = labelList_->currentItem();
     if (!item || !item->data(kFormatRole).isValid()) return;
-    SheetFormat format = library_.formats[item->data(kFormatRole).toInt()];
+    // The item's own library: library_ may hold a format saved since, which the list does not show.
+    SheetFormat format = libraryAt(item->data(kLibraryRole).toInt()).formats[item->data(kFormatRole).toInt()];
     LabelHeader header = headerFor(format);
     if (turned()) turnForDesign(header, format);
     sheetView_->showSheet(header, format);
@@ -272,6 +273,8 @@ void NewLabelDialog::newFormat() {
     library_ = saved;
     library_.formats = {saved.formats.last()};
     const LabelHeader header = headerFor(library_.formats.first());
+    // The list still shows the formats found before: the dialog closes without drawing them again.
+    const QSignalBlocker quiet(turnedBox_);
     turnedBox_->setEnabled(canBeTurned(header, library_.formats.first()));
     turnedBox_->setChecked(turnsByDefault(header, library_.formats.first()));
     confirmed_ = true;

@@ -328,6 +328,35 @@ private slots:
         QCOMPARE(mine.formats.first().labelsPerSheet, 0.0f);
     }
 
+    // A roll taller than wide, saved while a search shows another library's
+    // second format: ticking "Turned" for it redraws the new format, not a
+    // format of the list that the dialog no longer holds.
+    void aNewRollWhileSearchingIsChosenTurned() {
+        Fixture fixture;
+        QVector<SheetFormat> many;
+        for (int i = 1; i <= 200; ++i) many.append(format(qPrintable(QStringLiteral("m%1 2x7").arg(i)), 99, 38, 7, 2));
+        saveSheetLibrary(library("Molti", many), fixture.directory.library() + QStringLiteral("/Molti.lib"));
+        LabelDocument document;
+        whenModal<NewLabelDialog>(
+            [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() > 0; },
+            [](NewLabelDialog* dialog) {
+                QTest::keyClicks(control<QLineEdit>(dialog, "txtCerca"), QStringLiteral("m200"));
+                QTRY_COMPARE(control<QListWidget>(dialog, "lstEtichette")->currentItem()->text().left(8),
+                             QStringLiteral("m200 2x7"));
+                control<QPushButton>(dialog, "cmdNuovoFormato")->click();
+            });
+        whenModal<FormatDialog>([](FormatDialog* dialog) {
+            QTest::keyClicks(control<QLineEdit>(dialog, "txtNome"), QStringLiteral("Spedizione 4x6"));
+            control<QRadioButton>(dialog, "optRotolo")->setChecked(true);
+            control<QDoubleSpinBox>(dialog, "txtEtichettaL")->setValue(101.6);
+            control<QDoubleSpinBox>(dialog, "txtEtichettaA")->setValue(152.4);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
+        QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("Spedizione 4x6"));
+        QVERIFY(isTurned(document.header));
+    }
+
     void cancellingLeavesTheDocumentAndReopeningPreselectsTheFirst() {
         Fixture fixture;
         LabelDocument document;
