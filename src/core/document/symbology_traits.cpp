@@ -18,11 +18,11 @@ using G = SymbologyGroup;
 using C = CorrectionChoice;
 
 // The narrowest bar each symbology may print with, and its quiet zones:
-// - EAN and UPC: GS1 General Specifications, retail point of sale at 80 %
+// - EAN and UPC: GS1's rules for retail point of sale, at 80 %
 //   magnification (0.264 mm); quiet zones 11 and 7, 7 and 7, 9 and 9, 9 and 7.
 // - GS1-128 and ITF-14: the GS1 logistic label (0.495 mm); GS1-128's quiet
 //   zones are ISO/IEC 15417's, ITF-14's lie inside the bearer bars drawn with it.
-// - The others: their ISO and AIM specifications leave the module to the
+// - The others: their ISO and AIM standards leave the module to the
 //   application, so kFinest, the finest bar common scanners read; quiet zones
 //   of ISO/IEC 15417, 16388, 16390 and AIM USS-93 and Codabar (10), ISO/IEC
 //   18004 (4), 16022 (1), 15438 (2) and 24778 (none).

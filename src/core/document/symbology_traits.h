@@ -29,7 +29,7 @@ struct SymbologyTraits {
     bool capitals;                // typed in capitals
     // A linear symbol's usual narrowest bar, which a new one starts with; 0 for two-dimensional ones.
     double nominalModuleMm;
-    // The narrowest bar or module its specification allows for its use.
+    // The narrowest bar or module its standard allows for its use.
     double minimumModuleMm;
     // The modules kept clear before and after the bars; around a two-dimensional symbol, on every side.
     int quietZoneBefore;
