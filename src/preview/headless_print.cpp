@@ -1,6 +1,7 @@
 #include "headless_print.h"
 
 #include <QPrinterInfo>
+#include <QSet>
 
 #include <memory>
 #include <utility>
@@ -84,13 +85,19 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         }
     }
 
+    // The elements the check named as not drawn: printing says only what it finds besides.
+    QSet<int> named;
+    for (const RunProblem& problem : check.problems) {
+        if (problem.leavesLabelOut()) named.insert(problem.element);
+    }
     bool bookFailureReported = false;
     PrintRun run(document, job, book.records(), [&](const DrawingFailure& failure) {
         switch (failure.kind) {
             case DrawingFailure::Kind::Element:
+                if (!named.contains(failure.element)) report(failure.message(table));
+                break;
             case DrawingFailure::Kind::LabelLeftOut:
-                // The check named them, with their records.
-                if (registrationSheet) report(failure.message(table));
+                // Counted in the run's last line.
                 break;
             case DrawingFailure::Kind::OutOfMemory:
                 report(table.message(msg::memoryFull));
