@@ -77,7 +77,8 @@ void RunCheckDialog::showCheck(const RunCheck& check) {
     }
     const QScreen* screen = this->screen();
     const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
-    problems_->setMinimumWidth(qBound(640, widest + 2 * problems_->frameWidth() + 32, most));
+    // Within the screen, even one narrower than the least width.
+    problems_->setMinimumWidth(qMin(most, qMax(640, widest + 2 * problems_->frameWidth() + 32)));
 }
 
 }  // namespace vorendo
