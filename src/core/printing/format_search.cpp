@@ -125,10 +125,12 @@ QVector<FormatHit> findFormats(const QVector<NamedLibrary>& libraries, const QSt
         const QVector<SheetFormat>& formats = libraries[l].library.formats;
         for (int f = 0; f < formats.size(); ++f) {
             const SheetFormat& format = formats[f];
-            // The label's own size too, whatever its size text says.
-            const QString searched = withSizesSpelledOut(libraries[l].name + u'\n' + format.formatName + u'\n' +
-                                                         format.sizeText + u'\n' + numberText(format.labelWidth) +
-                                                         QStringLiteral(" x ") + numberText(format.labelHeight));
+            // The label's own size too, whatever its size text says. Each text on its own:
+            // a name's end ("Endisch 6406634x") and the size text's start make no size.
+            QStringList texts{libraries[l].name, format.formatName, format.sizeText,
+                              numberText(format.labelWidth) + QStringLiteral(" x ") + numberText(format.labelHeight)};
+            for (QString& text : texts) text = withSizesSpelledOut(text);
+            const QString searched = texts.join(u'\n');
             const QStringList searchedWords = searched.split(wordBreaks, Qt::SkipEmptyParts);
             int wholeWords = 0;
             const bool all = std::all_of(words.begin(), words.end(), [&](const QString& word) {
