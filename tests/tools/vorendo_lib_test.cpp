@@ -139,8 +139,8 @@ double statedLength(const QRegularExpressionMatch& m, int first, bool inches) {
 
 // The sizes a roll's name and size text state, in millimetres: "29 x 90 mm", "4 x 6 in", "Ø 58 mm".
 QVector<QSizeF> statedSizes(const SheetFormat& format) {
-    static const QRegularExpression size(QStringLiteral(
-        "(\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? x (\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? (mm|in)\\b"));
+    static const QRegularExpression size(
+        QStringLiteral("(\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? x (\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? (mm|in)\\b"));
     static const QRegularExpression round(QStringLiteral("\u00D8 (\\d+(?:\\.\\d+)?) mm"));
     QVector<QSizeF> sizes;
     for (const QString& text : {format.formatName, format.sizeText}) {

@@ -43,8 +43,9 @@ struct TypedSize {
 };
 
 std::optional<TypedSize> typedSize(const QString& word) {
-    static const QRegularExpression size(QStringLiteral("^(\\d{1,5})(?:\\.(\\d{1,4}))?x(\\d{1,5})(?:\\.(\\d{1,4}))?(in|mm)?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression size(
+        QStringLiteral("^(\\d{1,5})(?:\\.(\\d{1,4}))?x(\\d{1,5})(?:\\.(\\d{1,4}))?(in|mm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = size.match(word);
     if (!m.hasMatch()) return std::nullopt;
     const auto length = [&m](int whole, int fraction) {
@@ -74,20 +75,16 @@ bool isInches(double mm, TypedLength typed) {
 bool isSize(double across, double along, const TypedSize& size) {
     const bool mm = roundsTo(across, size.across) && roundsTo(along, size.along);
     const bool in = isInches(across, size.across) && isInches(along, size.along);
-    switch (size.unit) {
-        case Unit::Millimetres: return mm;
-        case Unit::Inches: return in;
-        case Unit::Either: break;
-    }
+    if (size.unit == Unit::Millimetres) return mm;
+    if (size.unit == Unit::Inches) return in;
     return mm || in;
 }
 
 // How a format holds a word: not at all, within a longer word ("DK-11201" in
-// "DK-11201-old", "L7160" in "L7160REV"), or whole (a code as written, its size).
+// "DK-11201-old"), or whole (a code as written, the label's size).
 enum class Held { No, Within, Whole };
 
-Held holds(const SheetFormat& format, const QString& searched, const QStringList& searchedWords,
-           const QString& word) {
+Held holds(const SheetFormat& format, const QString& searched, const QStringList& searchedWords, const QString& word) {
     if (const std::optional<TypedSize> size = typedSize(word)) {
         if (isSize(format.labelWidth, format.labelHeight, *size) ||
             isSize(format.labelHeight, format.labelWidth, *size)) {
@@ -100,9 +97,8 @@ Held holds(const SheetFormat& format, const QString& searched, const QStringList
         }
         return Held::No;
     }
-    const bool whole = std::any_of(searchedWords.begin(), searchedWords.end(), [&word](const QString& w) {
-        return w.compare(word, Qt::CaseInsensitive) == 0;
-    });
+    const bool whole = std::any_of(searchedWords.begin(), searchedWords.end(),
+                                   [&word](const QString& w) { return w.compare(word, Qt::CaseInsensitive) == 0; });
     if (whole) return Held::Whole;
     return searched.contains(word, Qt::CaseInsensitive) ? Held::Within : Held::No;
 }
