@@ -14,7 +14,9 @@
 #include "file_fixture.h"
 #include "library_source.h"
 #include "printing/glabels_templates.h"
+#include "printing/page_composition.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -99,6 +101,10 @@ TEST(VorendoLib, ShippedLibrariesHoldTheCommonSheets) {
         {"A4 round and CD", 117, 117, 2, 1, LabelShape::CdWithLargeHole},
         {"A4 round and CD", 117, 117, 2, 1, LabelShape::CdWithSmallHole},
         {"Continuous forms", 80, 36, 8, 2, LabelShape::Rectangle},
+        {"Label printer rolls", 29, 90, 1, 1, LabelShape::RoundedRectangle},
+        {"Label printer rolls", 36, 89, 1, 1, LabelShape::RoundedRectangle},
+        {"Label printer rolls", 101.6f, 152.4f, 1, 1, LabelShape::Rectangle},
+        {"Label printer rolls", 58, 58, 1, 1, LabelShape::Ellipse},
     };
     for (const Expected& e : sheets) {
         QByteArray source;
@@ -118,6 +124,67 @@ TEST(VorendoLib, ShippedLibrariesHoldTheCommonSheets) {
             const QRectF last = labelSlot(library.header, f, wholeRows(f) - 1, wholeColumns(f) - 1);
             EXPECT_LE(last.right(), page.width() + 0.01) << f.formatName.toStdString();
             EXPECT_LE(last.bottom(), page.height() + 0.01) << f.formatName.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// "57.15", "2-1/4" (inches as sold), in the unit given.
+double statedLength(const QRegularExpressionMatch& m, int first, bool inches) {
+    double length = m.captured(first).toDouble();
+    if (!m.captured(first + 1).isEmpty()) length += m.captured(first + 1).toDouble() / m.captured(first + 2).toDouble();
+    return inches ? length * 25.4 : length;
+}
+
+// The sizes a roll's name and size text state, in millimetres: "29 x 90 mm", "4 x 6 in", "Ø 58 mm".
+QVector<QSizeF> statedSizes(const SheetFormat& format) {
+    static const QRegularExpression size(
+        QStringLiteral("(\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? x (\\d+(?:\\.\\d+)?)(?:-(\\d+)/(\\d+))? (mm|in)\\b"));
+    static const QRegularExpression round(QStringLiteral("\u00D8 (\\d+(?:\\.\\d+)?) mm"));
+    QVector<QSizeF> sizes;
+    for (const QString& text : {format.formatName, format.sizeText}) {
+        for (const QRegularExpressionMatch& m : size.globalMatch(text)) {
+            const bool inches = m.captured(7) == QLatin1String("in");
+            sizes.append({statedLength(m, 1, inches), statedLength(m, 4, inches)});
+        }
+        for (const QRegularExpressionMatch& m : round.globalMatch(text)) {
+            sizes.append({m.captured(1).toDouble(), m.captured(1).toDouble()});
+        }
+    }
+    return sizes;
+}
+
+}  // namespace
+
+// Every die-cut roll prints one label a page, the page the size its entry states.
+TEST(VorendoLib, ShippedRollsAreOneLabelAPageOfTheirStatedSize) {
+    SheetLibrary library;
+    ASSERT_FALSE(
+        parseLibrarySource(textOf(QStringLiteral(VORENDO_DATA_DIR "/libraries/Label printer rolls.txt")), library)
+            .has_value());
+    ASSERT_GE(library.formats.size(), 35);
+    for (const SheetFormat& format : library.formats) {
+        SCOPED_TRACE(format.formatName.toStdString());
+        LabelDocument document;
+        document.header = pageOfFormat(library.header, format);
+        document.format = format;
+        EXPECT_FALSE(isTape(document.header, format));
+        EXPECT_TRUE(isSingleLabelPage(document.header, format));
+        EXPECT_EQ(format.labelsPerSheet, 1);
+        const QSizeF label(format.labelWidth, format.labelHeight);
+        EXPECT_EQ(sheetSize(document.header, format, PageSizeRule::Printing), label);
+        PrintJob job;
+        job.countIsLabels = -1;
+        job.printCount = 3;
+        const PageComposition run = PageComposition::compose(document, job, nullptr, [] {});
+        EXPECT_EQ(run.perPage(), 1);
+        EXPECT_EQ(run.pages(), 3);
+        const QVector<QSizeF> stated = statedSizes(format);
+        EXPECT_FALSE(stated.isEmpty()) << "no size stated: " << format.sizeText.toStdString();
+        for (const QSizeF& size : stated) {
+            EXPECT_NEAR(size.width(), label.width(), 0.001) << format.sizeText.toStdString();
+            EXPECT_NEAR(size.height(), label.height(), 0.001) << format.sizeText.toStdString();
         }
     }
 }
