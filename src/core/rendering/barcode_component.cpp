@@ -187,7 +187,9 @@ double BarcodeComponent::laidOutModule(QSizeF box, QSizeF modules) const {
         return whole ? qMax(1.0, std::floor(fitting)) : fitting;
     }
     const double filling = box.width() / modules.width();
-    if (whole) return moduleWidth_ > 0 && moduleWidth_ <= filling ? *printedModule_ : qMax(1.0, std::floor(filling));
+    // A box fitted to the code is a pixel's rounding short or long of it.
+    const bool holds = moduleWidth_ > 0 && moduleWidth_ * modules.width() <= box.width() + 1;
+    if (whole) return holds ? *printedModule_ : qMax(1.0, std::floor(filling));
     return moduleWidth_ > 0 ? qMin(moduleWidth_, filling) : filling;
 }
 
