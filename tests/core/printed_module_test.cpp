@@ -20,12 +20,12 @@ TEST(PrintedModule, IsTheFewestWholeDotsNotBelowTheWidthSetOrTheMinimum) {
         {0.33, 203, 0.19, 3, 0.3754},
         {0.33, 300, 0.19, 4, 0.3387},
         {0.33, 600, 0.19, 8, 0.3387},
-        {0.1, 203, 0.19, 2, 0.2502},                // below the minimum: up to it, then to whole dots
-        {0.25, 300, 0.264, 4, 0.3387},              // an EAN below its smallest magnification
-        {3 * 25.4 / 203, 203, 0.19, 3, 0.3754},      // already whole
-        {0.254, 300, 0.19, 3, 0.254},                // whole at another resolution
+        {0.1, 203, 0.19, 2, 0.2502},             // below the minimum: up to it, then to whole dots
+        {0.25, 300, 0.264, 4, 0.3387},           // an EAN below its smallest magnification
+        {3 * 25.4 / 203, 203, 0.19, 3, 0.3754},  // already whole
+        {0.254, 300, 0.19, 3, 0.254},            // whole at another resolution
         {static_cast<float>(4 * 25.4 / 300), 300, 0.19, 4, 0.3387},
-        {0, 203, 0, 1, 0.1251},                     // never less than a dot
+        {0, 203, 0, 1, 0.1251},  // never less than a dot
         {0.495, 203, 0.19, 4, 0.5005},
     };
     for (const Case& c : cases) {

@@ -53,9 +53,8 @@ TEST_F(PrintRunTest, AShippingLabelsCode128PrintsOnWholeDotsOfAZplPrinter) {
     const QSizeF labelMm(101.6, 152.4);
     document.header.pageWidth = static_cast<float>(labelMm.width());
     document.header.pageHeight = static_cast<float>(labelMm.height());
-    document.format = SheetFormatBuilder(document.header.pageWidth, document.header.pageHeight)
-                          .grid(1, 1)
-                          .shape(QStringLiteral("0"));
+    document.format =
+        SheetFormatBuilder(document.header.pageWidth, document.header.pageHeight).grid(1, 1).shape(QStringLiteral("0"));
     document.referenceWidth = qRound(labelMm.width() * kRealSizeCanvasUnitsPerMm);
     document.referenceHeight = qRound(labelMm.height() * kRealSizeCanvasUnitsPerMm);
     document.elements.clear();

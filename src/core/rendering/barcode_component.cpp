@@ -181,15 +181,16 @@ bool BarcodeComponent::checkDigits(zint_symbol* symbol, QString& data) {
 }
 
 double BarcodeComponent::laidOutModule(QSizeF box, QSizeF modules) const {
-    const bool whole = printedModule_.has_value();
     if (isTwoDimensional(symbology_)) {
         const double fitting = qMin(box.width() / modules.width(), box.height() / modules.height());
-        return whole ? qMax(1.0, std::floor(fitting)) : fitting;
+        return printedModule_ ? qMax(1.0, std::floor(fitting)) : fitting;
     }
     const double filling = box.width() / modules.width();
-    // A box fitted to the code is a pixel's rounding short or long of it.
-    const bool holds = moduleWidth_ > 0 && moduleWidth_ * modules.width() <= box.width() + 1;
-    if (whole) return holds ? *printedModule_ : qMax(1.0, std::floor(filling));
+    if (printedModule_) {
+        // A box fitted to the code is a pixel's rounding short or long of it.
+        const bool holds = moduleWidth_ > 0 && moduleWidth_ * modules.width() <= box.width() + 1;
+        return holds ? *printedModule_ : qMax(1.0, std::floor(filling));
+    }
     return moduleWidth_ > 0 ? qMin(moduleWidth_, filling) : filling;
 }
 

@@ -50,7 +50,7 @@ public:
     // pixel size may be wider than the points asked for.
     double drawnTextWidth(const QString& text);
 
-    // A printer page whose pixels are the printer's dots, at so many a
+    // A printer page whose pixels are the printer's dots, so many to the
     // inch: barcodes are laid on whole dots there. None: a picture or a PDF.
     void setPrinterDots(int dotsPerInch) { printerDots_ = dotsPerInch; }
     std::optional<int> printerDots() const { return printerDots_; }

@@ -157,8 +157,9 @@ std::optional<DrawProblem> drawBarcode(DrawingSurface& surface, BarcodeComponent
     barcode.setModuleWidth(modulePixels);
     std::optional<int> printed;
     if (const std::optional<int> dots = surface.printerDots()) {
-        printed = printedModule(modulePixels * kMmPerInch / *dots, *dots, symbologyTraits(e.symbology()).minimumModuleMm)
-                      .dots;
+        // The surface's pixels are the printer's dots.
+        const double minimumMm = symbologyTraits(e.symbology()).minimumModuleMm;
+        printed = printedModule(modulePixels * kMmPerInch / *dots, *dots, minimumMm).dots;
     }
     barcode.setPrintedModule(printed);
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
