@@ -299,6 +299,7 @@ QGroupBox* BarcodeDialog::optionsFrame() {
     module_->setSingleStep(0.01);
     module_->setSpecialValueText(table_.message(msg::moduleFillsElement));
     moduleCaption_->setBuddy(module_);
+    printedModule_ = plainTextLabel(new QLabel(frame));
     symbolWidth_ = plainTextLabel(new QLabel(frame));
     symbolWidth_->setWordWrap(true);
     auto* widthCaption = named(new QLabel(QStringLiteral("Lar&ghezza (mm)"), frame), "lblLarghezza");
@@ -319,6 +320,7 @@ QGroupBox* BarcodeDialog::optionsFrame() {
     options->addWidget(correction_);
     options->addWidget(moduleCaption_);
     options->addWidget(module_);
+    options->addWidget(printedModule_);
     options->addWidget(symbolWidth_);
     auto* size = new QGridLayout;
     size->addWidget(widthCaption, 0, 0);
@@ -445,6 +447,7 @@ void BarcodeDialog::enableControls() {
     correction_->setEnabled(traits.correction != CorrectionChoice::None);
     moduleCaption_->setEnabled(!traits.twoDimensional);
     module_->setEnabled(!traits.twoDimensional);
+    printedModule_->setVisible(!traits.twoDimensional);
     symbolWidth_->setVisible(!traits.twoDimensional);
     takes_->setText(row ? takesText(table_, *row) : QString());
     redrawSample();
@@ -541,13 +544,37 @@ void BarcodeDialog::showCorrection(const LabelElement& element) {
     correction_->setCurrentIndex(correction_->findData(static_cast<int>(element.qrCorrection())));
 }
 
+void BarcodeDialog::setPrinterResolution(int dotsPerInch) {
+    printerDots_ = dotsPerInch;
+    showSymbolWidth(enteredCode());
+}
+
+std::optional<PrintedModule> BarcodeDialog::printedModuleOf(const LabelElement& entered) const {
+    if (!printerDots_ || entered.moduleWidth() <= 0 || isTwoDimensional(entered.symbology())) return std::nullopt;
+    return printedModule(entered.moduleWidth() / unitsPerMm_, *printerDots_,
+                         symbologyTraits(entered.symbology()).minimumModuleMm);
+}
+
+std::optional<double> BarcodeDialog::printedLength(const LabelElement& entered) const {
+    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<PrintedModule> printed = printedModuleOf(entered);
+    if (!needed || !printed) return needed;
+    // On the label's printer the bars are as long as their whole dots make them.
+    return *needed * printed->mm * unitsPerMm_ / entered.moduleWidth();
+}
+
 void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
+    const QLocale locale;
+    const std::optional<PrintedModule> printed = printedModuleOf(entered);
+    printedModule_->setText(printed ? table_.message(msg::moduleAsPrinted)
+                                          .arg(locale.toString(printed->mm, 'f', 3), QString::number(printed->dots),
+                                               QString::number(*printerDots_))
+                                    : QString());
     const std::optional<double> needed = fittedBarcodeLength(entered);
     if (!needed) {
         symbolWidth_->clear();
         return;
     }
-    const QLocale locale;
     const double length = (entered.turn() / 900 % 2 == 0 ? entered.width() : entered.height());
     // Bars of the width set take their length; a shorter box narrows them, and says so.
     if (length < *needed * (1 - 1e-4)) {
@@ -559,13 +586,14 @@ void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
                                        locale.toString(module / unitsPerMm_, 'f', 3)));
         return;
     }
-    symbolWidth_->setText(table_.message(msg::symbolWidth).arg(locale.toString(*needed / unitsPerMm_, 'f', 2)));
+    symbolWidth_->setText(
+        table_.message(msg::symbolWidth).arg(locale.toString(*printedLength(entered) / unitsPerMm_, 'f', 2)));
 }
 
 void BarcodeDialog::fitLength() {
     if (!fitting_) return;
     const LabelElement entered = enteredCode();
-    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<double> needed = printedLength(entered);
     if (!needed) return;
     const bool upright = entered.turn() / 900 % 2 == 0;
     showBox(upright ? *needed : entered.width(), upright ? entered.height() : *needed);

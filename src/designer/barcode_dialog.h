@@ -9,6 +9,7 @@
 #include "document/units.h"
 #include "element_dialog.h"
 #include "rendering/barcode_component.h"
+#include "rendering/printed_module.h"
 
 class QCheckBox;
 class QComboBox;
@@ -59,6 +60,10 @@ public:
     BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
                   double unitsPerMm = kRealSizeCanvasUnitsPerMm, QWidget* parent = nullptr);
 
+    // The resolution of the printer the label prints on: the module is said,
+    // and the box fitted, as its bars print there, on whole dots.
+    void setPrinterResolution(int dotsPerInch);
+
     // A new barcode's box, canvas units, until its code or its handles size it.
     static constexpr float kNewSide = 2000;
 
@@ -89,8 +94,13 @@ private:
     void showCorrection(const LabelElement& element);
     // How long a linear symbol of the chosen module width comes out, and the bars its box gives.
     void showSymbolWidth(const LabelElement& entered);
-    // The box's length along the bars follows what the code needs at its module width.
+    // The box's length along the bars follows what the code needs at its module width, as it prints.
     void fitLength();
+    // The module on the label's printer; none when its resolution is not known,
+    // or for a symbol that fills its box.
+    std::optional<PrintedModule> printedModuleOf(const LabelElement& entered) const;
+    // The length a linear symbol needs along its bars at its module width, as it prints; none for others.
+    std::optional<double> printedLength(const LabelElement& entered) const;
     // The box in the size fields, canvas units.
     void showBox(double width, double height);
     // A code naming columns may be longer than a typed one; the symbology's
@@ -107,6 +117,7 @@ private:
     BarcodeSymbology symbology_;
     BoundColumns book_;
     double unitsPerMm_;
+    std::optional<int> printerDots_;
     QComboBox* type_;
     QLabel* takes_;
     QRadioButton* fixedCode_;
@@ -129,6 +140,7 @@ private:
     QComboBox* correction_;
     QLabel* moduleCaption_;
     QDoubleSpinBox* module_;
+    QLabel* printedModule_;
     QLabel* symbolWidth_;
     QDoubleSpinBox* width_;
     QDoubleSpinBox* height_;

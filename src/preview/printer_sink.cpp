@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "printer_page.h"
+#include "printing/printer_resolution.h"
 #include "printing/turned_label.h"
 #include "settings/messages.h"
 
@@ -13,7 +14,7 @@ namespace vorendo {
 
 PrinterSink::PrinterSink(const QString& name, const QString& documentName, const LabelDocument& document,
                          const LanguageTable& table)
-    : name_(name), documentName_(documentName), table_(table) {
+    : name_(name), documentName_(documentName), table_(table), dots_(queueResolution(name)) {
     openPrinter(printedPageSize(document.header, document.format));
 }
 
@@ -22,6 +23,7 @@ void PrinterSink::openPrinter(QSizeF pageMm) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name_);
     if (info.isNull()) return;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (dots_) printer_->setResolution(*dots_);
     printer_->setDocName(documentName_);
     printer_->setPageSize(offeredPage(info, pageMm).value_or(QPageSize(pageMm, QPageSize::Millimeter)));
     pageMm_ = pageMm;

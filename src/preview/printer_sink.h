@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "document/label_document.h"
 #include "printing/page_sink.h"
@@ -11,8 +12,9 @@
 
 namespace vorendo {
 
-// An installed printer by its queue's name as a run's output, at the
-// printer's resolution; the queue lists the job by documentName. The printer
+// An installed printer by its queue's name as a run's output, painted in the
+// printer's own dots where its queue tells them (else finely, as its driver
+// takes any); the queue lists the job by documentName. The printer
 // is asked for the label's own page size, as a PDF of it has: a label
 // printer's roll, a sheet of its library's size. A printer that is not
 // installed is said in the table's language.
@@ -23,6 +25,7 @@ public:
 
     bool isOpen() const override { return printer_ != nullptr; }
     QPagedPaintDevice& device() override { return *printer_; }
+    std::optional<int> dotsPerInch() const override { return dots_; }
     bool startPage(QPainter& painter, QSizeF pageMm, bool first) override;
     // The job goes to the queue as the painting ends.
     bool finish() override { return true; }
@@ -36,6 +39,7 @@ private:
     QString documentName_;
     const LanguageTable& table_;
     QSizeF pageMm_;
+    std::optional<int> dots_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -371,6 +371,64 @@ TEST(BarcodeComponent, AModuleWidthDrawsBarsOfThatWidthFromTheStart) {
                      10);  // 21 modules and a quiet zone of 4 each side
 }
 
+// On a printer's dots each bar and space is a whole number of the printed
+// module from the box's first pixel, upright or turned, and the code scans: the
+// symbol runs past a box that holds it at the width set; a box too short for
+// that, and a matrix code, get the widest whole module they hold.
+TEST(BarcodeComponent, APrintedModuleLaysBarsOnWholePixels) {
+    BarcodeComponent component = configured(3, false, 0, false, QStringLiteral("VOR-0042"));
+    const int modules = qRound(component.symbolModules().value_or(QSizeF()).width());
+    ASSERT_GT(modules, 0);
+    // Within the picture's margin of 40 pixels past the box.
+    component.setModuleWidth(2.8);
+    component.setPrintedModule(3);
+    struct Case {
+        int turns;
+        int length;  // the box along the bars
+        int module;
+    };
+    const int holding = qCeil(modules * 2.8);
+    const Case cases[] = {{0, holding, 3}, {1, holding, 3}, {0, holding - 20, 2}, {1, holding - 20, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turns " << c.turns << ", box " << c.length);
+        component.setQuarterTurns(c.turns);
+        const QImage image = rendered(component, c.turns == 0 ? QSize(c.length, 60) : QSize(60, c.length));
+        // Along the middle of the bars, from where the symbol starts: the bottom when turned.
+        QList<int> runs;
+        bool ink = false;
+        const int along = modules * c.module + 80;
+        for (int i = 0; i < along; ++i) {
+            const QPoint at = c.turns == 0 ? QPoint(40 + i, 70) : QPoint(70, 40 + c.length - 1 - i);
+            const bool inked = image.rect().contains(at) && qGray(image.pixel(at)) < 128;
+            if (runs.isEmpty() && !inked) {
+                ASSERT_LT(i, 1) << "the symbol does not start at the box's edge";
+                continue;
+            }
+            if (runs.isEmpty() || inked != ink) runs.append(0);
+            ink = inked;
+            ++runs.last();
+        }
+        ASSERT_FALSE(ink) << "the bars run off the picture";
+        runs.removeLast();
+        int length = 0;
+        for (int run : runs) {
+            EXPECT_EQ(run % c.module, 0) << "a run of " << run;
+            length += run;
+        }
+        EXPECT_EQ(length, modules * c.module);
+        QImage room(image.size() + QSize(2 * along, 2 * along), QImage::Format_RGB32);
+        room.fill(Qt::white);
+        QPainter(&room).drawImage(along, along, image);
+        const QList<Scan> scanned = scan(room);
+        ASSERT_EQ(scanned.size(), 1);
+        EXPECT_EQ(scanned[0].data, QStringLiteral("VOR-0042"));
+    }
+    // 21 modules and a quiet zone of 4 each side in 100 pixels: 3 each, 87 centred from a whole pixel.
+    BarcodeComponent qr = configured(58, false, 0, false, QStringLiteral("ART"));
+    qr.setPrintedModule(3);
+    EXPECT_EQ(inkedBox(rendered(qr, QSize(100, 100))), QRect(40 + 7 + 12, 40 + 7 + 12, 63, 63));
+}
+
 // The marks a layout gives are where the drawing inks, for every symbology (to a
 // module: a Codabar ends in a space), and its quiet zone is theirs grown by the
 // modules the symbology keeps clear.

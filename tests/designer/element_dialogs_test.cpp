@@ -364,6 +364,46 @@ private slots:
         QCOMPARE(turned.record().height(), float(*fittedBarcodeLength(turned.record())));
     }
 
+    // Told the resolution of the label's printer, the dialog says the module
+    // as it prints there, on whole dots, and fits the box to that: 0.30 mm
+    // and 0.375 mm both print as 3 dots at 203 dpi. The width set is kept.
+    void theModuleAsTheLabelsPrinterPrintsIt() {
+        BarcodeDialog dialog(LabelElement{}, noTexts);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+        typeInto(control<QLineEdit>(&dialog, "txtCodice"), QStringLiteral("VOR-2026"));
+        auto* module = control<QDoubleSpinBox>(&dialog, "spnModulo");
+        auto* width = control<QDoubleSpinBox>(&dialog, "spnLarghezza");
+        const auto says = [&dialog](const QString& part) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().contains(part)) return label->text();
+            }
+            return QString();
+        };
+        QCOMPARE(says(QStringLiteral(" dpi")), QString());
+        const double atSet = width->value();
+        dialog.setPrinterResolution(203);
+        QCOMPARE(says(QStringLiteral(" dpi")),
+                 QStringLiteral("%1 mm: 3 punti a 203 dpi").arg(QLocale().toString(3 * 25.4 / 203, 'f', 3)));
+        module->setValue(0.375);
+        const double printed = width->value();
+        QVERIFY(printed > atSet * 1.1);
+        QCOMPARE(says(QStringLiteral("Larghezza ")),
+                 QStringLiteral("Larghezza %1 mm").arg(QLocale().toString(printed, 'f', 2)));
+        module->setValue(0.30);
+        QCOMPARE(width->value(), printed);
+        dialog.setPrinterResolution(300);
+        QCOMPARE(says(QStringLiteral(" dpi")),
+                 QStringLiteral("%1 mm: 4 punti a 300 dpi").arg(QLocale().toString(4 * 25.4 / 300, 'f', 3)));
+        // A two-dimensional symbol's modules follow its box: nothing is said of them.
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("QR Code"));
+        QCOMPARE(says(QStringLiteral(" dpi")), QString());
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+        module->setValue(0.30);
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().moduleWidth(), float(0.30 * kRealSizeCanvasUnitsPerMm));
+    }
+
     // The blank record starts as EAN 8; codes are typed in capitals; the sample reports the
     // check digit it computed, or why it cannot draw the code.
     void barcodeEntryAndSample() {

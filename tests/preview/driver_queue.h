@@ -74,6 +74,9 @@ inline DriverPages zplPages(const QByteArray& stream) {
     return DriverPages(stream.count("^XA"), QSizeF());
 }
 inline const LabelPrinter kZebraZpl{"", "drv:///sample.drv/zebra.ppd", "", zplPages};
+// Loaded with 4 × 6 in shipping labels, printing at 203 dpi.
+inline const LabelPrinter kZebraZpl4x6{"", "drv:///sample.drv/zebra.ppd", "PageSize=w288h432 Resolution=203dpi",
+                                       zplPages};
 
 // Printing through the label printers' drivers needs CUPS run as root, and the drivers.
 inline std::optional<std::string> labelPrintersMissing() {
@@ -93,7 +96,9 @@ inline std::optional<std::string> labelPrintersMissing() {
 // a printer takes job after job (a file would keep only the last job).
 class DriverQueue {
 public:
-    explicit DriverQueue(const LabelPrinter& printer) : printer_(printer) {
+    // A test binary that may run beside another gives its queue a name of its own.
+    explicit DriverQueue(const LabelPrinter& printer, const QString& queueName = QStringLiteral("VorendoLabelPrinter"))
+        : name(queueName), printer_(printer) {
         const bool ownDriver = !*printer.driver;
         const QString driver = ownDriver ? QStringLiteral("/usr/lib/cups/daemon/cups-driverd")
                                          : QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(printer.driver);
@@ -162,7 +167,7 @@ public:
         return sent;
     }
 
-    const QString name = QStringLiteral("VorendoLabelPrinter");
+    const QString name;
     QString error;
 
 private:

@@ -271,6 +271,7 @@ DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& star
                 if (!target) return failures;
                 started = true;
                 paper.emplace(painter, DrawingSurface::Kind::Printer);
+                if (target->dotsPerInch) paper->setPrinterDots(*target->dotsPerInch);
             }
             const QRectF slotMm =
                 labelSlot(document_.header, f, slot.row, slot.column, SlotFrame::Paper, target->offsets);

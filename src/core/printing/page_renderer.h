@@ -77,6 +77,8 @@ struct PageTarget {
     QPointF printableCorner;  // twips of paper the printer cannot reach
     // A label on tape is as long as its content needs: its own size, millimetres.
     std::optional<QSizeF> labelMm;
+    // The printer's dots to the inch when the device's pixels are its dots; none for a PDF.
+    std::optional<int> dotsPerInch;
 
     // A page picture showing twipsPerMm twips per millimetre.
     static PageTarget preview(double twipsPerMm);

@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 namespace vorendo {
 
 // Where a print run's pages go: a PDF file, a printer.
@@ -15,6 +17,9 @@ public:
     // False when nothing can be written there at all; errorString() says why.
     virtual bool isOpen() const = 0;
     virtual QPagedPaintDevice& device() = 0;
+    // The output's dots per inch when its device paints in them, a printer's;
+    // none where lengths are kept exact, as in a PDF.
+    virtual std::optional<int> dotsPerInch() const { return std::nullopt; }
     // Starts a page of that size in millimetres, standing as the printer
     // feeds it: the first begins the painter on the device, a later one is a
     // new page of its own size (labels on tape are as long as each needs). A

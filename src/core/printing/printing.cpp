@@ -182,7 +182,9 @@ bool PrintRun::printPages(PageSink& sink, PageRange range, int copies, const Run
                     return std::nullopt;
                 }
                 first = false;
-                return pageTarget(painter, sink.device(), page);
+                PageTarget target = pageTarget(painter, sink.device(), page);
+                target.dotsPerInch = sink.dotsPerInch();
+                return target;
             };
             bool started = false;
             const DrawingFailures failures = renderer_.printPage(painter, start, page, started, control.progress);

@@ -5,6 +5,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "rendering/gs1_data.h"
@@ -180,8 +181,16 @@ bool BarcodeComponent::checkDigits(zint_symbol* symbol, QString& data) {
 }
 
 double BarcodeComponent::laidOutModule(QSizeF box, QSizeF modules) const {
-    if (isTwoDimensional(symbology_)) return qMin(box.width() / modules.width(), box.height() / modules.height());
+    if (isTwoDimensional(symbology_)) {
+        const double fitting = qMin(box.width() / modules.width(), box.height() / modules.height());
+        return printedModule_ ? qMax(1.0, std::floor(fitting)) : fitting;
+    }
     const double filling = box.width() / modules.width();
+    if (printedModule_) {
+        // A box fitted to the code is a pixel's rounding short or long of it.
+        const bool holds = moduleWidth_ > 0 && moduleWidth_ * modules.width() <= box.width() + 1;
+        return holds ? *printedModule_ : qMax(1.0, std::floor(filling));
+    }
     return moduleWidth_ > 0 ? qMin(moduleWidth_, filling) : filling;
 }
 
@@ -272,8 +281,14 @@ bool BarcodeComponent::draw(QPainter& painter, const QRect& pixels) {
     painter.rotate(-90.0 * quarterTurns_);
     // A two-dimensional symbol is centred; a linear one starts where its element does.
     const double drawnWidth = vector->width * across;
-    const double left = isTwoDimensional(symbology_) ? -drawnWidth / 2 : -box.width() / 2;
-    painter.translate(left, -vector->height * down / 2);
+    const double drawnHeight = vector->height * down;
+    double left = isTwoDimensional(symbology_) ? -drawnWidth / 2 : -box.width() / 2;
+    double top = -drawnHeight / 2;
+    if (printedModule_) {
+        left = -box.width() / 2 + (isTwoDimensional(symbology_) ? std::round((box.width() - drawnWidth) / 2) : 0);
+        top = -box.height() / 2 + std::round((box.height() - drawnHeight) / 2);
+    }
+    painter.translate(left, top);
     painter.scale(across, down);
     // All bars in one call: a printed page holds thousands of them.
     QVector<QRectF> bars;

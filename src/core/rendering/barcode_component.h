@@ -53,6 +53,13 @@ public:
     // for draw); 0: the symbol fills its rectangle. A rectangle too short
     // for that width gets narrower bars.
     void setModuleWidth(double width) { moduleWidth_ = width; }
+    // On a printer's dots: the module the width set prints at there, a whole
+    // number of device pixels, and every symbol laid on whole pixels, so that
+    // no bar gains or loses a dot. A linear symbol then runs a little past a
+    // box that holds it at the width set; a box too short for that, or a
+    // symbol filling its box, gets the widest whole module the box holds, at
+    // least one pixel. None: modules as set.
+    void setPrintedModule(std::optional<int> pixels) { printedModule_ = pixels; }
     // Code 3 of 9 framed by "*": those are its start and stop characters, not data.
     void setText(const QString& text) { text_ = text; }
 
@@ -97,6 +104,7 @@ private:
     QrCorrection qrCorrection_ = QrCorrection::Medium;
     std::optional<int> pdf417Level_;
     double moduleWidth_ = 0;
+    std::optional<int> printedModule_;
     QString text_;
     BarcodeProblem problem_;
 };

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     // pixel size may be wider than the points asked for.
     double drawnTextWidth(const QString& text);
 
+    // A printer page whose pixels are the printer's dots, so many to the
+    // inch: barcodes are laid on whole dots there. None: a picture or a PDF.
+    void setPrinterDots(int dotsPerInch) { printerDots_ = dotsPerInch; }
+    std::optional<int> printerDots() const { return printerDots_; }
+
     QColor ink() const { return ink_; }
     void setInk(QColor ink) { ink_ = ink; }
 
@@ -76,6 +82,7 @@ private:
     double twipsPerPixelY_;
     QFont font_;
     QColor ink_ = Qt::black;
+    std::optional<int> printerDots_;
     std::vector<std::pair<QFont, PixelFont>> pixelFonts_;  // by the font they were built from
 };
 

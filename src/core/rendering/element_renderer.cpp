@@ -7,8 +7,10 @@
 #include "document/rgb_value.h"
 #include "document/text_fields.h"
 #include "document/text_routines.h"
+#include "document/units.h"
 #include "rendering/element_font.h"
 #include "rendering/gs1_data.h"
+#include "rendering/printed_module.h"
 #include "rendering/rotated_text.h"
 
 namespace vorendo {
@@ -151,7 +153,15 @@ std::optional<DrawProblem> drawBarcode(DrawingSurface& surface, BarcodeComponent
     const QRectF pixels = surface.toPixels(QRectF(placement.map(QPointF(e.left(), e.top())), box));
     const QSizeF module =
         surface.toPixels(QRectF(QPointF(), placement.mapSize(QSizeF(e.moduleWidth(), e.moduleWidth())))).size();
-    barcode.setModuleWidth(e.turn() / 900 % 2 == 0 ? module.width() : module.height());
+    const double modulePixels = e.turn() / 900 % 2 == 0 ? module.width() : module.height();
+    barcode.setModuleWidth(modulePixels);
+    std::optional<int> printed;
+    if (const std::optional<int> dots = surface.printerDots()) {
+        // The surface's pixels are the printer's dots.
+        const double minimumMm = symbologyTraits(e.symbology()).minimumModuleMm;
+        printed = printedModule(modulePixels * kMmPerInch / *dots, *dots, minimumMm).dots;
+    }
+    barcode.setPrintedModule(printed);
     const QRect target(roundToInt32(pixels.x()), roundToInt32(pixels.y()), roundToInt32(pixels.width()),
                        roundToInt32(pixels.height()));
     if (!barcode.draw(surface.painter(), target)) return DrawProblem{DrawProblem::Kind::Barcode, barcode.problem()};

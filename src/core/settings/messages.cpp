@@ -110,6 +110,7 @@ const QVector<MessageText>& allMessages() {
         msg::otherSymbologies,
         msg::moduleFillsElement,
         msg::symbolWidth,
+        msg::moduleAsPrinted,
         msg::automaticLevel,
         msg::openLabelFileFilter,
         msg::convertedFromGlabels,

@@ -176,6 +176,9 @@ inline constexpr MessageText otherSymbologies{"MSG104", "Altri"};
 inline constexpr MessageText moduleFillsElement{"MSG105", "Riempie l'elemento"};
 // The width a linear barcode comes out at: %1 in mm.
 inline constexpr MessageText symbolWidth{"MSG106", "Larghezza %1 mm"};
+// A linear barcode's module as the label's printer prints it, on whole dots:
+// %1 in mm, %2 its dots, %3 the printer's dots per inch.
+inline constexpr MessageText moduleAsPrinted{"MSG305", "%1 mm: %2 punti a %3 dpi"};
 // A PDF417 whose error-correction level follows the length of its code.
 inline constexpr MessageText automaticLevel{"MSG107", "Automatica"};
 // Opening a gLabels label: the filter of the open dialog, and the report of what it became.
