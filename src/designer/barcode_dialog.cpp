@@ -20,10 +20,10 @@
 #include <QValidator>
 
 #include "books/column_captions.h"
+#include "books/record_codes.h"
 #include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
-#include "document/text_fields.h"
 #include "element_look.h"
 #include "entry_box.h"
 #include "named_control.h"
@@ -515,14 +515,7 @@ void BarcodeDialog::redrawSample() {
 }
 
 QString BarcodeDialog::firstRecordCode(const LabelElement& entered) const {
-    if (!book_.firstRecord) return QString();
-    if (!entered.codeColumn()) {
-        const ColumnLookup column = [this](const QString& name) { return book_.firstValue(name); };
-        return mergedText(entered.text(), column, QDateTime::currentDateTime(), QLocale()).trimmed();
-    }
-    const int column = column_->currentIndex();
-    if (column < 0 || column >= int(book_.firstRecord->size())) return QString();
-    return (*book_.firstRecord)[column].trimmed();
+    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_.captions) : QString();
 }
 
 void BarcodeDialog::showCorrection(const LabelElement& element) {
@@ -542,7 +535,7 @@ void BarcodeDialog::showCorrection(const LabelElement& element) {
 }
 
 void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
-    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<double> needed = fittedBarcodeLength(entered, book_);
     if (!needed) {
         symbolWidth_->clear();
         return;
@@ -565,7 +558,7 @@ void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
 void BarcodeDialog::fitLength() {
     if (!fitting_) return;
     const LabelElement entered = enteredCode();
-    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<double> needed = fittedBarcodeLength(entered, book_);
     if (!needed) return;
     const bool upright = entered.turn() / 900 % 2 == 0;
     showBox(upright ? *needed : entered.width(), upright ? entered.height() : *needed);
