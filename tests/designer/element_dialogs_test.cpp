@@ -618,8 +618,8 @@ private slots:
         // The same barcode as the dialog's, to measure by.
         LabelElement fromColumn(ElementKind::Barcode);
         fromColumn.setSymbology(BarcodeSymbology::Code128);
-        fromColumn.setModuleWidth(static_cast<float>(
-            control<QDoubleSpinBox>(&dialog, "spnModulo")->value() * kRealSizeCanvasUnitsPerMm));
+        fromColumn.setModuleWidth(
+            static_cast<float>(control<QDoubleSpinBox>(&dialog, "spnModulo")->value() * kRealSizeCanvasUnitsPerMm));
         fromColumn.setCodeColumn(QStringLiteral("Campo01"));
         const double needed = *barcodeLength(fromColumn, longest) / kRealSizeCanvasUnitsPerMm;
         QVERIFY(needed > *fittedBarcodeLength(fromColumn) / kRealSizeCanvasUnitsPerMm + 5);
@@ -632,7 +632,9 @@ private slots:
         QCOMPARE(dialog.record().codeColumn(), std::optional(QStringLiteral("Campo01")));
         QCOMPARE(dialog.record().width(), float(*barcodeLength(dialog.record(), longest)));
         // No narrowed bars: the box is what the longest code needs.
-        for (QLabel* label : dialog.findChildren<QLabel*>()) QVERIFY(!label->text().startsWith(QStringLiteral("Servono")));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            QVERIFY(!label->text().startsWith(QStringLiteral("Servono")));
+        }
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error

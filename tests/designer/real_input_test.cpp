@@ -320,8 +320,9 @@ TEST_F(RealInput, AnElementCopiedWithTheKeysIsPastedIntoANewLabel) {
     confirmDialog();
     for (int i = 0; i < 50 && !QFileInfo::exists(label); ++i) QThread::msleep(100);
     ASSERT_TRUE(QFileInfo::exists(label)) << "the new label was not saved";
-    const QJsonArray pasted =
-        QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out).object()["elements"].toArray();
+    const QJsonArray pasted = QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out)
+                                  .object()["elements"]
+                                  .toArray();
     ASSERT_EQ(pasted.size(), 1);
     EXPECT_EQ(pasted[0]["kind"].toString(), QStringLiteral("FGR"));
     EXPECT_EQ(pasted[0]["base"].toDouble(), saved[0].toObject()["base"].toDouble());

@@ -39,7 +39,7 @@ std::vector<RecordFields> firstSelectedRecords(const AddressBookSelection& selec
 inline constexpr int kSizedRecords = 50;
 
 // The bound book as the element dialogs offer its columns: its captions and
-// its first selected record; nothing of either without a book.
+// its first selected records; nothing of either without a book.
 struct BoundColumns {
     bool bound = false;
     ColumnCaptions captions;
