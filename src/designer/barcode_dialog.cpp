@@ -20,10 +20,10 @@
 #include <QValidator>
 
 #include "books/column_captions.h"
+#include "books/record_codes.h"
 #include "dialog_frame.h"
 #include "document/rgb_value.h"
 #include "document/symbology_traits.h"
-#include "document/text_fields.h"
 #include "element_look.h"
 #include "entry_box.h"
 #include "named_control.h"
@@ -518,14 +518,7 @@ void BarcodeDialog::redrawSample() {
 }
 
 QString BarcodeDialog::firstRecordCode(const LabelElement& entered) const {
-    if (!book_.firstRecord) return QString();
-    if (!entered.codeColumn()) {
-        const ColumnLookup column = [this](const QString& name) { return book_.firstValue(name); };
-        return mergedText(entered.text(), column, QDateTime::currentDateTime(), QLocale()).trimmed();
-    }
-    const int column = column_->currentIndex();
-    if (column < 0 || column >= int(book_.firstRecord->size())) return QString();
-    return (*book_.firstRecord)[column].trimmed();
+    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_.captions) : QString();
 }
 
 void BarcodeDialog::showCorrection(const LabelElement& element) {
@@ -556,7 +549,7 @@ std::optional<PrintedModule> BarcodeDialog::printedModuleOf(const LabelElement& 
 }
 
 std::optional<double> BarcodeDialog::printedLength(const LabelElement& entered) const {
-    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<double> needed = fittedBarcodeLength(entered, book_);
     const std::optional<PrintedModule> printed = printedModuleOf(entered);
     if (!needed || !printed) return needed;
     // On the label's printer the bars are as long as their whole dots make them.
@@ -570,7 +563,7 @@ void BarcodeDialog::showSymbolWidth(const LabelElement& entered) {
                                           .arg(locale.toString(printed->mm, 'f', 3), QString::number(printed->dots),
                                                QString::number(*printerDots_))
                                     : QString());
-    const std::optional<double> needed = fittedBarcodeLength(entered);
+    const std::optional<double> needed = fittedBarcodeLength(entered, book_);
     if (!needed) {
         symbolWidth_->clear();
         return;

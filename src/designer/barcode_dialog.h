@@ -55,7 +55,8 @@ class BarcodeDialog : public ElementDialog {
     Q_OBJECT
 public:
     // book names Campo01 to Campo10 as the person knows them (by their names
-    // without a book); a code read from a column is shown as its first record holds it.
+    // without a book); a code read from a column is shown as its first record holds it,
+    // its box sized for the longest of the first records' codes.
     // unitsPerMm: canvas units per millimetre of paper, which module widths are given in.
     BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
                   double unitsPerMm = kRealSizeCanvasUnitsPerMm, QWidget* parent = nullptr);

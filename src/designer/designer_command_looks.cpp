@@ -36,14 +36,10 @@ const std::vector<CommandLook<Command>>& designerCommandLooks() {
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
         // Cutting does nothing: an element is deleted from its own menu.
         {C::Cut, "Taglia", "", "", "Taglia", "edit-cut", {}},
-        {C::Copy, "Copia", "Menu_Modifica_Copia", "&Copia", "Copia", "edit-copy", {}},
-        {C::PasteElement,
-         "IncollaSpeciale",
-         "Menu_Modifica_IncollaElemento",
-         "Incolla &elemento",
-         "Incolla elemento",
-         "edit-paste",
-         {}},
+        {C::Copy, "Copia", "Menu_Modifica_Copia", "&Copia", "Copia", "edit-copy", keys(QKeySequence::Copy)},
+        // The element copied here is what the paste key brings back; a picture comes from its menu item.
+        {C::PasteElement, "IncollaSpeciale", "Menu_Modifica_IncollaElemento", "Incolla &elemento", "Incolla elemento",
+         "edit-paste", keys(QKeySequence::Paste)},
         {C::PastePicture, "Incolla", "Menu_Modifica_IncollaImmagine", "&Incolla immagine", "Incolla immagine", "", {}},
         {C::InsertPicture, "Immagine", "Menu_Inserisci_Immagine", "&Immagine", "Immagine", "insert-image", {}},
         {C::InsertText, "Testo", "Menu_Inserisci_Testo", "&Testo", "Testo", "insert-text", {}},

@@ -84,9 +84,22 @@ TEST(ColumnCaptions, TheFirstSelectedRecordIsTheOneARunPrintsFirst) {
     ASSERT_TRUE(first);
     EXPECT_EQ((*first)[0], QStringLiteral("Bianchi"));
     EXPECT_EQ((*first)[1], QStringLiteral("l'Aquila"));
+    // The first records in the same order, as many as asked and the selection holds;
+    // the dialogs take the first apart from the rest.
+    const std::vector<RecordFields> two = firstSelectedRecords(selection, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0][0], QStringLiteral("Bianchi"));
+    EXPECT_EQ(two[1][0], QStringLiteral("Rossi"));
+    EXPECT_EQ(firstSelectedRecords(selection, kSizedRecords).size(), 3u);
+    const BoundColumns bound = boundColumns(selection);
+    ASSERT_TRUE(bound.firstRecord);
+    EXPECT_EQ((*bound.firstRecord)[0], QStringLiteral("Bianchi"));
+    ASSERT_EQ(bound.laterRecords.size(), 2u);
+    EXPECT_EQ(bound.laterRecords[1][0], QStringLiteral("Verdi"));
     selection.selectionText = QStringLiteral("SELECT * FROM rubrica WHERE Campo01 = 'Neri'");
     EXPECT_FALSE(firstSelectedRecord(selection));
     selection.bookFile = QStringLiteral("missing.mdb");
     EXPECT_FALSE(firstSelectedRecord(selection));
     EXPECT_FALSE(firstSelectedRecord(AddressBookSelection{}));
+    EXPECT_TRUE(firstSelectedRecords(selection, kSizedRecords).empty());
 }

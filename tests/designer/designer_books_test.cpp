@@ -2,7 +2,9 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "books/book_summary.h"
 #include "designer_fixture.h"
+#include "rendering/element_renderer.h"
 #include "stored_fields.h"
 
 using namespace vorendo;
@@ -169,6 +171,38 @@ private slots:
         QFile after(captioned);
         QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before.readAll());
+    }
+
+    // A barcode inserted from a column is sized for the longest code among the first
+    // records of the label's selection: a code its filter leaves out, or one past those
+    // first records, does not widen it.
+    void aBarcodeFromAColumnIsSizedForTheSelectionsCodes() {
+        Designer d;
+        d.newLabel();
+        QList<std::pair<const char*, const char*>> records{
+            {"JD0002", "y"}, {"JD014600006281234567", "y"}, {"JD0146000062812345678901234", "n"}};
+        for (int i = 0; i < kSizedRecords; ++i) records.append(std::pair("JD0003", "y"));
+        records.append(std::pair("JD01460000628123456789012345678", "y"));
+        d.book(records);
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        d.window->history().edit(QStringLiteral("Filtro"), [](LabelDocument& document) {
+            document.bookLink.filterActive = storedFlag(true);
+            document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo02 = 'y'");
+        });
+        confirmDialog<BarcodeDialog>([](BarcodeDialog* dialog) {
+            control<QComboBox>(dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+            QTest::mouseClick(control<QRadioButton>(dialog, "optCodiceColonna"), Qt::LeftButton);
+            auto* column = control<QComboBox>(dialog, "cboCodiceColonna");
+            column->setCurrentIndex(0);
+            emit column->activated(0);
+        });
+        d.button("Barcode")->trigger();
+        const LabelElement& inserted = d.window->document().elements[1];
+        QCOMPARE(inserted.codeColumn(), std::optional(QStringLiteral("Campo01")));
+        QCOMPARE(inserted.width(), float(*barcodeLength(inserted, QStringLiteral("JD014600006281234567"))));
     }
 
     // A picture's menu offers the bound book's columns: the one chosen names each

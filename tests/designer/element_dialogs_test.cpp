@@ -15,6 +15,7 @@
 
 #include "a4_run.h"
 #include "barcode_dialog.h"
+#include "books/record_codes.h"
 #include "controls.h"
 #include "counter_dialog.h"
 #include "document/label_file.h"
@@ -361,7 +362,7 @@ private slots:
         QCOMPARE(control<QDoubleSpinBox>(&turned, "spnAltezza")->value(), length);
         QCOMPARE(confirm(turned), QString());
         QCOMPARE(turned.record().text(), QStringLiteral("${Scaffale}"));
-        QCOMPARE(turned.record().height(), float(*fittedBarcodeLength(turned.record())));
+        QCOMPARE(turned.record().height(), float(*fittedBarcodeLength(turned.record(), columns)));
     }
 
     // Told the resolution of the label's printer, the dialog says the module
@@ -611,7 +612,7 @@ private slots:
         QCOMPARE(confirm(dialog), QString());
         QCOMPARE(dialog.record().text(), QStringLiteral("S-${Codice}|${Scaffale}|X"));
         QVERIFY(dialog.record().readsBook());
-        QCOMPARE(dialog.record().width(), float(*fittedBarcodeLength(dialog.record())));
+        QCOMPARE(dialog.record().width(), float(*fittedBarcodeLength(dialog.record(), columns)));
 
         // An EAN from a column by its caption: the check digit as the first record shows it.
         BoundColumns eans{true, {"EAN"}, RecordFields{}};
@@ -632,6 +633,48 @@ private slots:
         eanCode->setText(QStringLiteral("${EAN}"));
         QCOMPARE(confirm(ean), QString());
         QCOMPARE(ean.record().text(), QStringLiteral("${EAN}"));
+    }
+
+    // A barcode from a column is sized for the longest code among the selection's first
+    // records at its module width, not for the column's name, each time its column is
+    // chosen; a column without codes leaves it the name's length.
+    void aBarcodeFromAColumnIsSizedForItsCodes() {
+        BoundColumns book{true, {"Spedizione"}, RecordFields{}};
+        (*book.firstRecord)[0] = QStringLiteral("JD0002");
+        const QString longest = QStringLiteral("JD014600006281234567X");
+        book.laterRecords.resize(2);
+        book.laterRecords[0][0] = longest;
+        book.laterRecords[1][0] = QStringLiteral("JD0146");
+        BarcodeDialog dialog(LabelElement{}, noTexts, book);
+        dialog.show();
+        control<QComboBox>(&dialog, "cmbTipoCodice")->setCurrentText(QStringLiteral("Code 128"));
+        auto* column = control<QComboBox>(&dialog, "cboCodiceColonna");
+        auto* width = control<QDoubleSpinBox>(&dialog, "spnLarghezza");
+        const auto choose = [column](int index) {
+            column->setCurrentIndex(index);
+            emit column->activated(index);
+        };
+        choose(0);
+        // The same barcode as the dialog's, to measure by.
+        LabelElement fromColumn(ElementKind::Barcode);
+        fromColumn.setSymbology(BarcodeSymbology::Code128);
+        fromColumn.setModuleWidth(
+            static_cast<float>(control<QDoubleSpinBox>(&dialog, "spnModulo")->value() * kRealSizeCanvasUnitsPerMm));
+        fromColumn.setCodeColumn(QStringLiteral("Campo01"));
+        const double needed = *barcodeLength(fromColumn, longest) / kRealSizeCanvasUnitsPerMm;
+        QVERIFY(needed > *fittedBarcodeLength(fromColumn) / kRealSizeCanvasUnitsPerMm + 5);
+        QCOMPARE(width->value(), std::round(needed * 100) / 100);
+        choose(1);
+        fromColumn.setCodeColumn(QStringLiteral("Campo02"));
+        QCOMPARE(width->value(), std::round(*fittedBarcodeLength(fromColumn) / kRealSizeCanvasUnitsPerMm * 100) / 100);
+        choose(0);
+        QCOMPARE(confirm(dialog), QString());
+        QCOMPARE(dialog.record().codeColumn(), std::optional(QStringLiteral("Campo01")));
+        QCOMPARE(dialog.record().width(), float(*barcodeLength(dialog.record(), longest)));
+        // No narrowed bars: the box is what the longest code needs.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            QVERIFY(!label->text().startsWith(QStringLiteral("Servono")));
+        }
     }
 
     // QR Code and Data Matrix take any text as typed (no capitals), a QR Code its error

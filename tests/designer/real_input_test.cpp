@@ -300,6 +300,38 @@ TEST_F(RealInput, TheKeysGoOnFromADrag) {
     EXPECT_NEAR(cornerOf(resized[0]).y(), cornerOf(moved[0]).y() + unitsPerMm, 1 / pixelsPerUnit);
 }
 
+// Ctrl+C copies the selected element; after Ctrl+N and a format, Ctrl+V pastes it
+// into the new label, one step that Ctrl+Z takes back.
+TEST_F(RealInput, AnElementCopiedWithTheKeysIsPastedIntoANewLabel) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LIBRARY/A4.lib"),
+                            directory.library() + QStringLiteral("/A4.lib")));
+    LabelDocument document = sheet4x10();
+    document.appendElement(redBox());
+    open(document);
+    click(QPointF(boxOnScreen().center()));
+    press("ctrl+c");
+    press("ctrl+n");
+    confirmDialog();  // the chooser's first format
+    ASSERT_FALSE(session.waitForWindow(QStringLiteral("Label1.lbl")).isEmpty()) << "no new label";
+    press("ctrl+v");
+    // Saved where the chooser of a label never saved suggests: beside the one opened.
+    label = directory.label() + QStringLiteral("/Label1.lbl");
+    press("ctrl+s");
+    confirmDialog();
+    for (int i = 0; i < 50 && !QFileInfo::exists(label); ++i) QThread::msleep(100);
+    ASSERT_TRUE(QFileInfo::exists(label)) << "the new label was not saved";
+    const QJsonArray pasted = QJsonDocument::fromJson(runTool(QStringLiteral(VORENDO_LBL), {"dump", label}).out)
+                                  .object()["elements"]
+                                  .toArray();
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(pasted[0]["kind"].toString(), QStringLiteral("FGR"));
+    EXPECT_EQ(pasted[0]["base"].toDouble(), saved[0].toObject()["base"].toDouble());
+    EXPECT_EQ(pasted[0]["color"].toDouble(), saved[0].toObject()["color"].toDouble());
+
+    press("ctrl+z");
+    EXPECT_EQ(save().size(), 0);
+}
+
 // A converted text at 30° opened from the keyboard and confirmed as it is keeps its angle.
 TEST_F(RealInput, ATextConfirmedAsItIsKeepsItsAngle) {
     LabelDocument document = sheet4x10();

@@ -44,14 +44,24 @@ QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& 
 }
 
 std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& selection) {
-    if (!selection.hasBook()) return std::nullopt;
+    std::vector<RecordFields> first = firstSelectedRecords(selection, 1);
+    if (first.empty()) return std::nullopt;
+    return first.front();
+}
+
+std::vector<RecordFields> firstSelectedRecords(const AddressBookSelection& selection, int most) {
+    std::vector<RecordFields> read;
+    if (!selection.hasBook()) return read;
     BookRunRecords records(selection);
-    if (!records.open(1) || !records.next()) return std::nullopt;
-    RecordFields fields;
-    for (int i = 0; i < 10; ++i) {
-        fields[i] = bookFieldText(records.value(fieldColumnName(i + 1))).value_or(QString());
+    if (!records.open(1)) return read;
+    while (int(read.size()) < most && records.next()) {
+        RecordFields fields;
+        for (int i = 0; i < 10; ++i) {
+            fields[i] = bookFieldText(records.value(fieldColumnName(i + 1))).value_or(QString());
+        }
+        read.push_back(fields);
     }
-    return fields;
+    return read;
 }
 
 QStringList BoundColumns::choices() const {
@@ -66,8 +76,12 @@ std::optional<QString> BoundColumns::firstValue(const QString& name) const {
 
 BoundColumns boundColumns(const AddressBookSelection& selection) {
     if (!selection.hasBook()) return {};
-    return {true, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile),
-            firstSelectedRecord(selection)};
+    BoundColumns book{true, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile), std::nullopt, {}};
+    std::vector<RecordFields> records = firstSelectedRecords(selection, kSizedRecords);
+    if (records.empty()) return book;
+    book.firstRecord = records.front();
+    book.laterRecords.assign(records.begin() + 1, records.end());
+    return book;
 }
 
 }  // namespace vorendo

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 #include "books/address_book_selection.h"
 #include "books/book_statements.h"
@@ -30,13 +31,21 @@ QString bookSummaryText(const LanguageTable& table, const AddressBookSelection& 
 // The first record of the selection, each value as a label prints it; none
 // without a book, for an empty selection, and when it cannot be read.
 std::optional<RecordFields> firstSelectedRecord(const AddressBookSelection& selection);
+// The selection's first records, at most `most`, in the order a run prints them; as many as could be read.
+std::vector<RecordFields> firstSelectedRecords(const AddressBookSelection& selection, int most);
+
+// How many of the selection's first records a barcode's box is sized for:
+// enough to meet the long codes of a book, few enough that a dialog on a large book opens at once.
+inline constexpr int kSizedRecords = 50;
 
 // The bound book as the element dialogs offer its columns: its captions and
-// its first selected record; nothing of either without a book.
+// its first selected records; nothing of either without a book.
 struct BoundColumns {
     bool bound = false;
     ColumnCaptions captions;
     std::optional<RecordFields> firstRecord;
+    // The records after the first, up to kSizedRecords in all.
+    std::vector<RecordFields> laterRecords = {};
 
     // The field chooser's entries: the captions with the first record's values.
     QStringList choices() const;

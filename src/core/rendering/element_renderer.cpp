@@ -298,10 +298,14 @@ void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, co
 }
 
 std::optional<double> fittedBarcodeLength(const LabelElement& element) {
+    return barcodeLength(element,
+                         element.readsBook() ? codeSample(element) : barcodeText(element, element.startValue()));
+}
+
+std::optional<double> barcodeLength(const LabelElement& element, const QString& code) {
     if (element.moduleWidth() <= 0 || isTwoDimensional(element.symbology())) return std::nullopt;
     BarcodeComponent barcode;
-    configureBarcode(barcode, element,
-                     element.readsBook() ? codeSample(element) : barcodeText(element, element.startValue()));
+    configureBarcode(barcode, element, code);
     const std::optional<QSizeF> modules = barcode.symbolModules();
     if (!modules) return std::nullopt;
     return modules->width() * element.moduleWidth();

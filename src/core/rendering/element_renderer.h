@@ -104,6 +104,8 @@ void configureBarcode(BarcodeComponent& barcode, const LabelElement& element, co
 // its code (its first code, or a code of its kind from the book), canvas
 // units; none for the others or a code that cannot be drawn.
 std::optional<double> fittedBarcodeLength(const LabelElement& element);
+// The length that code needs as the linear barcode draws it at its module width.
+std::optional<double> barcodeLength(const LabelElement& element, const QString& code);
 // What the canvas shows of a barcode whose code comes from the book: a code of
 // its symbology that the component draws, the columns' names where it can.
 QString codeSample(const LabelElement& element);
