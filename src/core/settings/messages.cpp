@@ -228,6 +228,8 @@ const QVector<MessageText>& allMessages() {
         msg::fileWrittenInPart,
         msg::printerNotInstalled,
         msg::noSuchSheet,
+        msg::intoUnprintableMargin,
+        msg::noLabelPrinter,
     };
     return messages;
 }
