@@ -33,7 +33,7 @@ class TestPrinterDialog : public QObject {
 
 private slots:
     void printersInSystemOrderThenThePdfTarget() {
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, false, LanguageTable());
         auto* printers = control<QComboBox>(&dialog, "cmbStampante");
         const QStringList installed = QPrinterInfo::availablePrinterNames();
         QCOMPARE(printers->count(), installed.size() + 1);
@@ -47,7 +47,7 @@ private slots:
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         QVERIFY(box(&dialog, "txtAPagina")->isEnabled());
 
-        PrinterDialog unknown(QStringLiteral("No such printer"), 1, 5, kA4, LanguageTable());
+        PrinterDialog unknown(QStringLiteral("No such printer"), 1, 5, kA4, false, LanguageTable());
         QCOMPARE(control<QComboBox>(&unknown, "cmbStampante")->currentIndex(), 0);
     }
 
@@ -57,7 +57,7 @@ private slots:
         if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
             QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
         }
-        PrinterDialog sheet(QStringLiteral("PDF"), 1, 5, kA4, LanguageTable());
+        PrinterDialog sheet(QStringLiteral("PDF"), 1, 5, kA4, false, LanguageTable());
         QCOMPARE(control<QComboBox>(&sheet, "cmbStampante")->currentText(), QStringLiteral("PDF (A4)"));
         QStringList shown;
         for (const QLabel* label : sheet.findChildren<QLabel*>()) shown << label->text();
@@ -66,12 +66,12 @@ private slots:
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
 
         // The queue takes sizes of its own up to 100,000 points a side: a die-cut label, not a 40-metre one.
-        PrinterDialog dieCut(QStringLiteral("PDF"), 1, 5, QSizeF(29, 90), LanguageTable());
+        PrinterDialog dieCut(QStringLiteral("PDF"), 1, 5, QSizeF(29, 90), false, LanguageTable());
         QCOMPARE(control<QComboBox>(&dieCut, "cmbStampante")->currentText(), QStringLiteral("PDF (29 \u00d7 90 mm)"));
         LanguageTable english;
         english.loadFromBytes("MSG088=The printer %1 has no %2 paper.\nMSG089=Print &anyway\n");
         for (const bool anyway : {false, true}) {
-            PrinterDialog roll(QStringLiteral("PDF"), 1, 5, QSizeF(29, 40000), english);
+            PrinterDialog roll(QStringLiteral("PDF"), 1, 5, QSizeF(29, 40000), false, english);
             QCOMPARE(control<QComboBox>(&roll, "cmbStampante")->currentText(), QStringLiteral("PDF"));
             QString question;
             whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -117,7 +117,7 @@ private slots:
         QFETCH(qint64, first);
         QFETCH(qint64, last);
         QFETCH(int, copiesPrinted);
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, false, LanguageTable());
         control<QRadioButton>(&dialog, "optSelezione")->setChecked(true);
         box(&dialog, "txtDaPagina")->setText(from);
         box(&dialog, "txtAPagina")->setText(to);
@@ -134,14 +134,14 @@ private slots:
     void thePdfEntryInTheProgramsLanguage() {
         LanguageTable english;
         english.loadFromBytes("MSG065=PDF file\n");
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, english);
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, false, english);
         QCOMPARE(control<QComboBox>(&dialog, "cmbStampante")->currentText(), QStringLiteral("PDF file"));
         QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
         QCOMPARE(dialog.chosenPrinter(), PrinterDialog::pdfTarget());
     }
 
     void leavingBoxesAndTheCopiesArrows() {
-        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, LanguageTable());
+        PrinterDialog dialog(PrinterDialog::pdfTarget(), 1, 5, kA4, false, LanguageTable());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
