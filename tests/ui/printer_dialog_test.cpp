@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +12,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "controls.h"
 #include "modal_dialog.h"
@@ -85,6 +91,58 @@ private slots:
             QCOMPARE(question, QStringLiteral("The printer PDF has no 29 \u00d7 40000 mm paper."));
             QCOMPARE(roll.result(), anyway ? int(QDialog::Accepted) : int(QDialog::Rejected));
             QCOMPARE(roll.isVisible(), !anyway);
+        }
+    }
+
+    // A paper the driver names turned (the PDF queue's EnvDL, 110 × 220) takes
+    // the label lying; a tape queue takes any length within its custom sizes:
+    // neither is questioned. Sizes read as people write them.
+    void aTurnedPaperAndATapeQueueTakeTheLabel() {
+        if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
+            QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
+        }
+        const QString ppd = QStringLiteral("/usr/lib/cups/driver/ptouch");
+        if (geteuid() != 0 || !QFileInfo::exists(ppd)) QSKIP("needs root and the ptouch driver for a tape queue");
+        const QString tape = QStringLiteral("VorendoDialogTape");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ql570.ppd"));
+        QProcess cat;
+        cat.start(ppd, {"cat", "ptouch:0/ppd/ptouch-driver/Brother-QL-570-ptouch-ql.ppd"});
+        QVERIFY(cat.waitForFinished());
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(cat.readAllStandardOutput());
+        out.close();
+        QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), {"-p", tape, "-E", "-v", "file:///dev/null", "-P", file,
+                                                               "-o", "MediaType=Tape"}),
+                 0);
+        const auto removeQueue = qScopeGuard([&] { QProcess::execute(QStringLiteral("lpadmin"), {"-x", tape}); });
+        QTRY_VERIFY(QPrinterInfo::availablePrinterNames().contains(tape));
+
+        struct Case {
+            QString printer;
+            QSizeF page;
+            bool anyLength;
+            QString shown;
+        };
+        const Case cases[] = {
+            {QStringLiteral("PDF"), QSizeF(220, 110), false, QStringLiteral("PDF (220 \u00d7 110 mm)")},
+            {tape, QSizeF(62, 74.2385), true, tape + QStringLiteral(" (62 \u00d7 74.2 mm)")},
+            {tape, QSizeF(62, 74.2385), false, tape + QStringLiteral(" (62 \u00d7 74.2 mm)")},
+            {tape, QSizeF(82 * 25.4 / 72, 255 * 25.4 / 72), false, tape + QStringLiteral(" (28.9 \u00d7 90 mm)")},
+        };
+        for (const Case& c : cases) {
+            PrinterDialog dialog(c.printer, 1, 1, c.page, c.anyLength, LanguageTable());
+            QCOMPARE(control<QComboBox>(&dialog, "cmbStampante")->currentText(), c.shown);
+            bool asked = false;
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                asked = true;
+                box->reject();
+            });
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+            QVERIFY2(!asked, qPrintable(c.shown));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.chosenPrinter(), c.printer);
         }
     }
 
