@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
+#include "printing/printable_area.h"
 
 class QWidget;
 
@@ -23,6 +24,7 @@ struct DesignerView {
     QWidget* picture;            // the page picture, whose font a new shape keeps
     const LabelDocument* shown;  // the label as the canvas shows it, texts measured
     const CanvasLayout* layout;  // where the canvas last drew the label, and at which zoom
+    const PrintableArea* printable;  // what the label's printer leaves unprinted, as the canvas shows it
     // Where a new element goes; takes the place last pointed at.
     std::function<QPointF()> newElementPlace;
     std::function<void()> clearSelection;

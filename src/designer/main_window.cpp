@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -111,6 +112,7 @@ void MainWindow::buildCommands() {
                             area_->picture(),
                             &canvas_->measured(),
                             &canvas_->layout(),
+                            &canvas_->printableArea(),
                             [this] { return newElementPlace(); },
                             [this] { editor_->clearSelection(); },
                             [this] {
@@ -376,6 +378,8 @@ void MainWindow::redraw() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    canvas_->showPrinter(labelPrinter(QFileInfo(session_.file()).completeBaseName(), directory_.settingsFile()),
+                         session_.document());
     canvas_->measure(session_.document());
     QVector<ElementValues> values;
     if (showsRunLabel()) {

@@ -1,5 +1,7 @@
 #include "canvas/canvas_page.h"
 
+#include <QPainterPath>
+
 #include <QImage>
 
 #include <cmath>
@@ -65,6 +67,24 @@ void drawTapeEnd(DrawingSurface& surface, const LabelDocument& document, const C
     QPainter& painter = surface.painter();
     painter.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
     painter.drawLine(QLineF(surface.toPixels(cut.p1()), surface.toPixels(cut.p2())));
+}
+
+// Hatched, so that what lies in it shows through and is seen to be there.
+void drawUnprintableBand(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout,
+                         const PrintableArea& area) {
+    const PrintableArea band =
+        isTape(document.header, document.format) ? area.acrossTape(isTurned(document.header)) : area;
+    if (band.isEmpty()) return;
+    const double k = layout.scale.twipsPerMm();
+    const QRectF page = surface.toPixels(QRectF(QPointF(), layout.sheetMm * k));
+    const QRectF printable = band.printableRect(layout.sheetMm);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRect(page);
+    path.addRect(surface.toPixels(QRectF(printable.topLeft() * k, printable.size() * k)) & page);
+    QPainter& painter = surface.painter();
+    painter.fillPath(path, QColor(200, 0, 0, 40));
+    painter.fillPath(path, QBrush(QColor(200, 0, 0, 120), Qt::BDiagPattern));
 }
 
 void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
@@ -200,6 +220,8 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
         restoreCentreHole(surface, document, layout);
         surface.reset();
     }
+    drawUnprintableBand(surface, document, layout, view.printable);
+    surface.reset();
     if (isTape(document.header, document.format)) drawTapeEnd(surface, document, layout);
 }
 
