@@ -319,6 +319,9 @@ bool MainWindow::run(Command command) {
         case Command::CheckLabels:
             printing_->reviewLabels();
             break;
+        case Command::LabelPrinter:
+            printing_->chooseLabelPrinter();
+            break;
         case Command::Preview:
             printing_->handOff(PrintMode::Preview);
             break;
@@ -378,8 +381,7 @@ void MainWindow::redraw() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    canvas_->showPrinter(labelPrinter(QFileInfo(session_.file()).completeBaseName(), directory_.settingsFile()),
-                         session_.document());
+    canvas_->showPrinter(printing_->labelPrinter(), session_.document());
     canvas_->measure(session_.document());
     QVector<ElementValues> values;
     if (showsRunLabel()) {

@@ -116,7 +116,7 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
     }
     // MSG000 to MSG126, MSG130 to MSG135, MSG150 and MSG151, MSG200 to MSG224, MSG230 to MSG274 and MSG280 to
     // MSG299, but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 225);
+    EXPECT_EQ(keys.size(), 226);
 }
 
 // Dates and numbers go with the program's language, whatever the process's

@@ -230,6 +230,7 @@ const QVector<MessageText>& allMessages() {
         msg::noSuchSheet,
         msg::intoUnprintableMargin,
         msg::noLabelPrinter,
+        msg::labelPrinterShowsBand,
     };
     return messages;
 }

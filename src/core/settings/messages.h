@@ -401,6 +401,9 @@ inline constexpr MessageText intoUnprintableMargin{"MSG310",
                                                    "Record %1, %2: %3 mm nel margine che la stampante non stampa"};
 // The View menu's entry for a label whose printer is not known: the canvas shows no unprintable band.
 inline constexpr MessageText noLabelPrinter{"MSG311", "Nessuna stampante"};
+// Above the View menu's list of printers.
+inline constexpr MessageText labelPrinterShowsBand{"MSG312",
+                                                   "L'etichetta mostra dove questa stampante non può stampare:"};
 
 }  // namespace msg
 
