@@ -43,9 +43,9 @@ void PrintCommands::chooseLabelPrinter() {
     choices += QPrinterInfo::availablePrinterNames();
     const qsizetype current = std::max<qsizetype>(0, choices.indexOf(labelPrinter(), 1));
     bool chosen = false;
-    const QString printer = QInputDialog::getItem(view_.window, view_.window->windowTitle(),
-                                                  table_.message(msg::labelPrinterShowsBand), choices,
-                                                  static_cast<int>(current), false, &chosen);
+    const QString printer =
+        QInputDialog::getItem(view_.window, view_.window->windowTitle(), table_.message(msg::labelPrinterShowsBand),
+                              choices, static_cast<int>(current), false, &chosen);
     if (!chosen) return;
     saveLabelPrinter(labelName(), printer == choices.first() ? QString() : printer, directory_.settingsFile());
     view_.redraw();

@@ -70,9 +70,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             return outcome.refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
         }
     } else {
-        if (const std::optional<ExitStatus> refused =
-                checkTheRun(document, job, directory, book, options.reportKey, printable, table, report,
-                            outcome, check)) {
+        if (const std::optional<ExitStatus> refused = checkTheRun(document, job, directory, book, options.reportKey,
+                                                                  printable, table, report, outcome, check)) {
             return *refused;
         }
         if (options.strict && check.problemCount > 0) {

@@ -232,6 +232,9 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
         painter.setRenderHint(QPainter::Antialiasing);
         PageTarget target = PageTarget::preview(layout_.scale * zoom_.factor());
         if (tape_) target.labelMm = tape_->labelSize(page);
+        if (!printable_)
+            printable_ = labelPrintableArea(labelPrinter(documentName_, directory_.settingsFile()), document_);
+        target.unprintable = *printable_;
         failures = renderer_->drawPage(painter, target, page);
     } else {
         failures.append({DrawingFailure::Kind::OutOfMemory});
@@ -453,7 +456,8 @@ bool PreviewWindow::print(PrintRun& run) {
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
     if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
-        run.setPrintableArea(labelPrintableArea(chosenPrinter_, document_));
+        printable_ = labelPrintableArea(chosenPrinter_, document_);
+        run.setPrintableArea(*printable_);
         // The designer shows this printer's unprintable band on the label from now on.
         saveLabelPrinter(documentName_, chosenPrinter_, directory_.settingsFile());
     }

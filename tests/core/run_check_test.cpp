@@ -12,10 +12,10 @@
 #include "books/book_records.h"
 #include "books/book_statements.h"
 #include "document/rgb_value.h"
-#include "printing/run_check.h"
-#include "rendering/element_renderer.h"
 #include "printing/printable_area.h"
+#include "printing/run_check.h"
 #include "printing/turned_label.h"
+#include "rendering/element_renderer.h"
 #include "stored_fields.h"
 #include "tape_fixture.h"
 
@@ -533,8 +533,8 @@ TEST(RunCheck, TextsIntoThePrintersUnprintableBand) {
         {"die-cut, along its top", dieCut29x90Lying(), 20, 0.5, RunProblem::Kind::UnprintableMargin,
          RunProblem::Edge::Top, 4.32 * 25.4 / 72 - 0.5},
         {"die-cut, within the printable area", dieCut29x90Lying(), 10, 10, std::nullopt, {}, 0},
-        {"die-cut, past the left edge", dieCut29x90Lying(), -1, 10, RunProblem::Kind::PastEdge,
-         RunProblem::Edge::Left, 1},
+        {"die-cut, past the left edge", dieCut29x90Lying(), -1, 10, RunProblem::Kind::PastEdge, RunProblem::Edge::Left,
+         1},
         {"tape, at its leading end", tape62Lying(), 0.5, 20, std::nullopt, {}, 0},
         {"tape, along its top", tape62Lying(), 20, 0.5, RunProblem::Kind::UnprintableMargin, RunProblem::Edge::Top,
          4.32 * 25.4 / 72 - 0.5},

@@ -1060,8 +1060,8 @@ TEST_F(PrintRunTest, AddressLinesReachTheDymoDriverWhole) {
         document.referenceHeight = qRound(36 * kRealSizeCanvasUnitsPerMm);
         document.bookLink.bookName.clear();
         document.elements.clear();
-        for (const auto& [line, topMm] : {std::pair{"Bianchi Giovanni", 6.0}, std::pair{"Via Roma 1", 14.0},
-                                          std::pair{"20121 Milano MI", 22.0}}) {
+        for (const auto& [line, topMm] :
+             {std::pair{"Bianchi Giovanni", 6.0}, std::pair{"Via Roma 1", 14.0}, std::pair{"20121 Milano MI", 22.0}}) {
             LabelElement text = valueElement("TXT");
             text.setText(QString::fromLatin1(line));
             text.setFontSize(14);
@@ -1094,8 +1094,8 @@ TEST_F(PrintRunTest, AddressLinesReachTheDymoDriverWhole) {
     const ToolRun inBand =
         runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue.name});
     EXPECT_EQ(inBand.exitCode, 4);
-    EXPECT_EQ(QString::fromUtf8(inBand.out + inBand.err).count(QStringLiteral("nel margine che la stampante non stampa")),
-              3)
+    EXPECT_EQ(
+        QString::fromUtf8(inBand.out + inBand.err).count(QStringLiteral("nel margine che la stampante non stampa")), 3)
         << inBand.out.toStdString() << inBand.err.toStdString();
 }
 

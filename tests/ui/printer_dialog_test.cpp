@@ -1,16 +1,16 @@
 #include <QApplication>
-#include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(cat.readAllStandardOutput());
         out.close();
-        QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), {"-p", tape, "-E", "-v", "file:///dev/null", "-P", file,
-                                                               "-o", "MediaType=Tape"}),
+        QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"),
+                                   {"-p", tape, "-E", "-v", "file:///dev/null", "-P", file, "-o", "MediaType=Tape"}),
                  0);
         const auto removeQueue = qScopeGuard([&] { QProcess::execute(QStringLiteral("lpadmin"), {"-x", tape}); });
         QTRY_VERIFY(QPrinterInfo::availablePrinterNames().contains(tape));

@@ -1,7 +1,5 @@
 #include "canvas/canvas_page.h"
 
-#include <QPainterPath>
-
 #include <QImage>
 
 #include <cmath>
@@ -69,22 +67,15 @@ void drawTapeEnd(DrawingSurface& surface, const LabelDocument& document, const C
     painter.drawLine(QLineF(surface.toPixels(cut.p1()), surface.toPixels(cut.p2())));
 }
 
-// Hatched, so that what lies in it shows through and is seen to be there.
 void drawUnprintableBand(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout,
                          const PrintableArea& area) {
     const PrintableArea band =
         isTape(document.header, document.format) ? area.acrossTape(isTurned(document.header)) : area;
     if (band.isEmpty()) return;
     const double k = layout.scale.twipsPerMm();
-    const QRectF page = surface.toPixels(QRectF(QPointF(), layout.sheetMm * k));
     const QRectF printable = band.printableRect(layout.sheetMm);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    path.addRect(page);
-    path.addRect(surface.toPixels(QRectF(printable.topLeft() * k, printable.size() * k)) & page);
-    QPainter& painter = surface.painter();
-    painter.fillPath(path, QColor(200, 0, 0, 40));
-    painter.fillPath(path, QBrush(QColor(200, 0, 0, 120), Qt::BDiagPattern));
+    markUnprintableBand(surface.painter(), surface.toPixels(QRectF(QPointF(), layout.sheetMm * k)),
+                        surface.toPixels(QRectF(printable.topLeft() * k, printable.size() * k)));
 }
 
 void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {

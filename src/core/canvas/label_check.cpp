@@ -7,8 +7,7 @@
 namespace vorendo {
 
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
-                     const ProgramDirectory& directory, const QString& counterOfEnd,
-                     const PrintableArea& printable) {
+                     const ProgramDirectory& directory, const QString& counterOfEnd, const PrintableArea& printable) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, perRecord);
     RunCheck check = checkRun(document, job, book.records(), counterOfEnd, {}, printable);

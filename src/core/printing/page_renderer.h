@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "printing/printable_area.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
@@ -77,6 +78,8 @@ struct PageTarget {
     QPointF printableCorner;  // twips of paper the printer cannot reach
     // A label on tape is as long as its content needs: its own size, millimetres.
     std::optional<QSizeF> labelMm;
+    // What the label's printer leaves unprinted, which the preview marks (across a tape only).
+    PrintableArea unprintable;
 
     // A page picture showing twipsPerMm twips per millimetre.
     static PageTarget preview(double twipsPerMm);

@@ -1,5 +1,7 @@
 #include "printing/printable_area.h"
 
+#include <QPainterPath>
+
 namespace vorendo {
 
 namespace {
@@ -28,6 +30,15 @@ PrintableArea designedPrintableArea(const QMarginsF& printedMarginsPt, bool turn
     // Turned a quarter clockwise onto the standing page: the label's top is the page's right edge.
     if (turned) return {mm.top(), mm.right(), mm.bottom(), mm.left()};
     return {mm.left(), mm.top(), mm.right(), mm.bottom()};
+}
+
+void markUnprintableBand(QPainter& painter, const QRectF& page, const QRectF& printable) {
+    QPainterPath band;
+    band.setFillRule(Qt::OddEvenFill);
+    band.addRect(page);
+    band.addRect(printable & page);
+    painter.fillPath(band, QColor(200, 0, 0, 40));
+    painter.fillPath(band, QBrush(QColor(200, 0, 0, 120), Qt::BDiagPattern));
 }
 
 }  // namespace vorendo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 
@@ -34,5 +35,9 @@ struct PrintableArea {
 // states its imageable area) of the page the printer receives, standing: a
 // turned label's page is that page a quarter turned, its left edge leading.
 PrintableArea designedPrintableArea(const QMarginsF& printedMarginsPt, bool turned);
+
+// Marks the band between a page and its printable part (both in the painter's
+// pixels) over what is drawn, hatched, so that what lies in it shows through.
+void markUnprintableBand(QPainter& painter, const QRectF& page, const QRectF& printable);
 
 }  // namespace vorendo

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-
 namespace vorendo {
 
 std::optional<qsizetype> offeredPageSize(const QList<QSizeF>& offeredMm, QSizeF pageMm) {
