@@ -1044,7 +1044,7 @@ TEST_F(PrintRunTest, TapeNamesReachTheBrotherDriverWhole) {
 }
 
 // A DYMO 99012 address label (36 × 89) lying, through the LabelWriter 450's
-// driver, which sends only the label's printable area (from 17.04 points below
+// driver, which sends only the label's printable area (from 16.08 points below
 // its leading edge): every line inked whole where it was designed. A line
 // begun inside that band is what the check says, and printing goes on with status 4.
 TEST_F(PrintRunTest, AddressLinesReachTheDymoDriverWhole) {
@@ -1072,7 +1072,8 @@ TEST_F(PrintRunTest, AddressLinesReachTheDymoDriverWhole) {
         job = jobFrom(document);
     };
     constexpr double kMmPerDot = 25.4 / 300;
-    constexpr double kLeadingBandMm = 17.04 * 25.4 / 72;
+    // Its paper is 251.04 points long, printable to 234.96 points from its far end.
+    constexpr double kLeadingBandMm = (251.04 - 234.96) * 25.4 / 72;
     design(8);
     ASSERT_EQ(print(), 0) << errors.toStdString();
     const QRectF designed = inkMm(pdf, 1);
