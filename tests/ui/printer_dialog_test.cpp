@@ -8,16 +8,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 #include <unistd.h>
 
 #include "controls.h"
 #include "modal_dialog.h"
 #include "printer_dialog.h"
+#include "printer_page.h"
 #include "settings/language_table.h"
 #include "wait_window.h"
 #include "window_placement.h"
@@ -27,6 +29,40 @@ using namespace vorendo;
 namespace {
 
 constexpr QSizeF kA4(210, 297);
+
+constexpr const char* kQl570 = "ptouch:0/ppd/ptouch-driver/Brother-QL-570-ptouch-ql.ppd";
+constexpr const char* kLabelWriter450 = "dymo:0/cups/model/lw450.ppd";
+
+// A CUPS queue of that name on a label printer's driver, printing nowhere, for
+// as long as it lives; error says why there is none (it needs root and the driver).
+struct LabelPrinterQueue {
+    LabelPrinterQueue(const QString& queueName, const char* driver, const char* model, const char* options)
+        : name(queueName) {
+        const QString program = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(driver);
+        if (geteuid() != 0 || !QFileInfo::exists(program)) {
+            error = QStringLiteral("needs root and the %1 driver").arg(QLatin1String(driver));
+            return;
+        }
+        QProcess cat;
+        cat.start(program, {"cat", QLatin1String(model)});
+        cat.waitForFinished();
+        const QString ppd = dir.filePath(QStringLiteral("printer.ppd"));
+        QFile file(ppd);
+        if (!file.open(QIODevice::WriteOnly) || file.write(cat.readAllStandardOutput()) <= 0) {
+            error = QStringLiteral("no PPD from ") + program;
+            return;
+        }
+        file.close();
+        QStringList add{"-p", name, "-E", "-v", "file:///dev/null", "-P", ppd};
+        if (*options) add << "-o" << QLatin1String(options);
+        if (QProcess::execute(QStringLiteral("lpadmin"), add) != 0) error = QStringLiteral("lpadmin refused ") + name;
+    }
+    ~LabelPrinterQueue() { QProcess::execute(QStringLiteral("lpadmin"), {"-x", name}); }
+
+    QTemporaryDir dir;
+    QString name;
+    QString error;
+};
 
 }  // namespace
 
@@ -101,22 +137,9 @@ private slots:
         if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
             QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
         }
-        const QString ppd = QStringLiteral("/usr/lib/cups/driver/ptouch");
-        if (geteuid() != 0 || !QFileInfo::exists(ppd)) QSKIP("needs root and the ptouch driver for a tape queue");
-        const QString tape = QStringLiteral("VorendoDialogTape");
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("ql570.ppd"));
-        QProcess cat;
-        cat.start(ppd, {"cat", "ptouch:0/ppd/ptouch-driver/Brother-QL-570-ptouch-ql.ppd"});
-        QVERIFY(cat.waitForFinished());
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(cat.readAllStandardOutput());
-        out.close();
-        QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"),
-                                   {"-p", tape, "-E", "-v", "file:///dev/null", "-P", file, "-o", "MediaType=Tape"}),
-                 0);
-        const auto removeQueue = qScopeGuard([&] { QProcess::execute(QStringLiteral("lpadmin"), {"-x", tape}); });
+        const LabelPrinterQueue queue(QStringLiteral("VorendoDialogTape"), "ptouch", kQl570, "MediaType=Tape");
+        if (!queue.error.isEmpty()) QSKIP(qPrintable(queue.error));
+        const QString tape = queue.name;
         QTRY_VERIFY(QPrinterInfo::availablePrinterNames().contains(tape));
 
         struct Case {
@@ -143,6 +166,45 @@ private slots:
             QVERIFY2(!asked, qPrintable(c.shown));
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.chosenPrinter(), c.printer);
+        }
+    }
+
+    // The margins the drivers keep, read for the page the printer is sent and
+    // turned with the label: the QL-570's tape for a size of its own (1.52 mm
+    // across, 2.96 mm at each end), the DYMO 99012's named size, whose paper is
+    // 101.28 × 251.04 points, printable from 4.32 to 98.40 across and 4.32 to 234.96 along.
+    void theDriversPrintableAreaAsTheLabelIsDesigned() {
+        const LabelPrinterQueue tape(QStringLiteral("VorendoAreaTape"), "ptouch", kQl570, "MediaType=Tape");
+        const LabelPrinterQueue dymo(QStringLiteral("VorendoAreaDymo"), "dymo", kLabelWriter450, "");
+        if (!tape.error.isEmpty() || !dymo.error.isEmpty()) QSKIP(qPrintable(tape.error + dymo.error));
+        constexpr double mm = 25.4 / 72;
+        struct Case {
+            const char* name;
+            QString printer;
+            QSizeF printedPage;
+            bool turned;
+            PrintableArea designed;
+        };
+        const Case cases[] = {
+            {"tape, a size of its own, standing",
+             tape.name,
+             {62, 74.2385},
+             false,
+             {4.32 * mm, 8.4 * mm, 4.32 * mm, 8.4 * mm}},
+            {"tape, lying", tape.name, {62, 74.2385}, true, {8.4 * mm, 4.32 * mm, 8.4 * mm, 4.32 * mm}},
+            {"DYMO 99012, lying",
+             dymo.name,
+             {36, 89},
+             true,
+             {(251.04 - 234.96) * mm, (101.28 - 98.4) * mm, 4.32 * mm, 4.32 * mm}},
+            {"no such printer", QStringLiteral("VorendoNoSuchQueue"), {36, 89}, true, {}},
+        };
+        for (const Case& c : cases) {
+            const PrintableArea area = printableArea(QPrinterInfo::printerInfo(c.printer), c.printedPage, c.turned);
+            QVERIFY2(std::abs(area.left - c.designed.left) < 0.01, c.name);
+            QVERIFY2(std::abs(area.top - c.designed.top) < 0.01, c.name);
+            QVERIFY2(std::abs(area.right - c.designed.right) < 0.01, c.name);
+            QVERIFY2(std::abs(area.bottom - c.designed.bottom) < 0.01, c.name);
         }
     }
 
