@@ -270,8 +270,9 @@ DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& star
     started = false;
     std::optional<PageTarget> target;
     std::optional<DrawingSurface> paper;
-    PageLoop loop(composition_, document_, page, records_, &connectionFailed_,
-                  [&failures] { failures.append({DrawingFailure::Kind::BookUnavailable}); });
+    PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [&failures] {
+        failures.append({DrawingFailure::Kind::BookUnavailable});
+    });
     LabelSlot slot;
     QVector<ElementValues> values;
     while (loop.nextSlot(slot)) {
