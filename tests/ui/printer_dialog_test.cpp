@@ -32,15 +32,19 @@ constexpr QSizeF kA4(210, 297);
 
 constexpr const char* kQl570 = "ptouch:0/ppd/ptouch-driver/Brother-QL-570-ptouch-ql.ppd";
 constexpr const char* kLabelWriter450 = "dymo:0/cups/model/lw450.ppd";
+// An office printer that names its papers (EnvDL among them) and takes no size of its own.
+constexpr const char* kLaserJet = "drv:///sample.drv/laserjet.ppd";
 
 // A CUPS queue of that name on a label printer's driver, printing nowhere, for
 // as long as it lives; error says why there is none (it needs root and the driver).
 struct LabelPrinterQueue {
     LabelPrinterQueue(const QString& queueName, const char* driver, const char* model, const char* options)
         : name(queueName) {
-        const QString program = QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(driver);
+        // No driver: CUPS's own sample drivers.
+        const QString program = *driver ? QStringLiteral("/usr/lib/cups/driver/") + QLatin1String(driver)
+                                        : QStringLiteral("/usr/lib/cups/daemon/cups-driverd");
         if (geteuid() != 0 || !QFileInfo::exists(program)) {
-            error = QStringLiteral("needs root and the %1 driver").arg(QLatin1String(driver));
+            error = QStringLiteral("needs root and the driver ") + program;
             return;
         }
         QProcess cat;
@@ -130,40 +134,51 @@ private slots:
         }
     }
 
-    // A paper the driver names turned (the PDF queue's EnvDL, 110 × 220) takes
-    // the label lying; a tape queue takes any length within its custom sizes:
-    // neither is questioned. Sizes read as people write them.
+    // A paper the driver names turned (a LaserJet's EnvDL, 110 × 220, on a
+    // driver without sizes of its own) takes the label lying; a tape queue
+    // takes any length within its custom sizes: neither is questioned, a paper
+    // the LaserJet has in neither way is. Sizes read as people write them.
     void aTurnedPaperAndATapeQueueTakeTheLabel() {
-        if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF"))) {
-            QSKIP("no CUPS queue named PDF (scripts/test-printer.sh start, as root, sets it up)");
-        }
-        const LabelPrinterQueue queue(QStringLiteral("VorendoDialogTape"), "ptouch", kQl570, "MediaType=Tape");
-        if (!queue.error.isEmpty()) QSKIP(qPrintable(queue.error));
-        const QString tape = queue.name;
+        const LabelPrinterQueue tapeQueue(QStringLiteral("VorendoDialogTape"), "ptouch", kQl570, "MediaType=Tape");
+        const LabelPrinterQueue office(QStringLiteral("VorendoDialogLaserJet"), "", kLaserJet, "");
+        if (!tapeQueue.error.isEmpty() || !office.error.isEmpty()) QSKIP(qPrintable(tapeQueue.error + office.error));
+        const QString tape = tapeQueue.name;
+        const QString laserJet = office.name;
         QTRY_VERIFY(QPrinterInfo::availablePrinterNames().contains(tape));
+        QTRY_VERIFY(QPrinterInfo::availablePrinterNames().contains(laserJet));
+        QVERIFY(!QPrinterInfo::printerInfo(laserJet).supportsCustomPageSizes());
 
         struct Case {
             QString printer;
             QSizeF page;
             bool anyLength;
             QString shown;
+            bool asked;
         };
         const Case cases[] = {
-            {QStringLiteral("PDF"), QSizeF(220, 110), false, QStringLiteral("PDF (220 \u00d7 110 mm)")},
-            {tape, QSizeF(62, 74.2385), true, tape + QStringLiteral(" (62 \u00d7 74.2 mm)")},
-            {tape, QSizeF(62, 74.2385), false, tape + QStringLiteral(" (62 \u00d7 74.2 mm)")},
-            {tape, QSizeF(82 * 25.4 / 72, 255 * 25.4 / 72), false, tape + QStringLiteral(" (28.9 \u00d7 90 mm)")},
+            {laserJet, QSizeF(220, 110), false, laserJet + QStringLiteral(" (220 \u00d7 110 mm)"), false},
+            {laserJet, QSizeF(100, 100), false, laserJet, true},
+            {tape, QSizeF(62, 74.2385), true, tape + QStringLiteral(" (62 \u00d7 74.2 mm)"), false},
+            {tape, QSizeF(62, 74.2385), false, tape + QStringLiteral(" (62 \u00d7 74.2 mm)"), false},
+            {tape, QSizeF(82 * 25.4 / 72, 255 * 25.4 / 72), false, tape + QStringLiteral(" (28.9 \u00d7 90 mm)"),
+             false},
         };
+        LanguageTable english;
+        english.loadFromBytes("MSG088=The printer %1 has no %2 paper.\nMSG089=Print &anyway\n");
         for (const Case& c : cases) {
-            PrinterDialog dialog(c.printer, 1, 1, c.page, c.anyLength, LanguageTable());
+            PrinterDialog dialog(c.printer, 1, 1, c.page, c.anyLength, english);
             QCOMPARE(control<QComboBox>(&dialog, "cmbStampante")->currentText(), c.shown);
-            bool asked = false;
+            QString question;
             whenModal<QMessageBox>([&](QMessageBox* box) {
-                asked = true;
+                question = box->text();
                 box->reject();
             });
             QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
-            QVERIFY2(!asked, qPrintable(c.shown));
+            QCOMPARE(!question.isEmpty(), c.asked);
+            if (c.asked) {
+                QCOMPARE(question, QStringLiteral("The printer %1 has no 100 \u00d7 100 mm paper.").arg(laserJet));
+                continue;
+            }
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.chosenPrinter(), c.printer);
         }
