@@ -5,8 +5,20 @@
 #include "canvas/canvas_page.h"
 #include "document/units.h"
 #include "page_area.h"
+#include "printer_page.h"
+#include "printing/turned_label.h"
 
 namespace vorendo {
+
+void CanvasView::showPrinter(const QString& printer, const LabelDocument& document) {
+    const QSizeF page = printedPageSize(document.header, document.format);
+    const bool turned = isTurned(document.header);
+    if (printer == printer_ && page == printedPage_ && turned == turned_) return;
+    printer_ = printer;
+    printedPage_ = page;
+    turned_ = turned;
+    printable_ = labelPrintableArea(printer, document);
+}
 
 void CanvasView::measure(const LabelDocument& document) {
     measured_ = document;
@@ -33,7 +45,7 @@ void CanvasView::draw(const QVector<ElementValues>& values, const ColumnCaptions
     page_.setDotsPerMeterX(qRound(area_.logicalDpiX() / 0.0254));
     page_.setDotsPerMeterY(qRound(area_.logicalDpiY() / 0.0254));
     QPainter painter(&page_);
-    drawCanvasPage(painter, drawn_, layout_, CanvasExtras{grid_, values}, barcode_);
+    drawCanvasPage(painter, drawn_, layout_, CanvasExtras{grid_, values, printable_}, barcode_);
 }
 
 }  // namespace vorendo

@@ -8,6 +8,7 @@
 #include "canvas/measure_cache.h"
 #include "document/label_document.h"
 #include "printing/page_fit.h"
+#include "printing/printable_area.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_renderer.h"
 
@@ -29,6 +30,11 @@ public:
     bool gridVisible() const { return grid_; }
     void setGridVisible(bool visible) { grid_ = visible; }
 
+    // The label's printer, whose unprintable band the page shows (none when
+    // empty); read from the printer again only when it or the label's page changes.
+    void showPrinter(const QString& printer, const LabelDocument& document);
+    const PrintableArea& printableArea() const { return printable_; }
+
     // Lays the document out at the zoom and measures its texts: what saves write.
     void measure(const LabelDocument& document);
     // Draws the page: with values (a label of the run, by element index) the
@@ -47,6 +53,10 @@ private:
     PageArea& area_;
     ZoomLevel zoom_;
     bool grid_ = false;
+    QString printer_;
+    QSizeF printedPage_;
+    bool turned_ = false;
+    PrintableArea printable_;
     CanvasLayout layout_;
     LabelEdge edge_;
     LabelDocument measured_;

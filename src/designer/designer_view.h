@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
+#include "printing/printable_area.h"
 
 class QWidget;
 
@@ -18,11 +19,12 @@ class PageArea;
 // canvas. The window owns all of it; the commands change the label only
 // through the label session.
 struct DesignerView {
-    QWidget* window;             // the dialogs' and messages' parent
-    PageArea* area;              // texts are measured and pictures sized for its screen
-    QWidget* picture;            // the page picture, whose font a new shape keeps
-    const LabelDocument* shown;  // the label as the canvas shows it, texts measured
-    const CanvasLayout* layout;  // where the canvas last drew the label, and at which zoom
+    QWidget* window;                 // the dialogs' and messages' parent
+    PageArea* area;                  // texts are measured and pictures sized for its screen
+    QWidget* picture;                // the page picture, whose font a new shape keeps
+    const LabelDocument* shown;      // the label as the canvas shows it, texts measured
+    const CanvasLayout* layout;      // where the canvas last drew the label, and at which zoom
+    const PrintableArea* printable;  // what the label's printer leaves unprinted, as the canvas shows it
     // Where a new element goes; takes the place last pointed at.
     std::function<QPointF()> newElementPlace;
     std::function<void()> clearSelection;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -111,6 +112,7 @@ void MainWindow::buildCommands() {
                             area_->picture(),
                             &canvas_->measured(),
                             &canvas_->layout(),
+                            &canvas_->printableArea(),
                             [this] { return newElementPlace(); },
                             [this] { editor_->clearSelection(); },
                             [this] {
@@ -317,6 +319,9 @@ bool MainWindow::run(Command command) {
         case Command::CheckLabels:
             printing_->reviewLabels();
             break;
+        case Command::LabelPrinter:
+            printing_->chooseLabelPrinter();
+            break;
         case Command::Preview:
             printing_->handOff(PrintMode::Preview);
             break;
@@ -376,6 +381,7 @@ void MainWindow::redraw() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    canvas_->showPrinter(printing_->labelPrinter(), session_.document());
     canvas_->measure(session_.document());
     QVector<ElementValues> values;
     if (showsRunLabel()) {

@@ -1,6 +1,11 @@
 #include "print_commands.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPrinterInfo>
+
+#include <algorithm>
 
 #include "books/book_summary.h"
 #include "canvas/label_check.h"
@@ -15,6 +20,7 @@
 #include "settings/error_text.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/settings.h"
 
 namespace vorendo {
 
@@ -23,6 +29,27 @@ PrintCommands::PrintCommands(LabelSession& session, const ProgramDirectory& dire
     : session_(session), directory_(directory), table_(table), view_(std::move(view)) {}
 
 PrintCommands::~PrintCommands() = default;
+
+QString PrintCommands::labelName() const {
+    return QFileInfo(session_.file().isEmpty() ? directory_.handOffLabel() : session_.file()).completeBaseName();
+}
+
+QString PrintCommands::labelPrinter() const {
+    return vorendo::labelPrinter(labelName(), directory_.settingsFile());
+}
+
+void PrintCommands::chooseLabelPrinter() {
+    QStringList choices{table_.message(msg::noLabelPrinter)};
+    choices += QPrinterInfo::availablePrinterNames();
+    const qsizetype current = std::max<qsizetype>(0, choices.indexOf(labelPrinter(), 1));
+    bool chosen = false;
+    const QString printer =
+        QInputDialog::getItem(view_.window, view_.window->windowTitle(), table_.message(msg::labelPrinterShowsBand),
+                              choices, static_cast<int>(current), false, &chosen);
+    if (!chosen) return;
+    saveLabelPrinter(labelName(), printer == choices.first() ? QString() : printer, directory_.settingsFile());
+    view_.redraw();
+}
 
 void PrintCommands::handOff(PrintMode mode) {
     const QStringList columns =
@@ -43,7 +70,7 @@ void PrintCommands::handOff(PrintMode mode) {
 RunCheck PrintCommands::check(const PrintJob& job) const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RunCheck found = checkLabels(*view_.shown, job, storedLabelsPerRecord(session_.document().header), directory_,
-                                 table_.message(msg::counterOfEnd));
+                                 table_.message(msg::counterOfEnd), *view_.printable);
     QApplication::restoreOverrideCursor();
     return found;
 }

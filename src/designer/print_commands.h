@@ -35,6 +35,12 @@ public:
     // "Controlla etichette": the check of the whole run in a window that stays
     // beside the canvas; choosing a line shows its label.
     void reviewLabels();
+    // "Stampante dell'etichetta": the printer whose unprintable band the canvas
+    // shows and the check says, kept with the settings as printing keeps the
+    // printer the label last printed on.
+    void chooseLabelPrinter();
+    // That printer; empty: none known.
+    QString labelPrinter() const;
     bool running() const { return program_ != nullptr; }
 
 private:
@@ -44,6 +50,8 @@ private:
     // When something of the run does not fit, the person sees what and may go on; false to go back.
     bool fitsOrGoesOn(const PrintJob& job);
     RunCheck check(const PrintJob& job) const;
+    // The label's name, as the print program is given it: its file's, else the hand-off label's.
+    QString labelName() const;
     // Writes the hand-off files for job and runs the print program, given options, while caller waits hidden.
     void run(const PrintJob& job, const QStringList& options, QWidget* caller);
 

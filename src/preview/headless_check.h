@@ -9,6 +9,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/labels_per_record.h"
+#include "printing/printable_area.h"
 #include "printing/run_check.h"
 #include "printing/run_report.h"
 #include "run_input.h"
@@ -44,8 +45,8 @@ private:
 // refuse it, and the status it ends with comes back. None: the run goes on.
 std::optional<ExitStatus> checkTheRun(const LabelDocument& document, const PrintJob& job,
                                       const ProgramDirectory& directory, RunBook& book, const QString& reportKey,
-                                      const LanguageTable& table, const HeadlessOutcome::Say& lines,
-                                      HeadlessOutcome& outcome, RunCheck& check);
+                                      const PrintableArea& printable, const LanguageTable& table,
+                                      const HeadlessOutcome::Say& lines, HeadlessOutcome& outcome, RunCheck& check);
 
 // "--check": the check of the run, without printing. Each problem is a line
 // on out; kPrinted when every label fits, kElementsNotDrawn when something

@@ -32,10 +32,8 @@ std::optional<QString> paperNotLoaded(const QString& printer, PrintRun& run, con
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
     // A queue that names no paper cannot be judged; a printer that is not there is the sink's to say.
     if (info.isNull() || info.supportedPageSizes().isEmpty()) return std::nullopt;
-    // Labels on tape are each as long as they need: a printer that takes sizes of its own takes them.
-    if (isTape(document.header, document.format) && info.supportsCustomPageSizes()) return std::nullopt;
     const QSizeF page = run.pageSize(1);
-    if (takesPage(info, page)) return std::nullopt;
+    if (takesPage(info, page, isTape(document.header, document.format))) return std::nullopt;
     return table.message(msg::paperNotLoaded, {printer, pageSizeName(page)});
 }
 
@@ -63,6 +61,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     RunBook book(selection, options.perRecord);
     const bool registrationSheet = job.mode() == PrintMode::RegistrationSheet;
 
+    // Read once from the printer: the check and the run agree on it.
+    const PrintableArea printable = labelPrintableArea(options.printer, document);
     // The window's check first: what it finds is said here, so printing does not say it again.
     RunCheck check;
     if (registrationSheet) {
@@ -70,8 +70,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             return outcome.refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
         }
     } else {
-        if (const std::optional<ExitStatus> refused =
-                checkTheRun(document, job, directory, book, options.reportKey, table, report, outcome, check)) {
+        if (const std::optional<ExitStatus> refused = checkTheRun(document, job, directory, book, options.reportKey,
+                                                                  printable, table, report, outcome, check)) {
             return *refused;
         }
         if (options.strict && check.problemCount > 0) {
@@ -114,6 +114,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
     });
     run.setCounterOfEnd(table.message(msg::counterOfEnd));
     run.setIncompleteLabels(options.incomplete);
+    run.setPrintableArea(printable);
     // Labels without their records would pass for a run that printed.
     if (book.failed()) return outcome.end(kUnreadableInput);
     const qint64 pages = run.composition().pages();

@@ -28,14 +28,17 @@
 #include "page_area.h"
 #include "preview_command_looks.h"
 #include "printer_dialog.h"
+#include "printer_page.h"
 #include "printer_sink.h"
 #include "printing/page_renderer.h"
 #include "printing/pdf_file.h"
 #include "printing/printing.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
 #include "run_input.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/settings.h"
 #include "wait_window.h"
 #include "window_placement.h"
 
@@ -229,6 +232,9 @@ void PreviewWindow::drawPreviewPage(qint64 page) {
         painter.setRenderHint(QPainter::Antialiasing);
         PageTarget target = PageTarget::preview(layout_.scale * zoom_.factor());
         if (tape_) target.labelMm = tape_->labelSize(page);
+        if (!printable_)
+            printable_ = labelPrintableArea(labelPrinter(documentName_, directory_.settingsFile()), document_);
+        target.unprintable = *printable_;
         failures = renderer_->drawPage(painter, target, page);
     } else {
         failures.append({DrawingFailure::Kind::OutOfMemory});
@@ -438,13 +444,23 @@ bool PreviewWindow::printRegistrationSheet() {
 }
 
 bool PreviewWindow::print(PrintRun& run) {
-    if (chosenPrinter_.isEmpty()) chosenPrinter_ = QPrinterInfo::defaultPrinterName();
+    if (chosenPrinter_.isEmpty()) {
+        const QString last = labelPrinter(documentName_, directory_.settingsFile());
+        chosenPrinter_ =
+            QPrinterInfo::availablePrinterNames().contains(last) ? last : QPrinterInfo::defaultPrinterName();
+    }
     run.setCounterOfEnd(table_.message(msg::counterOfEnd));
     PrinterDialog dialog(chosenPrinter_, 1, run.printsRegistrationSheet() ? 1 : run.composition().pages(),
-                         run.pageSize(1), table_, this);
+                         run.pageSize(1), isTape(document_.header, document_.format), table_, this);
     centreOnParent(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenPrinter_ = dialog.chosenPrinter();
+    if (chosenPrinter_ != PrinterDialog::pdfTarget()) {
+        printable_ = labelPrintableArea(chosenPrinter_, document_);
+        run.setPrintableArea(*printable_);
+        // The designer shows this printer's unprintable band on the label from now on.
+        saveLabelPrinter(documentName_, chosenPrinter_, directory_.settingsFile());
+    }
 
     QString pdfPath;
     const auto open = [&]() -> std::unique_ptr<PageSink> {

@@ -16,6 +16,7 @@
 #include "printing/page_fit.h"
 #include "printing/page_renderer.h"
 #include "printing/preview_commands.h"
+#include "printing/printable_area.h"
 #include "printing/tape.h"
 #include "settings/program_directory.h"
 
@@ -115,6 +116,8 @@ private:
     FittedPage layout_;
     QImage page_;
     QString chosenPrinter_;
+    // What the label's printer leaves unprinted, which the pages mark; read at the first page drawn.
+    std::optional<PrintableArea> printable_;
     QString documentName_;
     // The elements that could not be drawn, told once per window, and those not yet told.
     QSet<QString> reportedElements_;

@@ -25,6 +25,9 @@ void PrinterSink::openPrinter(QSizeF pageMm) {
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (dots_) printer_->setResolution(*dots_);
     printer_->setDocName(documentName_);
+    // Painted from the paper's corner: a driver's margins differ at each edge,
+    // and it leaves out what lies in them itself.
+    printer_->setFullPage(true);
     printer_->setPageSize(offeredPage(info, pageMm).value_or(QPageSize(pageMm, QPageSize::Millimeter)));
     pageMm_ = pageMm;
 }

@@ -45,7 +45,7 @@ QString PrinterDialog::pdfTarget() {
     return QStringLiteral("File PDF");
 }
 
-PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm,
+PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm, bool anyLength,
                              const LanguageTable& table, QWidget* parent)
     : QDialog(parent),
       table_(table),
@@ -101,7 +101,7 @@ PrinterDialog::PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi,
     // Each entry's data is the name the run is given; the PDF entry's caption is in the program's language.
     // A printer that has the label's paper is named with it.
     for (const QString& printer : QPrinterInfo::availablePrinterNames()) {
-        const bool takes = takesPage(QPrinterInfo::printerInfo(printer), pageMm);
+        const bool takes = takesPage(QPrinterInfo::printerInfo(printer), pageMm, anyLength);
         printerBox_->addItem(takes ? QStringLiteral("%1 (%2)").arg(printer, pageName_) : printer, printer);
         printerBox_->setItemData(printerBox_->count() - 1, takes, kTakesPageRole);
     }

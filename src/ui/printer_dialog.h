@@ -24,9 +24,10 @@ public:
     // with chosenPrinter selected (the first entry when it is not among them),
     // and the allowed pages lo to hi. The label prints on pages of pageMm:
     // the printers that offer that paper say so, and choosing one that does
-    // not is questioned.
-    PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm, const LanguageTable& table,
-                  QWidget* parent = nullptr);
+    // not is questioned. On tape (anyLength) the pages are as long as their
+    // labels need: a printer that takes sizes of its own that wide takes them.
+    PrinterDialog(const QString& chosenPrinter, qint64 lo, qint64 hi, QSizeF pageMm, bool anyLength,
+                  const LanguageTable& table, QWidget* parent = nullptr);
 
     // After confirmation: the chosen printer, the checked page range, the copies (at least 1).
     const QString& chosenPrinter() const { return chosenPrinter_; }

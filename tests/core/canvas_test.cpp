@@ -58,7 +58,7 @@ QImage canvasPicture(const LabelDocument& document, const CanvasLayout& layout, 
     picture.fill(Qt::gray);
     QPainter painter(&picture);
     BarcodeComponent barcode;
-    drawCanvasPage(painter, document, layout, CanvasExtras{grid, {}}, barcode);
+    drawCanvasPage(painter, document, layout, CanvasExtras{grid, {}, {}}, barcode);
     return picture;
 }
 

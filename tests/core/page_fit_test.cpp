@@ -120,3 +120,19 @@ TEST(OfferedPageSize, TakesThePrintersOwnSizeWithinHalfAMillimetre) {
     };
     for (const auto& c : cases) EXPECT_EQ(offeredPageSize(c.offered, c.page), c.chosen) << c.name;
 }
+
+// Sizes as people write them: a tape label's measured length to a tenth, a
+// driver's 82 × 255 points as 28.9 × 90, a standard paper by its name.
+TEST(PageSizeName, AsPeopleWriteIt) {
+    const struct {
+        QSizeF page;
+        const char* name;
+    } cases[] = {
+        {{62, 74.2385}, "62 \u00d7 74.2 mm"},
+        {{82 * 25.4 / 72, 255 * 25.4 / 72}, "28.9 \u00d7 90 mm"},
+        {{29, 40000}, "29 \u00d7 40000 mm"},
+        {{61.96, 100.04}, "62 \u00d7 100 mm"},
+        {{210, 297}, "A4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pageSizeName(c.page), QString::fromUtf8(c.name)) << c.name;
+}

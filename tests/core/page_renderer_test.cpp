@@ -11,6 +11,7 @@
 #include "printing/page_renderer.h"
 #include "printing/sheet_geometry.h"
 #include "stored_fields.h"
+#include "tape_fixture.h"
 
 using namespace vorendo;
 
@@ -158,4 +159,39 @@ TEST(PageRenderer, PicturesForDenseScreensKeepTheirLayout) {
     EXPECT_NEAR(dense.right(), single.right(), 1.5);
     EXPECT_NEAR(dense.bottom(), single.bottom(), 1.5);
     EXPECT_GT(finerThanLogicalPixels, 100);
+}
+
+// The preview marks what the label's printer leaves unprinted: the page's band
+// on a sheet, only the band across a tape (printing grows its ends by the rest).
+TEST(PageRenderer, ThePreviewMarksThePrintersUnprintableBand) {
+    const PrintableArea band{5, 2, 5, 2};
+    struct Case {
+        const char* name;
+        LabelDocument document;
+        QPointF atMm;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"A4 sheet, its left band", a4Sheet3x8(), {2, 100}, true},
+        {"A4 sheet, inside", a4Sheet3x8(), {8, 100}, false},
+        {"62 mm tape lying, its top band", tape62Lying(), {50, 1}, true},
+        {"62 mm tape lying, inside", tape62Lying(), {50, 4}, false},
+        {"62 mm tape lying, its leading end", tape62Lying(), {2, 30}, false},
+    };
+    for (const Case& c : cases) {
+        const PrintJob job = jobFrom(c.document);
+        const PageComposition composition = PageComposition::compose(c.document, job, nullptr, [] {});
+        PageRenderer renderer(c.document, job, composition, nullptr);
+        constexpr double kPixelsPerMm = 800 / 210.0;
+        const QSizeF pageMm(c.document.header.pageWidth, c.document.header.pageHeight);
+        QImage picture((pageMm * kPixelsPerMm).toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        PageTarget target = PageTarget::preview(kPixelsPerMm * 20);
+        target.unprintable = band;
+        renderer.drawPage(painter, target, 1);
+        painter.end();
+        const QColor pixel = picture.pixelColor((c.atMm * kPixelsPerMm).toPoint());
+        EXPECT_EQ(pixel.red() > pixel.green() + 20, c.marked) << c.name;
+    }
 }

@@ -4,15 +4,20 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "a4_run.h"
 #include "book_fixture.h"
 #include "books/book_records.h"
 #include "books/book_statements.h"
 #include "document/rgb_value.h"
+#include "printing/printable_area.h"
 #include "printing/run_check.h"
+#include "printing/turned_label.h"
 #include "rendering/element_renderer.h"
 #include "stored_fields.h"
+#include "tape_fixture.h"
 
 using namespace vorendo;
 
@@ -488,4 +493,110 @@ TEST(RunCheck, QuietZonesCoveredByARecordsText) {
         EXPECT_EQ(runProblemText(LanguageTable(), check.problems[0]).section(u':', 1).trimmed(),
                   QStringLiteral("zona di rispetto coperta dall'elemento 1"));
     }
+}
+
+namespace {
+
+// A die-cut 29 × 90 mm label of a roll, designed lying on its own page, saved at real size.
+LabelDocument dieCut29x90Lying() {
+    LabelDocument document = a4Sheet3x8();
+    document.header.pageWidth = 29;
+    document.header.pageHeight = 90;
+    document.format = SheetFormatBuilder(29, 90).grid(1, 1).shape(QStringLiteral("0"));
+    document.referenceWidth = qRound(29 * kRealSizeCanvasUnitsPerMm);
+    document.referenceHeight = qRound(90 * kRealSizeCanvasUnitsPerMm);
+    turnForDesign(document.header, document.format);
+    std::swap(document.referenceWidth, document.referenceHeight);
+    return document;
+}
+
+}  // namespace
+
+// The QL-570's band on its 29 × 90 labels and on its tape, as its driver states
+// it for the standing page (1.52 mm across, 2.96 mm at each end): a text in it is
+// said on a die-cut label, not at a tape's ends (printing grows the tape by them),
+// and a text past the label's edge is said as that alone.
+TEST(RunCheck, TextsIntoThePrintersUnprintableBand) {
+    const PrintableArea ql570 = designedPrintableArea(QMarginsF(4.32, 8.4, 4.32, 8.4), true);
+    struct Case {
+        const char* name;
+        LabelDocument document;
+        double leftMm;
+        double topMm;
+        std::optional<RunProblem::Kind> kind;
+        RunProblem::Edge edge;
+        double mm;
+    };
+    const Case cases[] = {
+        {"die-cut, at the leading end", dieCut29x90Lying(), 1, 10, RunProblem::Kind::UnprintableMargin,
+         RunProblem::Edge::Left, 8.4 * 25.4 / 72 - 1},
+        {"die-cut, along its top", dieCut29x90Lying(), 20, 0.5, RunProblem::Kind::UnprintableMargin,
+         RunProblem::Edge::Top, 4.32 * 25.4 / 72 - 0.5},
+        {"die-cut, within the printable area", dieCut29x90Lying(), 10, 10, std::nullopt, {}, 0},
+        {"die-cut, past the left edge", dieCut29x90Lying(), -1, 10, RunProblem::Kind::PastEdge, RunProblem::Edge::Left,
+         1},
+        {"tape, at its leading end", tape62Lying(), 0.5, 20, std::nullopt, {}, 0},
+        {"tape, along its top", tape62Lying(), 20, 0.5, RunProblem::Kind::UnprintableMargin, RunProblem::Edge::Top,
+         4.32 * 25.4 / 72 - 0.5},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = c.document;
+        document.appendElement(at("TXT", "Bianchi", c.leftMm, c.topMm));
+        const RunCheck check = checkRun(document, jobFrom(document), nullptr, QStringLiteral("%1 di %2"), {}, ql570);
+        if (!c.kind) {
+            EXPECT_TRUE(check.problems.isEmpty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(check.problems.size(), 1) << c.name;
+        EXPECT_EQ(check.problems[0].kind, *c.kind) << c.name;
+        EXPECT_EQ(check.problems[0].edge, c.edge) << c.name;
+        EXPECT_NEAR(check.problems[0].pastMm, c.mm, 0.01) << c.name;
+    }
+}
+
+TEST(RunCheck, TheUnprintableBandSaidByCodeAndInWords) {
+    LabelDocument document = dieCut29x90Lying();
+    document.appendElement(at("TXT", "Bianchi", 1.5, 10));
+    const PrintableArea ql570 = designedPrintableArea(QMarginsF(4.32, 8.4, 4.32, 8.4), true);
+    const RunCheck check = checkRun(document, jobFrom(document), nullptr, QStringLiteral("%1 di %2"), {}, ql570);
+    ASSERT_EQ(check.problems.size(), 1);
+    EXPECT_EQ(runProblemCode(check.problems[0]), QStringLiteral("unprintable-margin"));
+    EXPECT_FALSE(check.problems[0].leavesLabelOut());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(runProblemText(LanguageTable(), check.problems[0]),
+              QStringLiteral("Record 1, 'Bianchi': 1,5 mm nel margine che la stampante non stampa"));
+    QLocale::setDefault(before);
+}
+
+// The margins a driver states for the standing page it receives, as a label is designed.
+TEST(PrintableArea, FromTheDriversMarginsAsTheLabelIsDesigned) {
+    constexpr double mm = 25.4 / 72;
+    struct Case {
+        const char* name;
+        QMarginsF printedPt;  // left, top, right, bottom
+        bool turned;
+        PrintableArea designed;
+    };
+    const Case cases[] = {
+        {"QL-570 62 mm tape, standing", {4.32, 8.4, 4.32, 8.4}, false, {4.32 * mm, 8.4 * mm, 4.32 * mm, 8.4 * mm}},
+        {"DYMO 99012, lying: the leading edge is the label's left",
+         {4.32, 16.08, 2.88, 4.32},
+         true,
+         {16.08 * mm, 2.88 * mm, 4.32 * mm, 4.32 * mm}},
+        {"a printer to the edge", {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        const PrintableArea area = designedPrintableArea(c.printedPt, c.turned);
+        EXPECT_NEAR(area.left, c.designed.left, 1e-9) << c.name;
+        EXPECT_NEAR(area.top, c.designed.top, 1e-9) << c.name;
+        EXPECT_NEAR(area.right, c.designed.right, 1e-9) << c.name;
+        EXPECT_NEAR(area.bottom, c.designed.bottom, 1e-9) << c.name;
+        EXPECT_EQ(area.isEmpty(), c.printedPt.isNull()) << c.name;
+    }
+    const PrintableArea tape = designedPrintableArea(QMarginsF(4.32, 8.4, 4.32, 8.4), true);
+    EXPECT_EQ(tape.leadingFeed(true), 8.4 * mm);
+    EXPECT_EQ(tape.acrossTape(true).left, 0);
+    EXPECT_EQ(tape.acrossTape(true).top, 4.32 * mm);
+    EXPECT_EQ(tape.printableRect(QSizeF(90, 29)), QRectF(8.4 * mm, 4.32 * mm, 90 - 16.8 * mm, 29 - 8.64 * mm));
 }

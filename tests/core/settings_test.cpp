@@ -111,3 +111,14 @@ TEST_F(Settings, TheImportFolderIsHomeThenTheLastOneThatStillExists) {
     ASSERT_TRUE(QDir(folder).removeRecursively());
     EXPECT_EQ(importFolder(path), QDir::homePath());
 }
+
+// Each label keeps its own printer, by its name, whatever characters the name holds.
+TEST_F(Settings, EachLabelRemembersThePrinterItLastPrintedOn) {
+    EXPECT_TRUE(labelPrinter(QStringLiteral("Spedizioni"), path).isEmpty());
+    saveLabelPrinter(QStringLiteral("Spedizioni"), QStringLiteral("QL570Tape"), path);
+    saveLabelPrinter(QStringLiteral("Resi = 99012 [DYMO]"), QStringLiteral("LabelWriter450"), path);
+    EXPECT_EQ(labelPrinter(QStringLiteral("Spedizioni"), path), QStringLiteral("QL570Tape"));
+    EXPECT_EQ(labelPrinter(QStringLiteral("Resi = 99012 [DYMO]"), path), QStringLiteral("LabelWriter450"));
+    saveLabelPrinter(QStringLiteral("Spedizioni"), QStringLiteral("QL570"), path);
+    EXPECT_EQ(labelPrinter(QStringLiteral("Spedizioni"), path), QStringLiteral("QL570"));
+}

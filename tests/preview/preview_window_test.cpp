@@ -36,6 +36,7 @@
 #include "printer_dialog.h"
 #include "settings/language_table.h"
 #include "settings/messages.h"
+#include "settings/settings.h"
 #include "stored_fields.h"
 #include "wait_window.h"
 
@@ -430,6 +431,47 @@ private slots:
         const QString written = newQueueOutput(before);
         QVERIFY2(!written.isEmpty(), "cups-pdf wrote nothing");
         QCOMPARE(pageCount(written), 2);
+    }
+
+    // The printer a label printed on is kept by the label's name, and its next
+    // print opens on it; one no longer installed gives way to the system's default.
+    void thePrinterDialogOpensOnTheLabelsLastPrinter() {
+        if (!hasPdfQueue()) QSKIP(kNoQueue);
+        Run run;
+        run.job.printCount = 1;
+        {
+            PreviewWindow window(run.document, run.job, run.directory, run.table);
+            window.setDocumentName(QStringLiteral("Spedizioni"));
+            QVERIFY(exposed(window));
+            const QStringList before = queueOutput();
+            whenModal<PrinterDialog>([](PrinterDialog* dialog) { confirmOnPdfQueue(dialog); });
+            button(window, "Stampa")->trigger();
+            QVERIFY2(!newQueueOutput(before).isEmpty(), "cups-pdf wrote nothing");
+        }
+        QCOMPARE(labelPrinter(QStringLiteral("Spedizioni"), run.directory.settingsFile()), QStringLiteral("PDF"));
+        saveLabelPrinter(QStringLiteral("Resi"), QStringLiteral("Gone"), run.directory.settingsFile());
+        const QString fallback = QPrinterInfo::defaultPrinterName().isEmpty()
+                                     ? QPrinterInfo::availablePrinterNames().value(0)
+                                     : QPrinterInfo::defaultPrinterName();
+        const struct {
+            const char* label;
+            QString opensOn;
+        } cases[] = {
+            {"Spedizioni", QStringLiteral("PDF")},
+            {"Resi", fallback},
+        };
+        for (const auto& c : cases) {
+            PreviewWindow window(run.document, run.job, run.directory, run.table);
+            window.setDocumentName(QString::fromLatin1(c.label));
+            QVERIFY(exposed(window));
+            QString opened;
+            whenModal<PrinterDialog>([&opened](PrinterDialog* dialog) {
+                opened = control<QComboBox>(dialog, "cmbStampante")->currentData().toString();
+                dialog->reject();
+            });
+            button(window, "Stampa")->trigger();
+            QCOMPARE(opened, c.opensOn);
+        }
     }
 
     // Print mode 0: the window stays hidden and the wait window shows until the run ends.

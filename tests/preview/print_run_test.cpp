@@ -25,6 +25,7 @@
 #include "document/label_file.h"
 #include "document/print_job.h"
 #include "driver_queue.h"
+#include "driver_raster.h"
 #include "file_fixture.h"
 #include "print_run_fixture.h"
 #include "printing/turned_label.h"
@@ -973,6 +974,9 @@ TEST_F(PrintRunTest, LabelPrintersGetOnePageOfTheLabelsSizePerLabel) {
             document.bookLink.bookName = QStringLiteral("Clienti.mdb");
             LabelElement field = valueElement("RUB");
             field.setText(QStringLiteral("Campo01"));
+            // Clear of the drivers' unprintable bands, which the check would say.
+            field.setLeft(8 * kRealSizeCanvasUnitsPerMm);
+            field.setTop(4 * kRealSizeCanvasUnitsPerMm);
             document.appendElement(field);
         }
         writeLabelFile(document, directory.handOffLabel());
@@ -1004,6 +1008,96 @@ TEST_F(PrintRunTest, ALabelPrinterGetsTapeLabelsAsLongAsTheirNames) {
     for (const QSizeF& page : pages) EXPECT_EQ(page.width(), 62);
     EXPECT_LT(pages[0].height(), pages[1].height());
     EXPECT_LT(pages[1].height() + 40, pages[2].height());
+}
+
+// The names on 62 mm tape as the QL-570's driver sends them, decoded: it
+// leaves 2.96 mm (35 lines) unprinted at each end, which the labels grow by,
+// so each name, 2 mm from its label's end, is inked whole, its last raster
+// lines blank, and as long as the PDF of the same run draws it.
+TEST_F(PrintRunTest, TapeNamesReachTheBrotherDriverWhole) {
+    if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
+    DriverQueue queue(kBrotherQl570Tape);
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
+    namesOnTape();
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    // Printed into a PDF, for no printer: without the feed.
+    const QList<QSizeF> sizes = pdfPageSizesMm(pdf);
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue.name});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
+    const QList<QImage> pages = brotherRaster(queue.stream(3));
+    ASSERT_EQ(pages.size(), 3);
+    constexpr double kMmPerLine = 25.4 / 300;
+    constexpr int kFeedLines = 35;
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page + 1);
+        const QImage& label = pages[page];
+        // The driver rounds the page to whole points.
+        EXPECT_NEAR(label.height() * kMmPerLine, sizes[page].height() + 2 * kFeedLines * kMmPerLine, 0.5);
+        const QRect ink = inkedRect(label);
+        ASSERT_FALSE(ink.isEmpty());
+        // The tape's own 2 mm stay blank before the feed at each end.
+        EXPECT_GT(ink.top(), kFeedLines + 20);
+        EXPECT_LT(ink.bottom(), label.height() - kFeedLines - 20);
+        EXPECT_NEAR(ink.height() * kMmPerLine, inkMm(pdf, page + 1).height(), 0.3);
+    }
+}
+
+// A DYMO 99012 address label (36 × 89) lying, through the LabelWriter 450's
+// driver, which sends only the label's printable area (from 16.08 points below
+// its leading edge): every line inked whole where it was designed. A line
+// begun inside that band is what the check says, and printing goes on with status 4.
+TEST_F(PrintRunTest, AddressLinesReachTheDymoDriverWhole) {
+    if (const auto missing = labelPrintersMissing()) GTEST_SKIP() << *missing;
+    DriverQueue queue(kDymoLabelWriter450);
+    ASSERT_TRUE(queue.error.isEmpty()) << queue.error.toStdString();
+    const auto design = [this](double leftMm) {
+        document.header.pageWidth = 36;
+        document.header.pageHeight = 89;
+        document.format = SheetFormatBuilder(36, 89).grid(1, 1).shape(QStringLiteral("0"));
+        turnForDesign(document.header, document.format);
+        document.referenceWidth = qRound(89 * kRealSizeCanvasUnitsPerMm);
+        document.referenceHeight = qRound(36 * kRealSizeCanvasUnitsPerMm);
+        document.bookLink.bookName.clear();
+        document.elements.clear();
+        for (const auto& [line, topMm] :
+             {std::pair{"Bianchi Giovanni", 6.0}, std::pair{"Via Roma 1", 14.0}, std::pair{"20121 Milano MI", 22.0}}) {
+            LabelElement text = valueElement("TXT");
+            text.setText(QString::fromLatin1(line));
+            text.setFontSize(14);
+            text.setLeft(static_cast<float>(leftMm * kRealSizeCanvasUnitsPerMm));
+            text.setTop(static_cast<float>(topMm * kRealSizeCanvasUnitsPerMm));
+            document.appendElement(text);
+        }
+        job = jobFrom(document);
+    };
+    constexpr double kMmPerDot = 25.4 / 300;
+    // Its paper is 251.04 points long, printable to 234.96 points from its far end.
+    constexpr double kLeadingBandMm = (251.04 - 234.96) * 25.4 / 72;
+    design(8);
+    ASSERT_EQ(print(), 0) << errors.toStdString();
+    const QRectF designed = inkMm(pdf, 1);
+    const ToolRun run =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue.name});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
+    const QList<QImage> pages = dymoRaster(queue.stream(1));
+    ASSERT_EQ(pages.size(), 1);
+    const QRect ink = inkedRect(pages[0]);
+    ASSERT_FALSE(ink.isEmpty());
+    // Standing as the printer feeds it: the lines run down the page from its leading edge.
+    EXPECT_NEAR(kLeadingBandMm + ink.top() * kMmPerDot, designed.top(), 0.3);
+    EXPECT_NEAR(ink.height() * kMmPerDot, designed.height(), 0.3);
+    EXPECT_NEAR(ink.width() * kMmPerDot, designed.width(), 0.3);
+
+    design(2);
+    writeLabelFile(document, directory.handOffLabel());
+    writePrintJob(job, directory.handOffJob());
+    const ToolRun inBand =
+        runTool(QStringLiteral(VORENDO_PREVIEW), {"--program-dir", directory.path(), "--printer", queue.name});
+    EXPECT_EQ(inBand.exitCode, 4);
+    EXPECT_EQ(
+        QString::fromUtf8(inBand.out + inBand.err).count(QStringLiteral("nel margine che la stampante non stampa")), 3)
+        << inBand.out.toStdString() << inBand.err.toStdString();
 }
 
 // "--check" lists exactly the labels whose street runs past the label's right

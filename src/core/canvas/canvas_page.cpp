@@ -67,6 +67,17 @@ void drawTapeEnd(DrawingSurface& surface, const LabelDocument& document, const C
     painter.drawLine(QLineF(surface.toPixels(cut.p1()), surface.toPixels(cut.p2())));
 }
 
+void drawUnprintableBand(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout,
+                         const PrintableArea& area) {
+    const PrintableArea band =
+        isTape(document.header, document.format) ? area.acrossTape(isTurned(document.header)) : area;
+    if (band.isEmpty()) return;
+    const double k = layout.scale.twipsPerMm();
+    const QRectF printable = band.printableRect(layout.sheetMm);
+    markUnprintableBand(surface.painter(), surface.toPixels(QRectF(QPointF(), layout.sheetMm * k)),
+                        surface.toPixels(QRectF(printable.topLeft() * k, printable.size() * k)));
+}
+
 void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, const CanvasLayout& layout) {
     const SheetFormat& f = document.format;
     const QColor fill = colorFromRgbValue(document.labelBackColor);
@@ -200,6 +211,8 @@ void drawCanvasPage(QPainter& painter, const LabelDocument& document, const Canv
         restoreCentreHole(surface, document, layout);
         surface.reset();
     }
+    drawUnprintableBand(surface, document, layout, view.printable);
+    surface.reset();
     if (isTape(document.header, document.format)) drawTapeEnd(surface, document, layout);
 }
 

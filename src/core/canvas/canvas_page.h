@@ -7,6 +7,7 @@
 #include "books/column_captions.h"
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
+#include "printing/printable_area.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_renderer.h"
 
@@ -19,6 +20,8 @@ struct CanvasExtras {
     bool grid = false;
     // A label of the run shown: each element's values, by its index; empty: the stored texts.
     QVector<ElementValues> values;
+    // What the label's printer leaves unprinted, marked over the elements; empty: no printer known.
+    PrintableArea printable;
 };
 
 // The measuring step of a redraw: every text kind's extent at the layout's
@@ -47,7 +50,8 @@ void nameFieldsByCaption(LabelDocument& document, const ColumnCaptions& captions
 // The page picture, its top-left corner at the painter's origin: white paper,
 // the grid, the first label's outline filled with the label colour, the page
 // border, the tractor holes, then the elements in order with their stored
-// texts; a CD label's hole stays white over every element.
+// texts; a CD label's hole stays white over every element; over them the
+// printer's unprintable band (across the tape only: a tape grows by its ends).
 void drawCanvasPage(QPainter& painter, const LabelDocument& document, const CanvasLayout& layout,
                     const CanvasExtras& view, BarcodeComponent& barcode);
 

@@ -54,6 +54,7 @@ Enabling enablingOf(Command command) {
         case C::InsertCounter:
         case C::Books:
         case C::CheckLabels:
+        case C::LabelPrinter:
         case C::Preview:
         case C::Print:
         case C::Margins:

@@ -36,6 +36,7 @@ enum class Command {
     NextRecord,
     LastRecord,
     CheckLabels,
+    LabelPrinter,
     Preview,
     Print,
     Margins,

@@ -7,10 +7,10 @@
 namespace vorendo {
 
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
-                     const ProgramDirectory& directory, const QString& counterOfEnd) {
+                     const ProgramDirectory& directory, const QString& counterOfEnd, const PrintableArea& printable) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, perRecord);
-    RunCheck check = checkRun(document, job, book.records(), counterOfEnd);
+    RunCheck check = checkRun(document, job, book.records(), counterOfEnd, {}, printable);
     if (selection.hasBook()) check.captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
     return check;
 }

@@ -10,8 +10,9 @@ namespace vorendo {
 
 // The check of a label's run with the records of its bound book in DATABASE,
 // as the print program would read them, each record printing perRecord labels; counterOfEnd is the "1 of 100" form
-// of the program's language.
+// of the program's language; printable what the label's printer leaves unprinted, when it is known.
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
-                     const ProgramDirectory& directory, const QString& counterOfEnd);
+                     const ProgramDirectory& directory, const QString& counterOfEnd,
+                     const PrintableArea& printable = {});
 
 }  // namespace vorendo

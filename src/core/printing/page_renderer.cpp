@@ -10,6 +10,8 @@
 #include "document/units.h"
 #include "printing/drawing_reasons.h"
 #include "printing/sheet_geometry.h"
+#include "printing/tape.h"
+#include "printing/turned_label.h"
 #include "rendering/drawing_surface.h"
 #include "settings/messages.h"
 
@@ -238,6 +240,15 @@ void PageRenderer::drawPreviewPage(QPainter& painter, const PageTarget& target, 
         }
         if (progress) progress(slot.drawn, composition_.labelsOnPage(page));
     }
+    const PrintableArea band =
+        isTape(document_.header, f) ? target.unprintable.acrossTape(isTurned(document_.header)) : target.unprintable;
+    if (band.isEmpty()) return;
+    const QSizeF pageMm(pixelsToTwipsX(pagePixels.width(), device) / target.twipsPerMm,
+                        pixelsToTwipsY(pagePixels.height(), device) / target.twipsPerMm);
+    const QRectF printableMm = band.printableRect(pageMm);
+    const auto pixels = [&](QPointF mm) { return twipsToPixels(mm * target.twipsPerMm, device); };
+    markUnprintableBand(painter, QRectF(QPointF(), pagePixels),
+                        QRectF(pixels(printableMm.topLeft()), pixels(printableMm.bottomRight())));
 }
 
 DrawingFailures PageRenderer::drawPage(QPainter& painter, const PageTarget& target, qint64 page,

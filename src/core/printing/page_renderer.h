@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "printing/printable_area.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
@@ -79,6 +80,8 @@ struct PageTarget {
     std::optional<QSizeF> labelMm;
     // The printer's dots to the inch when the device's pixels are its dots; none for a PDF.
     std::optional<int> dotsPerInch;
+    // What the label's printer leaves unprinted, which the preview marks (across a tape only).
+    PrintableArea unprintable;
 
     // A page picture showing twipsPerMm twips per millimetre.
     static PageTarget preview(double twipsPerMm);

@@ -1,10 +1,9 @@
 #include "printing/printer_page_size.h"
 
+#include <QLocale>
 #include <QPageSize>
 
 #include <cmath>
-
-#include "document/text_routines.h"
 
 namespace vorendo {
 
@@ -22,8 +21,13 @@ std::optional<qsizetype> offeredPageSize(const QList<QSizeF>& offeredMm, QSizeF 
 QString pageSizeName(QSizeF pageMm) {
     const QPageSize::PageSizeId id = QPageSize::id(pageMm, QPageSize::Millimeter, QPageSize::FuzzyMatch);
     if (id != QPageSize::Custom) return QPageSize::name(id);
-    return QStringLiteral("%1 \u00d7 %2 mm")
-        .arg(numberText(static_cast<float>(pageMm.width())), numberText(static_cast<float>(pageMm.height())));
+    // As people write a size: to a tenth of a millimetre, a whole one without its decimal.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto tenths = [&locale](double mm) {
+        return locale.toString(std::round(mm * 10) / 10, 'f', std::round(mm * 10) == std::round(mm) * 10 ? 0 : 1);
+    };
+    return QStringLiteral("%1 \u00d7 %2 mm").arg(tenths(pageMm.width()), tenths(pageMm.height()));
 }
 
 }  // namespace vorendo

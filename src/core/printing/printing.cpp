@@ -52,6 +52,11 @@ void PrintRun::setCounterOfEnd(const QString& form) {
     if (tape_) tape_->setCounterOfEnd(form);
 }
 
+void PrintRun::setPrintableArea(const PrintableArea& area) {
+    const bool lying = isTurned(document_.header);
+    if (tape_) tape_->setFeed(area.leadingFeed(lying), area.trailingFeed(lying));
+}
+
 void PrintRun::report(const DrawingFailures& failures) {
     for (const DrawingFailure& failure : failures) {
         if (failure.kind == DrawingFailure::Kind::LabelLeftOut) ++labelsLeftOut_;
@@ -72,9 +77,14 @@ void PrintRun::report(const DrawingFailures& failures) {
 PageTarget PrintRun::pageTarget(QPainter& painter, const QPagedPaintDevice& device, qint64 page) {
     PageTarget target = PageTarget::printer(device, document_.printOffsets);
     if (tape_ && page > 0) target.labelMm = tape_->labelSize(page);
-    if (isTurned(document_.header)) {
+    const bool lying = isTurned(document_.header);
+    if (lying) {
         painter.setTransform(standingPage(device.width()));
         target.printableCorner = lyingCorner(target.printableCorner);
+    }
+    if (tape_) {
+        const double lead = tape_->leadingFeed() * target.twipsPerMm;
+        target.printableCorner -= lying ? QPointF(lead, 0) : QPointF(0, lead);
     }
     return target;
 }

@@ -15,6 +15,7 @@
 #include "printing/page_composition.h"
 #include "printing/page_renderer.h"
 #include "printing/page_sink.h"
+#include "printing/printable_area.h"
 #include "printing/tape.h"
 
 namespace vorendo {
@@ -96,6 +97,10 @@ public:
 
     const PageComposition& composition() const { return composition_; }
     void setCounterOfEnd(const QString& form);
+    // What the printer leaves unprinted of the page: a label on tape grows by
+    // it at both ends. A die-cut label's content stays where it is designed,
+    // the check saying what lies in the band.
+    void setPrintableArea(const PrintableArea& area);
 
     // The size page `page` prints on, millimetres, standing as the printer
     // feeds it: on tape, as long as its label needs.

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "document/element_kinds.h"
@@ -77,7 +78,7 @@ bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double 
 
 class Checker {
 public:
-    Checker(const LabelDocument& document, const PrintJob& job, RunCheck& result)
+    Checker(const LabelDocument& document, const PrintJob& job, const PrintableArea& printable, RunCheck& result)
         : document_(document),
           result_(result),
           extent_(document, job),
@@ -86,6 +87,7 @@ public:
         // A label on tape grows with its content: its far end is no edge.
         if (isTape(document.header, document.format))
             tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
+        findPrintable(printable);
     }
 
     // Before the elements of the run's label `label`; copy: an earlier label printed the same record.
@@ -183,18 +185,63 @@ private:
         return QRectF(canvas.topLeft() / extent_.unitsPerMm(), canvas.size() / extent_.unitsPerMm());
     }
 
+    // The page's printable part and how far the last label lies from the first
+    // (millimetres, the canvas's frame): the band is the page's, each edge met by its outer labels.
+    void findPrintable(const PrintableArea& area) {
+        if (area.isEmpty() || extent_.unitsPerMm() <= 0) return;
+        const LabelHeader& h = document_.header;
+        const SheetFormat& f = document_.format;
+        QSizeF page(h.pageWidth, h.pageHeight);
+        PrintableArea band = area;
+        if (tapeEnd_) {
+            // A tape label's length is its content's; the band across the tape is all there is.
+            const bool lying = isTurned(h);
+            band = area.acrossTape(lying);
+            (lying ? page.rwidth() : page.rheight()) = std::numeric_limits<float>::max();
+        }
+        printable_ = band.printableRect(page);
+        const QPointF first = labelSlot(h, f, 0, 0).topLeft();
+        lastSlot_ = labelSlot(h, f, wholeRows(f) - 1, wholeColumns(f) - 1).topLeft() - first;
+    }
+
+    // The edge where a box (millimetres, the first label's) reaches furthest into the unprintable band, and how far.
+    std::pair<RunProblem::Edge, double> furthestIntoBand(const QRectF& box) const {
+        const QRectF& in = *printable_;
+        const std::pair<RunProblem::Edge, double> into[] = {
+            {RunProblem::Edge::Right, box.right() + lastSlot_.x() - in.right()},
+            {RunProblem::Edge::Left, in.left() - box.left()},
+            {RunProblem::Edge::Bottom, box.bottom() + lastSlot_.y() - in.bottom()},
+            {RunProblem::Edge::Top, in.top() - box.top()},
+        };
+        return *std::max_element(std::begin(into), std::end(into),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+
+    // A problem past the label's edge says more than one into the printer's margin: said alone.
+    void addPastEdgeOrIntoBand(RunProblem problem, const QRectF& box) {
+        if (const auto [edge, mm] = furthestPast(box); mm > kToleranceMm) {
+            problem.edge = edge;
+            problem.pastMm = mm;
+            add(std::move(problem));
+            return;
+        }
+        if (!printable_) return;
+        if (const auto [edge, mm] = furthestIntoBand(box); mm > kToleranceMm) {
+            problem.kind = RunProblem::Kind::UnprintableMargin;
+            problem.edge = edge;
+            problem.pastMm = mm;
+            add(std::move(problem));
+        }
+    }
+
     void checkText(qint64 record, int i, const QString& text) {
         const LabelElement& e = document_.elements[i];
-        const auto [edge, mm] = furthestPast(inMm(extent_.textBox(i, text)));
-        if (mm <= kToleranceMm) return;
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.elementKind() == ElementKind::BookField ? e.text().trimmed() : QString();
         problem.value = text;
-        problem.edge = edge;
-        problem.pastMm = mm;
-        add(std::move(problem));
+        addPastEdgeOrIntoBand(std::move(problem), inMm(extent_.textBox(i, text)));
     }
 
     void checkBarcode(qint64 record, int i, const QString& code, const QVector<ElementValues>& values) {
@@ -250,6 +297,15 @@ private:
             problem.pastMm = mm;
             add(std::move(problem));
             return;
+        }
+        if (printable_) {
+            if (const auto [edge, mm] = furthestIntoBand(marks); mm > kToleranceMm) {
+                RunProblem cut = problem;
+                cut.kind = RunProblem::Kind::UnprintableMargin;
+                cut.edge = edge;
+                cut.pastMm = mm;
+                add(std::move(cut));
+            }
         }
         if (const auto [edge, mm] = furthestPast(quiet); mm > kToleranceMm) {
             RunProblem cut = problem;
@@ -320,6 +376,9 @@ private:
     std::vector<QVector<QRectF>> quietStrips_;
     std::vector<bool> coverSaid_;
     std::optional<RunProblem::Edge> tapeEnd_;
+    // The part of the page the printer prints, when its printable area is known.
+    std::optional<QRectF> printable_;
+    QPointF lastSlot_;
     BarcodeComponent barcode_;
     qint64 label_ = 0;
     QString key_;
@@ -334,7 +393,7 @@ private:
 }  // namespace
 
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
-                  const QString& keyColumn) {
+                  const QString& keyColumn, const PrintableArea& printable) {
     RunCheck result;
     bool failed = false;
     const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
@@ -343,7 +402,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
         result.bookFailed = failed;
         return result;
     }
-    Checker checker(document, job, result);
+    Checker checker(document, job, printable, result);
     const bool printsRecords = records && composition.bookRecords();
     result.printsRecords = printsRecords;
     QVector<ElementValues> values(document.elements.count() + 1);
@@ -426,6 +485,8 @@ QString runProblemCode(const RunProblem& problem) {
             return QStringLiteral("quiet-zone-cut");
         case RunProblem::Kind::QuietZoneCovered:
             return QStringLiteral("quiet-zone-covered");
+        case RunProblem::Kind::UnprintableMargin:
+            return QStringLiteral("unprintable-margin");
     }
     return QString();
 }
@@ -482,6 +543,8 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
             return table.message(msg::quietZoneCut).arg(record, what, length(problem.roomMm), length(problem.neededMm));
         case RunProblem::Kind::QuietZoneCovered:
             return table.message(msg::quietZoneCovered).arg(record, what, QString::number(problem.coveringElement));
+        case RunProblem::Kind::UnprintableMargin:
+            return table.message(msg::intoUnprintableMargin).arg(record, what, length(problem.pastMm));
         default:
             break;
     }

@@ -8,6 +8,7 @@
 #include "document/label_document.h"
 #include "document/print_job.h"
 #include "printing/page_composition.h"
+#include "printing/printable_area.h"
 #include "rendering/element_renderer.h"
 #include "settings/language_table.h"
 
@@ -27,6 +28,7 @@ struct RunProblem {
         NarrowedModules,
         QuietZoneCut,
         QuietZoneCovered,
+        UnprintableMargin,
     };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
@@ -35,7 +37,7 @@ struct RunProblem {
     QString column;  // the column a book field, a barcode or a picture reads; empty for the other elements
     QString value;   // the text or code as the label prints it; the labels-per-record value it could not use
     Edge edge = Edge::Right;
-    double pastMm = 0;    // how far the text or the bars run past that edge
+    double pastMm = 0;    // how far the text or the bars run past that edge, or into the printer's margin there
     DrawProblem reason;   // why the code or the element cannot be drawn
     double moduleMm = 0;  // a barcode's narrowest bar as it prints
     // The bar it should have: the width set (NarrowedModules), its symbology's least (FineModules).
@@ -88,9 +90,11 @@ struct RunCheck {
 // once for all its labels; an element left out once. Texts are measured as the
 // designer's canvas measures them.
 // keyColumn names a column, by its name or the book's caption, whose value
-// each problem carries; empty: none.
+// each problem carries; empty: none. With the printer's printable area, the
+// texts and bars that reach into its unprintable band, which its driver
+// cuts, are said too (not at a tape's ends: printing grows a tape label by them).
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
-                  const QString& keyColumn = {});
+                  const QString& keyColumn = {}, const PrintableArea& printable = {});
 
 // "Record 17, Via 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the
 // table's language, the column by its caption where it has one.

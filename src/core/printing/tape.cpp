@@ -57,6 +57,11 @@ void TapeLengths::setCounterOfEnd(const QString& form) {
     measuredPage_ = 0;
 }
 
+void TapeLengths::setFeed(double leadingMm, double trailingMm) {
+    leadingFeed_ = leadingMm;
+    trailingFeed_ = trailingMm;
+}
+
 double TapeLengths::lengthOf(qint64 page) {
     if (page == measuredPage_) return measuredLength_;
     measuredPage_ = page;
@@ -91,7 +96,7 @@ double TapeLengths::measure(qint64 page) {
 }
 
 QSizeF TapeLengths::pageSize(qint64 page) {
-    const double length = lengthOf(page);
+    const double length = lengthOf(page) + leadingFeed_ + trailingFeed_;
     const LabelHeader& h = document_.header;
     return isTurned(h) ? QSizeF(length, h.pageHeight) : QSizeF(h.pageWidth, length);
 }
@@ -100,7 +105,7 @@ QSizeF TapeLengths::labelSize(qint64 page) {
     const SheetFormat& f = document_.format;
     const bool lying = isTurned(document_.header);
     // To the page's end: a text drawn a little wider than measured is not cut at the trailing margin.
-    const double label = lengthOf(page) - (lying ? f.leftMargin : f.topMargin);
+    const double label = lengthOf(page) + trailingFeed_ - (lying ? f.leftMargin : f.topMargin);
     return lying ? QSizeF(label, f.labelHeight) : QSizeF(f.labelWidth, label);
 }
 

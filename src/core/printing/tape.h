@@ -41,12 +41,17 @@ public:
 
     // How counters of the "1 of 100" form print, as on paper.
     void setCounterOfEnd(const QString& form);
+    // What the printer's driver leaves unprinted at each end of the tape: each
+    // page grows by both, its label starting after the leading one, so that
+    // what is designed prints whole.
+    void setFeed(double leadingMm, double trailingMm);
+    double leadingFeed() const { return leadingFeed_; }
 
     // The length of the page of that page's label, its elements measured with their values.
     double lengthOf(qint64 page);
-    // The page and its label as designed (lying when turned), the label from
-    // the leading margin to the page's end, and the page to print, standing
-    // as the printer feeds it.
+    // The page and its label as designed (lying when turned), the feed
+    // included, the label from the leading margin to the page's end, and the
+    // page to print, standing as the printer feeds it.
     QSizeF pageSize(qint64 page);
     QSizeF labelSize(qint64 page);
     QSizeF printedPageSize(qint64 page);
@@ -60,6 +65,8 @@ private:
     RunRecords* records_;
     QString counterOfEnd_;
     bool connectionFailed_ = false;
+    double leadingFeed_ = 0;
+    double trailingFeed_ = 0;
     // The last page measured: drawing a page asks for its size more than once.
     qint64 measuredPage_ = 0;
     double measuredLength_ = 0;

@@ -229,6 +229,9 @@ const QVector<MessageText>& allMessages() {
         msg::fileWrittenInPart,
         msg::printerNotInstalled,
         msg::noSuchSheet,
+        msg::intoUnprintableMargin,
+        msg::noLabelPrinter,
+        msg::labelPrinterShowsBand,
     };
     return messages;
 }

@@ -399,6 +399,15 @@ inline constexpr MessageText printerNotInstalled{"MSG223", "Nessuna stampante in
 // %1 the workbook, %2 the sheet asked for, %3 its sheets.
 inline constexpr MessageText noSuchSheet{"MSG224", "%1: nessun foglio \"%2\"; i suoi fogli sono %3"};
 
+// A text or bars where the label's printer does not print (its driver cuts them): %1 the record, %2 what, %3 how far.
+inline constexpr MessageText intoUnprintableMargin{"MSG310",
+                                                   "Record %1, %2: %3 mm nel margine che la stampante non stampa"};
+// The View menu's entry for a label whose printer is not known: the canvas shows no unprintable band.
+inline constexpr MessageText noLabelPrinter{"MSG311", "Nessuna stampante"};
+// Above the View menu's list of printers.
+inline constexpr MessageText labelPrinterShowsBand{"MSG312",
+                                                   "L'etichetta mostra dove questa stampante non può stampare:"};
+
 }  // namespace msg
 
 // Every message above, in key order.

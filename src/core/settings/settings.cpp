@@ -17,6 +17,7 @@ const QString kOffsetSection = QStringLiteral("Offset");
 const QString kLanguageSection = QStringLiteral("Language");
 const QString kImportSection = QStringLiteral("Import");
 const QString kTurnedSection = QStringLiteral("Turned formats");
+const QString kLabelPrintersSection = QStringLiteral("Label printers");
 
 // A format's name may hold "=", "[" or a line end, which a settings key cannot.
 QString formatKey(const QString& formatName) {
@@ -101,6 +102,14 @@ std::optional<bool> turnedChoice(const QString& formatName, const QString& setti
 void saveTurnedChoice(const QString& formatName, bool turned, const QString& settingsFile) {
     writeSetting(kTurnedSection, formatKey(formatName), turned ? QStringLiteral("1") : QStringLiteral("0"),
                  settingsFile);
+}
+
+QString labelPrinter(const QString& labelName, const QString& settingsFile) {
+    return readSetting(kLabelPrintersSection, formatKey(labelName), QString(), settingsFile);
+}
+
+void saveLabelPrinter(const QString& labelName, const QString& printer, const QString& settingsFile) {
+    writeSetting(kLabelPrintersSection, formatKey(labelName), printer, settingsFile);
 }
 
 LanguageCodes readLanguageCodes(const QString& settingsFile) {

@@ -40,6 +40,11 @@ void saveRecordsShown(bool shown, const QString& settingsFile);
 std::optional<bool> turnedChoice(const QString& formatName, const QString& settingsFile);
 void saveTurnedChoice(const QString& formatName, bool turned, const QString& settingsFile);
 
+// The printer a label (by its name, as the print program is given it) last
+// printed on; empty before it printed on one.
+QString labelPrinter(const QString& labelName, const QString& settingsFile);
+void saveLabelPrinter(const QString& labelName, const QString& printer, const QString& settingsFile);
+
 struct LanguageCodes {
     QString defaultCode;
     QString currentCode;

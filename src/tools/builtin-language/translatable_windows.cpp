@@ -32,7 +32,8 @@ TranslatableWindows::TranslatableWindows() {
     windows_.push_back(std::make_unique<FormatDialog>(noTexts_));
     windows_.push_back(std::make_unique<MarginsDialog>(offsets_, QString(), MarginsDialog::Host::Preview, noTexts_,
                                                        std::function<void()>()));
-    windows_.push_back(std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, QSizeF(210, 297), noTexts_));
+    windows_.push_back(
+        std::make_unique<PrinterDialog>(PrinterDialog::pdfTarget(), 1, 1, QSizeF(210, 297), false, noTexts_));
     windows_.push_back(std::make_unique<PreviewWindow>(document_, PrintJob{}, directory, noTexts_));
     windows_.push_back(std::make_unique<MainWindow>(directory, language_));
     windows_.push_back(std::make_unique<AboutDialog>(noTexts_));
