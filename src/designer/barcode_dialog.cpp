@@ -152,8 +152,12 @@ QString BarcodeSample::failureText() const {
 }
 
 BarcodeDialog::BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book,
-                             double unitsPerMm, QWidget* parent)
-    : ElementDialog(element, table, parent), symbology_(element.symbology()), book_(book), unitsPerMm_(unitsPerMm) {
+                             double unitsPerMm, std::optional<int> printerDots, QWidget* parent)
+    : ElementDialog(element, table, parent),
+      symbology_(element.symbology()),
+      book_(book),
+      unitsPerMm_(unitsPerMm),
+      printerDots_(printerDots) {
     nameDialog(this, "frmCodiceBarre", QStringLiteral("Codice a Barre"));
     record_.setTurn(record_.turn());
     upright_ = record_.turn() / 900 % 2 == 0;

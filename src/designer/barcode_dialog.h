@@ -58,11 +58,13 @@ public:
     // without a book); a code read from a column is shown as its first record holds it,
     // its box sized for the longest of the first records' codes.
     // unitsPerMm: canvas units per millimetre of paper, which module widths are given in.
+    // printerDots: the resolution of the printer the label prints on, when
+    // known; the module is said, and the box fitted, as its bars print there, on whole dots.
     BarcodeDialog(const LabelElement& element, const LanguageTable& table, const BoundColumns& book = {},
-                  double unitsPerMm = kRealSizeCanvasUnitsPerMm, QWidget* parent = nullptr);
+                  double unitsPerMm = kRealSizeCanvasUnitsPerMm, std::optional<int> printerDots = std::nullopt,
+                  QWidget* parent = nullptr);
 
-    // The resolution of the printer the label prints on: the module is said,
-    // and the box fitted, as its bars print there, on whole dots.
+    // Another printer's resolution.
     void setPrinterResolution(int dotsPerInch);
 
     // A new barcode's box, canvas units, until its code or its handles size it.

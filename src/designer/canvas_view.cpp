@@ -6,6 +6,7 @@
 #include "document/units.h"
 #include "page_area.h"
 #include "printer_page.h"
+#include "printing/printer_resolution.h"
 #include "printing/turned_label.h"
 
 namespace vorendo {
@@ -14,6 +15,7 @@ void CanvasView::showPrinter(const QString& printer, const LabelDocument& docume
     const QSizeF page = printedPageSize(document.header, document.format);
     const bool turned = isTurned(document.header);
     if (printer == printer_ && page == printedPage_ && turned == turned_) return;
+    if (printer != printer_) printerDots_ = queueResolution(printer);
     printer_ = printer;
     printedPage_ = page;
     turned_ = turned;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QVector>
 
+#include <optional>
+
 #include "books/column_captions.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/measure_cache.h"
@@ -34,6 +36,8 @@ public:
     // empty); read from the printer again only when it or the label's page changes.
     void showPrinter(const QString& printer, const LabelDocument& document);
     const PrintableArea& printableArea() const { return printable_; }
+    // Its dots to the inch, when its queue says.
+    const std::optional<int>& printerDots() const { return printerDots_; }
 
     // Lays the document out at the zoom and measures its texts: what saves write.
     void measure(const LabelDocument& document);
@@ -57,6 +61,7 @@ private:
     QSizeF printedPage_;
     bool turned_ = false;
     PrintableArea printable_;
+    std::optional<int> printerDots_;
     CanvasLayout layout_;
     LabelEdge edge_;
     LabelDocument measured_;

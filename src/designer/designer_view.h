@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "canvas/canvas_layout.h"
 #include "document/label_document.h"
@@ -25,6 +26,7 @@ struct DesignerView {
     const LabelDocument* shown;      // the label as the canvas shows it, texts measured
     const CanvasLayout* layout;      // where the canvas last drew the label, and at which zoom
     const PrintableArea* printable;  // what the label's printer leaves unprinted, as the canvas shows it
+    const std::optional<int>* printerDots;  // the label's printer's dots to the inch, when known
     // Where a new element goes; takes the place last pointed at.
     std::function<QPointF()> newElementPlace;
     std::function<void()> clearSelection;

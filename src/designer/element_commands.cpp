@@ -67,6 +67,7 @@ struct DialogContext {
     double paperFactor;  // paper points per stored font point
     // The bound book's columns as the dialogs offer them, read when one opens.
     std::function<BoundColumns()> bookColumns;
+    std::optional<int> printerDots;  // of the label's printer, when known
 };
 
 // One row per kind that a dialog makes and changes: insertion and editing go through the same dialog.
@@ -96,7 +97,8 @@ const KindDialog* kindDialog(ElementKind kind) {
          }},
         {ElementKind::Barcode, "Barcode", Placement::Square, true,
          [](LabelElement& r, const DialogContext& c) {
-             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns(), c.unitsPerMm);
+             return runElementDialog<BarcodeDialog>(r, c.table, c.parent, c.bookColumns(), c.unitsPerMm,
+                                                    c.printerDots);
          }},
         {ElementKind::Figure, "Figura", Placement::Figure, false,
          [](LabelElement& r, const DialogContext& c) {
@@ -125,7 +127,7 @@ void ElementCommands::insert(ElementKind kind) {
     LabelElement& record = insertionRecord(kind);
     if (dialog->startsEmpty) record.setText(QString());
     if (!dialog->run(record, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                              paperFactor(session_.document(), *view_.layout), bookColumns()}))
+                              paperFactor(session_.document(), *view_.layout), bookColumns(), *view_.printerDots}))
         return;
     LabelElement element = newElement(kind);
     const QPointF place = view_.newElementPlace();
@@ -172,7 +174,7 @@ void ElementCommands::edit(int index) {
         confirmed = replacePicture(edited);
     } else if (const KindDialog* dialog = kindDialog(before.elementKind())) {
         confirmed = dialog->run(edited, {table_, view_.window, view_.layout->scale.unitsPerMm,
-                                         paperFactor(session_.document(), *view_.layout), bookColumns()});
+                                         paperFactor(session_.document(), *view_.layout), bookColumns(), *view_.printerDots});
     }
     if (!confirmed) return;
     if (kindTraits(edited).text) {

@@ -113,6 +113,7 @@ void MainWindow::buildCommands() {
                             &canvas_->measured(),
                             &canvas_->layout(),
                             &canvas_->printableArea(),
+                            &canvas_->printerDots(),
                             [this] { return newElementPlace(); },
                             [this] { editor_->clearSelection(); },
                             [this] {

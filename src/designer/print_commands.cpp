@@ -70,7 +70,7 @@ void PrintCommands::handOff(PrintMode mode) {
 RunCheck PrintCommands::check(const PrintJob& job) const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RunCheck found = checkLabels(*view_.shown, job, storedLabelsPerRecord(session_.document().header), directory_,
-                                 table_.message(msg::counterOfEnd), *view_.printable);
+                                 table_.message(msg::counterOfEnd), *view_.printable, *view_.printerDots);
     QApplication::restoreOverrideCursor();
     return found;
 }

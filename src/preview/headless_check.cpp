@@ -23,13 +23,15 @@ ExitStatus HeadlessOutcome::refuse(const QString& code, const QString& message, 
 
 std::optional<ExitStatus> checkTheRun(const LabelDocument& document, const PrintJob& job,
                                       const ProgramDirectory& directory, RunBook& book, const QString& reportKey,
-                                      const PrintableArea& printable, const LanguageTable& table,
-                                      const HeadlessOutcome::Say& lines, HeadlessOutcome& outcome, RunCheck& check) {
+                                      const PrintableArea& printable, std::optional<int> printerDots,
+                                      const LanguageTable& table, const HeadlessOutcome::Say& lines,
+                                      HeadlessOutcome& outcome, RunCheck& check) {
     if (auto problem = unreadableBook(document, directory, table)) {
         return outcome.refuse(QStringLiteral("book-unreadable"), *problem, kUnreadableInput);
     }
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
-    check = checkRun(document, job, book.records(), table.message(msg::counterOfEnd), reportKey, printable);
+    check = checkRun(document, job, book.records(), table.message(msg::counterOfEnd), reportKey, printable,
+                     printerDots);
     outcome.summary.labels = check.labels;
     if (check.bookFailed) {
         const std::optional<SelectionFailure> failure = book.failure();
@@ -67,7 +69,7 @@ ExitStatus checkHeadless(const LabelDocument& document, const PrintJob& job, con
     RunCheck check;
     const auto line = [&out](const QString& text) { out << escapeControlCharacters(text) << u'\n'; };
     const std::optional<ExitStatus> refused =
-        checkTheRun(document, job, directory, book, reportKey, {}, table, line, outcome, check);
+        checkTheRun(document, job, directory, book, reportKey, {}, std::nullopt, table, line, outcome, check);
     out.flush();
     if (refused) return *refused;
     outcome.summary.labelsSkipped = check.labelsLeftOut;

@@ -45,8 +45,9 @@ private:
 // refuse it, and the status it ends with comes back. None: the run goes on.
 std::optional<ExitStatus> checkTheRun(const LabelDocument& document, const PrintJob& job,
                                       const ProgramDirectory& directory, RunBook& book, const QString& reportKey,
-                                      const PrintableArea& printable, const LanguageTable& table,
-                                      const HeadlessOutcome::Say& lines, HeadlessOutcome& outcome, RunCheck& check);
+                                      const PrintableArea& printable, std::optional<int> printerDots,
+                                      const LanguageTable& table, const HeadlessOutcome::Say& lines,
+                                      HeadlessOutcome& outcome, RunCheck& check);
 
 // "--check": the check of the run, without printing. Each problem is a line
 // on out; kPrinted when every label fits, kElementsNotDrawn when something

@@ -15,6 +15,7 @@
 #include "printer_sink.h"
 #include "printing/pdf_file.h"
 #include "printing/printer_page_size.h"
+#include "printing/printer_resolution.h"
 #include "printing/printing.h"
 #include "printing/run_shortfall.h"
 #include "printing/sheet_geometry.h"
@@ -63,6 +64,7 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
 
     // Read once from the printer: the check and the run agree on it.
     const PrintableArea printable = labelPrintableArea(options.printer, document);
+    const std::optional<int> printerDots = queueResolution(options.printer);
     // The window's check first: what it finds is said here, so printing does not say it again.
     RunCheck check;
     if (registrationSheet) {
@@ -71,7 +73,8 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
         }
     } else {
         if (const std::optional<ExitStatus> refused = checkTheRun(document, job, directory, book, options.reportKey,
-                                                                  printable, table, report, outcome, check)) {
+                                                                  printable, printerDots, table, report, outcome,
+                                                                  check)) {
             return *refused;
         }
         if (options.strict && check.problemCount > 0) {

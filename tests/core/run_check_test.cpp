@@ -253,6 +253,45 @@ TEST(RunCheck, ReasonsInTheProgramsLanguage) {
 // Bars finer than their symbology allows (0.19 mm for Code 128), or narrowed
 // by a box too short for the width set, are said with their widths; a code
 // joining columns is checked record by record.
+// On a printer's dots a Code 128 fitted at 0.33 mm prints at whole dots, never
+// narrower: at 203 dpi 0.375 mm, 13 % longer, which takes its bars past an edge
+// 4 mm away; at 300 dpi 0.339 mm, which leaves less than its quiet zone there.
+TEST(RunCheck, BarsAreMeasuredOnThePrintersDots) {
+    using K = RunProblem::Kind;
+    const struct {
+        std::optional<int> dots;
+        std::optional<K> kind;
+        double moduleMm;
+    } cases[] = {{std::nullopt, std::nullopt, 0.33},
+                 {203, K::BarcodePastEdge, 3 * 25.4 / 203},
+                 {300, K::QuietZoneCut, 4 * 25.4 / 300}};
+    LabelDocument document = a4Sheet3x8();
+    document.format = SheetFormatBuilder(105, 74).grid(4, 1).shape(QStringLiteral("0"));
+    LabelElement code = at("BRC", "", 0, 10);
+    code.setSymbology(BarcodeSymbology::Code128);
+    code.setText(QStringLiteral("VOR-2026-000123"));
+    code.setModuleWidth(static_cast<float>(0.33 * kRealSizeCanvasUnitsPerMm));
+    code.setHeight(static_cast<float>(20 * kRealSizeCanvasUnitsPerMm));
+    code.setWidth(static_cast<float>(*fittedBarcodeLength(code)));
+    code.setLeft(static_cast<float>(101 * kRealSizeCanvasUnitsPerMm) - code.width());
+    document.appendElement(code);
+    const double lengthMm = code.width() / kRealSizeCanvasUnitsPerMm;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dots.value_or(0));
+        const RunCheck check = checkRun(document, jobFrom(document), nullptr, QString(), {}, {}, c.dots);
+        if (!c.kind) {
+            EXPECT_TRUE(check.problems.isEmpty()) << runProblemText(LanguageTable(), check.problems.value(0)).toStdString();
+            continue;
+        }
+        ASSERT_EQ(check.problems.size(), 1);
+        EXPECT_EQ(check.problems[0].kind, *c.kind) << runProblemText(LanguageTable(), check.problems[0]).toStdString();
+        EXPECT_NEAR(check.problems[0].moduleMm, c.moduleMm, 0.001);
+        if (c.kind == K::BarcodePastEdge) {
+            EXPECT_NEAR(check.problems[0].pastMm, lengthMm * c.moduleMm / 0.33 - lengthMm - 4, 0.3);
+        }
+    }
+}
+
 TEST(RunCheck, BarsTooFineOrNarrowed) {
     BookFixture fixture;
     BookConnection book;

@@ -7,10 +7,11 @@
 namespace vorendo {
 
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
-                     const ProgramDirectory& directory, const QString& counterOfEnd, const PrintableArea& printable) {
+                     const ProgramDirectory& directory, const QString& counterOfEnd, const PrintableArea& printable,
+                     std::optional<int> printerDots) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     RunBook book(selection, perRecord);
-    RunCheck check = checkRun(document, job, book.records(), counterOfEnd, {}, printable);
+    RunCheck check = checkRun(document, job, book.records(), counterOfEnd, {}, printable, printerDots);
     if (selection.hasBook()) check.captions = readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile);
     return check;
 }

@@ -10,9 +10,10 @@ namespace vorendo {
 
 // The check of a label's run with the records of its bound book in DATABASE,
 // as the print program would read them, each record printing perRecord labels; counterOfEnd is the "1 of 100" form
-// of the program's language; printable what the label's printer leaves unprinted, when it is known.
+// of the program's language; printable what the label's printer leaves unprinted and printerDots its
+// resolution, when they are known.
 RunCheck checkLabels(const LabelDocument& document, const PrintJob& job, const LabelsPerRecord& perRecord,
                      const ProgramDirectory& directory, const QString& counterOfEnd,
-                     const PrintableArea& printable = {});
+                     const PrintableArea& printable = {}, std::optional<int> printerDots = std::nullopt);
 
 }  // namespace vorendo

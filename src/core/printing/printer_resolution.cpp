@@ -29,6 +29,8 @@ std::optional<int> listedResolution(const QString& options) {
 }
 
 std::optional<int> queueResolution(const QString& queue) {
+    // No queue is no printer, not the default one.
+    if (queue.isEmpty()) return std::nullopt;
     QProcess lpoptions;
     lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue, QStringLiteral("-l")});
     if (!lpoptions.waitForFinished(kOptionsWaitMs) || lpoptions.exitStatus() != QProcess::NormalExit ||

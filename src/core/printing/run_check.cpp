@@ -10,6 +10,7 @@
 #include "document/element_kinds.h"
 #include "document/rgb_value.h"
 #include "document/text_routines.h"
+#include "document/units.h"
 #include "printing/drawing_reasons.h"
 #include "printing/label_extent.h"
 #include "printing/page_renderer.h"
@@ -19,6 +20,7 @@
 #include "printing/turned_label.h"
 #include "rendering/barcode_component.h"
 #include "rendering/element_box.h"
+#include "rendering/printed_module.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -78,12 +80,14 @@ bool inks(const LabelElement& e, const QRectF& box, const QRectF& strip, double 
 
 class Checker {
 public:
-    Checker(const LabelDocument& document, const PrintJob& job, const PrintableArea& printable, RunCheck& result)
+    Checker(const LabelDocument& document, const PrintJob& job, const PrintableArea& printable,
+            std::optional<int> printerDots, RunCheck& result)
         : document_(document),
           result_(result),
           extent_(document, job),
           quietStrips_(document.elements.count() + 1),
-          coverSaid_(document.elements.count() + 1) {
+          coverSaid_(document.elements.count() + 1),
+          printerDots_(printerDots) {
         // A label on tape grows with its content: its far end is no edge.
         if (isTape(document.header, document.format))
             tapeEnd_ = isTurned(document.header) ? RunProblem::Edge::Right : RunProblem::Edge::Bottom;
@@ -248,22 +252,32 @@ private:
         const LabelElement& e = document_.elements[i];
         configureBarcode(barcode_, e, code);
         const double setModule = isTwoDimensional(e.symbology()) ? 0 : e.moduleWidth() / extent_.unitsPerMm();
-        barcode_.setModuleWidth(setModule);
+        const double minimum = symbologyTraits(e.symbology()).minimumModuleMm;
+        // On a printer's dots the bars are as wide as whole dots make them, as printing draws them: laid out in
+        // dots, said in millimetres.
+        const double dotsPerMm = printerDots_ ? *printerDots_ / kMmPerInch : 1.0;
+        barcode_.setModuleWidth(setModule * dotsPerMm);
+        barcode_.setPrintedModule(
+            printerDots_
+                ? std::optional(printedModule(e.moduleWidth() / extent_.unitsPerMm(), *printerDots_, minimum).dots)
+                : std::nullopt);
         RunProblem problem;
         problem.record = record;
         problem.element = i;
         problem.column = e.codeColumn().value_or(QString());
         problem.value = code;
         const QRectF box = inMm(QRectF(e.left(), e.top(), e.width(), e.height()));
-        const std::optional<BarcodeComponent::Layout> layout = barcode_.layoutIn(box.size());
+        std::optional<BarcodeComponent::Layout> layout = barcode_.layoutIn(box.size() * dotsPerMm);
         if (!layout) {
             problem.kind = RunProblem::Kind::Barcode;
             problem.reason = {DrawProblem::Kind::Barcode, barcode_.problem()};
             add(std::move(problem));
             return;
         }
+        layout->module /= dotsPerMm;
+        layout->marks = QRectF(layout->marks.topLeft() / dotsPerMm, layout->marks.size() / dotsPerMm);
+        layout->quietZone = QRectF(layout->quietZone.topLeft() / dotsPerMm, layout->quietZone.size() / dotsPerMm);
         problem.moduleMm = layout->module;
-        const double minimum = symbologyTraits(e.symbology()).minimumModuleMm;
         const bool narrowed = setModule > 0 && layout->module < setModule - kModuleToleranceMm;
         if (narrowed) {
             RunProblem narrow = problem;
@@ -378,6 +392,7 @@ private:
     std::optional<RunProblem::Edge> tapeEnd_;
     // The part of the page the printer prints, when its printable area is known.
     std::optional<QRectF> printable_;
+    std::optional<int> printerDots_;
     QPointF lastSlot_;
     BarcodeComponent barcode_;
     qint64 label_ = 0;
@@ -393,7 +408,7 @@ private:
 }  // namespace
 
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
-                  const QString& keyColumn, const PrintableArea& printable) {
+                  const QString& keyColumn, const PrintableArea& printable, std::optional<int> printerDots) {
     RunCheck result;
     bool failed = false;
     const PageComposition composition = PageComposition::compose(document, job, records, [&failed] { failed = true; });
@@ -402,7 +417,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
         result.bookFailed = failed;
         return result;
     }
-    Checker checker(document, job, printable, result);
+    Checker checker(document, job, printable, printerDots, result);
     const bool printsRecords = records && composition.bookRecords();
     result.printsRecords = printsRecords;
     QVector<ElementValues> values(document.elements.count() + 1);

@@ -93,8 +93,10 @@ struct RunCheck {
 // each problem carries; empty: none. With the printer's printable area, the
 // texts and bars that reach into its unprintable band, which its driver
 // cuts, are said too (not at a tape's ends: printing grows a tape label by them).
+// With the printer's dots to the inch, bars are measured as they print there, on whole dots.
 RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords* records, const QString& counterOfEnd,
-                  const QString& keyColumn = {}, const PrintableArea& printable = {});
+                  const QString& keyColumn = {}, const PrintableArea& printable = {},
+                  std::optional<int> printerDots = std::nullopt);
 
 // "Record 17, Via 'Corso Vittorio Emanuele 5': 4.2 mm past the right edge", in the
 // table's language, the column by its caption where it has one.
