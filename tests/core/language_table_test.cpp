@@ -114,9 +114,9 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         EXPECT_TRUE(key.startsWith(QStringLiteral("MSG")) && key.size() == 6) << message.key;
         if (!keys.contains(key)) keys << key;
     }
-    // MSG000 to MSG126, MSG130 to MSG135, MSG150 and MSG151, MSG200 to MSG224, MSG230 to MSG274 and MSG280 to
-    // MSG299, but MSG015 and MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 223);
+    // MSG000 to MSG126, MSG130 to MSG135, MSG150 and MSG151, MSG200 to MSG224, MSG230 to MSG274, MSG280 to
+    // MSG299 and MSG320 to MSG329, but MSG015 and MSG029, which neither program uses.
+    EXPECT_EQ(keys.size(), 233);
 }
 
 // Dates and numbers go with the program's language, whatever the process's

@@ -228,6 +228,16 @@ const QVector<MessageText>& allMessages() {
         msg::fileWrittenInPart,
         msg::printerNotInstalled,
         msg::noSuchSheet,
+        msg::formatNameMissing,
+        msg::formatNameTooLong,
+        msg::formatLabelSize,
+        msg::formatPageSize,
+        msg::formatMarginsAndGaps,
+        msg::formatRowsAndColumns,
+        msg::formatLabelsPerSheet,
+        msg::formatBeyondPage,
+        msg::tapeTooLong,
+        msg::labelsToPrintTitle,
     };
     return messages;
 }
