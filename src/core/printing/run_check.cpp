@@ -146,6 +146,22 @@ public:
         }
     }
 
+    // A label on tape as long as its elements with these values need: no longer than a format may be.
+    void checkTapeLength(qint64 record, bool copy, const QVector<ElementValues>& values) {
+        if (!tapeEnd_ || extent_.unitsPerMm() <= 0) return;
+        // A copy left out with its record was said with the record's first label.
+        if (copy && labelLeftOut_) return;
+        const double length = tapeLength(document_, extent_, values);
+        if (length <= kLongestTapeMm) return;
+        every_ = false;
+        recordsOwn_ = false;
+        RunProblem problem;
+        problem.kind = RunProblem::Kind::TapeTooLong;
+        problem.record = record;
+        problem.neededMm = length;
+        add(std::move(problem));
+    }
+
     void unusableLabelCount(qint64 record, const QString& value) {
         RunProblem problem;
         problem.kind = RunProblem::Kind::LabelCount;
@@ -374,6 +390,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
                 }
             }
             for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values);
+            checker.checkTapeLength(record, copy, values);
             if (checker.labelLeftOut()) ++result.labelsLeftOut;
             lastRecord = record;
         }
@@ -383,7 +400,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
 }
 
 bool RunProblem::leavesLabelOut() const {
-    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture;
+    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture || kind == Kind::TapeTooLong;
 }
 
 QString runProblemCode(const RunProblem& problem) {
@@ -426,6 +443,8 @@ QString runProblemCode(const RunProblem& problem) {
             return QStringLiteral("quiet-zone-cut");
         case RunProblem::Kind::QuietZoneCovered:
             return QStringLiteral("quiet-zone-covered");
+        case RunProblem::Kind::TapeTooLong:
+            return QStringLiteral("tape-too-long");
     }
     return QString();
 }
@@ -456,6 +475,7 @@ bool RunCheck::tooLarge() const {
 
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
     if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(table, problem.element, problem.reason);
+    if (problem.kind == RunProblem::Kind::TapeTooLong) return tapeTooLongText(table, problem.record, problem.neededMm);
     const QLocale locale;
     const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);
