@@ -149,10 +149,14 @@ public:
     // A label on tape as long as its elements with these values need: no longer than a format may be.
     void checkTapeLength(qint64 record, bool copy, const QVector<ElementValues>& values) {
         if (!tapeEnd_ || extent_.unitsPerMm() <= 0) return;
-        // A copy left out with its record was said with the record's first label.
-        if (copy && labelLeftOut_) return;
         const double length = tapeLength(document_, extent_, values);
         if (length <= kLongestTapeMm) return;
+        // A record's copies are said once, with its first label.
+        if (copy && tooLongRecord_ == record) {
+            labelLeftOut_ = true;
+            return;
+        }
+        tooLongRecord_ = record;
         every_ = false;
         recordsOwn_ = false;
         RunProblem problem;
@@ -336,6 +340,8 @@ private:
     std::vector<QVector<QRectF>> quietStrips_;
     std::vector<bool> coverSaid_;
     std::optional<RunProblem::Edge> tapeEnd_;
+    // The record whose label on tape was last found too long.
+    qint64 tooLongRecord_ = 0;
     BarcodeComponent barcode_;
     qint64 label_ = 0;
     QString key_;
