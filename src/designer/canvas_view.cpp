@@ -4,9 +4,9 @@
 
 #include "canvas/canvas_page.h"
 #include "document/units.h"
+#include "page_area.h"
 #include "printing/tape.h"
 #include "printing/turned_label.h"
-#include "page_area.h"
 
 namespace vorendo {
 

@@ -226,7 +226,8 @@ void NewLabelDialog::formatSelected(int row) {
     // Tape is no sheet: its labels are as many as are printed.
     const bool tape = isTape(header, format);
     countLabel_->setVisible(!tape);
-    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") + numberText(format.labelsPerSheet));
+    countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
+                         numberText(format.labelsPerSheet));
     // A label printer's roll is read lying; a sheet's tall labels mostly standing.
     const bool turnable = canBeTurned(header, format);
     const QSignalBlocker quiet(turnedBox_);

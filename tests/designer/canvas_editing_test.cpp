@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "printing/tape.h"
 #include "rendering/element_renderer.h"
 #include "stored_fields.h"
-#include "printing/tape.h"
 #include "tape_fixture.h"
 
 using namespace vorendo;
@@ -756,7 +756,9 @@ private slots:
         QVERIFY(area);
         const double pixelsPerMm = d.window->canvas().scale.twipsPerMm() / twipsPerPixelX(*picture);
         const int designedWidth = picture->width();
-        const auto cutMm = [&d] { return tapeLengthOnCanvas(d.window->drawnDocument(), d.window->canvas().scale.unitsPerMm); };
+        const auto cutMm = [&d] {
+            return tapeLengthOnCanvas(d.window->drawnDocument(), d.window->canvas().scale.unitsPerMm);
+        };
         QCOMPARE(cutMm(), kShortestTapeMm);
 
         d.item("Menu_Visualizza_RecordSuccessivo")->trigger();

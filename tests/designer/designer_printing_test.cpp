@@ -109,8 +109,8 @@ private slots:
             QVERIFY2(shown("optPagine") == !c.roll && shown("optEtichette") == !c.roll, c.name);
             QVERIFY2(shown("lblNumeroEtichette") == c.roll, c.name);
             QVERIFY2(shown("txtNumToPrint") && shown("fmePerRecord"), c.name);
-            QCOMPARE(dialog.windowTitle(), c.roll ? QStringLiteral("Etichette da stampare")
-                                                  : QStringLiteral("Selezione Partenza ..."));
+            QCOMPARE(dialog.windowTitle(),
+                     c.roll ? QStringLiteral("Etichette da stampare") : QStringLiteral("Selezione Partenza ..."));
             control<QLineEdit>(&dialog, "txtNumToPrint")->setText(QStringLiteral("5"));
             QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
             QCOMPARE(start.printCount, qint16(5));

@@ -816,8 +816,9 @@ TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
 // that left a label out.
 TEST_F(PrintRunTest, ATapeLabelLongerThanAFormatMayBeIsLeftOut) {
     namesOnTape({{"Li"}, {QByteArray(60000, 'W')}, {"Rossi Mario"}});
-    const QRegularExpression said(QStringLiteral("Record 2: sul nastro l'etichetta sarebbe lunga (\\d+),\\d\\d m, "
-                                                 "oltre i 10 m: non è stampata"));
+    const QRegularExpression said(
+        QStringLiteral("Record 2: sul nastro l'etichetta sarebbe lunga (\\d+),\\d\\d m, "
+                       "oltre i 10 m: non è stampata"));
     const struct {
         QStringList options;
         int printed;

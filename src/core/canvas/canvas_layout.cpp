@@ -55,8 +55,7 @@ CanvasLayout shownTapeLayout(const WindowMetrics& metrics, const LabelDocument& 
     const double k = designed.scale.twipsPerMm();
     if (!(k > 0)) return designed;
     const bool lying = isTurned(drawn.header);
-    const double shown =
-        std::min(tapeLengthOnCanvas(drawn, designed.scale.unitsPerMm) + kTapePastCutMm, mostTwips / k);
+    const double shown = std::min(tapeLengthOnCanvas(drawn, designed.scale.unitsPerMm) + kTapePastCutMm, mostTwips / k);
     CanvasLayout layout = designed;
     double& along = lying ? layout.sheetMm.rwidth() : layout.sheetMm.rheight();
     if (!(shown > along)) return designed;
@@ -69,10 +68,9 @@ CanvasLayout shownTapeLayout(const WindowMetrics& metrics, const LabelDocument& 
 int barShowingTapeCut(const CanvasLayout& shown, const WindowMetrics& metrics, bool lying, double cutTwips, int bar) {
     const double home = (lying ? shown.picture.left() : shown.picture.top()) + kPictureShiftTwips;
     const double reach = lying ? shown.scrollReach.width() : shown.scrollReach.height();
-    const double visible =
-        lying ? metrics.window.width() - metrics.verticalBarWidth
-              : metrics.window.height() -
-                    (metrics.toolBarHeight + metrics.statusBarHeight + metrics.horizontalBarHeight);
+    const double visible = lying ? metrics.window.width() - metrics.verticalBarWidth
+                                 : metrics.window.height() -
+                                       (metrics.toolBarHeight + metrics.statusBarHeight + metrics.horizontalBarHeight);
     if (!(reach > 0) || !(visible > 0)) return bar;
     // Room on either side of the line, that it is not seen at the window's very edge.
     const double room = std::min(600.0, visible / 4);

@@ -24,14 +24,18 @@ std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format) 
     for (const auto& [name, value] :
          {std::pair{"labelWidth", format.labelWidth}, {"labelHeight", format.labelHeight}}) {
         if (!isLength(value, false)) {
-            return FormatLimitProblem{QString::fromLatin1(name), QStringLiteral("not a length above 0 and within 10 m"),
-                                      msg::formatLabelSize, {}};
+            return FormatLimitProblem{QString::fromLatin1(name),
+                                      QStringLiteral("not a length above 0 and within 10 m"),
+                                      msg::formatLabelSize,
+                                      {}};
         }
     }
     for (const auto& [name, value] : {std::pair{"leftMargin", format.leftMargin}, {"topMargin", format.topMargin}}) {
         if (!isLength(value, true)) {
-            return FormatLimitProblem{QString::fromLatin1(name), QStringLiteral("not a length from 0 to 10 m"),
-                                      msg::formatMarginsAndGaps, {}};
+            return FormatLimitProblem{QString::fromLatin1(name),
+                                      QStringLiteral("not a length from 0 to 10 m"),
+                                      msg::formatMarginsAndGaps,
+                                      {}};
         }
     }
     // Real sheets overlap their labels by a little: butted labels measured with their bleed.
@@ -40,19 +44,23 @@ std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format) 
         if (!(std::isfinite(value) && value >= -size * kMostOverlap && value <= kLongestFormatMm)) {
             return FormatLimitProblem{QString::fromLatin1(name),
                                       QStringLiteral("not a length from minus a tenth of the label to 10 m"),
-                                      msg::formatMarginsAndGaps, {}};
+                                      msg::formatMarginsAndGaps,
+                                      {}};
         }
     }
     for (const auto& [name, value] : {std::pair{"rows", format.rows}, {"columns", format.columns}}) {
         if (!(value >= 1 && value <= kMostSlotsAcross && value == std::trunc(value))) {
             return FormatLimitProblem{QString::fromLatin1(name),
                                       QStringLiteral("not a whole number from 1 to %1").arg(kMostSlotsAcross),
-                                      msg::formatRowsAndColumns, {QLocale().toString(kMostSlotsAcross)}};
+                                      msg::formatRowsAndColumns,
+                                      {QLocale().toString(kMostSlotsAcross)}};
         }
     }
     if (!(format.labelsPerSheet >= 0 && format.labelsPerSheet <= double(format.rows) * format.columns)) {
-        return FormatLimitProblem{QStringLiteral("labelsPerSheet"), QStringLiteral("not from 0 to rows × columns"),
-                                  msg::formatLabelsPerSheet, {}};
+        return FormatLimitProblem{QStringLiteral("labelsPerSheet"),
+                                  QStringLiteral("not from 0 to rows × columns"),
+                                  msg::formatLabelsPerSheet,
+                                  {}};
     }
     return std::nullopt;
 }

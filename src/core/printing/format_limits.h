@@ -30,8 +30,9 @@ std::optional<FormatLimitProblem> formatBeyondLimits(const SheetFormat& format);
 
 // Labels of a single sheet that start beyond its page, where nothing of them
 // can print: "columns: the last label starts 2730.0 mm across, beyond a page
-// of 210.0 mm" (the sentence gives both of the last label's edges and the page). Labels that run over the edge are real sheets' and pass; so
-// do continuous forms, whose page is made from their labels.
+// of 210.0 mm" (the sentence gives both of the last label's edges and the
+// page). Labels that run over the edge are real sheets' and pass; so do
+// continuous forms, whose page is made from their labels.
 std::optional<FormatLimitProblem> labelsBeyondPage(const LabelHeader& header, const SheetFormat& format);
 
 }  // namespace vorendo

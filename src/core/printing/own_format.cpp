@@ -53,7 +53,8 @@ std::optional<FormatLimitProblem> ownFormatProblem(const OwnFormat& own) {
     if (own.name.trimmed().size() > room::kFormatName) {
         return FormatLimitProblem{QStringLiteral("formatName"),
                                   QStringLiteral("longer than %1 characters").arg(room::kFormatName),
-                                  msg::formatNameTooLong, {QLocale().toString(int(room::kFormatName))}};
+                                  msg::formatNameTooLong,
+                                  {QLocale().toString(int(room::kFormatName))}};
     }
     const SheetLibrary entry = ownFormatEntry(own);
     const SheetFormat& f = entry.formats.first();
@@ -61,8 +62,8 @@ std::optional<FormatLimitProblem> ownFormatProblem(const OwnFormat& own) {
     if (own.kind == OwnFormat::Kind::Sheet) {
         if (!(own.page.width() > 0 && own.page.height() > 0 && own.page.width() <= kLongestFormatMm &&
               own.page.height() <= kLongestFormatMm)) {
-            return FormatLimitProblem{QStringLiteral("page"), QStringLiteral("not a size above 0 and within 10 m"),
-                                      msg::formatPageSize, {}};
+            return FormatLimitProblem{
+                QStringLiteral("page"), QStringLiteral("not a size above 0 and within 10 m"), msg::formatPageSize, {}};
         }
         if (auto problem = labelsBeyondPage(entry.header, f)) return problem;
     }

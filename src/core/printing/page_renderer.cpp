@@ -171,8 +171,7 @@ void PageRenderer::drawTractorHoles(QPainter& painter, const PageTarget& target)
     }
 }
 
-bool PageRenderer::takeLabel(PageLoop& loop, qint64 page, QVector<ElementValues>& values,
-                             DrawingFailures& failures) {
+bool PageRenderer::takeLabel(PageLoop& loop, qint64 page, QVector<ElementValues>& values, DrawingFailures& failures) {
     const int count = document_.elements.count();
     values.resize(count + 1);
     for (int i = 1; i <= count; ++i) {

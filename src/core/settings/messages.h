@@ -405,8 +405,9 @@ inline constexpr MessageText formatLabelSize{
 inline constexpr MessageText formatPageSize{
     "MSG323", "Larghezza e altezza della pagina devono essere maggiori di 0 e non superare 10 m."};
 inline constexpr MessageText formatMarginsAndGaps{
-    "MSG324", "I margini vanno da 0 a 10 m; gli spazi non superano 10 m e si sovrappongono all'etichetta "
-              "accanto al più per un decimo di essa."};
+    "MSG324",
+    "I margini vanno da 0 a 10 m; gli spazi non superano 10 m e si sovrappongono all'etichetta "
+    "accanto al più per un decimo di essa."};
 // %1 the most rows or columns a sheet lays out.
 inline constexpr MessageText formatRowsAndColumns{"MSG325", "Righe e colonne devono essere numeri interi da 1 a %1."};
 inline constexpr MessageText formatLabelsPerSheet{"MSG326", "Le etichette per foglio vanno da 0 a righe × colonne."};
