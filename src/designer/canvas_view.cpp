@@ -7,9 +7,17 @@
 #include "page_area.h"
 #include "printer_page.h"
 #include "printing/printer_resolution.h"
+#include "printing/tape.h"
 #include "printing/turned_label.h"
 
 namespace vorendo {
+
+namespace {
+
+// The longest page picture along a tape: a label longer than that is shown in part.
+constexpr double kLongestPicturePixels = 16384;
+
+}  // namespace
 
 void CanvasView::showPrinter(const QString& printer, const LabelDocument& document) {
     const QSizeF page = printedPageSize(document.header, document.format);
@@ -25,6 +33,7 @@ void CanvasView::showPrinter(const QString& printer, const LabelDocument& docume
 void CanvasView::measure(const LabelDocument& document) {
     measured_ = document;
     layout_ = canvasLayout(area_.metrics(), measured_, zoom_.factor());
+    shown_ = layout_;
     edge_ = firstLabelEdge(measured_, layout_);
     measures_.measure(measured_, area_, zoom_.factor(), edge_);
 }
@@ -37,8 +46,14 @@ void CanvasView::draw(const QVector<ElementValues>& values, const ColumnCaptions
         nameFieldsByCaption(drawn_, captions);
         measureCanvasElements(drawn_, area_, zoom_.factor(), {}, edge_);
     }
-    const QSize pixels(qMax(1, qRound(layout_.picture.width() / twipsPerPixelX(area_))),
-                       qMax(1, qRound(layout_.picture.height() / twipsPerPixelY(area_))));
+    if (isTape(drawn_.header, drawn_.format)) {
+        const double twipsPerPixel = isTurned(drawn_.header) ? twipsPerPixelX(area_) : twipsPerPixelY(area_);
+        shown_ = shownTapeLayout(area_.metrics(), drawn_, layout_, kLongestPicturePixels * twipsPerPixel);
+    } else {
+        shown_ = layout_;
+    }
+    const QSize pixels(qMax(1, qRound(shown_.picture.width() / twipsPerPixelX(area_))),
+                       qMax(1, qRound(shown_.picture.height() / twipsPerPixelY(area_))));
     // Drawn at the screen's own pixel density, shown at its logical size.
     const double pixelRatio = area_.devicePixelRatioF();
     page_ = QImage(pixels * pixelRatio, QImage::Format_RGB32);
@@ -47,7 +62,12 @@ void CanvasView::draw(const QVector<ElementValues>& values, const ColumnCaptions
     page_.setDotsPerMeterX(qRound(area_.logicalDpiX() / 0.0254));
     page_.setDotsPerMeterY(qRound(area_.logicalDpiY() / 0.0254));
     QPainter painter(&page_);
-    drawCanvasPage(painter, drawn_, layout_, CanvasExtras{grid_, values, printable_}, barcode_);
+    drawCanvasPage(painter, drawn_, shown_, CanvasExtras{grid_, values, printable_}, barcode_);
+}
+
+std::optional<double> CanvasView::tapeCut() const {
+    if (!isTape(drawn_.header, drawn_.format)) return std::nullopt;
+    return tapeLengthOnCanvas(drawn_, layout_.scale.unitsPerMm) * layout_.scale.twipsPerMm();
 }
 
 }  // namespace vorendo

@@ -46,7 +46,12 @@ public:
     // column's caption where it has one.
     void draw(const QVector<ElementValues>& values, const ColumnCaptions& captions);
 
+    // The layout of the label designed, which print jobs and element positions take.
     const CanvasLayout& layout() const { return layout_; }
+    // The layout drawn: on tape, as long as the label shown reaches.
+    const CanvasLayout& shown() const { return shown_; }
+    // Where the label shown is cut, twips into the picture; none off tape.
+    std::optional<double> tapeCut() const;
     // The label as measured, with its stored texts.
     const LabelDocument& measured() const { return measured_; }
     // The label as drawn and hit: book fields named by caption or valued by a record.
@@ -63,6 +68,7 @@ private:
     PrintableArea printable_;
     std::optional<int> printerDots_;
     CanvasLayout layout_;
+    CanvasLayout shown_;
     LabelEdge edge_;
     LabelDocument measured_;
     LabelDocument drawn_;

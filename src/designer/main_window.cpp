@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -37,6 +38,7 @@
 #include "named_control.h"
 #include "page_area.h"
 #include "print_commands.h"
+#include "printing/turned_label.h"
 #include "settings/messages.h"
 #include "settings/settings.h"
 #include "settings/window_caption.h"
@@ -397,8 +399,9 @@ void MainWindow::redraw() {
     showRecordNames();
     canvas_->draw(values, boundCaptions_);
     area_->showPicture(canvas_->picture());
-    area_->showBars(canvas_->layout().horizontalBar, canvas_->layout().verticalBar);
+    area_->showBars(canvas_->shown().horizontalBar, canvas_->shown().verticalBar);
     applyScroll();
+    showTapeCut();
     editor_->redrawn();
     QApplication::restoreOverrideCursor();
 }
@@ -425,8 +428,18 @@ void MainWindow::showRecordNames() {
 }
 
 void MainWindow::applyScroll() {
-    const CanvasLayout& layout = canvas_->layout();
+    const CanvasLayout& layout = canvas_->shown();
     area_->place(layout.picture.topLeft() + QPointF(kPictureShiftTwips, kPictureShiftTwips), layout.scrollReach);
+}
+
+void MainWindow::showTapeCut() {
+    const std::optional<double> cut = canvas_->tapeCut();
+    // Only when the cut moved: the person may have scrolled away from where it stays.
+    if (const std::optional<double> before = std::exchange(shownTapeCut_, cut); !cut || cut == before) return;
+    const bool lying = isTurned(session_.document().header);
+    QScrollBar* bar = lying ? area_->horizontalBar() : area_->verticalBar();
+    // The bar's move places the picture again.
+    bar->setValue(barShowingTapeCut(canvas_->shown(), area_->metrics(), lying, *cut, bar->value()));
 }
 
 bool MainWindow::openLabel(const QString& path) {

@@ -111,6 +111,8 @@ private:
     // The navigator's "Record n of m" and the status bar's record.
     void showRecordNames();
     void applyScroll();
+    // On tape, a cut line that moved is brought into view.
+    void showTapeCut();
 
     void showHelp();
     // Where a new element goes on the label; takes the place last pointed at.
@@ -126,6 +128,7 @@ private:
     ShownRunLabel shownLabel_;
     // The label to show once the run is read.
     std::optional<qint64> requestedLabel_;
+    std::optional<double> shownTapeCut_;
     QString pendingLabel_;
     // Where the last double click or context menu on the page was, canvas
     // units, until an insertion takes it.

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -14,6 +15,9 @@
 #include "dialog_frame.h"
 #include "entry_box.h"
 #include "named_control.h"
+#include "printing/sheet_geometry.h"
+#include "settings/language_table.h"
+#include "settings/messages.h"
 #include "sheet_preview_view.h"
 
 namespace vorendo {
@@ -38,13 +42,16 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     auto* sheets = named(new QRadioButton(QStringLiteral("&Pagine"), settings), "optPagine");
     labels_ = named(new QRadioButton(QStringLiteral("&Etichette"), settings), "optEtichette");
     sheets->setChecked(true);
+    auto* countCaption = named(new QLabel(QStringLiteral("N&umero di etichette:"), settings), "lblNumeroEtichette");
     count_ = named(new QLineEdit(QStringLiteral("0"), settings), "txtNumToPrint");
     count_->setAlignment(Qt::AlignRight);
+    countCaption->setBuddy(count_);
     selectOnFocus(count_, Highlight::LightYellow);
     count_->installEventFilter(this);
     auto* settingsColumn = new QVBoxLayout(settings);
     settingsColumn->addWidget(sheets);
     settingsColumn->addWidget(labels_);
+    settingsColumn->addWidget(countCaption);
     settingsColumn->addWidget(count_);
     settingsColumn->addStretch();
 
@@ -73,7 +80,15 @@ PrintStartDialog::PrintStartDialog(const LabelDocument& document, PrintStart& st
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(previewFrame);
     layout->addLayout(side);
+    // A roll's page is its one label: there is no slot to choose, and sheets are labels.
+    const bool roll = holdsOneLabel(document.format);
+    previewFrame->setVisible(!roll);
+    sheets->setVisible(!roll);
+    labels_->setVisible(!roll);
+    countCaption->setVisible(roll);
+    if (roll) labels_->setChecked(true);
     finishDialog(this, table);
+    if (roll) setWindowTitle(table.message(msg::labelsToPrintTitle));
 
     // Laid out in the view's final size, so drawn only once it has one.
     sheet_->showSheet(document.header, document.format);

@@ -16,7 +16,8 @@ class SheetPreviewView;
 
 // "Selezione Partenza ...": the first free slot of a used sheet, chosen on its
 // drawing, how many sheets or labels to print, and how many labels each
-// record prints: a number, or one of the book's columns.
+// record prints: a number, or one of the book's columns. On a roll, whose page
+// is one label, only how many labels and how many each record prints.
 class PrintStartDialog : public QDialog {
     Q_OBJECT
 public:

@@ -102,6 +102,9 @@ ExitStatus printHeadless(LabelDocument& document, const PrintJob& job, const Pro
             case DrawingFailure::Kind::LabelLeftOut:
                 // Counted in the run's last line.
                 break;
+            case DrawingFailure::Kind::TapeTooLong:
+                // The check named it.
+                break;
             case DrawingFailure::Kind::OutOfMemory:
                 report(table.message(msg::memoryFull));
                 break;

@@ -134,6 +134,7 @@ void PreviewWindow::report(const DrawingFailures& failures) {
                 reportBookFailure();
                 break;
             case DrawingFailure::Kind::Element:
+            case DrawingFailure::Kind::TapeTooLong:
                 // Every redraw repeats it: once is enough.
                 if (const QString message = failure.message(table_); !reportedElements_.contains(message)) {
                     reportedElements_.insert(message);
@@ -187,6 +188,7 @@ void PreviewWindow::compose() {
     renderer_->setCounterOfEnd(table_.message(msg::counterOfEnd));
     if (isTape(document_.header, document_.format)) {
         tape_.emplace(document_, job_, *composition_, book_->records(), table_.message(msg::counterOfEnd));
+        renderer_->setTape(&*tape_);
     }
     if (composition_->endsBeforeTheRecords()) {
         noteLabel_->setText(

@@ -15,6 +15,7 @@
 #include "dialog_frame.h"
 #include "named_control.h"
 #include "printing/sheet_geometry.h"
+#include "settings/language_table.h"
 #include "sheet_preview_view.h"
 
 namespace vorendo {
@@ -40,7 +41,7 @@ QDoubleSpinBox* FormatDialog::lengthBox(const char* name) {
     return box;
 }
 
-FormatDialog::FormatDialog(const LanguageTable& table, QWidget* parent) : QDialog(parent) {
+FormatDialog::FormatDialog(const LanguageTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     nameDialog(this, "frmFormato", QStringLiteral("Nuovo formato"));
     sheetOption_ = named(new QRadioButton(QStringLiteral("&Foglio"), this), "optFoglio");
     rollOption_ = named(new QRadioButton(QStringLiteral("&Rotolo o nastro"), this), "optRotolo");
@@ -155,7 +156,7 @@ void FormatDialog::update() {
     labelHeight_->setEnabled(sheet || !continuousBox_->isChecked());
     const OwnFormat own = format();
     const std::optional<FormatLimitProblem> problem = ownFormatProblem(own);
-    problemLabel_->setText(problem ? problem->field + QStringLiteral(": ") + problem->why : QString());
+    problemLabel_->setText(problem ? table_.message(problem->sentence, problem->values) : QString());
     confirm_->setEnabled(!problem);
     const SheetLibrary entry = ownFormatEntry(own);
     if (problem) {

@@ -32,6 +32,7 @@ private:
     void update();
     QDoubleSpinBox* lengthBox(const char* name);
 
+    const LanguageTable& table_;
     QRadioButton* sheetOption_;
     QRadioButton* rollOption_;
     QLineEdit* nameBox_;

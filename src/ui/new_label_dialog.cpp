@@ -205,6 +205,7 @@ void NewLabelDialog::showFormats() {
     if (search_->text().trimmed().isEmpty()) return;
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : "));
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : "));
+    countLabel_->show();
     turnedBox_->setEnabled(false);
 }
 
@@ -222,9 +223,11 @@ void NewLabelDialog::formatSelected(int row) {
     const SheetFormat& format = library_.formats[item->data(kFormatRole).toInt()];
     sizeLabel_->setText(table_.message(msg::sizeCaption) + QStringLiteral(" : ") + format.sizeText.trimmed());
     const LabelHeader header = headerFor(format);
-    // Tape counts no labels per sheet in its format; each of its pages is one label.
+    // Tape is no sheet: its labels are as many as are printed.
+    const bool tape = isTape(header, format);
+    countLabel_->setVisible(!tape);
     countLabel_->setText(table_.message(msg::numberCaption) + QStringLiteral(" : ") +
-                         numberText(isTape(header, format) ? 1.0f : format.labelsPerSheet));
+                         numberText(format.labelsPerSheet));
     // A label printer's roll is read lying; a sheet's tall labels mostly standing.
     const bool turnable = canBeTurned(header, format);
     const QSignalBlocker quiet(turnedBox_);

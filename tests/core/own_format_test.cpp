@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "printing/own_format.h"
 #include "printing/sheet_geometry.h"
 #include "printing/tape.h"
+#include "settings/language_table.h"
 
 using namespace vorendo;
 
@@ -65,11 +67,13 @@ TEST(OwnFormat, SheetsRollsAndTapeAreHeldAsTheChooserReadsThem) {
     }
 }
 
-TEST(OwnFormat, ImpossibleFormatsAreRefusedWithTheField) {
+// Each refusal names the field for the tools and says why in the person's language.
+TEST(OwnFormat, ImpossibleFormatsAreRefusedWithTheFieldAndASentence) {
     struct Case {
         const char* name;
         OwnFormat own;
         QString field;
+        QString sentence;
     };
     OwnFormat unnamed = sheetOfA4();
     unnamed.name = QStringLiteral("  ");
@@ -77,23 +81,56 @@ TEST(OwnFormat, ImpossibleFormatsAreRefusedWithTheField) {
     longName.name = QString(31, u'x');
     OwnFormat noWidth = sheetOfA4();
     noWidth.label.setWidth(0);
+    OwnFormat negativeMargin = sheetOfA4();
+    negativeMargin.leftMargin = -1;
+    OwnFormat overlapping = sheetOfA4();
+    overlapping.horizontalGap = -10;
+    OwnFormat noRows = sheetOfA4();
+    noRows.rows = 0;
     OwnFormat tooMany = sheetOfA4();
     tooMany.columns = 4;
+    OwnFormat tooLow = sheetOfA4();
+    tooLow.rows = 9;
+    tooLow.topMargin = 20;
     OwnFormat noPage = sheetOfA4();
     noPage.page = QSizeF(0, 297);
+    OwnFormat unnamedTape = roll(true);
+    unnamedTape.name.clear();
     const Case cases[] = {
-        {"no name", unnamed, QStringLiteral("formatName")},
-        {"a name longer than the file holds", longName, QStringLiteral("formatName")},
-        {"a label without width", noWidth, QStringLiteral("labelWidth")},
-        {"a fourth column beyond the page", tooMany, QStringLiteral("columns")},
-        {"no page", noPage, QStringLiteral("page")},
+        {"no name", unnamed, QStringLiteral("formatName"), QStringLiteral("Give the format a name.")},
+        {"no name on tape", unnamedTape, QStringLiteral("formatName"), QStringLiteral("Give the format a name.")},
+        {"a name longer than the file holds", longName, QStringLiteral("formatName"),
+         QStringLiteral("The name is longer than 30 characters.")},
+        {"a label without width", noWidth, QStringLiteral("labelWidth"),
+         QStringLiteral("The label's width and height must be above 0 and at most 10 m.")},
+        {"a margin below 0", negativeMargin, QStringLiteral("leftMargin"),
+         QStringLiteral("Margins must be from 0 to 10 m; gaps at most 10 m, overlapping the next label by no more "
+                        "than a tenth of it.")},
+        {"a gap overlapping the next label by a seventh", overlapping, QStringLiteral("horizontalGap"),
+         QStringLiteral("Margins must be from 0 to 10 m; gaps at most 10 m, overlapping the next label by no more "
+                        "than a tenth of it.")},
+        {"no rows", noRows, QStringLiteral("rows"),
+         QStringLiteral("Rows and columns must be whole numbers from 1 to 1,000.")},
+        {"a fourth column beyond the page", tooMany, QStringLiteral("columns"),
+         QStringLiteral("The last label starts 210.0 mm from the left and 259.5 mm from the top, beyond a page of "
+                        "210.0 × 297.0 mm.")},
+        {"a ninth row beyond the page", tooLow, QStringLiteral("rows"),
+         QStringLiteral("The last label starts 140.0 mm from the left and 316.0 mm from the top, beyond a page of "
+                        "210.0 × 297.0 mm.")},
+        {"no page", noPage, QStringLiteral("page"),
+         QStringLiteral("The page's width and height must be above 0 and at most 10 m.")},
     };
+    LanguageTable english;
+    ASSERT_TRUE(english.load(QStringLiteral(VORENDO_LANGUAGES), QStringLiteral("EN"), QString()));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto problem = ownFormatProblem(c.own);
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->field, c.field);
+        EXPECT_EQ(english.message(problem->sentence, problem->values), c.sentence);
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Formats add up in their library; a damaged library is left as it was.

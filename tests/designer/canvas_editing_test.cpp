@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "printing/tape.h"
 #include "rendering/element_renderer.h"
 #include "stored_fields.h"
 #include "tape_fixture.h"
@@ -722,6 +723,56 @@ private slots:
         QVERIFY(qAbs(fixed.elements[1].left() / after - boxLeftMm) < 0.01);
         QVERIFY(d.window->run(Command::Undo));
         QCOMPARE(d.window->document().format.labelsPerSheet, 0.0f);
+    }
+
+    // A tape label shows the record shown at that record's length: the page
+    // goes on past the page designed and the view moves so that the cut line
+    // stays in sight; a short record is cut at its own length again.
+    void aTapeLabelGrowsWithTheRecordShownAndKeepsItsCutInView() {
+        Designer d;
+        const std::string longName(60, 'W');
+        d.book({{"Li", "a"}, {longName.c_str(), "b"}});
+        LabelDocument tape = tape62Lying();
+        const QString path = d.directory.label() + QStringLiteral("/tape.lbl");
+        QVERIFY(!writeLabelFile(tape, path));
+        QVERIFY(d.window->openLabel(path));
+        whenModal<BookChooser>([](BookChooser* chooser) {
+            QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+        });
+        d.button("Database")->trigger();
+        const double unitsPerMm = d.window->canvas().scale.unitsPerMm;
+        d.window->history().edit(QStringLiteral("Campo"), [unitsPerMm](LabelDocument& document) {
+            LabelElement field(ElementKind::BookField);
+            field.setText(QStringLiteral("Campo01"));
+            field.setFontName(QStringLiteral("Arial"));
+            field.setFontSize(14);
+            field.setLeft(static_cast<float>(5 * unitsPerMm));
+            field.setTop(static_cast<float>(10 * unitsPerMm));
+            document.appendElement(field);
+        });
+        if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();
+        QWidget* picture = pagePicture(*d.window);
+        auto* area = qobject_cast<PageArea*>(picture->parentWidget());
+        QVERIFY(area);
+        const double pixelsPerMm = d.window->canvas().scale.twipsPerMm() / twipsPerPixelX(*picture);
+        const int designedWidth = picture->width();
+        const auto cutMm = [&d] {
+            return tapeLengthOnCanvas(d.window->drawnDocument(), d.window->canvas().scale.unitsPerMm);
+        };
+        QCOMPARE(cutMm(), kShortestTapeMm);
+
+        d.item("Menu_Visualizza_RecordSuccessivo")->trigger();
+        QVERIFY2(cutMm() > tape.header.pageWidth + 10, qPrintable(QString::number(cutMm())));
+        const double cutPixels = cutMm() * pixelsPerMm;
+        QVERIFY(picture->width() > cutPixels);
+        const int seen = area->width() - area->verticalBar()->width();
+        QVERIFY(area->horizontalBar()->isVisible());
+        const double inWindow = picture->x() + cutPixels;
+        QVERIFY2(inWindow > 0 && inWindow < seen, qPrintable(QStringLiteral("%1 of %2").arg(inWindow).arg(seen)));
+
+        d.item("Menu_Visualizza_PrimoRecord")->trigger();
+        QCOMPARE(cutMm(), kShortestTapeMm);
+        QCOMPARE(picture->width(), designedWidth);
     }
 
     void cuttingDoesNothing() {

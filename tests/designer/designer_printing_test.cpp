@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "designer_fixture.h"
+#include "printing/tape.h"
+#include "tape_fixture.h"
 
 using namespace vorendo;
 
@@ -84,6 +86,37 @@ private slots:
             },
             {});
         QCOMPARE(start.perRecord, (LabelsPerRecord{1, QString()}));
+    }
+
+    // A roll's page is its one label: the window asks only how many labels and
+    // how many each record prints, with no sheet to pick a slot on, and counts
+    // labels from the first; a sheet still shows its slots.
+    void aRollAsksOnlyHowManyLabels() {
+        const LanguageTable table;
+        LabelDocument dieCut = tape62Lying();
+        fixTapeLength(dieCut.header, dieCut.format, 90);
+        const struct {
+            const char* name;
+            LabelDocument document;
+            bool roll;
+        } cases[] = {{"tape", tape62Lying(), true}, {"die-cut roll", dieCut, true}, {"A4 sheet", a4Sheet3x8(), false}};
+        for (const auto& c : cases) {
+            PrintStart start;
+            PrintStartDialog dialog(c.document, start, table);
+            dialog.show();
+            const auto shown = [&dialog](const char* name) { return control<QWidget>(&dialog, name)->isVisible(); };
+            QVERIFY2(shown("fmeAnteprima") == !c.roll, c.name);
+            QVERIFY2(shown("optPagine") == !c.roll && shown("optEtichette") == !c.roll, c.name);
+            QVERIFY2(shown("lblNumeroEtichette") == c.roll, c.name);
+            QVERIFY2(shown("txtNumToPrint") && shown("fmePerRecord"), c.name);
+            QCOMPARE(dialog.windowTitle(),
+                     c.roll ? QStringLiteral("Etichette da stampare") : QStringLiteral("Selezione Partenza ..."));
+            control<QLineEdit>(&dialog, "txtNumToPrint")->setText(QStringLiteral("5"));
+            QTest::mouseClick(control<QPushButton>(&dialog, "cmdConferma"), Qt::LeftButton);
+            QCOMPARE(start.printCount, qint16(5));
+            QCOMPARE(start.countIsLabels, c.roll ? qint16(-1) : qint16(0));
+            QCOMPARE(start.position, qint16(1));
+        }
     }
 
     // "Anteprima" writes the label and the job, reports a print program that cannot be

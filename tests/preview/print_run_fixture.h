@@ -113,10 +113,11 @@ protected:
 
     int pages() const { return pdfPages(pdf); }
 
-    // Three names of a book on a 62 mm tape, as the tapes' library gives it,
+    // Names of a book, three unless given, on a 62 mm tape, as the tapes' library gives it,
     // designed lying: 2 mm left at both ends, the name 5 mm from the leading edge.
-    void namesOnTape() {
-        bindBook({{"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}});
+    void namesOnTape(const QList<QList<QByteArray>>& names = {
+                         {"Li"}, {"Rossi Mario"}, {"Bianchi Giovanni Battista Maria"}}) {
+        bindBook(names);
         document = tape62Lying();
         document.bookLink.bookName = QStringLiteral("Clienti.mdb");
         job = jobFrom(document);

@@ -811,6 +811,40 @@ TEST_F(PrintRunTest, LabelsOnTapeAreAsLongAsTheirNames) {
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
 }
 
+// A name of 60,000 characters would make its label on tape hundreds of metres
+// long: the check names its record and length once, printing leaves that
+// label out, copies of it too, and prints the others, and the run ends as one
+// that left a label out.
+TEST_F(PrintRunTest, ATapeLabelLongerThanAFormatMayBeIsLeftOut) {
+    namesOnTape({{"Li"}, {QByteArray(60000, 'W')}, {"Rossi Mario"}});
+    const QRegularExpression said(
+        QStringLiteral("Record 2: sul nastro l'etichetta sarebbe lunga (\\d+),\\d\\d m, "
+                       "oltre i 10 m: non è stampata"));
+    const struct {
+        QStringList options;
+        int printed;
+        int skipped;
+    } cases[] = {{{}, 2, 1}, {{"--labels-per-record", "2"}, 4, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const QString report = root.filePath(QStringLiteral("report.jsonl"));
+        ASSERT_EQ(print(c.options + QStringList{"--report", report}), 4) << errors.toStdString();
+        const QRegularExpressionMatch match = said.match(errors);
+        ASSERT_TRUE(match.hasMatch()) << errors.toStdString();
+        EXPECT_GT(match.captured(1).toInt(), 100);
+        EXPECT_EQ(errors.count(QStringLiteral("sul nastro")), 1) << errors.toStdString();
+        const QList<QSizeF> sizes = pdfPageSizesMm(pdf);
+        ASSERT_EQ(sizes.size(), c.printed);
+        for (const QSizeF& size : sizes) EXPECT_LT(size.height(), 60);
+        QFile lines(report);
+        ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+        const QByteArray written = lines.readAll();
+        EXPECT_EQ(written.count("\"code\":\"tape-too-long\""), 1) << written.toStdString();
+        EXPECT_TRUE(written.contains("\"labelsSkipped\":" + QByteArray::number(c.skipped))) << written.toStdString();
+        EXPECT_TRUE(written.contains("\"labelsPrinted\":" + QByteArray::number(c.printed))) << written.toStdString();
+    }
+}
+
 TEST_F(PrintRunTest, PreviewWindowUnderARealXServerShowsTheComposedPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {

@@ -288,6 +288,21 @@ private slots:
         chooseRow(3, std::nullopt, offered);
         QCOMPARE(offered, std::optional(false));
 
+        // Tape is no sheet: no labels per sheet are shown for it; a die-cut roll has one.
+        NewLabelDialog shown(fixture.directory, fixture.table);
+        waitForFormats(shown, 1);
+        control<QComboBox>(&shown, "cmbLibreria")->setCurrentIndex(1);
+        waitForFormats(shown, 4);
+        shown.show();
+        auto* count = control<QLabel>(&shown, "lblNumero");
+        for (const auto& [row, visible] : {std::pair{0, true}, {2, false}, {1, true}}) {
+            control<QListWidget>(&shown, "lstEtichette")->setCurrentRow(row);
+            QCOMPARE(count->isVisible(), visible);
+        }
+        control<QListWidget>(&shown, "lstEtichette")->setCurrentRow(0);
+        QCOMPARE(count->text(), QStringLiteral("Numero : 1"));
+        shown.close();
+
         const LabelDocument onTape = chooseRow(2, std::nullopt, offered);
         QCOMPARE(offered, std::optional(true));
         QCOMPARE(QSizeF(onTape.header.pageWidth, onTape.header.pageHeight), QSizeF(100, 62));
@@ -298,17 +313,20 @@ private slots:
     }
 
     // "New format…" describes a tape, which is saved into the person's own
-    // library and chosen at once, lying; an impossible one cannot be confirmed.
+    // library and chosen at once, lying; an impossible one cannot be
+    // confirmed, and why is said in the program's language.
     void aFormatOfOnesOwnIsSavedAndChosen() {
         Fixture fixture;
         LabelDocument document;
         bool refused = false;
+        QStringList said;
         whenModal<NewLabelDialog>(
             [](NewLabelDialog* dialog) { return control<QListWidget>(dialog, "lstEtichette")->count() == 1; },
             [](NewLabelDialog* dialog) { control<QPushButton>(dialog, "cmdNuovoFormato")->click(); });
         whenModal<FormatDialog>([&](FormatDialog* dialog) {
             auto* confirm = control<QPushButton>(dialog, "cmdConferma");
             refused = !confirm->isEnabled();
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) said << label->text();
             QTest::keyClicks(control<QLineEdit>(dialog, "txtNome"), QStringLiteral("Nastro 62"));
             control<QRadioButton>(dialog, "optRotolo")->setChecked(true);
             control<QDoubleSpinBox>(dialog, "txtEtichettaL")->setValue(59);
@@ -320,6 +338,7 @@ private slots:
         });
         QVERIFY(NewLabelDialog::choose(document, fixture.directory, LanguageTable()));
         QVERIFY(refused);
+        QVERIFY2(said.contains(QStringLiteral("Dai un nome al formato.")), qPrintable(said.join(u'|')));
         QCOMPARE(document.format.formatName.trimmed(), QStringLiteral("Nastro 62"));
         QVERIFY(isTurned(document.header));
         QCOMPARE(QSizeF(document.header.pageWidth, document.header.pageHeight), QSizeF(100, 62));

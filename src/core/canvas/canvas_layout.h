@@ -36,6 +36,19 @@ struct CanvasLayout {
 // label (a label printer's roll) is shown whole.
 CanvasLayout canvasLayout(const WindowMetrics& metrics, const LabelDocument& document, double zoom);
 
+// The canvas of a label on tape as drawn, its elements measured with the
+// values shown: where its cut line lies past the page designed, the page
+// picture goes on a little past the line, at the designed scale that the
+// elements and print jobs keep, and the bars reach it; never longer than
+// mostTwips along the tape.
+CanvasLayout shownTapeLayout(const WindowMetrics& metrics, const LabelDocument& drawn, const CanvasLayout& designed,
+                             double mostTwips);
+
+// The place (0 to 100) of the bar along the tape that keeps its cut line,
+// cutTwips into the picture, in view with a little room: the bar as it is
+// when the line is in view already.
+int barShowingTapeCut(const CanvasLayout& shown, const WindowMetrics& metrics, bool lying, double cutTwips, int bar);
+
 // What a font size stored on this canvas is multiplied by on paper: the size
 // a person chooses is the printed one, the canvas draws it in proportion.
 double paperFactor(const LabelDocument& document, const CanvasLayout& layout);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/element_kinds.h"
@@ -82,7 +83,17 @@ void drawLabelOutline(DrawingSurface& surface, const LabelDocument& document, co
     const SheetFormat& f = document.format;
     const QColor fill = colorFromRgbValue(document.labelBackColor);
     const LabelShape shape = labelShapeOf(f);
-    const QRectF slot = labelSlot(document.header, f, 0, 0);
+    QRectF slot = labelSlot(document.header, f, 0, 0);
+    if (isTape(document.header, f)) {
+        // The label reaches as far as its content, before the margin at its cut.
+        const bool lying = isTurned(document.header);
+        const double end = tapeLengthOnCanvas(document, layout.scale.unitsPerMm) - (lying ? f.leftMargin : f.topMargin);
+        if (lying) {
+            slot.setRight(std::max(slot.right(), end));
+        } else {
+            slot.setBottom(std::max(slot.bottom(), end));
+        }
+    }
     const double k = layout.scale.twipsPerMm();
     const QRectF box(QPointF(whole(slot.left() * k), whole(slot.top() * k)),
                      QPointF(whole(slot.right() * k), whole(slot.bottom() * k)));

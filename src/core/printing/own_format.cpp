@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <limits>
 
@@ -46,10 +47,14 @@ SheetLibrary ownFormatEntry(const OwnFormat& own) {
 }
 
 std::optional<FormatLimitProblem> ownFormatProblem(const OwnFormat& own) {
-    if (own.name.trimmed().isEmpty()) return FormatLimitProblem{QStringLiteral("formatName"), QStringLiteral("empty")};
+    if (own.name.trimmed().isEmpty()) {
+        return FormatLimitProblem{QStringLiteral("formatName"), QStringLiteral("empty"), msg::formatNameMissing, {}};
+    }
     if (own.name.trimmed().size() > room::kFormatName) {
         return FormatLimitProblem{QStringLiteral("formatName"),
-                                  QStringLiteral("longer than %1 characters").arg(room::kFormatName)};
+                                  QStringLiteral("longer than %1 characters").arg(room::kFormatName),
+                                  msg::formatNameTooLong,
+                                  {QLocale().toString(int(room::kFormatName))}};
     }
     const SheetLibrary entry = ownFormatEntry(own);
     const SheetFormat& f = entry.formats.first();
@@ -57,7 +62,8 @@ std::optional<FormatLimitProblem> ownFormatProblem(const OwnFormat& own) {
     if (own.kind == OwnFormat::Kind::Sheet) {
         if (!(own.page.width() > 0 && own.page.height() > 0 && own.page.width() <= kLongestFormatMm &&
               own.page.height() <= kLongestFormatMm)) {
-            return FormatLimitProblem{QStringLiteral("page"), QStringLiteral("not a size above 0 and within 10 m")};
+            return FormatLimitProblem{
+                QStringLiteral("page"), QStringLiteral("not a size above 0 and within 10 m"), msg::formatPageSize, {}};
         }
         if (auto problem = labelsBeyondPage(entry.header, f)) return problem;
     }

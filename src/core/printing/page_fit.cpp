@@ -47,14 +47,20 @@ FittedPage fitPage(const WindowMetrics& m, QSizeF pageMm, double zoom, PageFit f
     }
     width *= zoom;
     height *= zoom;
+    layout.picture = placedPicture(m, QSizeF(width, height));
+    layout.horizontalBar = width > m.window.width() - m.verticalBarWidth;
+    layout.verticalBar = height > m.window.height() - (m.toolBarHeight + m.statusBarHeight + m.horizontalBarHeight);
+    return layout;
+}
+
+QRectF placedPicture(const WindowMetrics& m, QSizeF pictureTwips) {
+    const double width = pictureTwips.width();
+    const double height = pictureTwips.height();
     double left = 0;
     double top = m.toolBarHeight;
     if (m.window.width() - m.verticalBarWidth > width) left = m.window.width() / 2 - width / 2;
     if (height < m.window.height() - m.toolBarHeight - m.statusBarHeight) top = m.window.height() / 2 - height / 2;
-    layout.picture = QRectF(left, top, width, height);
-    layout.horizontalBar = width > m.window.width() - m.verticalBarWidth;
-    layout.verticalBar = height > m.window.height() - (m.toolBarHeight + m.statusBarHeight + m.horizontalBarHeight);
-    return layout;
+    return QRectF(left, top, width, height);
 }
 
 double wholePageZoom(const WindowMetrics& m, QSizeF pageMm) {

@@ -64,6 +64,10 @@ enum class PageFit {
 // smaller than the window is centred.
 FittedPage fitPage(const WindowMetrics& metrics, QSizeF pageMm, double zoom, PageFit fit = PageFit::BySide);
 
+// Where a picture of that many twips goes: centred where the window is larger,
+// from its left or its tool bar where not.
+QRectF placedPicture(const WindowMetrics& metrics, QSizeF pictureTwips);
+
 // The zooms at which the whole page, or its width, fits the window with a
 // small border; the page's width leaves room for the vertical bar.
 double wholePageZoom(const WindowMetrics& metrics, QSizeF pageMm);

@@ -79,6 +79,8 @@ QString DrawingFailure::message(const LanguageTable& table) const {
             return table.message(msg::memoryFull);
         case Kind::LabelLeftOut:
             return table.message(msg::labelLeftOut, {QLocale().toString(record)});
+        case Kind::TapeTooLong:
+            return tapeTooLongText(table, record, lengthMm);
         case Kind::BookUnavailable:
             break;
     }
@@ -170,7 +172,7 @@ void PageRenderer::drawTractorHoles(QPainter& painter, const PageTarget& target)
     }
 }
 
-bool PageRenderer::takeLabel(PageLoop& loop, QVector<ElementValues>& values, DrawingFailures& failures) {
+bool PageRenderer::takeLabel(PageLoop& loop, qint64 page, QVector<ElementValues>& values, DrawingFailures& failures) {
     const int count = document_.elements.count();
     values.resize(count + 1);
     for (int i = 1; i <= count; ++i) {
@@ -178,8 +180,16 @@ bool PageRenderer::takeLabel(PageLoop& loop, QVector<ElementValues>& values, Dra
         values[i].counterOfEnd = counterOfEnd_;
         loop.afterElement(i);
     }
-    if (incomplete_ == IncompleteLabels::PrintedWithout) return true;
     const qint64 record = loop.record();
+    // No page that long is sent to a printer, with or without its elements.
+    if (tape_ && tape_->tooLong(page)) {
+        DrawingFailure tooLong{DrawingFailure::Kind::TapeTooLong, {}, 0, record};
+        tooLong.lengthMm = tape_->lengthOf(page);
+        failures.append(tooLong);
+        failures.append({DrawingFailure::Kind::LabelLeftOut, {}, 0, record});
+        return false;
+    }
+    if (incomplete_ == IncompleteLabels::PrintedWithout) return true;
     const qsizetype before = failures.size();
     for (int i = 1; i <= count; ++i) {
         const LabelElement& e = document_.elements[i];
@@ -218,7 +228,7 @@ void PageRenderer::drawPreviewPage(QPainter& painter, const PageTarget& target, 
             skipLabel(document_, loop);
             continue;
         }
-        if (takeLabel(loop, values, failures)) {
+        if (takeLabel(loop, page, values, failures)) {
             QImage label(labelPixels * pixelRatio, QImage::Format_RGB32);
             if (label.isNull()) {
                 // Every later label would fail the same way.
@@ -276,7 +286,7 @@ DrawingFailures PageRenderer::printPage(QPainter& painter, const PageStart& star
     LabelSlot slot;
     QVector<ElementValues> values;
     while (loop.nextSlot(slot)) {
-        if (takeLabel(loop, values, failures)) {
+        if (takeLabel(loop, page, values, failures)) {
             if (!target) {
                 target = start();
                 if (!target) return failures;

@@ -21,6 +21,8 @@ class QPagedPaintDevice;
 
 namespace vorendo {
 
+class TapeLengths;
+
 // "Elemento 3 non disegnato: why", as printing and the check say it.
 QString elementNotDrawnText(const LanguageTable& table, int element, const DrawProblem& why);
 
@@ -34,6 +36,8 @@ struct DrawingFailure {
         OutOfMemory,      // a label picture could not be created; the page keeps what was drawn
         // After the Element failures that kept a whole label off its page: the label's record.
         LabelLeftOut,
+        // A label on tape longer than kLongestTapeMm, left out: its record and length.
+        TapeTooLong,
     };
     Kind kind;
     DrawProblem problem = {};
@@ -43,6 +47,7 @@ struct DrawingFailure {
     qint64 record = 0;
     QString code = {};
     QString picture = {};
+    double lengthMm = 0;
 
     // The record, the code or picture and why, or the element and why, in the table's language.
     QString message(const LanguageTable& table) const;
@@ -111,6 +116,10 @@ public:
     void setIncompleteLabels(IncompleteLabels rule) { incomplete_ = rule; }
     IncompleteLabels incompleteLabels() const { return incomplete_; }
 
+    // A run on tape: a label too long is left out whatever the rule for
+    // incomplete labels. Its page's length is asked for before the page is drawn.
+    void setTape(TapeLengths* tape) { tape_ = tape; }
+
     // A page onto the painter's device.
     DrawingFailures drawPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress = {});
     // Starts a printer page, giving its target; none when it cannot be started.
@@ -129,7 +138,7 @@ private:
     void drawTractorHoles(QPainter& painter, const PageTarget& target) const;
     // The next label's values, element by element (index 0 unused), its
     // values moved on; false when the label is left out, its failures added.
-    bool takeLabel(PageLoop& loop, QVector<ElementValues>& values, DrawingFailures& failures);
+    bool takeLabel(PageLoop& loop, qint64 page, QVector<ElementValues>& values, DrawingFailures& failures);
     void drawPreviewPage(QPainter& painter, const PageTarget& target, qint64 page, const Progress& progress,
                          DrawingFailures& failures);
 
@@ -142,6 +151,7 @@ private:
     BarcodeComponent barcode_;
     QString counterOfEnd_;
     IncompleteLabels incomplete_ = IncompleteLabels::LeftOut;
+    TapeLengths* tape_ = nullptr;
 };
 
 }  // namespace vorendo

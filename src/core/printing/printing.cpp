@@ -44,6 +44,7 @@ PrintRun::PrintRun(const LabelDocument& document, const PrintJob& job, RunRecord
 void PrintRun::measureTape() {
     if (isTape(document_.header, document_.format) && !printsRegistrationSheet()) {
         tape_.emplace(document_, job_, composition_, records_, QString::fromUtf8(msg::counterOfEnd.builtIn));
+        renderer_.setTape(&*tape_);
     }
 }
 

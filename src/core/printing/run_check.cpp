@@ -152,6 +152,26 @@ public:
         }
     }
 
+    // A label on tape as long as its elements with these values need: no longer than a format may be.
+    void checkTapeLength(qint64 record, bool copy, const QVector<ElementValues>& values) {
+        if (!tapeEnd_ || extent_.unitsPerMm() <= 0) return;
+        const double length = tapeLength(document_, extent_, values);
+        if (length <= kLongestTapeMm) return;
+        // A record's copies are said once, with its first label.
+        if (copy && tooLongRecord_ == record) {
+            labelLeftOut_ = true;
+            return;
+        }
+        tooLongRecord_ = record;
+        every_ = false;
+        recordsOwn_ = false;
+        RunProblem problem;
+        problem.kind = RunProblem::Kind::TapeTooLong;
+        problem.record = record;
+        problem.neededMm = length;
+        add(std::move(problem));
+    }
+
     void unusableLabelCount(qint64 record, const QString& value) {
         RunProblem problem;
         problem.kind = RunProblem::Kind::LabelCount;
@@ -394,6 +414,8 @@ private:
     std::optional<QRectF> printable_;
     std::optional<int> printerDots_;
     QPointF lastSlot_;
+    // The record whose label on tape was last found too long.
+    qint64 tooLongRecord_ = 0;
     BarcodeComponent barcode_;
     qint64 label_ = 0;
     QString key_;
@@ -448,6 +470,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
                 }
             }
             for (int i = 1; i <= document.elements.count(); ++i) checker.check(label == 1, record, copy, i, values);
+            checker.checkTapeLength(record, copy, values);
             if (checker.labelLeftOut()) ++result.labelsLeftOut;
             lastRecord = record;
         }
@@ -457,7 +480,7 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
 }
 
 bool RunProblem::leavesLabelOut() const {
-    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture;
+    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture || kind == Kind::TapeTooLong;
 }
 
 QString runProblemCode(const RunProblem& problem) {
@@ -502,6 +525,8 @@ QString runProblemCode(const RunProblem& problem) {
             return QStringLiteral("quiet-zone-covered");
         case RunProblem::Kind::UnprintableMargin:
             return QStringLiteral("unprintable-margin");
+        case RunProblem::Kind::TapeTooLong:
+            return QStringLiteral("tape-too-long");
     }
     return QString();
 }
@@ -532,6 +557,7 @@ bool RunCheck::tooLarge() const {
 
 QString runProblemText(const LanguageTable& table, const RunProblem& problem, const std::array<QString, 10>& captions) {
     if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(table, problem.element, problem.reason);
+    if (problem.kind == RunProblem::Kind::TapeTooLong) return tapeTooLongText(table, problem.record, problem.neededMm);
     const QLocale locale;
     const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);

@@ -29,6 +29,7 @@ struct RunProblem {
         QuietZoneCut,
         QuietZoneCovered,
         UnprintableMargin,
+        TapeTooLong,
     };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
@@ -44,7 +45,8 @@ struct RunProblem {
     double wantedModuleMm = 0;
     // What a barcode needs and what it has: the length of its code at the width
     // set and its box's (NarrowedModules); a quiet zone's width and what the
-    // label's edge leaves clear of it (QuietZoneCut).
+    // label's edge leaves clear of it (QuietZoneCut). The length a label on
+    // tape would have (TapeTooLong).
     double neededMm = 0;
     double roomMm = 0;
     int coveringElement = 0;  // the element over a barcode's quiet zone
@@ -84,7 +86,7 @@ struct RunCheck {
 // barcodes whose code cannot be drawn, whose bars run past the label's edges
 // or onto the next label, print narrower than set or than their symbology
 // allows, or whose quiet zone the label's edge cuts or another element covers,
-// and the records whose labels per record
+// the labels on tape longer than kLongestTapeMm, and the records whose labels per record
 // cannot be used, and the elements printing leaves out. A fixed text or code is
 // the same on every label and is said once, for the first; a record's value
 // once for all its labels; an element left out once. Texts are measured as the

@@ -32,6 +32,10 @@ bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format) {
            header.pageHeight <= format.labelHeight + 2.0 * format.topMargin + kTolerance;
 }
 
+bool holdsOneLabel(const SheetFormat& format) {
+    return wholeRows(format) <= 1 && wholeColumns(format) <= 1;
+}
+
 LabelHeader pageOfFormat(const LabelHeader& libraryHeader, const SheetFormat& f) {
     LabelHeader header = libraryHeader;
     if (!isContinuousForm(header) && header.pageWidth == 0 && header.pageHeight == 0) {

@@ -22,6 +22,10 @@ bool isContinuousForm(const LabelHeader& header);
 // printers' die-cut rolls are described: the canvas shows it whole.
 bool isSingleLabelPage(const LabelHeader& header, const SheetFormat& format);
 
+// A page of one label, as a label printer's roll, die-cut or tape, gives:
+// a run counts labels and starts at the first, the only slot there is.
+bool holdsOneLabel(const SheetFormat& format);
+
 // A library of single sheets whose page is 0 × 0 (tapes of many widths, a
 // person's own rolls) gives each format a page of its own: its labels with
 // its margins on both sides.

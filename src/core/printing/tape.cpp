@@ -1,15 +1,29 @@
 #include "printing/tape.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
-#include "printing/format_limits.h"
-#include "printing/label_extent.h"
 #include "printing/sheet_geometry.h"
 #include "printing/turned_label.h"
 #include "rendering/element_box.h"
+#include "settings/messages.h"
 
 namespace vorendo {
+
+namespace {
+
+double leadingMargin(const LabelDocument& document) {
+    return isTurned(document.header) ? document.format.leftMargin : document.format.topMargin;
+}
+
+// A label that prints nothing: from the leading edge to the margin after it.
+double emptyLength(const LabelDocument& document) {
+    return tapeLength(document.header, document.format, leadingMargin(document));
+}
+
+}  // namespace
 
 bool isTape(const LabelHeader& header, const SheetFormat& format) {
     return !isContinuousForm(header) && wholeRows(format) == 1 && wholeColumns(format) == 1 &&
@@ -31,6 +45,29 @@ double tapeLengthOnCanvas(const LabelDocument& document, double unitsPerMm) {
         if (std::isfinite(end)) furthest = std::max(furthest, end);
     }
     return tapeLength(document.header, document.format, furthest);
+}
+
+double tapeLength(const LabelDocument& document, LabelExtent& extent, const QVector<ElementValues>& values) {
+    const bool lying = isTurned(document.header);
+    const double margin = leadingMargin(document);
+    if (extent.unitsPerMm() <= 0) return kShortestTapeMm;
+    // From the leading edge: printing puts the first label's corner at the margin.
+    double furthest = margin;
+    for (int i = 1; i <= document.elements.count() && i < values.size(); ++i) {
+        if (document.elements[i].isDeleted()) continue;
+        if (const std::optional<QRectF> box = extent.elementBox(i, values[i])) {
+            // Canvas units from the page's corner: the first label's corner is the margin.
+            const QRectF onCanvas = box->translated(-extent.label().topLeft());
+            const double end = margin + (lying ? onCanvas.right() : onCanvas.bottom()) / extent.unitsPerMm();
+            if (std::isfinite(end)) furthest = std::max(furthest, end);
+        }
+    }
+    return tapeLength(document.header, document.format, furthest);
+}
+
+QString tapeTooLongText(const LanguageTable& table, qint64 record, double lengthMm) {
+    const QLocale locale;
+    return table.message(msg::tapeTooLong, {locale.toString(record), locale.toString(lengthMm / 1000, 'f', 2)});
 }
 
 void fixTapeLength(LabelHeader& header, SheetFormat& format, double lengthMm) {
@@ -70,33 +107,25 @@ double TapeLengths::lengthOf(qint64 page) {
 }
 
 double TapeLengths::measure(qint64 page) {
-    const bool lying = isTurned(document_.header);
-    const double margin = lying ? document_.format.leftMargin : document_.format.topMargin;
     LabelExtent extent(document_, job_);
-    if (extent.unitsPerMm() <= 0) return kShortestTapeMm;
-    // From the leading edge: printing puts the first label's corner at the margin.
-    double furthest = margin;
+    QVector<ElementValues> values(document_.elements.count() + 1);
     PageLoop loop(composition_, document_, page, records_, &connectionFailed_, [] {});
     LabelSlot slot;
-    if (loop.nextSlot(slot)) {
-        for (int i = 1; i <= document_.elements.count(); ++i) {
-            ElementValues values = loop.valuesFor(i);
-            values.counterOfEnd = counterOfEnd_;
-            loop.afterElement(i);
-            if (document_.elements[i].isDeleted()) continue;
-            if (const std::optional<QRectF> box = extent.elementBox(i, values)) {
-                // Canvas units from the page's corner: the first label's corner is the margin.
-                const QRectF onCanvas = box->translated(-extent.label().topLeft());
-                const double end = margin + (lying ? onCanvas.right() : onCanvas.bottom()) / extent.unitsPerMm();
-                if (std::isfinite(end)) furthest = std::max(furthest, end);
-            }
-        }
+    if (!loop.nextSlot(slot)) return emptyLength(document_);
+    for (int i = 1; i <= document_.elements.count(); ++i) {
+        values[i] = loop.valuesFor(i);
+        values[i].counterOfEnd = counterOfEnd_;
+        loop.afterElement(i);
     }
-    return tapeLength(document_.header, document_.format, furthest);
+    return tapeLength(document_, extent, values);
+}
+
+double TapeLengths::printedLength(qint64 page) {
+    return tooLong(page) ? emptyLength(document_) : lengthOf(page);
 }
 
 QSizeF TapeLengths::pageSize(qint64 page) {
-    const double length = lengthOf(page) + leadingFeed_ + trailingFeed_;
+    const double length = printedLength(page) + leadingFeed_ + trailingFeed_;
     const LabelHeader& h = document_.header;
     return isTurned(h) ? QSizeF(length, h.pageHeight) : QSizeF(h.pageWidth, length);
 }
@@ -105,7 +134,7 @@ QSizeF TapeLengths::labelSize(qint64 page) {
     const SheetFormat& f = document_.format;
     const bool lying = isTurned(document_.header);
     // To the page's end: a text drawn a little wider than measured is not cut at the trailing margin.
-    const double label = lengthOf(page) + trailingFeed_ - (lying ? f.leftMargin : f.topMargin);
+    const double label = printedLength(page) + trailingFeed_ - (lying ? f.leftMargin : f.topMargin);
     return lying ? QSizeF(label, f.labelHeight) : QSizeF(f.labelWidth, label);
 }
 

@@ -4,7 +4,10 @@
 
 #include "document/label_document.h"
 #include "document/print_job.h"
+#include "printing/format_limits.h"
+#include "printing/label_extent.h"
 #include "printing/page_composition.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -17,12 +20,21 @@ namespace vorendo {
 // label needs.
 
 inline constexpr double kShortestTapeMm = 25;
+// A label on tape is bounded as a format is: a longer one is not printed.
+inline constexpr double kLongestTapeMm = kLongestFormatMm;
 
 bool isTape(const LabelHeader& header, const SheetFormat& format);
 
 // A tape label's length whose furthest element ends that far from the page's
 // leading edge: the margin after it, at least kShortestTapeMm.
 double tapeLength(const LabelHeader& header, const SheetFormat& format, double furthestMm);
+
+// The length of a tape label whose elements, placed by extent, print with
+// these values (by element index).
+double tapeLength(const LabelDocument& document, LabelExtent& extent, const QVector<ElementValues>& values);
+
+// "Record 2: on tape the label would be 424.24 m long, beyond 10 m: it is not printed".
+QString tapeTooLongText(const LanguageTable& table, qint64 record, double lengthMm);
 
 // The length the designer's canvas shows a tape label at: its elements as the
 // canvas measured them (a record's values where it shows one).
@@ -49,15 +61,19 @@ public:
 
     // The length of the page of that page's label, its elements measured with their values.
     double lengthOf(qint64 page);
+    // Longer than kLongestTapeMm: the label is left out.
+    bool tooLong(qint64 page) { return lengthOf(page) > kLongestTapeMm; }
     // The page and its label as designed (lying when turned), the feed
     // included, the label from the leading margin to the page's end, and the
-    // page to print, standing as the printer feeds it.
+    // page to print, standing as the printer feeds it. A label too long is
+    // left out: its page is an empty label's.
     QSizeF pageSize(qint64 page);
     QSizeF labelSize(qint64 page);
     QSizeF printedPageSize(qint64 page);
 
 private:
     double measure(qint64 page);
+    double printedLength(qint64 page);
 
     const LabelDocument& document_;
     PrintJob job_;

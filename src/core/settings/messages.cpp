@@ -232,6 +232,16 @@ const QVector<MessageText>& allMessages() {
         msg::intoUnprintableMargin,
         msg::noLabelPrinter,
         msg::labelPrinterShowsBand,
+        msg::formatNameMissing,
+        msg::formatNameTooLong,
+        msg::formatLabelSize,
+        msg::formatPageSize,
+        msg::formatMarginsAndGaps,
+        msg::formatRowsAndColumns,
+        msg::formatLabelsPerSheet,
+        msg::formatBeyondPage,
+        msg::tapeTooLong,
+        msg::labelsToPrintTitle,
     };
     return messages;
 }

@@ -407,6 +407,31 @@ inline constexpr MessageText noLabelPrinter{"MSG311", "Nessuna stampante"};
 // Above the View menu's list of printers.
 inline constexpr MessageText labelPrinterShowsBand{"MSG312",
                                                    "L'etichetta mostra dove questa stampante non può stampare:"};
+// Why a format a person describes cannot be made.
+inline constexpr MessageText formatNameMissing{"MSG320", "Dai un nome al formato."};
+// %1 the most characters a name has.
+inline constexpr MessageText formatNameTooLong{"MSG321", "Il nome supera i %1 caratteri."};
+inline constexpr MessageText formatLabelSize{
+    "MSG322", "Larghezza e altezza dell'etichetta devono essere maggiori di 0 e non superare 10 m."};
+inline constexpr MessageText formatPageSize{
+    "MSG323", "Larghezza e altezza della pagina devono essere maggiori di 0 e non superare 10 m."};
+inline constexpr MessageText formatMarginsAndGaps{
+    "MSG324",
+    "I margini vanno da 0 a 10 m; gli spazi non superano 10 m e si sovrappongono all'etichetta "
+    "accanto al più per un decimo di essa."};
+// %1 the most rows or columns a sheet lays out.
+inline constexpr MessageText formatRowsAndColumns{"MSG325", "Righe e colonne devono essere numeri interi da 1 a %1."};
+inline constexpr MessageText formatLabelsPerSheet{"MSG326", "Le etichette per foglio vanno da 0 a righe × colonne."};
+// %1 and %2 where the last label starts from the page's left and top edges, %3 × %4 the page, in mm.
+inline constexpr MessageText formatBeyondPage{
+    "MSG327", "L'ultima etichetta inizia a %1 mm da sinistra e a %2 mm dall'alto, fuori da una pagina di %3 × %4 mm."};
+
+// A label on tape longer than a format may be: %1 its record, %2 its length in metres.
+inline constexpr MessageText tapeTooLong{
+    "MSG328", "Record %1: sul nastro l'etichetta sarebbe lunga %2 m, oltre i 10 m: non è stampata"};
+
+// The print start window on a roll, where each page is one label: only how many labels to print.
+inline constexpr MessageText labelsToPrintTitle{"MSG329", "Etichette da stampare"};
 
 }  // namespace msg
 
