@@ -1,6 +1,7 @@
 // Address-book workloads for the benchmark script: generating a semicolon
-// file, importing it into a book as the import does, and the filter dialog's
-// two statements. Timings are taken from outside, by scripts/bench.sh.
+// file, importing it into a book as the import does, the filter dialog's
+// two statements and a book ordered by name in a language's order. Timings
+// are taken from outside, by scripts/bench.sh.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include "books/address_book.h"
 #include "books/book_appender.h"
 #include "books/delimited_text_source.h"
+#include "settings/language_locale.h"
 
 using namespace vorendo;
 
@@ -57,6 +59,13 @@ int query(const QString& bookPath, const QString& statement) {
     return 0;
 }
 
+// Every record ordered by name as a program in that language orders it, read whole: prints the
+// row count and the seconds it took.
+int order(const QString& bookPath, const QString& language) {
+    useLanguageFormats(language);
+    return query(bookPath, QStringLiteral("SELECT * FROM rubrica ORDER BY Campo01"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +74,8 @@ int main(int argc, char* argv[]) {
     if (args.size() == 4 && args[1] == QStringLiteral("generate")) return generate(args[2], args[3].toLongLong());
     if (args.size() == 4 && args[1] == QStringLiteral("import")) return import(args[2], args[3]);
     if (args.size() == 4 && args[1] == QStringLiteral("query")) return query(args[2], args[3]);
-    QTextStream(stderr) << "Usage: book_bench generate FILE LINES | import FILE BOOK | query BOOK STATEMENT\n";
+    if (args.size() == 4 && args[1] == QStringLiteral("order")) return order(args[2], args[3]);
+    QTextStream(stderr)
+        << "Usage: book_bench generate FILE LINES | import FILE BOOK | query BOOK STATEMENT | order BOOK LANGUAGE\n";
     return 2;
 }

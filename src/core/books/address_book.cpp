@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+#include "books/language_order.h"
+
 namespace vorendo {
 
 namespace {
@@ -139,6 +141,7 @@ bool BookConnection::open(const QString& bookPath, BookAccess access) {
             sqlite3_busy_timeout(handle, kQtBusyMilliseconds);
         }
         probe = QSqlQuery();
+        if (ok) orderTextsByLanguage(sqliteHandle(database));
     } else {
         openError_ = sqlError(database.lastError());
     }

@@ -19,7 +19,8 @@ namespace vorendo {
 
 // Address books are SQLite files, NAME.mdb in DATABASE, each holding the table
 // rubrica: Campo01 to Campo10 (text, compared and sorted without regard to
-// case), then ID, numbered by the database. Statements that read "SELECT *"
+// case, in the alphabetical order of the program's language on every
+// connection opened here), then ID, numbered by the database. Statements that read "SELECT *"
 // read the columns by position, so the order is part of the files' contract.
 
 inline constexpr char kBookTemplateName[] = "rubrica.xdb";
