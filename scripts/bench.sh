@@ -6,7 +6,8 @@
 # PDF, and address books side by side with the sqlite3 shell:
 #  - appending 100,000 semicolon-text lines into a new book, against the
 #    shell's .import of the same file (ratio of median wall times);
-#  - the filter dialog's two statements on that book of 100,000 records, and
+#  - the filter dialog's two statements on that book of 100,000 records, its
+#    records ordered by name in the language's order and by code points, and
 #    the address-book windows over it (filter, record editor, import);
 #  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat);
 #  - the designer's undo history on a label of 5,000 elements: memory a step
@@ -66,6 +67,18 @@ for statement in "$selection" "SELECT * FROM rubrica"; do
   ours_median=$(printf '%s\n' "${ours[@]}" | median $runs); shell_median=$(printf '%s\n' "${shell[@]}" | median $runs)
   echo "  $rows rows: Vorendo ${ours_median} s, sqlite3 ${shell_median} s, ratio $(ratio "$ours_median" "$shell_median"): $statement"
 done
+
+# The language's alphabetical order against SQLite's order of code points, on the same rows.
+ordered=(); binary=(); shell=()
+for _ in $(seq $runs); do
+  ordered+=("$("$bench" order "$work/book.mdb" DE | cut -d' ' -f2)")
+  binary+=("$("$bench" query "$work/book.mdb" "SELECT * FROM rubrica ORDER BY Campo01 COLLATE BINARY" | cut -d' ' -f2)")
+  shell+=("$(seconds sqlite3 "$work/book.mdb" "SELECT * FROM rubrica ORDER BY Campo01")")
+done
+ordered_median=$(printf '%s\n' "${ordered[@]}" | median $runs); binary_median=$(printf '%s\n' "${binary[@]}" | median $runs)
+echo "The 100,000 records ordered by name (medians of $runs): in German's alphabetical order ${ordered_median} s," \
+     "by code points ${binary_median} s, ratio $(ratio "$ordered_median" "$binary_median");" \
+     "sqlite3 by code points $(printf '%s\n' "${shell[@]}" | median $runs) s"
 
 # The windows over the same book, offscreen; the selection's counts against the shell's two statements.
 windows="$build/bench/book_windows_bench"

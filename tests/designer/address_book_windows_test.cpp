@@ -585,6 +585,34 @@ private slots:
         QCOMPARE(again.statement(), stored.statement());
     }
 
+    // The list, the bounds and their lists follow the language's alphabetical order; the
+    // label keeps the statement as older programs run it.
+    void filteringInTheLanguagesOrder() {
+        Books books;
+        books.book(QStringLiteral("Kunden.mdb"), {{"Zoë"}, {"Ölaf"}, {"Bernd"}, {"Ännchen"}, {"Anna"}});
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        LabelDocument document;
+        FilterDialog dialog(books.path(QStringLiteral("Kunden.mdb")), document, noTexts);
+        QVERIFY(dialog.load());
+        control<QComboBox>(&dialog, "cmbOrdinamento", 1)->setCurrentText(QStringLiteral("Campo01"));
+        QCOMPARE(dialog.statement(), QStringLiteral("SELECT * FROM rubrica  ORDER BY Campo01"));
+        const QStringList german{"Anna", "Ännchen", "Bernd", "Ölaf", "Zoë"};
+        QStringList listed;
+        auto* list = control<QTableView>(&dialog, "lstFiltro");
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            listed << list->model()->index(row, 0).data().toString();
+        QCOMPARE(listed, german);
+        auto* from = control<QComboBox>(&dialog, "cmbValueDA", 1);
+        QCOMPARE(from->currentText(), QStringLiteral("Anna"));
+        QCOMPARE(control<QComboBox>(&dialog, "cmbValueA", 1)->currentText(), QStringLiteral("Zoë"));
+        from->showPopup();
+        from->hidePopup();
+        QStringList offered;
+        for (int i = 0; i < from->count(); ++i) offered << from->itemText(i);
+        QCOMPARE(offered, german);
+    }
+
     // Captions come from imported files: markup in them is shown as written (a picture it
     // names, even a FIFO that would block, is never loaded), and a long one is cut short
     // beside its box, whole in its tool tip.
