@@ -340,9 +340,10 @@ bool MainWindow::run(Command command) {
             break;
         case Command::Language:
             if (runLanguageCommand(language_, this)) {
-                updateCaption();
+                // The language orders the records: the one shown is read again.
                 countedSelection_.reset();
-                showBoundBook();
+                shownLabel_.reread();
+                redraw();
             }
             break;
         case Command::Contents:

@@ -4,6 +4,8 @@
 
 #include "books/book_summary.h"
 #include "designer_fixture.h"
+#include "flag_picture.h"
+#include "language_dialog.h"
 #include "rendering/element_renderer.h"
 #include "stored_fields.h"
 
@@ -383,6 +385,41 @@ private slots:
         QCOMPARE(names.rows[1][0].toString(), QStringLiteral("Verdi"));
         QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Bianchi, Spett.le Ancona"));
         QVERIFY(book->text().endsWith(QStringLiteral("2 di 2 record")));
+    }
+
+    // The records shown are those of the run in the program's language: another language
+    // may order them otherwise, and the canvas shows its label again.
+    void theShownRecordFollowsTheLanguagesOrder() {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        Designer d;
+        QVERIFY(QFile::copy(QStringLiteral(VORENDO_PROGRAM_DIR "/LANGUAGE/LNG_IT.Lng"),
+                            d.directory.language() + QStringLiteral("/LNG_IT.Lng")));
+        d.language.languageDirectory = d.directory.language();
+        d.language.settingsFile = d.directory.settingsFile();
+        d.newLabel();
+        d.book({{"Nube", ""}, {"Ñandú", ""}});
+        d.window->history().edit(QStringLiteral("Rubrica"), [](LabelDocument& document) {
+            document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+            document.bookLink.filterActive = -1;
+            document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica ORDER BY Campo01");
+            LabelElement field(ElementKind::BookField);
+            field.setText(QStringLiteral("Campo01"));
+            field.setFontName(QStringLiteral("Arial"));
+            field.setFontSize(10);
+            document.appendElement(field);
+        });
+        if (!d.button("MostraRecord")->isChecked()) d.button("MostraRecord")->trigger();
+        auto* record = d.window->findChild<QLabel*>(QStringLiteral("lblRecord"));
+        // Spanish has its letter ñ after n.
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 Nube"));
+        whenModal<LanguageDialog>([](LanguageDialog* dialog) {
+            QTest::mouseClick(control<FlagPicture>(dialog, QStringLiteral("imgL"), 1), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdConferma"), Qt::LeftButton);
+        });
+        QVERIFY(d.window->run(Command::Language));
+        QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 \u00D1and\u00FA"));
     }
 };
 
