@@ -4,6 +4,7 @@
 
 #include "book_fixture.h"
 #include "books/book_import.h"
+#include "books/book_records.h"
 #include "books/column_captions.h"
 #include "books/vcard_source.h"
 #include "file_fixture.h"
@@ -110,6 +111,11 @@ TEST(Vcard, ImportedWithTheColumnsNamedInTheProgramsLanguage) {
             }
         }
         EXPECT_EQ(captions[9], QString());
+        // A run's ${…} goes by the same names.
+        book.close();
+        BookRunRecords run({fixture.dir.path(), QStringLiteral("Clienti.mdb"), false, QString()});
+        EXPECT_EQ(run.columnNamed(c.captions[4]), QStringLiteral("Campo05")) << c.language;
+        EXPECT_EQ(run.columnNamed(QStringLiteral("Città")), QStringLiteral("Campo05")) << c.language;
     }
 
     // A text's first line that names a column again takes its other names away.
