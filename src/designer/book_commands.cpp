@@ -32,9 +32,8 @@ void BookCommands::chooseBook() {
     const ColumnNames chosenNames =
         book.trimmed().isEmpty() ? ColumnNames{} : readColumnNames(directory_.database() + u'/' + book.trimmed());
     QStringList leftOut;
-    session_.edit(QStringLiteral("Rubrica"), [&](LabelDocument& d) {
-        leftOut = assignBook(d, book, filterOn, boundNames, chosenNames);
-    });
+    session_.edit(QStringLiteral("Rubrica"),
+                  [&](LabelDocument& d) { leftOut = assignBook(d, book, filterOn, boundNames, chosenNames); });
     if (leftOut.isEmpty()) return;
     for (QString& name : leftOut) name = u'\u201c' + name + u'\u201d';
     showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(),

@@ -74,8 +74,8 @@ TEST(ColumnCaptions, OtherNamesAColumnAnswersTo) {
         std::optional<int> column;
     };
     const Case cases[] = {
-        {"Ort", 2},       {"città", 2},           {"Stadt", 3}, {"campo03", 3},
-        {"Campo10", 10},  {"Paese", std::nullopt}, {"", std::nullopt},
+        {"Ort", 2},         {"città", 2}, {"Stadt", 3}, {"campo03", 3}, {"Campo10", 10}, {"Paese", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(namedColumn(QString::fromUtf8(c.name), names.captions, names.otherNames), c.column) << c.name;

@@ -68,13 +68,15 @@ TEST(Vcard, ImportedWithTheColumnsNamedInTheProgramsLanguage) {
         QStringList captions;
         QStringList otherNames;  // of each column
     };
-    const QStringList italian{"Nome",    "Organizzazione", "Indirizzo", "CAP",   "Città",
-                              "Provincia", "Nazione",      "Telefono",  "E-mail"};
+    const QStringList italian{"Nome",      "Organizzazione", "Indirizzo", "CAP",   "Città",
+                              "Provincia", "Nazione",        "Telefono",  "E-mail"};
     const Case cases[] = {
         {nullptr, italian, QStringList(vcard::kColumns)},
-        {"DE", {"Name", "Organisation", "Straße", "PLZ", "Ort", "Region", "Land", "Telefon", "E-Mail"},
+        {"DE",
+         {"Name", "Organisation", "Straße", "PLZ", "Ort", "Region", "Land", "Telefon", "E-Mail"},
          {"Nome", "Organizzazione", "Indirizzo", "CAP", "Città", "Provincia", "Nazione", "Telefono", ""}},
-        {"EN", {"Name", "Organisation", "Street", "Postcode", "City", "Region", "Country", "Phone", "E-mail"},
+        {"EN",
+         {"Name", "Organisation", "Street", "Postcode", "City", "Region", "Country", "Phone", "E-mail"},
          {"Nome", "Organizzazione", "Indirizzo", "CAP", "Città", "Provincia", "Nazione", "Telefono", ""}},
     };
     for (const Case& c : cases) {

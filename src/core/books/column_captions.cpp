@@ -21,7 +21,8 @@ std::optional<ErrorInfo> replaceRows(BookConnection& book, const char* createTab
     QSqlQuery query(database);
     bool written = query.exec(QString::fromLatin1(createTable)) && query.exec(QStringLiteral("DELETE FROM ") + table);
     // Names come from the files people import: bound, never spliced into the statement.
-    written = written && query.prepare(QStringLiteral("INSERT INTO %1 (position, %2) VALUES (?, ?)").arg(table, nameColumn));
+    written =
+        written && query.prepare(QStringLiteral("INSERT INTO %1 (position, %2) VALUES (?, ?)").arg(table, nameColumn));
     for (qsizetype i = 0; written && i < rows.size(); ++i) {
         const QString name = rows[i].second.trimmed().left(kMostCaptionLength);
         if (name.isEmpty()) continue;

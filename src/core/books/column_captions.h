@@ -46,8 +46,7 @@ ColumnNames readColumnNames(const QString& bookPath);
 // The column (1 to 10) a text's ${name} names: its name ("Campo04"), its
 // caption or one of its other names, without regard to case or surrounding
 // blanks; a caption before another column's other name. None for other names.
-std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions,
-                               const ColumnOtherNames& otherNames);
+std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions, const ColumnOtherNames& otherNames);
 
 // How a column (1 to 10) is named to a person: its caption, or its name.
 QString columnLabel(const ColumnCaptions& captions, int column);
