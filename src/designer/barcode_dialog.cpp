@@ -522,7 +522,7 @@ void BarcodeDialog::redrawSample() {
 }
 
 QString BarcodeDialog::firstRecordCode(const LabelElement& entered) const {
-    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_.captions) : QString();
+    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_) : QString();
 }
 
 void BarcodeDialog::showCorrection(const LabelElement& element) {

@@ -23,8 +23,21 @@ void BookCommands::chooseBook() {
     session_.setBookFile(book);
     if (!chosen) return;
     const AddressBookLink& link = session_.document().bookLink;
-    const bool filterOn = !link.bookName.trimmed().isEmpty() && isSet(link.filterActive);
-    session_.edit(QStringLiteral("Rubrica"), [book, filterOn](LabelDocument& d) { assignBook(d, book, filterOn); });
+    const QString bound = link.bookName.trimmed();
+    const bool filterOn = !bound.isEmpty() && isSet(link.filterActive);
+    // The label file names the bound book: a name that leaves DATABASE has no columns to follow.
+    const ColumnNames boundNames = !bound.isEmpty() && isPlainBookFileName(bound)
+                                       ? readColumnNames(directory_.database() + u'/' + bound)
+                                       : ColumnNames{};
+    const ColumnNames chosenNames =
+        book.trimmed().isEmpty() ? ColumnNames{} : readColumnNames(directory_.database() + u'/' + book.trimmed());
+    QStringList leftOut;
+    session_.edit(QStringLiteral("Rubrica"),
+                  [&](LabelDocument& d) { leftOut = assignBook(d, book, filterOn, boundNames, chosenNames); });
+    if (leftOut.isEmpty()) return;
+    for (QString& name : leftOut) name = u'\u201c' + name + u'\u201d';
+    showMessage(view_.window, QMessageBox::Information, view_.window->windowTitle(),
+                table_.message(msg::filterColumnsLeftOut, {book.trimmed(), leftOut.join(QStringLiteral(", "))}));
 }
 
 void BookCommands::toggleFilter() {

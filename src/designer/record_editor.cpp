@@ -352,7 +352,7 @@ void RecordEditor::importRecords() {
             choices = check.choices();
         }
     }
-    auto import = std::make_unique<BookImport>();
+    auto import = std::make_unique<BookImport>(table_);
     if (const std::optional<ImportRefusal> refusal = import->start(*kind, source, bookPath(), choices)) {
         reportImportError(refusalText(*refusal, choices, bookPath(), table_));
         return;

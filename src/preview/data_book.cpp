@@ -84,12 +84,12 @@ std::optional<QString> DataBook::bind(const DataFileOptions& data, LabelDocument
         if (!connection.open(bookPath_)) {
             return table.message(msg::cannotOpenBook, {bookPath_, errorText(table, connection.openError())});
         }
-        if (const std::optional<ErrorInfo> error =
-                writeColumnCaptions(connection, readColumnCaptions(own.bookDirectory + u'/' + own.bookFile))) {
-            return table.message(msg::cannotWriteFile, {bookPath_, errorText(table, *error)});
-        }
+        const ColumnNames names = readColumnNames(own.bookDirectory + u'/' + own.bookFile);
+        std::optional<ErrorInfo> error = writeColumnCaptions(connection, names.captions);
+        if (!error) error = writeColumnOtherNames(connection, names.otherNames);
+        if (error) return table.message(msg::cannotWriteFile, {bookPath_, errorText(table, *error)});
     }
-    BookImport import;
+    BookImport import(table);
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, bookPath_, choices)) {
         return refusalText(*refusal, choices, bookPath_, table);
     }

@@ -70,8 +70,8 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const 
     if (const std::optional<LabelsPerRecord> byName = labelsPerRecordColumn(name)) return byName;
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     if (!selection.hasBook()) return std::nullopt;
-    const std::optional<int> column =
-        namedColumn(name, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile));
+    const ColumnNames names = readColumnNames(selection.bookDirectory + u'/' + selection.bookFile);
+    const std::optional<int> column = namedColumn(name, names.captions, names.otherNames);
     if (!column) return std::nullopt;
     return LabelsPerRecord{1, fieldColumnName(*column)};
 }
@@ -79,7 +79,8 @@ std::optional<LabelsPerRecord> labelsPerRecordColumn(const QString& name, const 
 bool reportKeyNamesColumn(const QString& name, const LabelDocument& document, const ProgramDirectory& directory) {
     const AddressBookSelection selection = addressBookSelectionOf(document.bookLink, directory);
     if (!selection.hasBook()) return false;
-    return namedColumn(name, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile)).has_value();
+    const ColumnNames names = readColumnNames(selection.bookDirectory + u'/' + selection.bookFile);
+    return namedColumn(name, names.captions, names.otherNames).has_value();
 }
 
 }  // namespace vorendo

@@ -180,31 +180,137 @@ TEST(BookRowPages, ReadsAnyRowOfAStatementInItsOrder) {
     EXPECT_TRUE(pages.open(fixture.bookPath + QStringLiteral(".missing"), QStringLiteral("SELECT * FROM rubrica")));
 }
 
-TEST(BookAssignment, AnotherBookStartsWithoutBoundsTheSameKeepsThem) {
+namespace {
+
+// A book's names: captions and other names by column, from 1.
+ColumnNames columnNames(std::initializer_list<std::pair<int, const char*>> captions,
+                        std::initializer_list<std::pair<int, const char*>> otherNames = {}) {
+    ColumnNames names;
+    for (const auto& [column, caption] : captions) names.captions[column - 1] = QString::fromUtf8(caption);
+    for (const auto& [column, name] : otherNames) names.otherNames[column - 1] << QString::fromUtf8(name);
+    return names;
+}
+
+}  // namespace
+
+TEST(BookAssignment, AnotherBookWithoutTheColumnsStartsWithoutBoundsTheSameKeepsThem) {
     EXPECT_EQ(newBookFile(QStringLiteral("  Clienti Milano ")), QStringLiteral("Clienti_Milano.mdb"));
     LabelDocument document;
     document.bookLink.bookName = QStringLiteral("Clienti.mdb");
+    document.bookLink.selectionSql = QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'A' ORDER BY Campo03");
     document.filters[1] = {QStringLiteral("Campo02"), 1, QStringLiteral("A"), QStringLiteral("M")};
     document.orders[0].fieldName = QStringLiteral("Campo03");
+    const ColumnNames captioned = columnNames({{2, "Ragione sociale"}, {3, "Città"}});
 
-    assignBook(document, QStringLiteral(" CLIENTI.MDB "), true);
+    EXPECT_TRUE(assignBook(document, QStringLiteral(" CLIENTI.MDB "), true, {}, captioned).isEmpty());
     EXPECT_EQ(document.bookLink.bookName, QStringLiteral("CLIENTI.MDB"));
     EXPECT_TRUE(isSet(document.bookLink.filterActive));
     EXPECT_EQ(document.filters[1].fromValue, QStringLiteral("A"));
     EXPECT_EQ(document.orders[0].fieldName, QStringLiteral("Campo03"));
 
-    assignBook(document, QStringLiteral("Fornitori.mdb"), false);
+    // Its columns had no captions, the chosen book's have: nothing says they are the same columns.
+    EXPECT_EQ(assignBook(document, QStringLiteral("Fornitori.mdb"), false, {}, captioned),
+              (QStringList{QStringLiteral("Campo02"), QStringLiteral("Campo03")}));
     EXPECT_EQ(document.filters[1].enabled, 0);
     EXPECT_TRUE(document.filters[1].fromValue.isEmpty() && document.filters[1].toValue.isEmpty());
     EXPECT_TRUE(document.orders[0].fieldName.isEmpty());
+    EXPECT_EQ(document.bookLink.selectionSql, QStringLiteral("SELECT * FROM rubrica "));
     EXPECT_FALSE(isSet(document.bookLink.filterActive));
 
-    assignBook(document, QStringLiteral("   "), true);
+    assignBook(document, QStringLiteral("   "), true, {}, {});
     EXPECT_TRUE(document.bookLink.bookName.isEmpty());
     EXPECT_FALSE(isSet(document.bookLink.filterActive));
 
-    assignBook(document, QString(47, u'x') + QStringLiteral(".mdb"), false);
+    assignBook(document, QString(47, u'x') + QStringLiteral(".mdb"), false, {}, {});
     EXPECT_EQ(document.bookLink.bookName.size(), 50);
+}
+
+// The filter rows and sort keys name columns by position: bound to another book they follow
+// their columns' names there, and those without a column of the name are left out, said by name.
+TEST(BookAssignment, AnotherBooksColumnsAreFollowedByName) {
+    LabelDocument labelled;
+    labelled.bookLink = {QStringLiteral("Contatti.mdb"), storedFlag(true), QStringLiteral("SELECT * FROM rubrica")};
+    labelled.filters[3] = {QStringLiteral("Campo04"), 2, QStringLiteral("60121;60122"), {}};
+    labelled.filters[4] = {QStringLiteral("Campo05"), 1, QStringLiteral("A"), QStringLiteral("M")};
+    labelled.filters[6] = {QStringLiteral("Campo07"), 0, QStringLiteral("Italia"), {}};
+    labelled.orders[0].fieldName = QStringLiteral("Campo05");
+    labelled.orders[1].fieldName = QStringLiteral("Campo01");
+    const ColumnNames contacts = columnNames({{1, "Nome"}, {4, "CAP"}, {5, "Città"}});
+    struct Case {
+        const char* what;
+        ColumnNames bound;
+        ColumnNames chosen;
+        int postcodeRow;  // where the rows of Campo04 and Campo05 go; 0: left out
+        int cityRow;
+        QStringList orders;
+        QStringList leftOut;
+    };
+    const Case cases[] = {
+        {"the same captions elsewhere, in another case",
+         contacts,
+         columnNames({{1, "nome"}, {2, "Città "}, {7, "CAP"}}),
+         7,
+         2,
+         {"Campo02", "Campo01"},
+         {}},
+        {"a contacts book in German, the Italian names its other names",
+         contacts,
+         columnNames({{1, "Name"}, {4, "PLZ"}, {5, "Ort"}}, {{1, "Nome"}, {4, "CAP"}, {5, "Città"}}),
+         4,
+         5,
+         {"Campo05", "Campo01"},
+         {}},
+        {"back from German: the bound book's other names count too",
+         columnNames({{1, "Name"}, {4, "PLZ"}, {5, "Ort"}}, {{1, "Nome"}, {4, "CAP"}, {5, "Città"}}),
+         columnNames({{1, "Nome"}, {3, "Città"}}),
+         0,
+         3,
+         {"Campo03", "Campo01"},
+         {"PLZ"}},
+        {"no such columns",
+         contacts,
+         columnNames({{1, "Ragione sociale"}, {3, "Città"}}),
+         0,
+         3,
+         {"Campo03"},
+         {"CAP", "Nome"}},
+        {"books without captions keep the positions", {}, {}, 4, 5, {"Campo05", "Campo01"}, {}},
+        {"two columns of one name go to its first",
+         columnNames({{4, "Città"}, {5, "Città"}}),
+         columnNames({{2, "Città"}}),
+         2,
+         0,
+         {"Campo02", "Campo01"},
+         {"Città"}},
+    };
+    for (const Case& c : cases) {
+        LabelDocument document = labelled;
+        EXPECT_EQ(assignBook(document, QStringLiteral("Nuova.mdb"), true, c.bound, c.chosen), c.leftOut) << c.what;
+        const auto ticked = [&document](int row) { return document.filters[row - 1].enabled != 0; };
+        int rows = 0;
+        for (int row = 1; row <= 10; ++row) rows += ticked(row) ? 1 : 0;
+        EXPECT_EQ(rows, (c.postcodeRow ? 1 : 0) + (c.cityRow ? 1 : 0)) << c.what;
+        if (c.postcodeRow) {
+            const FieldFilter& postcode = document.filters[c.postcodeRow - 1];
+            EXPECT_EQ(postcode.fieldName, fieldColumnName(c.postcodeRow)) << c.what;
+            EXPECT_EQ(postcode.kind(), FilterKind::OneOf) << c.what;
+            EXPECT_EQ(postcode.fromValue, QStringLiteral("60121;60122")) << c.what;
+        }
+        if (c.cityRow) {
+            const FieldFilter& city = document.filters[c.cityRow - 1];
+            EXPECT_EQ(city.fieldName, fieldColumnName(c.cityRow)) << c.what;
+            EXPECT_EQ(city.toValue, QStringLiteral("M")) << c.what;
+        }
+        QStringList orders;
+        for (const FieldOrder& order : document.orders) {
+            if (!order.fieldName.isEmpty()) orders << order.fieldName;
+        }
+        EXPECT_EQ(orders, c.orders) << c.what;
+        // An unticked row's bounds go with the book they were chosen in.
+        EXPECT_TRUE(ticked(7) || document.filters[6].fromValue.isEmpty()) << c.what;
+        EXPECT_EQ(document.bookLink.selectionSql, sql::selection(document.filters, document.orders)) << c.what;
+        EXPECT_TRUE(isSet(document.bookLink.filterActive)) << c.what;
+    }
 }
 
 TEST(BookStatements, TheFilterSelectionIsBuiltAsTheDialogShowsIt) {

@@ -46,6 +46,42 @@ TEST(ColumnCaptions, StoredBesideTheRecordsWithoutTouchingThem) {
     EXPECT_EQ(readColumnCaptions(book), again);
 }
 
+// Other names are kept beside the captions; ${…} finds a column by its name,
+// its caption or an other name, a caption before another column's other name.
+TEST(ColumnCaptions, OtherNamesAColumnAnswersTo) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    EXPECT_EQ(readColumnOtherNames(book), ColumnOtherNames{});
+    ColumnCaptions captions;
+    captions[1] = QStringLiteral("Ort");
+    captions[2] = QStringLiteral("Stadt");
+    ColumnOtherNames otherNames;
+    otherNames[1] = QStringList{QStringLiteral(" Città "), QStringLiteral("  "), QStringLiteral("Stadt")};
+    otherNames[9] = QStringList{QString(300, u'z')};
+    ASSERT_FALSE(writeColumnCaptions(book, captions));
+    ASSERT_FALSE(writeColumnOtherNames(book, otherNames));
+    const ColumnOtherNames read = readColumnOtherNames(book);
+    EXPECT_EQ(read[1], (QStringList{QStringLiteral("Città"), QStringLiteral("Stadt")}));
+    EXPECT_EQ(read[9], QStringList{QString(kMostCaptionLength, u'z')});
+    book.close();
+    const ColumnNames names = readColumnNames(fixture.bookPath);
+    EXPECT_EQ(names.captions, captions);
+    EXPECT_EQ(names.otherNames, read);
+
+    struct Case {
+        const char* name;
+        std::optional<int> column;
+    };
+    const Case cases[] = {
+        {"Ort", 2},         {"città", 2}, {"Stadt", 3}, {"campo03", 3}, {"Campo10", 10}, {"Paese", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(namedColumn(QString::fromUtf8(c.name), names.captions, names.otherNames), c.column) << c.name;
+    }
+}
+
 TEST(ColumnCaptions, HowAColumnIsNamedToAPerson) {
     ColumnCaptions captions;
     captions[2] = QStringLiteral("Città");

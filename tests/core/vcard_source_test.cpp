@@ -4,6 +4,7 @@
 
 #include "book_fixture.h"
 #include "books/book_import.h"
+#include "books/book_records.h"
 #include "books/column_captions.h"
 #include "books/vcard_source.h"
 #include "file_fixture.h"
@@ -42,12 +43,11 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
          "ADR;WORK;PREF;CHARSET=UTF-8;QUOTED-PRINTABLE:;;Via Universit=C3=A0 3;Forl=\n=C3=AC;;47121;\n"
          "END:VCARD\n",
          {contact({"Società Niccolò", "", "Via Università 3", "47121", "Forlì"})}},
-        {"vCard 4: the postal address over the work and home ones, a tel: URI, an organisation for a name",
+        {"vCard 4: the postal address over the work and home ones, a tel: URI, an organisation alone",
          "BEGIN:VCARD\nVERSION:4.0\nORG:Emporio \"Il Faro\"\n"
          "ADR;TYPE=work:;;Molo 1;Genova;GE;16128;Italia\nADR;TYPE=\"home,postal\":;;Casella 9;Genova;GE;16100;\n"
          "group1.ADR;TYPE=home:;;Via Altra 2;Recco;GE;16036;\nTEL;VALUE=uri:tel:+39-010-555\nEND:VCARD\n",
-         {contact(
-             {"Emporio \"Il Faro\"", "Emporio \"Il Faro\"", "Casella 9", "16100", "Genova", "GE", "", "+39-010-555"})}},
+         {contact({"", "Emporio \"Il Faro\"", "Casella 9", "16100", "Genova", "GE", "", "+39-010-555"})}},
         {"two contacts, stray lines and an unfinished one",
          "junk\nBEGIN:VCARD\nFN:Uno\nthis is no property\nEND:VCARD\nFN:Fuori\nBEGIN:VCARD\nFN:Due\nEND:VCARD\n"
          "BEGIN:VCARD\nFN:Tre",
@@ -59,29 +59,94 @@ TEST(Vcard, ContactsAsContactsAppsExportThem) {
     for (const Case& c : cases) EXPECT_EQ(vcard::contacts(c.text), c.contacts) << c.what;
 }
 
-// A contacts export becomes records with the columns named; one without contacts is refused.
-TEST(Vcard, ImportedWithTheColumnsNamed) {
+// A contacts export becomes records with the columns named in the program's
+// language; ${…} finds them by those names and by the built-in ones. One
+// without contacts is refused.
+TEST(Vcard, ImportedWithTheColumnsNamedInTheProgramsLanguage) {
+    struct Case {
+        const char* language;  // none: the built-in texts
+        QStringList captions;
+        QStringList otherNames;  // of each column
+    };
+    const QStringList italian{"Nome",      "Organizzazione", "Indirizzo", "CAP",   "Città",
+                              "Provincia", "Nazione",        "Telefono",  "E-mail"};
+    const Case cases[] = {
+        {nullptr, italian, QStringList(vcard::kColumns)},
+        {"DE",
+         {"Name", "Organisation", "Straße", "PLZ", "Ort", "Region", "Land", "Telefon", "E-Mail"},
+         {"Nome", "Organizzazione", "Indirizzo", "CAP", "Città", "Provincia", "Nazione", "Telefono", ""}},
+        {"EN",
+         {"Name", "Organisation", "Street", "Postcode", "City", "Region", "Country", "Phone", "E-mail"},
+         {"Nome", "Organizzazione", "Indirizzo", "CAP", "Città", "Provincia", "Nazione", "Telefono", ""}},
+    };
+    for (const Case& c : cases) {
+        LanguageTable table;
+        if (c.language) {
+            ASSERT_TRUE(table.load(QStringLiteral(VORENDO_LANGUAGES), c.language, c.language));
+        }
+        BookFixture fixture;
+        const QString source = fixture.dir.filePath(QStringLiteral("contatti.vcf"));
+        ASSERT_TRUE(writeFile(source,
+                              "BEGIN:VCARD\nFN:Anna Verdi\nADR:;;Via Po 2;Torino;TO;10123;Italia\nEND:VCARD\n"
+                              "BEGIN:VCARD\nFN:Luca Neri\nEND:VCARD\n"));
+        EXPECT_EQ(importKindOf(source), ImportKind::Contacts);
+        BookImport import(table);
+        ASSERT_FALSE(import.start(ImportKind::Contacts, source, fixture.bookPath));
+        EXPECT_EQ(import.total(), 2);
+        while (import.step()) {
+        }
+        EXPECT_EQ(import.finish(), 2);
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        QueryResult rows;
+        ASSERT_FALSE(book.query(QStringLiteral("SELECT Campo01, Campo03, Campo05 FROM rubrica ORDER BY ID"), rows));
+        ASSERT_EQ(rows.rowCount(), 2);
+        EXPECT_EQ(rows.rows[0], (QVector<QVariant>{"Anna Verdi", "Via Po 2", "Torino"}));
+        const ColumnCaptions captions = readColumnCaptions(book);
+        const ColumnOtherNames otherNames = readColumnOtherNames(book);
+        for (int i = 0; i < vcard::kColumns; ++i) {
+            EXPECT_EQ(captions[i], c.captions[i]) << c.language << i;
+            const QStringList others = c.otherNames[i].isEmpty() ? QStringList() : QStringList{c.otherNames[i]};
+            EXPECT_EQ(otherNames[i], others) << c.language << i;
+            for (const QString& name : {c.captions[i], italian[i], italian[i].toUpper()}) {
+                EXPECT_EQ(namedColumn(name, captions, otherNames), i + 1) << c.language << name.toStdString();
+            }
+        }
+        EXPECT_EQ(captions[9], QString());
+        // A run's ${…} goes by the same names.
+        book.close();
+        BookRunRecords run({fixture.dir.path(), QStringLiteral("Clienti.mdb"), false, QString()});
+        EXPECT_EQ(run.columnNamed(c.captions[4]), QStringLiteral("Campo05")) << c.language;
+        EXPECT_EQ(run.columnNamed(QStringLiteral("Città")), QStringLiteral("Campo05")) << c.language;
+    }
+
+    // A text's first line that names a column again takes its other names away.
     BookFixture fixture;
     const QString source = fixture.dir.filePath(QStringLiteral("contatti.vcf"));
-    ASSERT_TRUE(writeFile(source,
-                          "BEGIN:VCARD\nFN:Anna Verdi\nADR:;;Via Po 2;Torino;TO;10123;Italia\nEND:VCARD\n"
-                          "BEGIN:VCARD\nFN:Luca Neri\nEND:VCARD\n"));
-    EXPECT_EQ(importKindOf(source), ImportKind::Contacts);
-    BookImport import;
-    ASSERT_FALSE(import.start(ImportKind::Contacts, source, fixture.bookPath));
-    EXPECT_EQ(import.total(), 2);
-    while (import.step()) {
+    ASSERT_TRUE(writeFile(source, "BEGIN:VCARD\nFN:Anna Verdi\nEND:VCARD\n"));
+    LanguageTable german;
+    ASSERT_TRUE(german.load(QStringLiteral(VORENDO_LANGUAGES), QStringLiteral("DE"), QStringLiteral("DE")));
+    BookImport contacts(german);
+    ASSERT_FALSE(contacts.start(ImportKind::Contacts, source, fixture.bookPath));
+    contacts.finish();
+    const QString text = fixture.dir.filePath(QStringLiteral("clienti.csv"));
+    ASSERT_TRUE(writeFile(text, "Kunde;;;;Telefon\nRossi;;;;071 1\n"));
+    ImportChoices headed;
+    headed.firstLine = FirstLine::ColumnNames;
+    BookImport named;
+    ASSERT_FALSE(named.start(ImportKind::Text, text, fixture.bookPath, headed));
+    while (named.step()) {
     }
-    EXPECT_EQ(import.finish(), 2);
+    named.finish();
     BookConnection book;
     ASSERT_TRUE(book.open(fixture.bookPath));
-    QueryResult rows;
-    ASSERT_FALSE(book.query(QStringLiteral("SELECT Campo01, Campo03, Campo05 FROM rubrica ORDER BY ID"), rows));
-    ASSERT_EQ(rows.rowCount(), 2);
-    EXPECT_EQ(rows.rows[0], (QVector<QVariant>{"Anna Verdi", "Via Po 2", "Torino"}));
-    const ColumnCaptions captions = readColumnCaptions(book);
-    EXPECT_EQ(captions[0], QStringLiteral("Nome"));
-    EXPECT_EQ(captions[4], QStringLiteral("Città"));
+    EXPECT_EQ(readColumnCaptions(book)[0], QStringLiteral("Kunde"));
+    EXPECT_EQ(readColumnCaptions(book)[3], QStringLiteral("PLZ"));
+    const ColumnOtherNames otherNames = readColumnOtherNames(book);
+    EXPECT_EQ(otherNames[0], QStringList());
+    EXPECT_EQ(otherNames[3], QStringList{QStringLiteral("CAP")});
+    EXPECT_EQ(otherNames[4], QStringList());
+    book.close();
 
     const QString none = fixture.dir.filePath(QStringLiteral("vuoto.vcf"));
     ASSERT_TRUE(writeFile(none, "FN:Nessuno\n"));

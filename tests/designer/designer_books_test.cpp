@@ -421,6 +421,80 @@ private slots:
         QVERIFY(d.window->run(Command::Language));
         QCOMPARE(record->text(), QStringLiteral("Record 1 di 2 \u2014 \u00D1and\u00FA"));
     }
+
+    // Binding another book moves the filter rows and sort keys to its columns of the same
+    // captions, one step; those it has no column for are left out, and a message names them.
+    void anotherBookTakesTheFilterByTheColumnsNames() {
+        Designer d;
+        d.newLabel();
+        const auto makeBook = [&d](const char* name, std::initializer_list<std::pair<int, const char*>> named) {
+            const QString path = d.directory.database() + u'/' + QLatin1String(name);
+            QVERIFY(!createBookTemplate(path));
+            BookConnection connection;
+            QVERIFY(connection.open(path));
+            ColumnCaptions captions;
+            for (const auto& [column, caption] : named) captions[column - 1] = QString::fromUtf8(caption);
+            QVERIFY(!writeColumnCaptions(connection, captions));
+        };
+        makeBook("Contatti.mdb", {{1, "Nome"}, {4, "CAP"}, {5, "Città"}});
+        makeBook("Nuova.mdb", {{1, "Nome"}, {2, "Città"}, {7, "CAP"}});
+        makeBook("Altra.mdb", {{1, "Ragione sociale"}, {3, "Città"}});
+        d.window->history().edit(QStringLiteral("Filtro"), [](LabelDocument& document) {
+            document.bookLink.bookName = QStringLiteral("Contatti.mdb");
+            document.filters[3] = {QStringLiteral("Campo04"), 2, QStringLiteral("60121"), {}};
+            document.filters[4] = {QStringLiteral("Campo05"), 1, QStringLiteral("A"), QStringLiteral("M")};
+            document.orders[0].fieldName = QStringLiteral("Campo05");
+            document.orders[1].fieldName = QStringLiteral("Campo01");
+            document.bookLink.selectionSql = sql::selection(document.filters, document.orders);
+            document.bookLink.filterActive = storedFlag(true);
+        });
+        const auto choose = [&d](const char* book) {
+            whenModal<BookChooser>([book](BookChooser* chooser) {
+                auto* list = control<QListWidget>(chooser, "lstRubriche");
+                list->setCurrentItem(list->findItems(QLatin1String(book), Qt::MatchExactly).value(0));
+                QTest::mouseClick(control<QPushButton>(chooser, "cmdSeleziona"), Qt::LeftButton);
+            });
+            d.button("Database")->trigger();
+        };
+        QStringList said;
+        const auto messages = everyModal<QMessageBox>([&said](QMessageBox* box) {
+            said << box->text();
+            box->accept();
+        });
+
+        choose("Nuova");
+        const auto& filters = d.window->document().filters;
+        const auto& orders = d.window->document().orders;
+        QCOMPARE(d.window->document().bookLink.bookName, QStringLiteral("Nuova.mdb"));
+        QVERIFY(filters[3].enabled == 0 && filters[4].enabled == 0);
+        QCOMPARE(filters[1].fieldName, QStringLiteral("Campo02"));
+        QCOMPARE(filters[1].toValue, QStringLiteral("M"));
+        QCOMPARE(filters[6].fieldName, QStringLiteral("Campo07"));
+        QCOMPARE(filters[6].kind(), FilterKind::OneOf);
+        QCOMPARE(orders[0].fieldName, QStringLiteral("Campo02"));
+        QCOMPARE(orders[1].fieldName, QStringLiteral("Campo01"));
+        QCOMPARE(d.window->document().bookLink.selectionSql,
+                 QStringLiteral("SELECT * FROM rubrica WHERE Campo02 >= 'A' AND Campo02 <= 'M'AND Campo07 IN "
+                                "('60121') ORDER BY Campo02, Campo01"));
+        QVERIFY(isSet(d.window->document().bookLink.filterActive));
+        QVERIFY(said.isEmpty());
+
+        choose("Altra");
+        QCOMPARE(said, QStringList{QStringLiteral("Il filtro e l'ordinamento non usano più \u201cCAP\u201d, "
+                                                  "\u201cNome\u201d: la rubrica Altra.mdb non ha colonne con "
+                                                  "questi nomi.")});
+        QCOMPARE(d.window->document().bookLink.selectionSql,
+                 QStringLiteral("SELECT * FROM rubrica WHERE Campo03 >= 'A' AND Campo03 <= 'M' ORDER BY Campo03"));
+        QVERIFY(orders[1].fieldName.isEmpty());
+
+        // A step each: undone, the label selects from Nuova as it did.
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.window->document().bookLink.bookName, QStringLiteral("Nuova.mdb"));
+        QCOMPARE(d.window->document().filters[6].fromValue, QStringLiteral("60121"));
+        QVERIFY(d.window->run(Command::Undo));
+        QCOMPARE(d.window->document().bookLink.bookName, QStringLiteral("Contatti.mdb"));
+        QCOMPARE(d.window->document().filters[4].fieldName, QStringLiteral("Campo05"));
+    }
 };
 
 QTEST_MAIN(TestDesignerBooks)

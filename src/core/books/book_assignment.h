@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "books/column_captions.h"
 #include "document/label_document.h"
 
 namespace vorendo {
@@ -20,9 +21,16 @@ bool isPlainBookFileName(const QString& name);
 // The books of a DATABASE directory, each by its file name less ".mdb", in name order.
 QStringList bookNamesIn(const QString& databaseDirectory);
 
-// Binds the book to the label, or unbinds it when bookFile is blank. Another
-// book than the label's (compared without regard to case) starts with no
-// filter bounds and no sort keys; the same one keeps them.
-void assignBook(LabelDocument& document, const QString& bookFile, bool filterActive);
+// Binds the book to the label, or unbinds it when bookFile is blank; the same
+// book as the label's (compared without regard to case) keeps its filter and
+// sort keys. The filter rows and sort keys name columns by position: binding
+// another book, each ticked row and each key follows the name of its column in
+// the bound book (its caption, or "Campo03" without one, or one of its other
+// names) to the chosen book's column of that name, and the statement is built
+// again. Those the chosen book has no such column for are left out, so that
+// none selects by another column; returned are the bound book's names of
+// their columns. Unticked rows lose their bounds.
+QStringList assignBook(LabelDocument& document, const QString& bookFile, bool filterActive, const ColumnNames& bound,
+                       const ColumnNames& chosen);
 
 }  // namespace vorendo

@@ -117,11 +117,14 @@ struct BookImport::Run {
     std::unique_ptr<BookAppender> appender;
     // A text's first line of column names, kept as the book's captions when the import ends.
     std::optional<QList<QByteArray>> columnNames;
+    // The other names of the columns it names.
+    ColumnOtherNames otherNames;
     // Reads the next source row into the appender; false at the end.
     std::function<bool(std::optional<ErrorInfo>&)> next;
 };
 
-BookImport::BookImport() = default;
+BookImport::BookImport(const LanguageTable& table)
+    : contactCaptions_(vcard::columnCaptions(table)), builtInContactCaptions_(vcard::columnCaptions(LanguageTable())) {}
 BookImport::~BookImport() = default;
 
 std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& sourcePath, const QString& bookPath,
@@ -241,7 +244,13 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             }
             total_ = contacts.size();
             QList<QByteArray> captions;
-            for (const QString& caption : vcard::columnCaptions()) captions << caption.toUtf8();
+            for (qsizetype c = 0; c < contactCaptions_.size(); ++c) {
+                captions << contactCaptions_[c].toUtf8();
+                // Labels made with the built-in names find these columns by them as well.
+                if (builtInContactCaptions_[c].compare(contactCaptions_[c], Qt::CaseInsensitive) != 0) {
+                    run.otherNames[c] = {builtInContactCaptions_[c]};
+                }
+            }
             run.columnNames = captions;
             run.next = [&run, contact = qsizetype(0)](std::optional<ErrorInfo>& error) mutable {
                 const QList<QStringList>& contacts = run.contacts.contacts();
@@ -323,12 +332,17 @@ qint64 BookImport::done() const {
 
 std::optional<ErrorInfo> BookImport::keepColumnNames(const QList<QByteArray>& names) {
     ColumnCaptions captions = readColumnCaptions(run_->book);
-    // A column the line leaves unnamed keeps the caption it had.
+    ColumnOtherNames otherNames = readColumnOtherNames(run_->book);
+    // A column the line leaves unnamed keeps the caption it had; a named one
+    // answers no more to the other names of its earlier caption.
     for (int i = 0; i < qMin<qsizetype>(names.size(), kBookColumns); ++i) {
         const QString name = QString::fromUtf8(names[i]).trimmed();
-        if (!name.isEmpty()) captions[i] = name;
+        if (name.isEmpty()) continue;
+        captions[i] = name;
+        otherNames[i] = run_->otherNames[i];
     }
-    return writeColumnCaptions(run_->book, captions);
+    if (const std::optional<ErrorInfo> error = writeColumnCaptions(run_->book, captions)) return error;
+    return writeColumnOtherNames(run_->book, otherNames);
 }
 
 qint64 BookImport::finish() {

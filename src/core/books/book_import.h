@@ -75,7 +75,8 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, 
 
 class BookImport {
 public:
-    BookImport();
+    // Contacts get their columns' captions in the table's language.
+    explicit BookImport(const LanguageTable& table = LanguageTable());
     ~BookImport();
     BookImport(const BookImport&) = delete;
     BookImport& operator=(const BookImport&) = delete;
@@ -98,13 +99,16 @@ public:
     // rows of the last full block stay. A replacing import commits only once
     // every row is in: stopped or failed, it leaves the book as it was. The
     // records the book kept. A text's
-    // first line of column names becomes the book's captions of those columns.
+    // first line of column names becomes the book's captions of those columns,
+    // as do the names of contacts' columns.
     qint64 finish();
 
 private:
     std::optional<ErrorInfo> keepColumnNames(const QList<QByteArray>& names);
 
     struct Run;
+    QStringList contactCaptions_;
+    QStringList builtInContactCaptions_;
     std::unique_ptr<Run> run_;
     qint64 total_ = 0;
     qint64 fieldsLeftOut_ = 0;

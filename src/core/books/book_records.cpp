@@ -65,8 +65,8 @@ QVariant BookRunRecords::value(const QString& column) {
 }
 
 std::optional<QString> BookRunRecords::columnNamed(const QString& name) {
-    if (!captions_) captions_ = readColumnCaptions(selection_.bookDirectory + u'/' + selection_.bookFile);
-    const std::optional<int> column = namedColumn(name, *captions_);
+    if (!names_) names_ = readColumnNames(selection_.bookDirectory + u'/' + selection_.bookFile);
+    const std::optional<int> column = namedColumn(name, names_->captions, names_->otherNames);
     return column ? std::optional(fieldColumnName(*column)) : std::nullopt;
 }
 

@@ -51,7 +51,7 @@ private:
     qint64 position_ = 0;  // records moved past
     std::optional<SelectionFailure> failure_;
     std::optional<std::optional<qint64>> counted_;
-    std::optional<ColumnCaptions> captions_;
+    std::optional<ColumnNames> names_;
 };
 
 // The records a run's labels print from its book, each record as many times

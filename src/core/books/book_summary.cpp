@@ -69,14 +69,15 @@ QStringList BoundColumns::choices() const {
 }
 
 std::optional<QString> BoundColumns::firstValue(const QString& name) const {
-    const std::optional<int> column = bound ? namedColumn(name, captions) : std::nullopt;
+    const std::optional<int> column = bound ? namedColumn(name, captions, otherNames) : std::nullopt;
     if (!column) return std::nullopt;
     return firstRecord ? (*firstRecord)[*column - 1] : QString();
 }
 
 BoundColumns boundColumns(const AddressBookSelection& selection) {
     if (!selection.hasBook()) return {};
-    BoundColumns book{true, readColumnCaptions(selection.bookDirectory + u'/' + selection.bookFile), std::nullopt, {}};
+    const ColumnNames names = readColumnNames(selection.bookDirectory + u'/' + selection.bookFile);
+    BoundColumns book{true, names.captions, std::nullopt, {}, names.otherNames};
     std::vector<RecordFields> records = firstSelectedRecords(selection, kSizedRecords);
     if (records.empty()) return book;
     book.firstRecord = records.front();

@@ -38,14 +38,16 @@ std::vector<RecordFields> firstSelectedRecords(const AddressBookSelection& selec
 // enough to meet the long codes of a book, few enough that a dialog on a large book opens at once.
 inline constexpr int kSizedRecords = 50;
 
-// The bound book as the element dialogs offer its columns: its captions and
-// its first selected records; nothing of either without a book.
+// The bound book as the element dialogs offer its columns: its captions, the
+// other names its columns answer to and its first selected records; nothing
+// of them without a book.
 struct BoundColumns {
     bool bound = false;
     ColumnCaptions captions;
     std::optional<RecordFields> firstRecord;
     // The records after the first, up to kSizedRecords in all.
     std::vector<RecordFields> laterRecords = {};
+    ColumnOtherNames otherNames = {};
 
     // The field chooser's entries: the captions with the first record's values.
     QStringList choices() const;

@@ -27,9 +27,26 @@ ColumnCaptions readColumnCaptions(const QString& bookPath);
 // Replaces every caption; each is trimmed and cut to kMostCaptionLength.
 std::optional<ErrorInfo> writeColumnCaptions(BookConnection& book, const ColumnCaptions& captions);
 
-// The column (1 to 10) a text's ${name} names: its name ("Campo04") or its
-// caption, without regard to case or surrounding blanks; none for other names.
-std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions);
+// Names a column answers to beside its caption: those an import gave it in
+// the built-in language when it captioned it in the person's ("Città" for
+// "Ort"), so that labels made either way keep finding it. A table of their own too.
+using ColumnOtherNames = std::array<QStringList, 10>;
+
+ColumnOtherNames readColumnOtherNames(BookConnection& book);
+// Replaces every other name; each is trimmed and cut to kMostCaptionLength, blank ones dropped.
+std::optional<ErrorInfo> writeColumnOtherNames(BookConnection& book, const ColumnOtherNames& names);
+
+// Everything a book names its columns by.
+struct ColumnNames {
+    ColumnCaptions captions;
+    ColumnOtherNames otherNames;
+};
+ColumnNames readColumnNames(const QString& bookPath);
+
+// The column (1 to 10) a text's ${name} names: its name ("Campo04"), its
+// caption or one of its other names, without regard to case or surrounding
+// blanks; a caption before another column's other name. None for other names.
+std::optional<int> namedColumn(const QString& name, const ColumnCaptions& captions, const ColumnOtherNames& otherNames);
 
 // How a column (1 to 10) is named to a person: its caption, or its name.
 QString columnLabel(const ColumnCaptions& captions, int column);

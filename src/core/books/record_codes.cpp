@@ -8,13 +8,13 @@
 
 namespace vorendo {
 
-QString recordCode(const LabelElement& barcode, const RecordFields& record, const ColumnCaptions& captions) {
+QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book) {
     if (const std::optional<QString> column = barcode.codeColumn()) {
         const std::optional<int> number = fieldColumnNumber(*column);
         return number ? record[*number - 1].trimmed() : QString();
     }
     const ColumnLookup value = [&](const QString& name) -> std::optional<QString> {
-        const std::optional<int> number = namedColumn(name, captions);
+        const std::optional<int> number = namedColumn(name, book.captions, book.otherNames);
         if (!number) return std::nullopt;
         return record[*number - 1];
     };
@@ -26,7 +26,7 @@ std::optional<QString> longestRecordCode(const LabelElement& barcode, const Boun
     std::optional<QString> longest;
     double longestLength = 0;
     const auto weigh = [&](const RecordFields& record) {
-        const QString code = recordCode(barcode, record, book.captions);
+        const QString code = recordCode(barcode, record, book);
         if (code.isEmpty()) return;
         const std::optional<double> length = barcodeLength(barcode, code);
         if (length && (!longest || *length > longestLength)) {

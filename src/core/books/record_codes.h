@@ -11,7 +11,7 @@ namespace vorendo {
 
 // The code a barcode that reads the book prints for a record, trimmed: its
 // column's value, or its code with the record's columns named in it.
-QString recordCode(const LabelElement& barcode, const RecordFields& record, const ColumnCaptions& captions);
+QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book);
 
 // Of the book's first records, the code a barcode that reads the book is
 // sized for: the one whose symbol needs the most length at its module width

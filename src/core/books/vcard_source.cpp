@@ -153,10 +153,14 @@ QList<QByteArray> unfoldedLines(QByteArrayView text) {
 
 }  // namespace
 
-QStringList columnCaptions() {
-    return {QStringLiteral("Nome"),    QStringLiteral("Organizzazione"), QStringLiteral("Indirizzo"),
-            QStringLiteral("CAP"),     QStringLiteral("Città"),          QStringLiteral("Provincia"),
-            QStringLiteral("Nazione"), QStringLiteral("Telefono"),       QStringLiteral("E-mail")};
+QStringList columnCaptions(const LanguageTable& table) {
+    QStringList captions;
+    for (const MessageText& caption :
+         {msg::contactName, msg::contactOrganisation, msg::contactStreet, msg::contactPostcode, msg::contactCity,
+          msg::contactRegion, msg::contactCountry, msg::contactTelephone, msg::contactEmail}) {
+        captions << table.message(caption);
+    }
+    return captions;
 }
 
 QList<QStringList> contacts(QByteArrayView text) {
@@ -178,7 +182,6 @@ QList<QStringList> contacts(QByteArrayView text) {
         } else if (p.name == "END" && value == "VCARD") {
             QStringList& c = *contact;
             if (c[Name].isEmpty()) c[Name] = structuredName;
-            if (c[Name].isEmpty()) c[Name] = c[Organisation];
             read << c;
             contact.reset();
         } else if (p.name == "FN") {

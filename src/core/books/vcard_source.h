@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "document/error_info.h"
+#include "settings/language_table.h"
 
 namespace vorendo {
 
@@ -14,12 +15,12 @@ namespace vorendo {
 // contact of the columns below, each value on one line. A contact with several
 // addresses gives its postal one, else its work one, else its preferred one,
 // else its first. The name is the formatted name, else the parts of the
-// structured one, else the organisation.
+// structured one: a contact of an organisation alone has none.
 namespace vcard {
 
 inline constexpr int kColumns = 9;
-// The captions of the columns, as the book keeps them.
-QStringList columnCaptions();
+// The captions of the columns in the table's language, as the book keeps them.
+QStringList columnCaptions(const LanguageTable& table);
 
 // Every contact between BEGIN:VCARD and END:VCARD; lines outside a contact or
 // that are no property are passed over.

@@ -229,7 +229,7 @@ std::optional<int> Converter::columnOf(const QString& field) const {
         if (ok && column >= 1 && column <= 10) return column;
         return std::nullopt;
     }
-    return namedColumn(field, context_.captions);
+    return namedColumn(field, context_.captions, {});
 }
 
 QString Converter::withFields(const GlabelsObject& o, const QString& text) {

@@ -10,7 +10,6 @@
 #include "books/address_book.h"
 #include "books/book_assignment.h"
 #include "books/book_import.h"
-#include "books/book_statements.h"
 #include "books/column_captions.h"
 #include "canvas/canvas_page.h"
 #include "document/code_page.h"
@@ -191,8 +190,7 @@ std::variant<GlabelsLabelImport, QString> importGlabelsLabel(const QString& path
         result.document.header.description.chop(1);
     }
     if (book) {
-        assignBook(result.document, book->file, false);
-        result.document.bookLink.selectionSql = sql::selection(result.document.filters, result.document.orders);
+        assignBook(result.document, book->file, false, {}, {});
         result.bookFile = book->file;
         result.bookRecords = book->records;
     }

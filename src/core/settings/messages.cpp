@@ -242,6 +242,16 @@ const QVector<MessageText>& allMessages() {
         msg::formatBeyondPage,
         msg::tapeTooLong,
         msg::labelsToPrintTitle,
+        msg::contactName,
+        msg::contactOrganisation,
+        msg::contactStreet,
+        msg::contactPostcode,
+        msg::contactCity,
+        msg::contactRegion,
+        msg::contactCountry,
+        msg::contactTelephone,
+        msg::contactEmail,
+        msg::filterColumnsLeftOut,
     };
     return messages;
 }

@@ -433,6 +433,22 @@ inline constexpr MessageText tapeTooLong{
 // The print start window on a roll, where each page is one label: only how many labels to print.
 inline constexpr MessageText labelsToPrintTitle{"MSG329", "Etichette da stampare"};
 
+// The columns of a book imported from contacts.
+inline constexpr MessageText contactName{"MSG370", "Nome"};
+inline constexpr MessageText contactOrganisation{"MSG371", "Organizzazione"};
+inline constexpr MessageText contactStreet{"MSG372", "Indirizzo"};
+inline constexpr MessageText contactPostcode{"MSG373", "CAP"};
+inline constexpr MessageText contactCity{"MSG374", "Città"};
+inline constexpr MessageText contactRegion{"MSG375", "Provincia"};
+inline constexpr MessageText contactCountry{"MSG376", "Nazione"};
+inline constexpr MessageText contactTelephone{"MSG377", "Telefono"};
+inline constexpr MessageText contactEmail{"MSG378", "E-mail"};
+
+// Another book bound to a label without columns of the names its filter and sort keys use:
+// %1 the book, %2 those names.
+inline constexpr MessageText filterColumnsLeftOut{
+    "MSG379", "Il filtro e l'ordinamento non usano più %2: la rubrica %1 non ha colonne con questi nomi."};
+
 }  // namespace msg
 
 // Every message above, in key order.

@@ -96,13 +96,14 @@ std::optional<QList<int>> columnsNamed(const QString& list) {
     return columns;
 }
 
-int importRecords(const QString& book, const QString& source, const ImportChoices& choices) {
+int importRecords(const QString& book, const QString& source, const ImportChoices& choices,
+                  const LanguageTable& table) {
     const std::optional<ImportKind> kind = importKindOf(source);
     if (!kind) {
         return fail(kUnreadable,
                     source + QStringLiteral(": not a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file"));
     }
-    BookImport import;
+    BookImport import(table);
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
         // Only a command line that names columns wrongly, or no sheet where it must, is the caller's mistake.
         const bool callersMistake = refusal->reason == ImportRefusal::Reason::WrongColumns ||
@@ -233,8 +234,9 @@ int main(int argc, char* argv[]) {
         return kBadArguments;
     }
     const ProgramDirectory directory = resolveProgramDirectory(arguments.programDirectory);
-    useLanguageFormats(
-        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages()).currentCode);
+    const LanguageCodes codes =
+        startLanguageCodes(directory.settingsFile(), directory.language(), QLocale::system().uiLanguages());
+    useLanguageFormats(codes.currentCode);
     if (command == QStringLiteral("new")) return newBook(directory, words[1]);
 
     const std::variant<QString, int> book = existingBook(directory, words[1]);
@@ -244,7 +246,10 @@ int main(int argc, char* argv[]) {
         const ImportChoices choices{firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
                                     sheet.value_or(QString()), columns.value_or(QList<int>()),
                                     replace ? ImportedRecords::Replacing : ImportedRecords::Appended, true};
-        return importRecords(path, words[2], choices);
+        // Contacts' columns are named in the program's language, as the designer names them.
+        LanguageTable table;
+        table.load(directory.language(), codes.currentCode, codes.defaultCode);
+        return importRecords(path, words[2], choices, table);
     }
     if (command == QStringLiteral("export")) return exportRecords(path, words.value(2));
     return countRecords(path);
