@@ -242,6 +242,9 @@ const QVector<MessageText>& allMessages() {
         msg::formatBeyondPage,
         msg::tapeTooLong,
         msg::labelsToPrintTitle,
+        msg::noHeadingRow,
+        msg::headingOnRow,
+        msg::headingBelowRows,
     };
     return messages;
 }

@@ -433,6 +433,15 @@ inline constexpr MessageText tapeTooLong{
 // The print start window on a roll, where each page is one label: only how many labels to print.
 inline constexpr MessageText labelsToPrintTitle{"MSG329", "Etichette da stampare"};
 
+// Where the data starts. %1 the source, %2 the heading row asked for, %3 the source's last row.
+inline constexpr MessageText noHeadingRow{"MSG380",
+                                          "%1: non c'è una riga %2 da cui prendere l'intestazione; l'ultima riga è la %3"};
+// The import window's heading row, %1 counted from 1; rows above it are said to be left out.
+inline constexpr MessageText headingOnRow{"MSG381", "Intestazione alla riga %1. Fai clic su un'altra riga per prendere quella."};
+inline constexpr MessageText headingBelowRows{
+    "MSG382",
+    "Intestazione alla riga %1: le righe sopra non saranno importate. Fai clic su un'altra riga per prendere quella."};
+
 }  // namespace msg
 
 // Every message above, in key order.
