@@ -4,7 +4,7 @@
 
 using namespace vorendo;
 
-// The first row that names the columns: texts only, none empty, as wide as the rows below.
+// The first row that names the columns: texts only, none empty, as wide as the widest row below.
 TEST(HeadingRow, TheFirstRowThatLooksLikeAHeading) {
     using Rows = QList<QStringList>;
     const Rows clients = {{"Rossi", "Via Po 2", "40126", "Bologna"}, {"Verdi", "", "60035", "Jesi"}};
@@ -22,8 +22,11 @@ TEST(HeadingRow, TheFirstRowThatLooksLikeAHeading) {
         {"records with postcodes, no heading", clients, std::nullopt},
         {"a heading with a column left unnamed", Rows{{"Nome", "", "CAP", "Città"}} + clients, std::nullopt},
         {"a heading narrower than the records", Rows{{"Nome", "Indirizzo"}} + clients, std::nullopt},
+        {"a record wider than the rest", Rows{{"Rossi", "Mario", "Via Roma"}, {"Verdi"}, {"Bianchi"}}, std::nullopt},
         {"a text's heading ending in separators", Rows{{"Nome", "Città", ""}, {"Rossi", "3"}}, 0},
         {"digits among letters are names", Rows{{"Via 1", "Q3"}, {"Rossi", "4"}}, 0},
+        {"rows of names alone", Rows{{"Nome", "Città"}, {"Rossi", "Bari"}, {"Verdi", "Roma"}}, std::nullopt},
+        {"a record of names alone first", Rows{{"Nome", "Città"}, {"Rossi", "Bari"}, {"", "Roma"}}, 0},
         {"nothing below to judge by", Rows{{"Nome", "Città"}}, std::nullopt},
         {"no rows", Rows{}, std::nullopt},
     };

@@ -318,7 +318,8 @@ private slots:
             whenModal<ImportPreviewDialog>([&, header = c.header](ImportPreviewDialog* check) {
                 encoding = control<QLabel>(check, "lblNomeCodifica")->text();
                 if (header) control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
-                firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+                // The heading is shown among the lines, above the first record.
+                firstShown = control<QTableWidget>(check, "grdAnteprima")->item(header ? 1 : 0, 0)->text();
                 click(check, "cmdConferma");
             });
             chooseFile(path);
@@ -400,7 +401,7 @@ private slots:
             for (int i = 0; i < choice->count(); ++i) sheets << choice->itemText(i);
             control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
             control<QCheckBox>(check, "chkSostituisci")->setChecked(true);
-            firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+            firstShown = control<QTableWidget>(check, "grdAnteprima")->item(1, 0)->text();
             click(check, "cmdConferma");
         });
         chooseFile(workbook);

@@ -37,10 +37,15 @@ bool namesColumns(QStringList row) {
 std::optional<qsizetype> suggestedHeadingRow(const QList<QStringList>& rows) {
     for (qsizetype r = 0; r + 1 < rows.size(); ++r) {
         if (!namesColumns(rows[r])) continue;
-        const qsizetype filled = filledCells(rows[r]);
-        const bool widest = std::all_of(rows.begin() + r + 1, rows.end(),
-                                        [filled](const QStringList& below) { return filledCells(below) <= filled; });
-        if (widest) return r;
+        qsizetype widestBelow = 0;
+        for (qsizetype b = r + 1; b < rows.size(); ++b) widestBelow = qMax(widestBelow, filledCells(rows[b]));
+        if (filledCells(rows[r]) != widestBelow) continue;
+        // Below a heading are records; rows of names alone give no heading to tell apart.
+        const bool records = std::any_of(rows.begin() + r + 1, rows.end(), [](const QStringList& below) {
+            return !namesColumns(below);
+        });
+        if (records) return r;
+        return std::nullopt;
     }
     return std::nullopt;
 }
