@@ -61,7 +61,8 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* pa
     columns_ = named(new QListWidget(this), "lstColonne");
     columnsCaption_->setBuddy(columns_);
     firstLineNames_ =
-        named(new QCheckBox(QStringLiteral("&La riga d'intestazione contiene i nomi delle colonne"), this), "chkIntestazione");
+        named(new QCheckBox(QStringLiteral("&La riga d'intestazione contiene i nomi delle colonne"), this),
+              "chkIntestazione");
     headingSaid_ = named(new QLabel(this), "lblRigaIntestazione");
     replace_ = named(new QCheckBox(QStringLiteral("Sostituisci i &record"), this), "chkSostituisci");
     // Fields or columns the book has no room for are said before anything is written.
@@ -277,8 +278,9 @@ void ImportPreviewDialog::showHeading() {
         if (named) lines_->selectRow(int(headingRow_));
     }
     headingSaid_->setVisible(named);
-    headingSaid_->setText(table_.message(headingRow_ > 0 ? msg::headingBelowRows : msg::headingOnRow)
-                              .arg(headingRow_ + 1));
+    headingSaid_->setText(
+        named ? table_.message(headingRow_ > 0 ? msg::headingBelowRows : msg::headingOnRow).arg(headingRow_ + 1)
+              : QString());
     if (spreadsheet_) {
         const QSignalBlocker quiet(columns_);
         for (int c = 0; c < columns_->count(); ++c) {

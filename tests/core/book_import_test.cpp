@@ -205,9 +205,8 @@ TEST(BookImport, TheRowsAboveTheHeadingRowAreLeftOut) {
         while (import.step()) {
         }
         EXPECT_EQ(import.finish(), c.records.size());
-        const QString columns = QStringList{"Campo01", "Campo02", "Campo03", "Campo04", "Campo05"}
-                                    .mid(0, c.captions.size())
-                                    .join(u',');
+        const QString columns =
+            QStringList{"Campo01", "Campo02", "Campo03", "Campo04", "Campo05"}.mid(0, c.captions.size()).join(u',');
         BookConnection book;
         ASSERT_TRUE(book.open(fixture.bookPath));
         QueryResult rows;

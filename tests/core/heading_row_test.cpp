@@ -15,10 +15,10 @@ TEST(HeadingRow, TheFirstRowThatLooksLikeAHeading) {
     };
     const Case cases[] = {
         {"a heading above the records", Rows{{"Nome", "Indirizzo", "CAP", "Città"}} + clients, 0},
-        {"a merged title above the heading", Rows{{"Clienti al 15 dicembre 2026"}, {"Nome", "Indirizzo", "CAP", "Città"}} + clients, 1},
+        {"a merged title above the heading",
+         Rows{{"Clienti al 15 dicembre 2026"}, {"Nome", "Indirizzo", "CAP", "Città"}} + clients, 1},
         {"a title, a date beside it and an empty row",
-         Rows{{"Listino", "", "15/12/2026"}, {}, {"Nome", "Indirizzo", "CAP", "Città"}} + clients,
-         2},
+         Rows{{"Listino", "", "15/12/2026"}, {}, {"Nome", "Indirizzo", "CAP", "Città"}} + clients, 2},
         {"records with postcodes, no heading", clients, std::nullopt},
         {"a heading with a column left unnamed", Rows{{"Nome", "", "CAP", "Città"}} + clients, std::nullopt},
         {"a heading narrower than the records", Rows{{"Nome", "Indirizzo"}} + clients, std::nullopt},

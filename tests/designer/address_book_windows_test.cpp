@@ -453,6 +453,71 @@ private slots:
                  (QStringList{"Anna Verdi", "", "Via Po 2", "10123", "Torino"}));
     }
 
+    // A workbook with a title merged above its heading: the window suggests the heading's
+    // row, greys the title and shows the heading's names over the columns; a click on
+    // another row takes that one, and with the box cleared every row is a record.
+    void aHeadingBelowATitleThroughTheEditor() {
+        const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti-con-titolo.xlsx");
+        struct Case {
+            const char* name;
+            int clickedRow;  // -1: the suggestion; -2: no heading
+            QString caption;
+            QStringList stored;
+        };
+        const Case cases[] = {
+            {"suggested",
+             -1,
+             "Ragione sociale",
+             {"Caffè Né Più Né Meno", "Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {"clicked", 2, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {"none",
+             -2,
+             "",
+             {"Clienti attivi al 15 dicembre 2026", "Ragione sociale", "Caffè Né Più Né Meno", "Rossi, Bianchi & C.",
+              "Emporio \"Il Faro\""}},
+        };
+        for (const Case& c : cases) {
+            Books books;
+            books.book(QStringLiteral("Clienti.mdb"), {});
+            qint64 current = 0;
+            RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+            QVERIFY(editor.load());
+            editor.show();
+            int suggested = -1;
+            bool titleGreyed = false;
+            QString said;
+            QString header;
+            whenModal<ImportPreviewDialog>([&](ImportPreviewDialog* check) {
+                auto* lines = control<QTableWidget>(check, "grdAnteprima");
+                auto* named = control<QCheckBox>(check, "chkIntestazione");
+                const QModelIndexList selected = lines->selectionModel()->selectedRows();
+                suggested = named->isChecked() && selected.size() == 1 ? selected.first().row() : -1;
+                titleGreyed = lines->item(0, 0)->foreground().color() != lines->item(2, 0)->foreground().color();
+                if (c.clickedRow >= 0) {
+                    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                                      lines->visualItemRect(lines->item(c.clickedRow, 1)).center());
+                }
+                if (c.clickedRow == -2) named->setChecked(false);
+                said = control<QLabel>(check, "lblRigaIntestazione")->text();
+                header = lines->horizontalHeaderItem(0)->text();
+                click(check, "cmdConferma");
+            });
+            chooseFile(workbook);
+            QVERIFY(importInto(editor));
+            QCOMPARE(suggested, 1);
+            QVERIFY(titleGreyed);
+            if (c.clickedRow == -1) {
+                QCOMPARE(said, QStringLiteral("Intestazione alla riga 2: le righe sopra non saranno importate. "
+                                              "Fai clic su un'altra riga per prendere quella."));
+            }
+            QStringList stored;
+            for (const QStringList& record : books.records(QStringLiteral("Clienti.mdb"))) stored << record.first();
+            QCOMPARE(stored, c.stored);
+            QCOMPARE(readColumnCaptions(books.path(QStringLiteral("Clienti.mdb")))[0], c.caption);
+            QCOMPARE(header, c.caption.isEmpty() ? QStringLiteral("Campo01") : QStringLiteral("Campo01\n") + c.caption);
+        }
+    }
+
     // Stopped midway, the import keeps what it imported and says how much.
     void stoppingAnImport() {
         Books books;

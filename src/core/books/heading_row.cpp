@@ -41,9 +41,8 @@ std::optional<qsizetype> suggestedHeadingRow(const QList<QStringList>& rows) {
         for (qsizetype b = r + 1; b < rows.size(); ++b) widestBelow = qMax(widestBelow, filledCells(rows[b]));
         if (filledCells(rows[r]) != widestBelow) continue;
         // Below a heading are records; rows of names alone give no heading to tell apart.
-        const bool records = std::any_of(rows.begin() + r + 1, rows.end(), [](const QStringList& below) {
-            return !namesColumns(below);
-        });
+        const bool records = std::any_of(rows.begin() + r + 1, rows.end(),
+                                         [](const QStringList& below) { return !namesColumns(below); });
         if (records) return r;
         return std::nullopt;
     }

@@ -197,9 +197,8 @@ int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    const ProgramArguments arguments =
-        parseProgramArguments(app.arguments(), {"separator", "sheet", "columns", "heading-row"},
-                              {"first-line-names", "replace"});
+    const ProgramArguments arguments = parseProgramArguments(
+        app.arguments(), {"separator", "sheet", "columns", "heading-row"}, {"first-line-names", "replace"});
     const bool firstLineNames = arguments.flags.contains(QStringLiteral("first-line-names"));
     const bool replace = arguments.flags.contains(QStringLiteral("replace"));
     const std::optional<QString> sheet =
