@@ -251,11 +251,12 @@ void ImportPreviewDialog::takeClickedHeading() {
 void ImportPreviewDialog::showHeading() {
     const bool named = firstLineNames_->isChecked();
     const QStringList heading = preview_.lines.value(headingRow_);
+    const QList<int> chosen = chosenColumns();
     QStringList headers;
     for (int c = 0; c < kBookColumns; ++c) {
         QString column = QStringLiteral("Campo%1").arg(c + 1, 2, 10, QChar(u'0'));
         // The names a heading gives are shown over the columns they fill.
-        const int source = spreadsheet_ ? int(chosenColumns().value(c, -1)) : c;
+        const int source = spreadsheet_ ? chosen.value(c, -1) : c;
         const QString name = heading.value(source).trimmed();
         if (named && !name.isEmpty()) column += QStringLiteral("\n") + name;
         headers << column;

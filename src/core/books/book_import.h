@@ -28,11 +28,11 @@ enum class FirstLine { Record, ColumnNames };
 enum class ImportedRecords { Appended, Replacing };
 
 // What the person chose of a source: how a text's or sheet's first line is
-// taken and the row, from 1, its heading of column names stands on (the rows
-// above it, a workbook's title, are left out), a text's separator (recognised from the text when none), a
-// spreadsheet's sheet (by name or number from 1; the first when empty) and its
-// columns (counted from 0, at most ten; the first ten when none), and whether
-// the records replace the book's.
+// taken and the row, from 1, that heading of column names stands on (the rows
+// above it, such as a workbook's title, are left out), a text's separator
+// (recognised from the text when none), a spreadsheet's sheet (by name or
+// number from 1; the first when empty) and its columns (counted from 0, at
+// most ten; the first ten when none), and whether the records replace the book's.
 struct ImportChoices {
     FirstLine firstLine = FirstLine::Record;
     std::optional<Separator> separator;
