@@ -73,6 +73,8 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* pa
     // The row selected is the heading: a click or the arrow keys choose it.
     lines_->setSelectionMode(QAbstractItemView::SingleSelection);
     lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table rather than walking its cells onto another heading.
+    lines_->setTabKeyNavigation(false);
     lines_->setMinimumSize(640, 240);
     connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showHeading);
     connect(lines_, &QTableWidget::itemSelectionChanged, this, &ImportPreviewDialog::takeClickedHeading);

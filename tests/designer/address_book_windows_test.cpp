@@ -455,23 +455,22 @@ private slots:
 
     // A workbook with a title merged above its heading: the window suggests the heading's
     // row, greys the title and shows the heading's names over the columns; a click on
-    // another row takes that one, and with the box cleared every row is a record.
+    // another row (or the arrow key) takes that one, and with the box cleared every row is a record.
     void aHeadingBelowATitleThroughTheEditor() {
         const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti-con-titolo.xlsx");
+        enum class Choice { Suggested, ClickedThirdRow, DownKey, NoHeading };
         struct Case {
-            const char* name;
-            int clickedRow;  // -1: the suggestion; -2: no heading
+            Choice choice;
             QString caption;
             QStringList stored;
         };
         const Case cases[] = {
-            {"suggested",
-             -1,
+            {Choice::Suggested,
              "Ragione sociale",
              {"Caffè Né Più Né Meno", "Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
-            {"clicked", 2, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
-            {"none",
-             -2,
+            {Choice::ClickedThirdRow, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {Choice::DownKey, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {Choice::NoHeading,
              "",
              {"Clienti attivi al 15 dicembre 2026", "Ragione sociale", "Caffè Né Più Né Meno", "Rossi, Bianchi & C.",
               "Emporio \"Il Faro\""}},
@@ -493,11 +492,12 @@ private slots:
                 const QModelIndexList selected = lines->selectionModel()->selectedRows();
                 suggested = named->isChecked() && selected.size() == 1 ? selected.first().row() : -1;
                 titleGreyed = lines->item(0, 0)->foreground().color() != lines->item(2, 0)->foreground().color();
-                if (c.clickedRow >= 0) {
+                if (c.choice == Choice::ClickedThirdRow) {
                     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
-                                      lines->visualItemRect(lines->item(c.clickedRow, 1)).center());
+                                      lines->visualItemRect(lines->item(2, 1)).center());
                 }
-                if (c.clickedRow == -2) named->setChecked(false);
+                if (c.choice == Choice::DownKey) QTest::keyClick(lines, Qt::Key_Down);
+                if (c.choice == Choice::NoHeading) named->setChecked(false);
                 said = control<QLabel>(check, "lblRigaIntestazione")->text();
                 header = lines->horizontalHeaderItem(0)->text();
                 click(check, "cmdConferma");
@@ -506,7 +506,7 @@ private slots:
             QVERIFY(importInto(editor));
             QCOMPARE(suggested, 1);
             QVERIFY(titleGreyed);
-            if (c.clickedRow == -1) {
+            if (c.choice == Choice::Suggested) {
                 QCOMPARE(said, QStringLiteral("Intestazione alla riga 2: le righe sopra non saranno importate. "
                                               "Fai clic su un'altra riga per prendere quella."));
             }
