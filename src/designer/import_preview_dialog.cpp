@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "books/heading_row.h"
 #include "books/spreadsheet_source.h"
 #include "dialog_frame.h"
 #include "named_control.h"
@@ -60,16 +61,23 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* pa
     columns_ = named(new QListWidget(this), "lstColonne");
     columnsCaption_->setBuddy(columns_);
     firstLineNames_ =
-        named(new QCheckBox(QStringLiteral("&La prima riga contiene i nomi delle colonne"), this), "chkIntestazione");
+        named(new QCheckBox(QStringLiteral("&La riga d'intestazione contiene i nomi delle colonne"), this),
+              "chkIntestazione");
+    headingSaid_ = named(new QLabel(this), "lblRigaIntestazione");
     replace_ = named(new QCheckBox(QStringLiteral("Sostituisci i &record"), this), "chkSostituisci");
     // Fields or columns the book has no room for are said before anything is written.
     leftOut_ = named(new QLabel(this), "lblCampiEsclusi");
     lines_ = named(new QTableWidget(this), "grdAnteprima");
     lines_->setAccessibleName(QStringLiteral("Anteprima"));
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lines_->setSelectionMode(QAbstractItemView::NoSelection);
+    // The row selected is the heading: a click or the arrow keys choose it.
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table rather than walking its cells onto another heading.
+    lines_->setTabKeyNavigation(false);
     lines_->setMinimumSize(640, 240);
-    connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showLines);
+    connect(firstLineNames_, &QCheckBox::toggled, this, &ImportPreviewDialog::showHeading);
+    connect(lines_, &QTableWidget::itemSelectionChanged, this, &ImportPreviewDialog::takeClickedHeading);
 
     // One layout for both kinds of source; each hides the controls of the other.
     auto* sourceRow = new QHBoxLayout;
@@ -86,6 +94,7 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTable& table, QWidget* pa
     layout->addWidget(columnsCaption_);
     layout->addWidget(columns_);
     layout->addWidget(firstLineNames_);
+    layout->addWidget(headingSaid_);
     layout->addWidget(replace_);
     layout->addWidget(leftOut_);
     layout->addWidget(lines_, 1);
@@ -107,6 +116,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& path, const TextPreview&
         unused->hide();
     }
     finishDialog(this, table, sizeHint());
+    suggestHeading();
     showLines();
 }
 
@@ -134,6 +144,7 @@ ImportPreviewDialog::ImportPreviewDialog(const SpreadsheetSource& spreadsheet, c
 ImportChoices ImportPreviewDialog::choices() const {
     ImportChoices choices;
     choices.firstLine = firstLineNames_->isChecked() ? FirstLine::ColumnNames : FirstLine::Record;
+    if (firstLineNames_->isChecked()) choices.headingRow = headingRow_ + 1;
     choices.records = replace_->isChecked() ? ImportedRecords::Replacing : ImportedRecords::Appended;
     if (spreadsheet_) {
         choices.sheet = QString::number(sheets_->currentIndex() + 1);
@@ -147,6 +158,7 @@ ImportChoices ImportPreviewDialog::choices() const {
 void ImportPreviewDialog::splitAgain() {
     const auto chosen = static_cast<Separator>(separators_->currentData().toInt());
     if (const std::optional<TextPreview> again = previewDelimitedText(path_, kLines + 1, chosen)) preview_ = *again;
+    suggestHeading();
     showLines();
 }
 
@@ -156,14 +168,12 @@ void ImportPreviewDialog::showSheet() {
     for (qint64 r = 0; r <= kLines && r < spreadsheet_->rowCount(sheet); ++r) {
         preview_.lines << spreadsheet_->row(sheet, r);
     }
+    suggestHeading();
     const QSignalBlocker quiet(columns_);
     columns_->clear();
     const int count = spreadsheet_->columnCount(sheet);
-    const QStringList heading = preview_.lines.value(0);
     for (int c = 0; c < count; ++c) {
-        QString name = columnLetters(c);
-        if (!heading.value(c).trimmed().isEmpty()) name += QStringLiteral("  ") + heading[c].trimmed();
-        auto* item = new QListWidgetItem(name, columns_);
+        auto* item = new QListWidgetItem(columns_);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(c < kBookColumns ? Qt::Checked : Qt::Unchecked);
     }
@@ -208,25 +218,78 @@ void ImportPreviewDialog::showLines() {
     }
     leftOut_->setVisible(!leftOut.isEmpty());
     leftOut_->setText(leftOut);
-    const bool named = firstLineNames_->isChecked();
-    QStringList headers;
-    for (int c = 1; c <= kBookColumns; ++c) {
-        QString column = QStringLiteral("Campo%1").arg(c, 2, 10, QChar(u'0'));
-        // The names a first line gives are shown beside the columns they fill.
-        if (named && !lines.isEmpty() && c <= lines.first().size()) {
-            const QString name = lines.first()[c - 1].trimmed();
-            if (!name.isEmpty()) column += QStringLiteral("\n") + name;
-        }
-        headers << column;
-    }
-    const QList<QStringList> stored = named ? lines.mid(1) : lines;
+    const QSignalBlocker quiet(lines_);
     lines_->clear();
     lines_->setColumnCount(kBookColumns);
+    lines_->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        for (int c = 0; c < lines[r].size() && c < kBookColumns; ++c) {
+            lines_->setItem(r, c, new QTableWidgetItem(lines[r][c]));
+        }
+    }
+    showHeading();
+}
+
+void ImportPreviewDialog::suggestHeading() {
+    const std::optional<qsizetype> suggested = suggestedHeadingRow(preview_.lines);
+    headingRow_ = suggested.value_or(0);
+    const QSignalBlocker quiet(firstLineNames_);
+    firstLineNames_->setChecked(suggested.has_value());
+}
+
+void ImportPreviewDialog::takeClickedHeading() {
+    const QModelIndexList rows = lines_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        // A click never takes the heading away; only the box does.
+        showHeading();
+        return;
+    }
+    headingRow_ = rows.first().row();
+    const QSignalBlocker quiet(firstLineNames_);
+    firstLineNames_->setChecked(true);
+    showHeading();
+}
+
+void ImportPreviewDialog::showHeading() {
+    const bool named = firstLineNames_->isChecked();
+    const QStringList heading = preview_.lines.value(headingRow_);
+    const QList<int> chosen = chosenColumns();
+    QStringList headers;
+    for (int c = 0; c < kBookColumns; ++c) {
+        QString column = QStringLiteral("Campo%1").arg(c + 1, 2, 10, QChar(u'0'));
+        // The names a heading gives are shown over the columns they fill.
+        const int source = spreadsheet_ ? chosen.value(c, -1) : c;
+        const QString name = heading.value(source).trimmed();
+        if (named && !name.isEmpty()) column += QStringLiteral("\n") + name;
+        headers << column;
+    }
     lines_->setHorizontalHeaderLabels(headers);
-    lines_->setRowCount(static_cast<int>(stored.size()));
-    for (int r = 0; r < stored.size(); ++r) {
-        for (int c = 0; c < stored[r].size() && c < kBookColumns; ++c) {
-            lines_->setItem(r, c, new QTableWidgetItem(stored[r][c]));
+    const QColor skipped = palette().color(QPalette::Disabled, QPalette::Text);
+    for (int r = 0; r < lines_->rowCount(); ++r) {
+        for (int c = 0; c < lines_->columnCount(); ++c) {
+            QTableWidgetItem* item = lines_->item(r, c);
+            if (!item) continue;
+            QFont font = lines_->font();
+            font.setBold(named && r == headingRow_);
+            item->setFont(font);
+            item->setData(Qt::ForegroundRole, named && r < headingRow_ ? QVariant(skipped) : QVariant());
+        }
+    }
+    {
+        const QSignalBlocker quiet(lines_);
+        lines_->clearSelection();
+        if (named) lines_->selectRow(int(headingRow_));
+    }
+    headingSaid_->setVisible(named);
+    headingSaid_->setText(
+        named ? table_.message(headingRow_ > 0 ? msg::headingBelowRows : msg::headingOnRow).arg(headingRow_ + 1)
+              : QString());
+    if (spreadsheet_) {
+        const QSignalBlocker quiet(columns_);
+        for (int c = 0; c < columns_->count(); ++c) {
+            QString name = columnLetters(c);
+            if (!heading.value(c).trimmed().isEmpty()) name += QStringLiteral("  ") + heading[c].trimmed();
+            columns_->item(c)->setText(name);
         }
     }
     lines_->resizeColumnsToContents();

@@ -21,9 +21,10 @@ class SpreadsheetSource;
 // and what the person chooses of the source. A text shows the encoding it is
 // read in and the separator it is split at (the recognised one, which the
 // person may change); a spreadsheet its sheets and, when it is wider than the
-// book, which ten columns to take. Either way: whether the first line holds
-// the names of the columns rather than a record, and whether the records
-// replace the book's.
+// book, which ten columns to take. Either way: whether a heading row holds
+// the names of the columns rather than a record (the first row that looks
+// like one, or the row the person clicks; the rows above it, a title, are not
+// imported), and whether the records replace the book's.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,12 @@ public:
 private:
     ImportPreviewDialog(const LanguageTable& table, QWidget* parent);
     void showLines();
+    // The heading the source's first lines suggest, taken or not.
+    void suggestHeading();
+    // The row clicked becomes the heading.
+    void takeClickedHeading();
+    // The heading row marked in the lines, its names over the columns.
+    void showHeading();
     // The lines again, split at the separator chosen.
     void splitAgain();
     // The chosen sheet's first lines and its columns, the first ten chosen.
@@ -62,6 +69,8 @@ private:
     QLabel* columnsCaption_;
     QListWidget* columns_;
     QCheckBox* firstLineNames_;
+    QLabel* headingSaid_;
+    qsizetype headingRow_ = 0;  // among the lines shown
     QCheckBox* replace_;
     QLabel* leftOut_;
     QTableWidget* lines_;

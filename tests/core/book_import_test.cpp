@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <tuple>
 
 #include "access_fixture.h"
 #include "book_fixture.h"
@@ -167,6 +168,80 @@ TEST(BookImport, AHeaderLineIsSkippedWhenItHoldsTheColumnNames) {
     EXPECT_EQ(captions[0], QStringLiteral("Ragione sociale"));
     EXPECT_EQ(captions[1], QStringLiteral("Comune"));
     EXPECT_EQ(captions[2], QStringLiteral("CAP"));
+}
+
+// A title above the heading, in a text and in the workbooks Excel and LibreOffice save
+// with it merged: the heading's row names the columns, the rows above it are left out.
+TEST(BookImport, TheRowsAboveTheHeadingRowAreLeftOut) {
+    BookFixture fixture;
+    const QString text = fixture.dir.filePath(QStringLiteral("titolo.csv"));
+    ASSERT_TRUE(writeFile(text, "Clienti attivi;;\n\nRagione sociale;CAP;Citt\xC3\xA0\nRossi;40126;Bologna\n"));
+    const QString workbooks = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti-con-titolo.");
+    struct Case {
+        ImportKind kind;
+        QString source;
+        qint64 headingRow;
+        QStringList captions;
+        QList<QStringList> records;
+    };
+    const QStringList names = {"Ragione sociale", "Indirizzo", "CAP", "Città", "Provincia"};
+    const QList<QStringList> clients = {{"Caffè Né Più Né Meno", "Via Università 3", "40126", "Bologna", "BO"},
+                                        {"Rossi, Bianchi & C.", "Piazza Garibaldi 1", "20121", "Milano", "MI"},
+                                        {"Emporio \"Il Faro\"", "Calata Gadda 5", "16126", "Genova", "GE"}};
+    const Case cases[] = {
+        {ImportKind::Text, text, 3, {"Ragione sociale", "CAP", "Città"}, {{"Rossi", "40126", "Bologna"}}},
+        {ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), 2, names, clients},
+        {ImportKind::Spreadsheet, workbooks + QStringLiteral("ods"), 2, names, clients},
+        // The heading on the last row: its names, no records.
+        {ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), 5, {"Emporio \"Il Faro\""}, {}},
+    };
+    for (const Case& c : cases) {
+        ImportChoices choices = replacing();
+        choices.firstLine = FirstLine::ColumnNames;
+        choices.headingRow = c.headingRow;
+        BookImport import;
+        ASSERT_FALSE(import.start(c.kind, c.source, fixture.bookPath, choices)) << c.source.toStdString();
+        EXPECT_EQ(import.total(), c.records.size());
+        while (import.step()) {
+        }
+        EXPECT_EQ(import.finish(), c.records.size());
+        const QString columns =
+            QStringList{"Campo01", "Campo02", "Campo03", "Campo04", "Campo05"}.mid(0, c.captions.size()).join(u',');
+        BookConnection book;
+        ASSERT_TRUE(book.open(fixture.bookPath));
+        QueryResult rows;
+        ASSERT_FALSE(book.query(QStringLiteral("SELECT %1 FROM rubrica ORDER BY ID").arg(columns), rows));
+        QList<QStringList> stored;
+        for (const QVector<QVariant>& row : rows.rows) {
+            QStringList values;
+            for (const QVariant& value : row) values << value.toString();
+            stored << values;
+        }
+        EXPECT_EQ(stored, c.records) << c.source.toStdString();
+        const ColumnCaptions captions = readColumnCaptions(book);
+        EXPECT_EQ(QStringList(captions.begin(), captions.begin() + c.captions.size()), c.captions)
+            << c.source.toStdString();
+    }
+
+    // A heading row the source does not have refuses it, naming its last row, before the book is touched.
+    for (const auto& [kind, source, headingRow, last] :
+         {std::tuple{ImportKind::Text, text, qint64(5), qint64(4)},
+          std::tuple{ImportKind::Spreadsheet, workbooks + QStringLiteral("ods"), qint64(6), qint64(5)},
+          std::tuple{ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), qint64(0), qint64(5)}}) {
+        ImportChoices choices = replacing();
+        choices.firstLine = FirstLine::ColumnNames;
+        choices.headingRow = headingRow;
+        const std::optional<ImportRefusal> refusal = BookImport().start(kind, source, fixture.bookPath, choices);
+        ASSERT_TRUE(refusal) << headingRow;
+        EXPECT_EQ(refusal->reason, ImportRefusal::Reason::NoHeadingRow);
+        EXPECT_EQ(refusal->line, last);
+        EXPECT_EQ(refusalText(*refusal, choices),
+                  QStringLiteral("%1: no row %2 to take the heading from, its last row is %3; nothing imported")
+                      .arg(source)
+                      .arg(headingRow)
+                      .arg(last));
+    }
+    EXPECT_EQ(recordCount(fixture.bookPath), 0);
 }
 
 // Values no print run could read, or a NUL byte, refuse the whole text with the line

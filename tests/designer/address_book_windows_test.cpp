@@ -318,7 +318,8 @@ private slots:
             whenModal<ImportPreviewDialog>([&, header = c.header](ImportPreviewDialog* check) {
                 encoding = control<QLabel>(check, "lblNomeCodifica")->text();
                 if (header) control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
-                firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+                // The heading is shown among the lines, above the first record.
+                firstShown = control<QTableWidget>(check, "grdAnteprima")->item(header ? 1 : 0, 0)->text();
                 click(check, "cmdConferma");
             });
             chooseFile(path);
@@ -400,7 +401,7 @@ private slots:
             for (int i = 0; i < choice->count(); ++i) sheets << choice->itemText(i);
             control<QCheckBox>(check, "chkIntestazione")->setChecked(true);
             control<QCheckBox>(check, "chkSostituisci")->setChecked(true);
-            firstShown = control<QTableWidget>(check, "grdAnteprima")->item(0, 0)->text();
+            firstShown = control<QTableWidget>(check, "grdAnteprima")->item(1, 0)->text();
             click(check, "cmdConferma");
         });
         chooseFile(workbook);
@@ -450,6 +451,71 @@ private slots:
         QVERIFY(importInto(editor));
         QCOMPARE(books.records(QStringLiteral("Clienti.mdb")).last().mid(0, 5),
                  (QStringList{"Anna Verdi", "", "Via Po 2", "10123", "Torino"}));
+    }
+
+    // A workbook with a title merged above its heading: the window suggests the heading's
+    // row, greys the title and shows the heading's names over the columns; a click on
+    // another row (or the arrow key) takes that one, and with the box cleared every row is a record.
+    void aHeadingBelowATitleThroughTheEditor() {
+        const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/clienti-con-titolo.xlsx");
+        enum class Choice { Suggested, ClickedThirdRow, DownKey, NoHeading };
+        struct Case {
+            Choice choice;
+            QString caption;
+            QStringList stored;
+        };
+        const Case cases[] = {
+            {Choice::Suggested,
+             "Ragione sociale",
+             {"Caffè Né Più Né Meno", "Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {Choice::ClickedThirdRow, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {Choice::DownKey, "Caffè Né Più Né Meno", {"Rossi, Bianchi & C.", "Emporio \"Il Faro\""}},
+            {Choice::NoHeading,
+             "",
+             {"Clienti attivi al 15 dicembre 2026", "Ragione sociale", "Caffè Né Più Né Meno", "Rossi, Bianchi & C.",
+              "Emporio \"Il Faro\""}},
+        };
+        for (const Case& c : cases) {
+            Books books;
+            books.book(QStringLiteral("Clienti.mdb"), {});
+            qint64 current = 0;
+            RecordEditor editor(books.directory, QStringLiteral("Clienti.mdb"), current, noTexts);
+            QVERIFY(editor.load());
+            editor.show();
+            int suggested = -1;
+            bool titleGreyed = false;
+            QString said;
+            QString header;
+            whenModal<ImportPreviewDialog>([&](ImportPreviewDialog* check) {
+                auto* lines = control<QTableWidget>(check, "grdAnteprima");
+                auto* named = control<QCheckBox>(check, "chkIntestazione");
+                const QModelIndexList selected = lines->selectionModel()->selectedRows();
+                suggested = named->isChecked() && selected.size() == 1 ? selected.first().row() : -1;
+                titleGreyed = lines->item(0, 0)->foreground().color() != lines->item(2, 0)->foreground().color();
+                if (c.choice == Choice::ClickedThirdRow) {
+                    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                                      lines->visualItemRect(lines->item(2, 1)).center());
+                }
+                if (c.choice == Choice::DownKey) QTest::keyClick(lines, Qt::Key_Down);
+                if (c.choice == Choice::NoHeading) named->setChecked(false);
+                said = control<QLabel>(check, "lblRigaIntestazione")->text();
+                header = lines->horizontalHeaderItem(0)->text();
+                click(check, "cmdConferma");
+            });
+            chooseFile(workbook);
+            QVERIFY(importInto(editor));
+            QCOMPARE(suggested, 1);
+            QVERIFY(titleGreyed);
+            if (c.choice == Choice::Suggested) {
+                QCOMPARE(said, QStringLiteral("Intestazione alla riga 2: le righe sopra non saranno importate. "
+                                              "Fai clic su un'altra riga per prendere quella."));
+            }
+            QStringList stored;
+            for (const QStringList& record : books.records(QStringLiteral("Clienti.mdb"))) stored << record.first();
+            QCOMPARE(stored, c.stored);
+            QCOMPARE(readColumnCaptions(books.path(QStringLiteral("Clienti.mdb")))[0], c.caption);
+            QCOMPARE(header, c.caption.isEmpty() ? QStringLiteral("Campo01") : QStringLiteral("Campo01\n") + c.caption);
+        }
     }
 
     // Stopped midway, the import keeps what it imported and says how much.

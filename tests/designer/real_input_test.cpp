@@ -19,6 +19,7 @@
 #include "a4_run.h"
 #include "books/address_book.h"
 #include "books/book_appender.h"
+#include "books/column_captions.h"
 #include "document/label_file.h"
 #include "settings/program_directory.h"
 #include "stored_fields.h"
@@ -492,6 +493,74 @@ TEST_F(RealInput, TheBoundBookIsCorrectedWhileItsRecordsAreShown) {
     EXPECT_EQ(names.rows[0][0].toString(), QStringLiteral("WWWWWWWW"));
     // The canvas follows: the name's ink spans the eight capitals, not the one "i".
     EXPECT_GT(fieldInkWidth(), 10 * unitsPerMm * pixelsPerUnit);
+}
+
+// The import window takes the heading from the row clicked: here a row of
+// group names stands above the columns' own names and looks like the heading.
+TEST_F(RealInput, AClickedRowOfTheImportPreviewIsTheHeading) {
+    const QString book = openBookLabel({"Vecchio"});
+    const QString text = root.filePath(QStringLiteral("clienti.csv"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Anagrafica;Anagrafica;Recapiti\nNome;Citta;Telefono\nRossi;Bologna;051 123456\n");
+    }
+    press("alt+d");  // "&Database"
+    press("s");      // "&Seleziona": the book chooser
+    QThread::msleep(1000);
+    press("alt+m");  // "&Modifica": the record editor
+    QThread::msleep(1000);
+    press("alt+i");  // "&Importa": the file dialog
+    QThread::msleep(1500);
+    x({"type", "--delay", "20", text});
+    press("Return");
+    const QString preview = session.waitForWindow(QStringLiteral("Importazione"));
+    ASSERT_FALSE(preview.isEmpty()) << "no import window";
+    QThread::msleep(1000);
+    // The suggested heading is the band of the selection's colour across the preview's table.
+    QRect inside;
+    for (const QByteArray& line : x({"getwindowgeometry", "--shell", preview}).split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() != 2) continue;
+        const int value = pair[1].toInt();
+        if (pair[0] == "X") inside.moveLeft(value);
+        if (pair[0] == "Y") inside.moveTop(value);
+        if (pair[0] == "WIDTH") inside.setWidth(value);
+        if (pair[0] == "HEIGHT") inside.setHeight(value);
+    }
+    const QImage screen = session.screenshot().convertToFormat(QImage::Format_RGB32);
+    QRect band;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        QRect run;
+        for (int px = inside.left(); px <= inside.right(); ++px) {
+            const QColor c = screen.pixelColor(px, y);
+            if (c.blue() > c.red() + 80 && c.blue() > c.green() + 20) run |= QRect(px, y, 1, 1);
+        }
+        if (run.width() > inside.width() / 2) {
+            band |= run;
+        } else if (!band.isEmpty()) {
+            break;
+        }
+    }
+    ASSERT_GT(band.height(), 8) << "no row is highlighted";
+    // The next row down: the columns' own names.
+    click(QPointF(band.left() + 30, band.bottom() + band.height() / 2.0 + 1));
+    press("alt+i");  // "&Importa"
+    QThread::msleep(1500);
+    press("alt+e");  // "&Esci"
+    QThread::msleep(500);
+    press("Escape");  // the chooser
+    QThread::msleep(1000);
+    BookConnection connection;
+    ASSERT_TRUE(connection.open(book, BookAccess::ReadOnly));
+    QueryResult names;
+    ASSERT_FALSE(connection.query(QStringLiteral("SELECT Campo01, Campo03 FROM rubrica ORDER BY ID"), names));
+    ASSERT_EQ(names.rowCount(), 2);
+    EXPECT_EQ(names.rows[1][0].toString(), QStringLiteral("Rossi"));
+    EXPECT_EQ(names.rows[1][1].toString(), QStringLiteral("051 123456"));
+    const ColumnCaptions captions = readColumnCaptions(connection);
+    EXPECT_EQ(captions[0], QStringLiteral("Nome"));
+    EXPECT_EQ(captions[2], QStringLiteral("Telefono"));
 }
 
 // The cut line of a label on tape, dragged along the tape, gives the label

@@ -133,6 +133,27 @@ TEST_F(VorendoBook, SpreadsheetsImportTheSheetAndColumnsChosen) {
     }
 }
 
+// A workbook with a merged title above its heading: --heading-row takes the heading's
+// names as captions and the rows below as records, the title neither.
+TEST_F(VorendoBook, TheHeadingRowIsTakenBelowATitle) {
+    ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    for (const char* workbook : {"clienti-con-titolo.xlsx", "clienti-con-titolo.ods"}) {
+        const QString path = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/") + QString::fromLatin1(workbook);
+        const ToolRun run = book({"import", "--replace", "--heading-row", "2", "Clienti", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "3 records imported\n");
+        EXPECT_EQ(book({"export", "Clienti"}).out,
+                  "Caffè Né Più Né Meno;Via Università 3;40126;Bologna;BO;;;;;\n"
+                  "Rossi, Bianchi & C.;Piazza Garibaldi 1;20121;Milano;MI;;;;;\n"
+                  "Emporio \"Il Faro\";Calata Gadda 5;16126;Genova;GE;;;;;\n")
+            << workbook;
+        const ColumnCaptions captions = readColumnCaptions(directory.database() + QStringLiteral("/Clienti.mdb"));
+        EXPECT_EQ(QStringList(captions.begin(), captions.begin() + 6),
+                  (QStringList{"Ragione sociale", "Indirizzo", "CAP", "Città", "Provincia", ""}))
+            << workbook;
+    }
+}
+
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
     ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(directory.database() + QStringLiteral("/Cartella.mdb")));
@@ -187,6 +208,16 @@ TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {
         {{"import", "Clienti", file("wide.csv", "1;2;3;4;5;6;7;8;9;10;11;12\n")},
          0,
          "wide.csv: 2 fields beyond the tenth, on 1 lines, were left out"},
+        // A heading row the source does not have is the caller's mistake, and leaves the book alone.
+        {{"import", "--heading-row", "0", "Clienti", text}, 2, "--heading-row takes a row number from 1, not '0'"},
+        {{"import", "--heading-row", "due", "Clienti", text}, 2, "--heading-row takes a row number from 1, not 'due'"},
+        {{"import", "--replace", "--heading-row", "2", "Clienti", text},
+         2,
+         "clienti.csv: no row 2 to take the heading from, its last row is 1; nothing imported"},
+        {{"import", "--replace", "--sheet", "1", "--heading-row", "5", "Clienti", workbook},
+         2,
+         "clienti.xlsx: no row 5 to take the heading from, its last row is 4; nothing imported"},
+        {{"count", "--heading-row", "2", "Clienti"}, 2, "Usage"},
     };
     for (const Case& c : cases) {
         const ToolRun run = book(c.arguments);

@@ -20,6 +20,12 @@ namespace {
 
 constexpr int kBookColumns = 10;
 
+// Whether rows holds the heading row chosen; a first line of names is taken from an empty source as ever.
+bool holdsHeadingRow(const ImportChoices& choices, qint64 rows) {
+    return choices.firstLine == FirstLine::Record || choices.headingRow == 1 ||
+           (choices.headingRow >= 1 && choices.headingRow <= rows);
+}
+
 // The sheets of the workbook, each in quotes.
 // A workbook's sheets by name, quoted; only those that hold data when so asked.
 QString sheetsOf(const QString& path, bool holdingData = false) {
@@ -74,6 +80,11 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
             return path + QStringLiteral(": --columns names more than ten columns, or one the sheet does not have");
         case Reason::SheetNotNamed:
             return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheetsOf(path, true));
+        case Reason::NoHeadingRow:
+            return QStringLiteral("%1: no row %2 to take the heading from, its last row is %3; nothing imported")
+                .arg(path)
+                .arg(choices.headingRow)
+                .arg(refusal.line);
     }
     return path;
 }
@@ -99,6 +110,8 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, 
             return table.message(msg::noSuchSheet, {path, choices.sheet, sheetsOf(path)});
         case Reason::SheetNotNamed:
             return table.message(msg::sheetNotNamed, {path, sheetsOf(path, true)});
+        case Reason::NoHeadingRow:
+            return table.message(msg::noHeadingRow, {path, QString::number(choices.headingRow), line});
         case Reason::WrongStructure:
         case Reason::TooWide:
         case Reason::WrongColumns:
@@ -153,11 +166,14 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             if (survey->unclosedQuoteLine) {
                 return ImportRefusal{Reason::UnclosedQuote, sourcePath, survey->unclosedQuoteLine};
             }
+            if (!holdsHeadingRow(choices, survey->lines))
+                return ImportRefusal{Reason::NoHeadingRow, sourcePath, survey->lines};
             total_ = survey->lines;
             fieldsLeftOut_ = survey->fieldsBeyondTheTenth;
             linesWithFieldsLeftOut_ = survey->linesBeyondTenFields;
             if (choices.firstLine == FirstLine::ColumnNames) {
                 QList<QByteArray> names;
+                for (qint64 above = 1; above < choices.headingRow && run.text.next(names); ++above) --total_;
                 if (run.text.next(names)) {
                     --total_;
                     run.columnNames = names;
@@ -206,7 +222,10 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                 return kept;
             };
             const qint64 rows = run.spreadsheet.rowCount(*sheet);
-            for (qint64 r = 0; r < rows; ++r) {
+            if (!holdsHeadingRow(choices, rows)) return ImportRefusal{Reason::NoHeadingRow, sourcePath, rows};
+            const bool named = choices.firstLine == FirstLine::ColumnNames && rows > 0;
+            const qint64 heading = named ? choices.headingRow - 1 : 0;
+            for (qint64 r = heading; r < rows; ++r) {
                 for (const QVariant& value : chosen(r)) {
                     if (value.toString().toUtf8().size() > kMostSelectedValueBytes) {
                         return ImportRefusal{Reason::ValueTooLong, sourcePath, r + 1};
@@ -215,12 +234,12 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             }
             qint64 first = 0;
             total_ = rows;
-            if (choices.firstLine == FirstLine::ColumnNames && rows > 0) {
+            if (named) {
                 QList<QByteArray> names;
-                for (const QVariant& name : chosen(0)) names << name.toString().toUtf8();
+                for (const QVariant& name : chosen(heading)) names << name.toString().toUtf8();
                 run.columnNames = names;
-                first = 1;
-                --total_;
+                first = heading + 1;
+                total_ -= first;
             }
             run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
                 if (row >= rows) return false;

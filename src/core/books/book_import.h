@@ -28,10 +28,11 @@ enum class FirstLine { Record, ColumnNames };
 enum class ImportedRecords { Appended, Replacing };
 
 // What the person chose of a source: how a text's or sheet's first line is
-// taken, a text's separator (recognised from the text when none), a
-// spreadsheet's sheet (by name or number from 1; the first when empty) and its
-// columns (counted from 0, at most ten; the first ten when none), and whether
-// the records replace the book's.
+// taken and the row, from 1, that heading of column names stands on (the rows
+// above it, such as a workbook's title, are left out), a text's separator
+// (recognised from the text when none), a spreadsheet's sheet (by name or
+// number from 1; the first when empty) and its columns (counted from 0, at
+// most ten; the first ten when none), and whether the records replace the book's.
 struct ImportChoices {
     FirstLine firstLine = FirstLine::Record;
     std::optional<Separator> separator;
@@ -41,6 +42,7 @@ struct ImportChoices {
     // A command line names the sheet of a workbook whose several sheets hold
     // data: the first is often a summary, and a script would not notice.
     bool sheetNamedWhenSeveral = false;
+    qint64 headingRow = 1;
 };
 
 // By the ending of the name, in any case; none for other files.
@@ -59,6 +61,7 @@ struct ImportRefusal {
         NoSuchSheet,     // a spreadsheet without the sheet asked for
         WrongColumns,    // more than ten columns chosen, or one the sheet does not have
         SheetNotNamed,   // no sheet named of a workbook whose several sheets hold data
+        NoHeadingRow,    // a heading row a text or sheet does not have: line is its last row
     };
     Reason reason;
     QString path;

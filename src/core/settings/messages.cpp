@@ -252,6 +252,9 @@ const QVector<MessageText>& allMessages() {
         msg::contactTelephone,
         msg::contactEmail,
         msg::filterColumnsLeftOut,
+        msg::noHeadingRow,
+        msg::headingOnRow,
+        msg::headingBelowRows,
     };
     return messages;
 }

@@ -448,6 +448,15 @@ inline constexpr MessageText contactEmail{"MSG378", "E-mail"};
 // %1 the book, %2 those names.
 inline constexpr MessageText filterColumnsLeftOut{
     "MSG379", "Il filtro e l'ordinamento non usano più %2: la rubrica %1 non ha colonne con questi nomi."};
+// Where the data starts. %1 the source, %2 the heading row asked for, %3 the source's last row.
+inline constexpr MessageText noHeadingRow{
+    "MSG380", "%1: non c'è una riga %2 da cui prendere l'intestazione; l'ultima riga è la %3"};
+// The import window's heading row, %1 counted from 1; rows above it are said to be left out.
+inline constexpr MessageText headingOnRow{"MSG381",
+                                          "Intestazione alla riga %1. Fai clic su un'altra riga per prendere quella."};
+inline constexpr MessageText headingBelowRows{
+    "MSG382",
+    "Intestazione alla riga %1: le righe sopra non saranno importate. Fai clic su un'altra riga per prendere quella."};
 
 }  // namespace msg
 

@@ -28,13 +28,15 @@ const char kUsage[] =
     "Usage:\n"
     "  vorendo-book [--program-dir DIR] new NAME\n"
     "      a new address book DATABASE/NAME.mdb from the book template\n"
-    "  vorendo-book [--program-dir DIR] import [--replace] [--first-line-names] [--separator , | ; | tab]\n"
-    "               [--sheet NAME | N] [--columns N,N,...] BOOK FILE\n"
+    "  vorendo-book [--program-dir DIR] import [--replace] [--first-line-names | --heading-row N]\n"
+    "               [--separator , | ; | tab] [--sheet NAME | N] [--columns N,N,...] BOOK FILE\n"
     "      append the records of a .csv, .txt, .ods, .xlsx, .vcf, .dbf, .mdb or .accdb file to the book,\n"
     "      or with --replace put them in place of its records, all or none; a text's separator is\n"
     "      recognised from its first lines unless given; a spreadsheet's first ten columns are read\n"
     "      unless --columns (counted from 1) chooses others, and its only sheet with data unless\n"
-    "      --sheet names one: a workbook whose several sheets hold data needs --sheet\n"
+    "      --sheet names one: a workbook whose several sheets hold data needs --sheet; the first line\n"
+    "      (--first-line-names), or row N of a text or sheet whose heading is below a title\n"
+    "      (--heading-row N), names the columns, and the rows above it are left out\n"
     "  vorendo-book [--program-dir DIR] export BOOK [FILE]\n"
     "      the book's records as UTF-8 semicolon text, into FILE or on standard output\n"
     "  vorendo-book [--program-dir DIR] count BOOK\n"
@@ -107,7 +109,8 @@ int importRecords(const QString& book, const QString& source, const ImportChoice
     if (const std::optional<ImportRefusal> refusal = import.start(*kind, source, book, choices)) {
         // Only a command line that names columns wrongly, or no sheet where it must, is the caller's mistake.
         const bool callersMistake = refusal->reason == ImportRefusal::Reason::WrongColumns ||
-                                    refusal->reason == ImportRefusal::Reason::SheetNotNamed;
+                                    refusal->reason == ImportRefusal::Reason::SheetNotNamed ||
+                                    refusal->reason == ImportRefusal::Reason::NoHeadingRow;
         return fail(callersMistake ? kBadArguments : kUnreadable,
                     refusalText(*refusal, choices));
     }
@@ -195,8 +198,8 @@ int main(int argc, char* argv[]) {
     // A file-size limit makes writes fail, reported, instead of ending the tool half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    const ProgramArguments arguments =
-        parseProgramArguments(app.arguments(), {"separator", "sheet", "columns"}, {"first-line-names", "replace"});
+    const ProgramArguments arguments = parseProgramArguments(
+        app.arguments(), {"separator", "sheet", "columns", "heading-row"}, {"first-line-names", "replace"});
     const bool firstLineNames = arguments.flags.contains(QStringLiteral("first-line-names"));
     const bool replace = arguments.flags.contains(QStringLiteral("replace"));
     const std::optional<QString> sheet =
@@ -208,6 +211,15 @@ int main(int argc, char* argv[]) {
         if (!columns) {
             optionErrors << QStringLiteral("--columns takes column numbers from 1, as 1,3,4, not '%1'")
                                 .arg(arguments.options["columns"]);
+        }
+    }
+    qint64 headingRow = 1;
+    if (arguments.options.contains("heading-row")) {
+        bool number = false;
+        headingRow = arguments.options["heading-row"].toLongLong(&number);
+        if (!number || headingRow < 1) {
+            optionErrors << QStringLiteral("--heading-row takes a row number from 1, not '%1'")
+                                .arg(arguments.options["heading-row"]);
         }
     }
     std::optional<Separator> separator;
@@ -225,8 +237,9 @@ int main(int argc, char* argv[]) {
                        (command == QStringLiteral("import") && count == 3) ||
                        (command == QStringLiteral("export") && (count == 2 || count == 3)) ||
                        (command == QStringLiteral("count") && count == 2);
-    const bool importOnly = firstLineNames || replace || sheet || arguments.options.contains("separator") ||
-                            arguments.options.contains("columns");
+    const bool headingNamed = arguments.options.contains("heading-row");
+    const bool importOnly = firstLineNames || headingNamed || replace || sheet ||
+                            arguments.options.contains("separator") || arguments.options.contains("columns");
     if (!arguments.error.isEmpty()) optionErrors.prepend(arguments.error);
     if (!optionErrors.isEmpty() || !known || (importOnly && command != QStringLiteral("import"))) {
         for (const QString& error : optionErrors) QTextStream(stderr) << "vorendo-book: " << error << "\n";
@@ -243,9 +256,13 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&book)) return *status;
     const QString& path = std::get<QString>(book);
     if (command == QStringLiteral("import")) {
-        const ImportChoices choices{firstLineNames ? FirstLine::ColumnNames : FirstLine::Record, separator,
-                                    sheet.value_or(QString()), columns.value_or(QList<int>()),
-                                    replace ? ImportedRecords::Replacing : ImportedRecords::Appended, true};
+        const ImportChoices choices{firstLineNames || headingNamed ? FirstLine::ColumnNames : FirstLine::Record,
+                                    separator,
+                                    sheet.value_or(QString()),
+                                    columns.value_or(QList<int>()),
+                                    replace ? ImportedRecords::Replacing : ImportedRecords::Appended,
+                                    true,
+                                    headingRow};
         // Contacts' columns are named in the program's language, as the designer names them.
         LanguageTable table;
         table.load(directory.language(), codes.currentCode, codes.defaultCode);
