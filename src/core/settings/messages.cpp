@@ -242,6 +242,10 @@ const QVector<MessageText>& allMessages() {
         msg::formatBeyondPage,
         msg::tapeTooLong,
         msg::labelsToPrintTitle,
+        msg::notADateFor,
+        msg::notANumberFor,
+        msg::noSuchValueFormat,
+        msg::valueNotWritten,
     };
     return messages;
 }
