@@ -224,7 +224,8 @@ TEST(ElementRenderer, BookFieldsAndUnknownKinds) {
     LabelElement field = text("Campo01", 0, false);
     field.setKind(ElementKind::BookField);
     EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0, QString(), {}, {}}).image).isEmpty());
-    EXPECT_FALSE(inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString(), {}, {}}).image).isEmpty());
+    EXPECT_FALSE(
+        inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString(), {}, {}}).image).isEmpty());
     LabelElement unknown = text("x", 0, false);
     stored(unknown).kind = QStringLiteral("XYZ");
     EXPECT_TRUE(inked(draw(unknown, kPreview).image).isEmpty());

@@ -49,9 +49,14 @@ TEST(TextFields, WhatATextNames) {
         bool fields;
         bool columns;
     } cases[] = {
-        {"Spett.le", false, false},         {"${date} ${time}", true, false},      {"${date+3}", true, false},
-        {"${date+30:yyMMdd} ${time:HH:mm}", true, false},                      {"${Peso:0.00}", true, true},
-        {"${Città}", true, true},           {"${date}\r\n${Campo01}", true, true}, {"${Città", false, false},
+        {"Spett.le", false, false},
+        {"${date} ${time}", true, false},
+        {"${date+3}", true, false},
+        {"${date+30:yyMMdd} ${time:HH:mm}", true, false},
+        {"${Peso:0.00}", true, true},
+        {"${Città}", true, true},
+        {"${date}\r\n${Campo01}", true, true},
+        {"${Città", false, false},
         {"costa $5 {netto}", false, false},
     };
     for (const auto& c : cases) {

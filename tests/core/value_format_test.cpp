@@ -106,12 +106,8 @@ TEST(ValueFormat, NumbersAreScaledRoundedAndPadded) {
 
 TEST(ValueFormat, PaddingFillsToTheWidth) {
     const Case cases[] = {
-        {"0>8", "4711", "00004711"},
-        {"0>8", " 4711 ", "00004711"},
-        {"_<6", "AB", "AB____"},
-        {" >5", "7", "    7"},
-        {"0>3", "12345", "12345"},
-        {"0>8", "", ""},
+        {"0>8", "4711", "00004711"}, {"0>8", " 4711 ", "00004711"}, {"_<6", "AB", "AB____"},
+        {" >5", "7", "    7"},       {"0>3", "12345", "12345"},     {"0>8", "", ""},
     };
     expectWritten(std::begin(cases), std::end(cases), QLocale(QLocale::Italian, QLocale::Italy));
 }
@@ -120,15 +116,24 @@ TEST(ValueFormat, PaddingFillsToTheWidth) {
 // of ten, a padding without its width.
 TEST(ValueFormat, OnlyTheKnownFormatsAreFormats) {
     const std::pair<const char*, std::optional<ValueFormat::Kind>> cases[] = {
-        {"yyMMdd", ValueFormat::Kind::Date},   {"dd.MM.yyyy", ValueFormat::Kind::Date},
-        {"HH:mm:ss", ValueFormat::Kind::Date}, {"000000/1000", ValueFormat::Kind::Number},
-        {"0.00", ValueFormat::Kind::Number},   {"0*10", ValueFormat::Kind::Number},
-        {"0>8", ValueFormat::Kind::Padding},   {"x<99", ValueFormat::Kind::Padding},
-        {"yyMMd", std::nullopt},               {"yyy", std::nullopt},
-        {"dd MMM yyyy", std::nullopt},         {"0/12", std::nullopt},
-        {"0.00/", std::nullopt},               {"0>", std::nullopt},
-        {"0>100", std::nullopt},               {"0>0", std::nullopt},
-        {"", std::nullopt},                    {"-/-", std::nullopt},
+        {"yyMMdd", ValueFormat::Kind::Date},
+        {"dd.MM.yyyy", ValueFormat::Kind::Date},
+        {"HH:mm:ss", ValueFormat::Kind::Date},
+        {"000000/1000", ValueFormat::Kind::Number},
+        {"0.00", ValueFormat::Kind::Number},
+        {"0*10", ValueFormat::Kind::Number},
+        {"0>8", ValueFormat::Kind::Padding},
+        {"x<99", ValueFormat::Kind::Padding},
+        {"yyMMd", std::nullopt},
+        {"yyy", std::nullopt},
+        {"dd MMM yyyy", std::nullopt},
+        {"0/12", std::nullopt},
+        {"0.00/", std::nullopt},
+        {"0>", std::nullopt},
+        {"0>100", std::nullopt},
+        {"0>0", std::nullopt},
+        {"", std::nullopt},
+        {"-/-", std::nullopt},
         {"abc", std::nullopt},
     };
     for (const auto& [written, kind] : cases) {

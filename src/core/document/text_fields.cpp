@@ -72,8 +72,8 @@ std::optional<Formatted> formattedField(const QString& name, const ColumnLookup&
             field.text = *text;
         } else if (!refusal) {
             const bool date = format->kind() == ValueFormat::Kind::Date;
-            refusal = FieldRefusal{date ? FieldRefusal::Reason::NotADate : FieldRefusal::Reason::NotANumber, base,
-                                   raw, written};
+            refusal = FieldRefusal{date ? FieldRefusal::Reason::NotADate : FieldRefusal::Reason::NotANumber, base, raw,
+                                   written};
         }
         return field;
     }

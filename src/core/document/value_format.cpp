@@ -218,8 +218,7 @@ bool ValueFormat::needsDate() const {
     return false;
 }
 
-std::optional<QString> ValueFormat::writtenDate(const QString& value, const QLocale& locale,
-                                                const QDate& today) const {
+std::optional<QString> ValueFormat::writtenDate(const QString& value, const QLocale& locale, const QDate& today) const {
     const std::optional<Moment> moment = readMoment(value, locale, today);
     if (!moment || (needsDate() && !moment->date.isValid())) return std::nullopt;
     return written(QDateTime(moment->date.isValid() ? moment->date : today, moment->time));
