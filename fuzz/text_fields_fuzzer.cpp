@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::nullopt;
     };
     const QString merged = mergedText(text, known, runTime, locale);
-    // A name is at least "${}"; it becomes at most a value of ten characters or a date.
-    if (merged.size() > 8 * text.size() + 2) std::abort();
+    // A name is at least "${}"; it becomes at most a value of ten characters, a date, or
+    // ("${C:0>99}") a padding to its width.
+    if (merged.size() > 12 * text.size() + 2) std::abort();
     if (!named) {
         static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
         if (merged != QString(text).replace(lineBreak, QStringLiteral("\r\n"))) std::abort();

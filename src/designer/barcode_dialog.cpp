@@ -501,17 +501,21 @@ void BarcodeDialog::redrawSample() {
     component.setQrCorrection(entered.qrCorrection());
     component.setPdf417Level(entered.pdf417Level());
     // A range shows the first label's code; a column its first record's, else a code of its kind.
-    const QString firstCode = entered.readsBook() ? firstRecordCode(entered) : QString();
-    const QString code = !entered.readsBook()  ? barcodeText(entered, entered.startValue())
-                         : firstCode.isEmpty() ? codeSample(entered)
-                                               : firstCode;
+    std::optional<FieldRefusal> refused;
+    const QString firstCode = entered.readsBook() ? firstRecordCode(entered, &refused) : QString();
+    const QString code = !entered.readsBook()             ? barcodeText(entered, entered.startValue())
+                         : firstCode.isEmpty() || refused ? codeSample(entered)
+                                                          : firstCode;
     component.setCheckDigit(computesCheckDigit(entered, code));
     component.setText(symbologyTraits(symbology()).startStopStars ? u'*' + code + u'*' : code);
     checkDigit_->setText(component.checkDigit());
-    codeTaken_->setText(component.encodes() ? table_.message(msg::codeTaken) : sample_->failureText());
+    // A first record whose value is not written as its format says would not print.
+    codeTaken_->setText(refused               ? fieldRefusalText(table_, *refused)
+                        : component.encodes() ? table_.message(msg::codeTaken)
+                                              : sample_->failureText());
     showProgression(entered);
     showSymbolWidth(entered);
-    if (entered.readsBook() && hasCheckDigit(symbology()) && !firstCode.isEmpty()) {
+    if (entered.readsBook() && hasCheckDigit(symbology()) && !firstCode.isEmpty() && !refused) {
         // What printing does with the codes, as the first record shows it.
         progression_->setText(
             table_.message(computesCheckDigit(entered, firstCode) ? msg::checkDigitComputed : msg::checkDigitVerified)
@@ -521,8 +525,8 @@ void BarcodeDialog::redrawSample() {
     sample_->update();
 }
 
-QString BarcodeDialog::firstRecordCode(const LabelElement& entered) const {
-    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_) : QString();
+QString BarcodeDialog::firstRecordCode(const LabelElement& entered, std::optional<FieldRefusal>* refused) const {
+    return book_.firstRecord ? recordCode(entered, *book_.firstRecord, book_, refused) : QString();
 }
 
 void BarcodeDialog::showCorrection(const LabelElement& element) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "books/book_summary.h"
+#include "document/text_fields.h"
 #include "document/units.h"
 #include "element_dialog.h"
 #include "rendering/barcode_component.h"
@@ -92,7 +93,8 @@ private:
     // The symbology of the list's entry; none for no entry.
     std::optional<BarcodeSymbology> chosenSymbology() const;
     // The code the first selected record gives, trimmed; empty without one.
-    QString firstRecordCode(const LabelElement& entered) const;
+    // With refused, why a value it names cannot be written in its format.
+    QString firstRecordCode(const LabelElement& entered, std::optional<FieldRefusal>* refused = nullptr) const;
     // The levels the symbology offers, the element's chosen.
     void showCorrection(const LabelElement& element);
     // How long a linear symbol of the chosen module width comes out, and the bars its box gives.

@@ -14,6 +14,7 @@
 #include "dialog_frame.h"
 #include "document/text_fields.h"
 #include "named_control.h"
+#include "printing/drawing_reasons.h"
 #include "settings/language_table.h"
 
 namespace vorendo {
@@ -111,8 +112,12 @@ void TextDialog::showResult() {
     const QString text = text_->toPlainText();
     result_->setVisible(hasTextFields(text));
     if (!result_->isVisible()) return;
-    result_->setText(mergedText(
-        text, [this](const QString& name) { return book_.firstValue(name); }, QDateTime::currentDateTime(), QLocale()));
+    std::optional<FieldRefusal> refused;
+    const QString merged = mergedText(
+        text, [this](const QString& name) { return book_.firstValue(name); }, QDateTime::currentDateTime(), QLocale(),
+        &refused);
+    // What the first record would not print, the dialog says as the check does.
+    result_->setText(refused ? fieldRefusalText(table_, *refused) : merged);
 }
 
 void TextDialog::accept() {

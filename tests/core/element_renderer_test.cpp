@@ -145,8 +145,8 @@ TEST(ElementRenderer, CounterTexts) {
     counter.setKind(ElementKind::Counter);
     stored(counter).mode = 2;
     counter.setEndValue(QStringLiteral("1000"));
-    const Drawn three = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 3, QString(), {}});
-    const Drawn four = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 4, QString(), {}});
+    const Drawn three = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 3, QString(), {}, {}});
+    const Drawn four = draw(counter, kPreview, {std::nullopt, QStringLiteral("7"), 4, QString(), {}, {}});
     EXPECT_GT(stored(four.element).extentWidth, stored(three.element).extentWidth);
 }
 
@@ -195,7 +195,7 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
     barcode.setStartValue(QStringLiteral("001"));
     barcode.setEndValue(QStringLiteral("100"));
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB005"));
-    const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString(), {}});
+    const Drawn progressive = draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString(), {}, {}});
     ASSERT_FALSE(progressive.complaint);
     const QList<Scan> found = scan(progressive.image);
     ASSERT_EQ(found.size(), 1);
@@ -203,7 +203,7 @@ TEST(ElementRenderer, ProgressiveCode39CarriesTheCurrentValueAndScans) {
 
     barcode.setEndValue(QStringLiteral(" 001 "));
     EXPECT_EQ(barcodeText(barcode, QStringLiteral("005")), QStringLiteral("AB"));
-    EXPECT_EQ(scan(draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString(), {}}).image)[0].data,
+    EXPECT_EQ(scan(draw(barcode, kPreview, {std::nullopt, QStringLiteral("005"), 0, QString(), {}, {}}).image)[0].data,
               QStringLiteral("AB"));
 
     stored(barcode).fontStrikethru = 0;
@@ -223,8 +223,9 @@ TEST(ElementRenderer, BookFieldTexts) {
 TEST(ElementRenderer, BookFieldsAndUnknownKinds) {
     LabelElement field = text("Campo01", 0, false);
     field.setKind(ElementKind::BookField);
-    EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0, QString(), {}}).image).isEmpty());
-    EXPECT_FALSE(inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString(), {}}).image).isEmpty());
+    EXPECT_TRUE(inked(draw(field, kPreview, {std::nullopt, QString(), 0, QString(), {}, {}}).image).isEmpty());
+    EXPECT_FALSE(
+        inked(draw(field, kPreview, {QStringLiteral("Rossi"), QString(), 0, QString(), {}, {}}).image).isEmpty());
     LabelElement unknown = text("x", 0, false);
     stored(unknown).kind = QStringLiteral("XYZ");
     EXPECT_TRUE(inked(draw(unknown, kPreview).image).isEmpty());
@@ -298,8 +299,8 @@ TEST(ElementBox, HoldsTheInkOfEveryKind) {
         {"text upside down", text("Etichetta", 1800, true), {}, false},
         {"text turned three quarters", text("Etichetta", 2700, false), {}, false},
         {"text turned 45 degrees", text("Etichetta", 450, false), {}, false},
-        {"book field", field, {QStringLiteral("Rossi"), QString(), 0, QString(), {}}, false},
-        {"counter", counter, {std::nullopt, QStringLiteral("7"), 0, QString(), {}}, false},
+        {"book field", field, {QStringLiteral("Rossi"), QString(), 0, QString(), {}, {}}, false},
+        {"counter", counter, {std::nullopt, QStringLiteral("7"), 0, QString(), {}, {}}, false},
         {"rectangle", figure(2, 1500, 600, 0), {}, true},
         {"filled ellipse", figure(1, 1500, 600, 0), {}, true},
         {"thick horizontal line", thick, {}, false},

@@ -209,6 +209,65 @@ TEST(RunCheck, LabelsLeftOutAreCountedWithTheirCopies) {
     }
 }
 
+// A value its format cannot take leaves its label out: the check names the
+// record, the column (by its caption where the book gives one), the value and
+// the format; an empty value is no such value.
+TEST(RunCheck, ValuesTheirFormatCannotTake) {
+    BookFixture fixture;
+    BookConnection book;
+    ASSERT_TRUE(book.open(fixture.bookPath));
+    const std::array<const char*, 3> records[] = {
+        {"R1", "31/01/27", "12,5"}, {"R2", "n/a", "1"}, {"R3", "2027-02-01", "abc"}, {"R4", "", ""}};
+    for (const auto& [key, date, weight] : records) {
+        ASSERT_FALSE(book.execute(sql::insertRecord({key, date, weight})));
+    }
+    book.close();
+    LabelDocument document = a4Sheet3x8();
+    document.appendElement(at("TXT", "Scade il ${Campo02:dd.MM.yyyy}", 5, 5));
+    LabelElement code = at("BRC", "${Campo03:000000/1000}", 15, 15);
+    code.setWidth(2000);
+    code.setHeight(800);
+    code.setModuleWidth(0);
+    code.setSymbology(BarcodeSymbology::Code128);
+    document.appendElement(code);
+    BookRunRecords run(AddressBookSelection{fixture.dir.path(), QStringLiteral("Clienti.mdb"), false,
+                                            QStringLiteral("SELECT * FROM rubrica")});
+    // The program's language reads the decimal comma.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const RunCheck check = checkRun(document, jobFrom(document), &run, QString());
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(check.labels, 4);
+    EXPECT_EQ(check.labelsLeftOut, 2);
+    ASSERT_EQ(check.problems.size(), 2);
+    std::array<QString, 10> captions;
+    captions[1] = QStringLiteral("Scadenza");
+    LanguageTable english;
+    ASSERT_TRUE(english.load(QStringLiteral(VORENDO_LANGUAGES), QStringLiteral("EN"), QString()));
+    const struct {
+        qint64 record;
+        int element;
+        const char* column;
+        const char* italian;
+        const char* english;
+    } expected[] = {
+        {2, 1, "Campo02", "Record 2, Scadenza 'n/a': non è una data per dd.MM.yyyy",
+         "Record 2, Scadenza 'n/a': not a date for dd.MM.yyyy"},
+        {3, 2, "Campo03", "Record 3, Campo03 'abc': non è un numero per 000000/1000",
+         "Record 3, Campo03 'abc': not a number for 000000/1000"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const RunProblem& problem = check.problems[i];
+        EXPECT_EQ(problem.kind, RunProblem::Kind::Unwritten);
+        EXPECT_TRUE(problem.leavesLabelOut());
+        EXPECT_EQ(runProblemCode(problem), QStringLiteral("value-not-formattable"));
+        EXPECT_EQ(problem.record, expected[i].record);
+        EXPECT_EQ(problem.element, expected[i].element);
+        EXPECT_EQ(problem.column, QString::fromLatin1(expected[i].column));
+        EXPECT_EQ(runProblemText(LanguageTable(), problem, captions), QString::fromUtf8(expected[i].italian));
+        EXPECT_EQ(runProblemText(english, problem, captions), QString::fromUtf8(expected[i].english));
+    }
+}
+
 // The check says why in the program's language: the rule GS1 data breaks, with
 // the month by its name, and an element whose stored size is no number.
 TEST(RunCheck, ReasonsInTheProgramsLanguage) {

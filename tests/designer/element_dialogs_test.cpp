@@ -140,6 +140,39 @@ private slots:
                  QStringLiteral("Spett.le\n${Presso}\n${CAP} ${Città}"));
     }
 
+    // A text and a code write the first record's values in their formats, and say
+    // what a value that does not read as its format needs would leave unprinted.
+    void formattedValuesShowAsTheyPrint() {
+        BoundColumns book{true, {"Scadenza", "Peso"}, RecordFields{}};
+        (*book.firstRecord)[0] = QStringLiteral("2027-01-31");
+        (*book.firstRecord)[1] = QStringLiteral("12.5");
+        TextDialog dialog(LabelElement{}, noTexts, TextDialog::Content::FixedText, book);
+        dialog.show();
+        auto* text = control<QPlainTextEdit>(&dialog, "txtTesto");
+        auto* result = control<QLabel>(&dialog, "lblRisultato");
+        text->setPlainText(QStringLiteral("${Scadenza:dd.MM.yyyy} ${Peso:0.000} kg"));
+        QCOMPARE(result->text(), QStringLiteral("31.01.2027 12.500 kg"));
+        text->setPlainText(QStringLiteral("${Peso:yyMMdd}"));
+        QCOMPARE(result->text(), QStringLiteral("Peso '12.5': non è una data per yyMMdd"));
+
+        BarcodeDialog code(LabelElement{}, noTexts, book);
+        code.show();
+        control<QComboBox>(&code, "cmbTipoCodice")->setCurrentText(QStringLiteral("GS1-128"));
+        auto* entered = control<QLineEdit>(&code, "txtCodice");
+        const auto says = [&code](const QString& words) {
+            for (const QLabel* label : code.findChildren<QLabel*>()) {
+                if (label->text() == words) return true;
+            }
+            return false;
+        };
+        typeInto(entered, QStringLiteral("(17)${Scadenza:yyMMdd}(3103)${Peso:000000/1000}"));
+        auto* sample = code.findChild<BarcodeSample*>(QStringLiteral("pctContainer"));
+        sample->grab();
+        QCOMPARE(sample->failure(), QString());
+        typeInto(entered, QStringLiteral("(17)${Scadenza:yyMMdd}(3103)${Peso:yyMMdd}"));
+        QVERIFY(says(QStringLiteral("Peso '12.5': non è una data per yyMMdd")));
+    }
+
     // Sizes are shown and chosen as they print: the stored size times the label's paper
     // factor. A size left as it was is stored as it was; a new text starts at 8 pt on paper.
     void fontSizesAreSizesOnPaper() {

@@ -207,3 +207,45 @@ TEST_F(PrintRunTest, ACartonLabelScansItsRecordsAndStopsWrongData) {
         EXPECT_EQ(scanned(QRectF(42, 92, 56, 26)), QStringList({"ABC123", "L-7", "", ""})[slot]) << "slot " << slot;
     }
 }
+
+// A workbook's date and decimal cells written as GS1 wants them: a best-before
+// date cell as YYMMDD and kilograms with decimals as six digits of grams. The
+// carton whose best-before is no date is left out, named with its record and
+// why by the check and by printing alike.
+TEST_F(PrintRunTest, AWorkbooksDateAndWeightScanAsGs1ElementStrings) {
+    const QString workbook = root.filePath(QStringLiteral("cartoni-gs1.xlsx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORENDO_FIXTURES "/spreadsheets/cartoni-gs1.xlsx"), workbook));
+    document.format = SheetFormatBuilder(100, 60).grid(2, 2).margins(5, 5).shape(QStringLiteral("0"));
+    job = jobFrom(document);
+    job.printCount = 1;
+    document.appendElement(barcodeAt(BarcodeSymbology::Gs1_128,
+                                     QStringLiteral("(17)${Scadenza:yyMMdd}(3103)${Peso:000000/1000}"),
+                                     QRectF(5, 5, 90, 25)));
+    LabelElement text = valueElement("TXT");
+    text.setText(QStringLiteral("[${Scadenza:dd.MM.yyyy} ${Peso:0,000} kg]"));
+    text.setTop(static_cast<float>(40 * kRealSizeCanvasUnitsPerMm));
+    document.appendElement(text);
+
+    const QStringList data{"--data", workbook, "--first-line-names"};
+    ASSERT_EQ(print(data), 4) << errors.toStdString();
+    for (const char* line : {"Record 3, Scadenza 'n/a': non è una data per yyMMdd",
+                             "Record 3, Scadenza 'n/a': non è una data per dd.MM.yyyy"}) {
+        EXPECT_EQ(errors.count(QString::fromUtf8(line)), 1) << line << "\n" << errors.toStdString();
+    }
+    EXPECT_FALSE(errors.contains(QStringLiteral("Record 1,"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("Record 2,"))) << errors.toStdString();
+    EXPECT_EQ(values(1, QStringLiteral("\\[([^\\]]*)\\]")),
+              QStringList({QStringLiteral("31.01.2027 12,500 kg"), QStringLiteral("31.12.2026 0,750 kg")}));
+
+    const QImage page = firstPage(pdf, root.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    const QString expected[] = {QStringLiteral("172701313103012500"), QStringLiteral("172612313103000750"), QString()};
+    for (int slot = 0; slot < 3; ++slot) {
+        const QPointF label(5 + (slot % 2) * 100, 5 + (slot / 2) * 60);
+        const QList<Reading> found = readArea(page, QRectF(2, 2, 96, 31).translated(label));
+        EXPECT_EQ(found.isEmpty() ? QString() : found[0].data, expected[slot]) << "slot " << slot;
+        if (!found.isEmpty()) {
+            EXPECT_TRUE(found[0].gs1) << "slot " << slot;
+        }
+    }
+}

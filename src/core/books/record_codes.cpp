@@ -8,7 +8,8 @@
 
 namespace vorendo {
 
-QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book) {
+QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book,
+                   std::optional<FieldRefusal>* refused) {
     if (const std::optional<QString> column = barcode.codeColumn()) {
         const std::optional<int> number = fieldColumnNumber(*column);
         return number ? record[*number - 1].trimmed() : QString();
@@ -18,7 +19,7 @@ QString recordCode(const LabelElement& barcode, const RecordFields& record, cons
         if (!number) return std::nullopt;
         return record[*number - 1];
     };
-    return mergedText(barcode.text(), value, QDateTime::currentDateTime(), QLocale()).trimmed();
+    return mergedText(barcode.text(), value, QDateTime::currentDateTime(), QLocale(), refused).trimmed();
 }
 
 std::optional<QString> longestRecordCode(const LabelElement& barcode, const BoundColumns& book) {
@@ -26,8 +27,10 @@ std::optional<QString> longestRecordCode(const LabelElement& barcode, const Boun
     std::optional<QString> longest;
     double longestLength = 0;
     const auto weigh = [&](const RecordFields& record) {
-        const QString code = recordCode(barcode, record, book);
-        if (code.isEmpty()) return;
+        std::optional<FieldRefusal> refused;
+        const QString code = recordCode(barcode, record, book, &refused);
+        // A record whose code is not printed is not the one to size for.
+        if (code.isEmpty() || refused) return;
         const std::optional<double> length = barcodeLength(barcode, code);
         if (length && (!longest || *length > longestLength)) {
             longest = code;

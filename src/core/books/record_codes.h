@@ -6,12 +6,15 @@
 
 #include "books/book_summary.h"
 #include "document/label_document.h"
+#include "document/text_fields.h"
 
 namespace vorendo {
 
 // The code a barcode that reads the book prints for a record, trimmed: its
-// column's value, or its code with the record's columns named in it.
-QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book);
+// column's value, or its code with the record's columns named in it; with
+// refused, why a value named in it cannot be written in its format.
+QString recordCode(const LabelElement& barcode, const RecordFields& record, const BoundColumns& book,
+                   std::optional<FieldRefusal>* refused = nullptr);
 
 // Of the book's first records, the code a barcode that reads the book is
 // sized for: the one whose symbol needs the most length at its module width

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "document/text_routines.h"
 #include "settings/messages.h"
 
 namespace vorendo {
@@ -84,12 +85,27 @@ QString barcodeProblemText(const LanguageTable& table, const BarcodeProblem& pro
     return table.message(msg::barcodeLibraryRefusal, problem.values);
 }
 
+QString fieldRefusalText(const LanguageTable& table, const FieldRefusal& refusal) {
+    const QString valued = refusal.name + u' ' + quotedValue(refusal.value);
+    switch (refusal.reason) {
+        case FieldRefusal::Reason::NotADate:
+            return table.message(msg::notADateFor, {valued, refusal.format});
+        case FieldRefusal::Reason::NotANumber:
+            return table.message(msg::notANumberFor, {valued, refusal.format});
+        case FieldRefusal::Reason::NoSuchFormat:
+            break;
+    }
+    return table.message(msg::noSuchValueFormat, {refusal.name, quotedValue(refusal.format)});
+}
+
 QString drawProblemText(const LanguageTable& table, const DrawProblem& problem) {
     switch (problem.kind) {
         case DrawProblem::Kind::Geometry:
             return table.message(msg::notANumberWithinPage);
         case DrawProblem::Kind::Picture:
             return table.message(msg::pictureCannotBeRead);
+        case DrawProblem::Kind::Value:
+            return fieldRefusalText(table, problem.value);
         case DrawProblem::Kind::Barcode:
             break;
     }

@@ -13,6 +13,10 @@ namespace vorendo {
 // after the program's.
 QString barcodeProblemText(const LanguageTable& table, const BarcodeProblem& problem);
 
+// Why a named value cannot be written in its format: "Scadenza 'n/a': non è
+// una data per yyMMdd".
+QString fieldRefusalText(const LanguageTable& table, const FieldRefusal& refusal);
+
 // Why an element is not drawn, in the table's language.
 QString drawProblemText(const LanguageTable& table, const DrawProblem& problem);
 

@@ -228,7 +228,8 @@ ElementValues PageLoop::valuesFor(int i) {
         // Dates and times need no record; names of columns without a book print as written.
         if (e.takesTextFields() && hasTextFields(e.text())) {
             values.fieldText = mergedText(
-                e.text(), [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale());
+                e.text(), [](const QString&) { return std::optional<QString>(); }, composition_.runTime(), QLocale(),
+                &values.refusal);
         }
         return values;
     }
@@ -255,12 +256,13 @@ ElementValues PageLoop::valuesFor(int i) {
     if (recordsExhausted_) {
         // Past the last record a text's columns are empty, never its ${names} as written.
         if (e.takesTextFields() && !e.codeColumn()) {
-            values.fieldText = mergedText(e.text(), emptyColumnLookup(), composition_.runTime(), QLocale());
+            values.fieldText =
+                mergedText(e.text(), emptyColumnLookup(), composition_.runTime(), QLocale(), &values.refusal);
         }
         return values;
     }
     if (e.takesTextFields() && !e.codeColumn()) {
-        values.fieldText = mergedText(e.text(), recordLookup(), composition_.runTime(), QLocale());
+        values.fieldText = mergedText(e.text(), recordLookup(), composition_.runTime(), QLocale(), &values.refusal);
     } else {
         values.fieldText = bookFieldText(records_->value(e.codeColumn().value_or(e.text().trimmed())));
     }

@@ -21,7 +21,9 @@ namespace {
 
 DrawingFailure elementFailure(const LabelElement& e, int i, const DrawProblem& complaint, qint64 record,
                               const ElementValues& values) {
-    const QString code = e.elementKind() == ElementKind::Barcode ? printedCode(e, values) : QString();
+    // A code that is not written is no code to name.
+    const bool coded = e.elementKind() == ElementKind::Barcode && complaint.kind != DrawProblem::Kind::Value;
+    const QString code = coded ? printedCode(e, values) : QString();
     const QString picture = e.elementKind() == ElementKind::Image ? values.fieldText.value_or(QString()) : QString();
     return {DrawingFailure::Kind::Element, complaint, i, record, code, picture.trimmed()};
 }
@@ -67,6 +69,10 @@ QString elementNotDrawnText(const LanguageTable& table, int element, const DrawP
 QString DrawingFailure::message(const LanguageTable& table) const {
     switch (kind) {
         case Kind::Element:
+            if (record > 0 && problem.kind == DrawProblem::Kind::Value) {
+                return table.message(msg::valueNotWritten,
+                                     {QLocale().toString(record), fieldRefusalText(table, problem.value)});
+            }
             if (record > 0 && !code.isEmpty()) {
                 return table.message(msg::barcodeNotDrawable,
                                      {QLocale().toString(record), quotedValue(code), drawProblemText(table, problem)});

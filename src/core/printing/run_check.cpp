@@ -134,6 +134,17 @@ public:
             }
         }
         if ((same && !firstLabel) || (copy && e.readsBook())) return;
+        if (values.refusal) {
+            RunProblem problem;
+            problem.kind = RunProblem::Kind::Unwritten;
+            problem.record = record;
+            problem.element = i;
+            problem.column = values.refusal->name;
+            problem.value = values.refusal->value;
+            problem.reason = DrawProblem(*values.refusal);
+            add(std::move(problem));
+            return;
+        }
         if (kind == ElementKind::Barcode) {
             const QString code = printedCode(e, values);
             // Without a record's code the label goes without the barcode: nothing to say.
@@ -480,7 +491,8 @@ RunCheck checkRun(const LabelDocument& document, const PrintJob& job, RunRecords
 }
 
 bool RunProblem::leavesLabelOut() const {
-    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture || kind == Kind::TapeTooLong;
+    return kind == Kind::Barcode || kind == Kind::NotDrawn || kind == Kind::Picture || kind == Kind::TapeTooLong ||
+           kind == Kind::Unwritten;
 }
 
 QString runProblemCode(const RunProblem& problem) {
@@ -527,6 +539,8 @@ QString runProblemCode(const RunProblem& problem) {
             return QStringLiteral("unprintable-margin");
         case RunProblem::Kind::TapeTooLong:
             return QStringLiteral("tape-too-long");
+        case RunProblem::Kind::Unwritten:
+            return QStringLiteral("value-not-formattable");
     }
     return QString();
 }
@@ -559,6 +573,14 @@ QString runProblemText(const LanguageTable& table, const RunProblem& problem, co
     if (problem.kind == RunProblem::Kind::NotDrawn) return elementNotDrawnText(table, problem.element, problem.reason);
     if (problem.kind == RunProblem::Kind::TapeTooLong) return tapeTooLongText(table, problem.record, problem.neededMm);
     const QLocale locale;
+    if (problem.kind == RunProblem::Kind::Unwritten) {
+        FieldRefusal refusal = problem.reason.value;
+        // A column named by its name is said by its caption, as the other lines say it.
+        if (const std::optional<int> named = fieldColumnNumber(refusal.name)) {
+            if (!captions[*named - 1].trimmed().isEmpty()) refusal.name = captions[*named - 1].trimmed();
+        }
+        return table.message(msg::valueNotWritten, {locale.toString(problem.record), fieldRefusalText(table, refusal)});
+    }
     const QString quoted = quotedValue(problem.value);
     const QString record = locale.toString(problem.record);
     const std::optional<int> column = fieldColumnNumber(problem.column);

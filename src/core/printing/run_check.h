@@ -30,6 +30,7 @@ struct RunProblem {
         QuietZoneCovered,
         UnprintableMargin,
         TapeTooLong,
+        Unwritten,  // a named value its format cannot take
     };
     enum class Edge { Left, Right, Top, Bottom };
     Kind kind = Kind::PastEdge;
@@ -87,7 +88,8 @@ struct RunCheck {
 // or onto the next label, print narrower than set or than their symbology
 // allows, or whose quiet zone the label's edge cuts or another element covers,
 // the labels on tape longer than kLongestTapeMm, and the records whose labels per record
-// cannot be used, and the elements printing leaves out. A fixed text or code is
+// cannot be used, the values a text or code cannot write in their format, and
+// the elements printing leaves out. A fixed text or code is
 // the same on every label and is said once, for the first; a record's value
 // once for all its labels; an element left out once. Texts are measured as the
 // designer's canvas measures them.

@@ -173,6 +173,7 @@ std::optional<DrawProblem> drawBarcode(DrawingSurface& surface, BarcodeComponent
 std::optional<DrawProblem> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
                                              const ElementValues& values) {
     if (std::optional<DrawProblem> why = undrawableReason(element)) return why;
+    if (values.refusal) return DrawProblem(*values.refusal);
     switch (element.elementKind()) {
         case ElementKind::Barcode: {
             const QString code = printedCode(element, values);
@@ -367,6 +368,7 @@ std::optional<DrawProblem> drawPictureElement(DrawingSurface& surface, const Lab
 std::optional<DrawProblem> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                        const ElementPlacement& placement, const ElementValues& values) {
     if (std::optional<DrawProblem> why = undrawableReason(element)) return why;
+    if (values.refusal && !showsStoredText(placement)) return DrawProblem(*values.refusal);
     std::optional<DrawProblem> complaint;
     surface.painter().save();
     switch (element.elementKind()) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "document/label_document.h"
+#include "document/text_fields.h"
 #include "rendering/barcode_component.h"
 #include "rendering/drawing_surface.h"
 
@@ -55,9 +56,15 @@ struct DrawProblem {
         Geometry,  // a length or size is no number within reach of a page
         Picture,   // the record's picture cannot be read
         Barcode,
+        Value,  // a named value its format cannot take
     };
+    DrawProblem() = default;
+    DrawProblem(Kind kind, BarcodeProblem barcode = {}) : kind(kind), barcode(std::move(barcode)) {}
+    explicit DrawProblem(FieldRefusal value) : kind(Kind::Value), value(std::move(value)) {}
+
     Kind kind = Kind::Geometry;
     BarcodeProblem barcode;  // with Barcode
+    FieldRefusal value;      // with Value
 };
 
 // What the page composition supplies for one element of one label.
@@ -74,6 +81,8 @@ struct ElementValues {
     QString counterOfEnd;
     // IMG whose picture a column names (its file name in fieldText): the picture, null when it cannot be read.
     QImage recordPicture;
+    // TXT and BRC: a name whose value its format cannot take; the element is not drawn.
+    std::optional<FieldRefusal> refusal;
 };
 
 // The text a text kind prints with its values: a fixed text, a book field's
@@ -125,8 +134,8 @@ bool hasDrawableGeometry(const LabelElement& element);
 std::optional<DrawProblem> undrawableReason(const LabelElement& element);
 
 // Why the element would not come out on paper as designed with these values,
-// found without drawing: its geometry, a code the barcode component refuses,
-// a record's picture that cannot be read. None: it is drawn whole.
+// found without drawing: its geometry, a value its format cannot take, a code
+// the barcode component refuses, a record's picture that cannot be read. None: it is drawn whole.
 std::optional<DrawProblem> printingComplaint(BarcodeComponent& barcode, const LabelElement& element,
                                              const ElementValues& values);
 
@@ -134,7 +143,8 @@ std::optional<DrawProblem> printingComplaint(BarcodeComponent& barcode, const La
 // The canvas draws every text kind's stored text and ignores the values,
 // unless it shows them.
 // Drawing never changes the element. Returns why an element was not drawn:
-// its geometry, its record's picture, or the barcode component's complaint about its code.
+// its geometry, a value its format cannot take, its record's picture, or the
+// barcode component's complaint about its code.
 std::optional<DrawProblem> drawElement(DrawingSurface& surface, BarcodeComponent& barcode, const LabelElement& element,
                                        const ElementPlacement& placement, const ElementValues& values);
 

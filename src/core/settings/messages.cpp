@@ -255,6 +255,10 @@ const QVector<MessageText>& allMessages() {
         msg::noHeadingRow,
         msg::headingOnRow,
         msg::headingBelowRows,
+        msg::notADateFor,
+        msg::notANumberFor,
+        msg::noSuchValueFormat,
+        msg::valueNotWritten,
     };
     return messages;
 }

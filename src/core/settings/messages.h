@@ -457,6 +457,14 @@ inline constexpr MessageText headingOnRow{"MSG381",
 inline constexpr MessageText headingBelowRows{
     "MSG382",
     "Intestazione alla riga %1: le righe sopra non saranno importate. Fai clic su un'altra riga per prendere quella."};
+// Why a value written ${Name:format} cannot be written so: %1 the name and
+// its value ("Scadenza 'n/a'"), %2 the format.
+inline constexpr MessageText notADateFor{"MSG350", "%1: non è una data per %2"};
+inline constexpr MessageText notANumberFor{"MSG351", "%1: non è un numero per %2"};
+// %1 the name, %2 what follows its colon, quoted.
+inline constexpr MessageText noSuchValueFormat{"MSG352", "%1: %2 non è un formato di data, di numero o di riempimento"};
+// A label left out for such a value: %1 the record, %2 why.
+inline constexpr MessageText valueNotWritten{"MSG353", "Record %1, %2"};
 
 }  // namespace msg
 
