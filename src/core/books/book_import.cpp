@@ -32,7 +32,25 @@ QString sheetsOf(const QString& path, bool holdingData = false) {
     return sheets.join(QStringLiteral(", "));
 }
 
+// The name of the sheet chosen, the first when none.
+QString sheetName(const QString& path, const ImportChoices& choices) {
+    SpreadsheetSource spreadsheet;
+    spreadsheet.open(path);
+    const std::optional<int> sheet = choices.sheet.isEmpty() ? 0 : spreadsheet.sheetNamed(choices.sheet);
+    return spreadsheet.sheets().value(sheet.value_or(0), choices.sheet);
+}
+
 }  // namespace
+
+QString uncalculatedText(const QString& path, const QStringList& cells) {
+    return QStringLiteral("%1: the formulas of cells %2 were saved without a result and were imported empty; "
+                          "recalculate the sheet and save it again")
+        .arg(path, cells.join(QStringLiteral(", ")));
+}
+
+QString uncalculatedText(const QString& path, const QStringList& cells, const LanguageTable& table) {
+    return table.message(msg::formulasWithoutResult, {path, cells.join(QStringLiteral(", "))});
+}
 
 std::optional<ImportKind> importKindOf(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toUpper();
@@ -74,6 +92,10 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
             return path + QStringLiteral(": --columns names more than ten columns, or one the sheet does not have");
         case Reason::SheetNotNamed:
             return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheetsOf(path, true));
+        case Reason::NothingToStore:
+            return QStringLiteral("%1: the sheet \"%2\" has rows with values, but none in the columns chosen; "
+                                  "nothing imported")
+                .arg(path, sheetName(path, choices));
     }
     return path;
 }
@@ -99,6 +121,8 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, 
             return table.message(msg::noSuchSheet, {path, choices.sheet, sheetsOf(path)});
         case Reason::SheetNotNamed:
             return table.message(msg::sheetNotNamed, {path, sheetsOf(path, true)});
+        case Reason::NothingToStore:
+            return table.message(msg::nothingToImport, {path, sheetName(path, choices)});
         case Reason::WrongStructure:
         case Reason::TooWide:
         case Reason::WrongColumns:
@@ -132,6 +156,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     exhausted_ = false;
     fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
     columnsLeftOut_ = 0;
+    uncalculated_.clear();
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
     switch (kind) {
@@ -210,15 +235,21 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                     }
                 }
             }
-            qint64 first = 0;
-            total_ = rows;
-            if (choices.firstLine == FirstLine::ColumnNames && rows > 0) {
+            if (rows == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
+            const qint64 first = choices.firstLine == FirstLine::ColumnNames ? 1 : 0;
+            // A sheet whose values are all elsewhere would go in as empty records.
+            bool storing = false;
+            for (qint64 r = first; r < rows && !storing; ++r) {
+                for (const QVariant& value : chosen(r)) storing = storing || !value.toString().isEmpty();
+            }
+            if (!storing) return ImportRefusal{Reason::NothingToStore, sourcePath};
+            total_ = rows - first;
+            if (first == 1) {
                 QList<QByteArray> names;
                 for (const QVariant& name : chosen(0)) names << name.toString().toUtf8();
                 run.columnNames = names;
-                first = 1;
-                --total_;
             }
+            uncalculated_ = run.spreadsheet.uncalculated(*sheet);
             run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
                 if (row >= rows) return false;
                 error = run.appender->append(chosen(row++));

@@ -242,6 +242,8 @@ const QVector<MessageText>& allMessages() {
         msg::formatBeyondPage,
         msg::tapeTooLong,
         msg::labelsToPrintTitle,
+        msg::nothingToImport,
+        msg::formulasWithoutResult,
     };
     return messages;
 }

@@ -433,6 +433,15 @@ inline constexpr MessageText tapeTooLong{
 // The print start window on a roll, where each page is one label: only how many labels to print.
 inline constexpr MessageText labelsToPrintTitle{"MSG329", "Etichette da stampare"};
 
+// A sheet whose rows hold values, none of them in the columns chosen below its heading: %1 the file, %2 the sheet.
+inline constexpr MessageText nothingToImport{
+    "MSG340", "%1: il foglio \"%2\" ha righe con valori, ma nessuno nelle colonne scelte; non è stato importato nulla"};
+// Cells whose formulas were saved without a result: %1 the file, %2 the cells ("I2, I3").
+inline constexpr MessageText formulasWithoutResult{
+    "MSG341",
+    "%1: le formule delle celle %2 sono state salvate senza risultato e sono state importate vuote; ricalcola il "
+    "foglio e salvalo di nuovo"};
+
 }  // namespace msg
 
 // Every message above, in key order.
