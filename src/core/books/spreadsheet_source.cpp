@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <orcus/exception.hpp>
-#include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/styles.hpp>
