@@ -184,10 +184,13 @@ TEST(SpreadsheetSource, DamagedFilesAreRefused) {
         EXPECT_FALSE(error->description.isEmpty()) << c.name;
         EXPECT_TRUE(source.sheets().isEmpty()) << c.name;
     }
-    // A workbook claiming more than a reader may take is refused, the memory never taken.
-    SpreadsheetSource claiming;
-    EXPECT_EQ(claiming.open(spreadsheetFixture("claims-4gb.xlsx"), kItalian).value_or(ErrorInfo{}).number, EFBIG);
-    EXPECT_TRUE(claiming.sheets().isEmpty());
+    // A workbook claiming more than a reader may take is refused, the memory never taken: an entry
+    // claiming 4 GB, a cell repeated over the whole sheet.
+    for (const char* file : {"claims-4gb.xlsx", "ripetute.ods"}) {
+        SpreadsheetSource claiming;
+        EXPECT_EQ(claiming.open(spreadsheetFixture(file), kItalian).value_or(ErrorInfo{}).number, EFBIG) << file;
+        EXPECT_TRUE(claiming.sheets().isEmpty()) << file;
+    }
     SpreadsheetSource folder;
     EXPECT_EQ(folder.open(dir.path(), kItalian).value_or(ErrorInfo{}).number,
               contentError(ContentError::NotAFile).number);

@@ -56,11 +56,18 @@ public:
         } else if (ns != kNumber) {
             return;
         } else if (name == "number" || name == "scientific-number") {
-            const int integers = attributeOf(a, kNumber, "min-integer-digits").toInt();
+            const QString leading = attributeOf(a, kNumber, "min-integer-digits");
+            const int integers = leading.isEmpty() ? 1 : leading.toInt();
+            const bool grouped = attributeOf(a, kNumber, "grouping") == QStringLiteral("true");
+            // Without decimal places the number has as many as it needs, as "General" does.
+            if (!hasAttribute(a, kNumber, "decimal-places") && !grouped && integers <= 1 && name == "number") {
+                code += QStringLiteral("General");
+                return;
+            }
             const int decimals = attributeOf(a, kNumber, "decimal-places").toInt();
             const QString least = attributeOf(a, kNumber, "min-decimal-places");
             const int fixed = least.isEmpty() ? decimals : qMin(decimals, least.toInt());
-            if (attributeOf(a, kNumber, "grouping") == QStringLiteral("true")) {
+            if (grouped) {
                 code += integers >= 4 ? QStringLiteral("#,") + repeated(u'0', integers)
                                       : QStringLiteral("#,") + repeated(u'#', 3 - integers) + repeated(u'0', integers);
             } else {
@@ -68,7 +75,8 @@ public:
             }
             if (decimals > 0) code += u'.' + repeated(u'0', fixed) + repeated(u'#', decimals - fixed);
             if (name == "scientific-number") {
-                code += QStringLiteral("E+") + repeated(u'0', qMax(1, attributeOf(a, kNumber, "min-exponent-digits").toInt()));
+                code += QStringLiteral("E+") +
+                        repeated(u'0', qMax(1, attributeOf(a, kNumber, "min-exponent-digits").toInt()));
             }
         } else if (name == "text" || name == "currency-symbol") {
             inText_ = true;
@@ -178,7 +186,8 @@ std::optional<double> daysOf(const QString& value, const QDate& origin) {
 
 // "PT12H30M15S", as a fraction of a day.
 std::optional<double> durationOf(const QString& value) {
-    static const QRegularExpression duration(QStringLiteral("^(-)?P(?:(\\d+)D)?T?(?:(\\d+)H)?(?:(\\d+)M)?(?:([\\d.]+)S)?$"));
+    static const QRegularExpression duration(
+        QStringLiteral("^(-)?P(?:(\\d+)D)?T?(?:(\\d+)H)?(?:(\\d+)M)?(?:([\\d.]+)S)?$"));
     const QRegularExpressionMatch match = duration.match(value);
     if (!match.hasMatch()) return std::nullopt;
     const double seconds = match.captured(2).toDouble() * 86400 + match.captured(3).toDouble() * 3600 +
@@ -288,7 +297,7 @@ private:
         }
         if (type == QStringLiteral("boolean")) {
             return attributeOf(cell_, kOffice, "boolean-value") == QStringLiteral("true") ? QStringLiteral("TRUE")
-                                                                                       : QStringLiteral("FALSE");
+                                                                                          : QStringLiteral("FALSE");
         }
         if (type == QStringLiteral("string") && hasAttribute(cell_, kOffice, "string-value")) {
             return attributeOf(cell_, kOffice, "string-value");
@@ -362,13 +371,12 @@ QList<ShownSheet> readOdsCells(const std::string& path, const QLocale& locale, q
     const std::string styles = archive.part("styles.xml");
     const std::string content = archive.part("content.xml");
     if (content.empty()) throw std::runtime_error("no content.xml");
-    const XmlEvents styleEvents{
-        [&](std::string_view ns, std::string_view name, const XmlAttributes& a) {
-            numbers.start(ns, name, a);
-            cells.start(ns, name, a);
-        },
-        [&](std::string_view ns, std::string_view name) { numbers.end(ns, name); },
-        [&](std::string_view text) { numbers.characters(text); }};
+    const XmlEvents styleEvents{[&](std::string_view ns, std::string_view name, const XmlAttributes& a) {
+                                    numbers.start(ns, name, a);
+                                    cells.start(ns, name, a);
+                                },
+                                [&](std::string_view ns, std::string_view name) { numbers.end(ns, name); },
+                                [&](std::string_view text) { numbers.characters(text); }};
     if (!styles.empty()) readXml(styles, styleEvents);
     // The automatic styles come before the body, so every style is known by the first cell.
     Content sheets(numbers, cells, locale, mostCells);

@@ -158,13 +158,20 @@ QString shownDate(double value, const Section& section, const QDate& origin, con
                 } else if (token.text.startsWith(u'm') && width <= 2 && minutes(i)) {
                     shown += number(seconds / 60 % 60, width);
                 } else if (token.text.startsWith(u'm')) {
-                    if (width <= 2) shown += number(date.month(), width);
-                    else if (width == 3) shown += locale.monthName(date.month(), QLocale::ShortFormat);
-                    else if (width == 4) shown += locale.monthName(date.month(), QLocale::LongFormat);
-                    else shown += locale.monthName(date.month(), QLocale::NarrowFormat);
+                    if (width <= 2)
+                        shown += number(date.month(), width);
+                    else if (width == 3)
+                        shown += locale.monthName(date.month(), QLocale::ShortFormat);
+                    else if (width == 4)
+                        shown += locale.monthName(date.month(), QLocale::LongFormat);
+                    else
+                        shown += locale.monthName(date.month(), QLocale::NarrowFormat);
                 } else if (token.text.startsWith(u'd')) {
-                    if (width <= 2) shown += number(date.day(), width);
-                    else shown += locale.dayName(date.dayOfWeek(), width == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                    if (width <= 2)
+                        shown += number(date.day(), width);
+                    else
+                        shown +=
+                            locale.dayName(date.dayOfWeek(), width == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
                 } else if (token.text.startsWith(u'h')) {
                     shown += number(twelve ? (hour + 11) % 12 + 1 : hour, width);
                 } else if (token.text.startsWith(u's')) {
@@ -222,9 +229,12 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
         const Token& token = section[i];
         if (token.kind == Token::Kind::Percent) value *= 100.0;
         if (token.kind != Token::Kind::Digit) continue;
-        if (i < integerEnd) integerPlaces << i;
-        else if (i < fractionEnd) fractionPlaces << i;
-        else exponentPlaces << i;
+        if (i < integerEnd)
+            integerPlaces << i;
+        else if (i < fractionEnd)
+            fractionPlaces << i;
+        else
+            exponentPlaces << i;
     }
     // A comma between integer placeholders groups thousands; after them, each divides by a thousand.
     for (qsizetype i = 0; i < integerEnd; ++i) {
@@ -250,7 +260,8 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
     QString fraction = dot >= 0 ? digits.mid(dot + 1) : QString();
     if (integer == QStringLiteral("0")) integer.clear();
     // Optional decimals ('#', '?') drop their trailing zeros.
-    for (qsizetype k = fractionPlaces.size() - 1; k >= 0 && section[fractionPlaces[k]].text != QStringLiteral("0"); --k) {
+    for (qsizetype k = fractionPlaces.size() - 1; k >= 0 && section[fractionPlaces[k]].text != QStringLiteral("0");
+         --k) {
         if (fraction.isEmpty() || fraction.back() != u'0') break;
         fraction.chop(1);
     }
@@ -279,8 +290,10 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
     }
     for (qsizetype k = 0; k < fractionPlaces.size(); ++k) {
         const QString& placeholder = section[fractionPlaces[k]].text;
-        if (k < fraction.size()) placed[fractionPlaces[k]] = fraction.mid(k, 1);
-        else if (placeholder == QStringLiteral("?")) placed[fractionPlaces[k]] = QStringLiteral(" ");
+        if (k < fraction.size())
+            placed[fractionPlaces[k]] = fraction.mid(k, 1);
+        else if (placeholder == QStringLiteral("?"))
+            placed[fractionPlaces[k]] = QStringLiteral(" ");
     }
     QString exponentDigits = QString::number(std::abs(power)).rightJustified(exponentPlaces.size(), u'0');
     QString shown;
@@ -300,8 +313,10 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
                 break;
             case Token::Kind::Exponent:
                 shown += u'E';
-                if (power < 0) shown += u'-';
-                else if (token.text == QStringLiteral("+")) shown += u'+';
+                if (power < 0)
+                    shown += u'-';
+                else if (token.text == QStringLiteral("+"))
+                    shown += u'+';
                 break;
             case Token::Kind::Percent:
                 shown += u'%';
@@ -323,32 +338,58 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
 // Excel's built-in formats that files refer to by number only.
 QString builtinCode(int number, const QLocale& locale) {
     switch (number) {
-        case 1: return QStringLiteral("0");
-        case 2: return QStringLiteral("0.00");
-        case 3: return QStringLiteral("#,##0");
-        case 4: return QStringLiteral("#,##0.00");
-        case 9: return QStringLiteral("0%");
-        case 10: return QStringLiteral("0.00%");
-        case 11: return QStringLiteral("0.00E+00");
-        case 14: return shortDateFormat(locale).replace(QStringLiteral("M"), QStringLiteral("m"));
-        case 15: return QStringLiteral("d-mmm-yy");
-        case 16: return QStringLiteral("d-mmm");
-        case 17: return QStringLiteral("mmm-yy");
-        case 18: return QStringLiteral("h:mm AM/PM");
-        case 19: return QStringLiteral("h:mm:ss AM/PM");
-        case 20: return QStringLiteral("h:mm");
-        case 21: return QStringLiteral("h:mm:ss");
-        case 22: return builtinCode(14, locale) + QStringLiteral(" h:mm");
-        case 37: return QStringLiteral("#,##0 ;(#,##0)");
-        case 38: return QStringLiteral("#,##0 ;[Red](#,##0)");
-        case 39: return QStringLiteral("#,##0.00;(#,##0.00)");
-        case 40: return QStringLiteral("#,##0.00;[Red](#,##0.00)");
-        case 45: return QStringLiteral("mm:ss");
-        case 46: return QStringLiteral("[h]:mm:ss");
-        case 47: return QStringLiteral("mm:ss.0");
-        case 48: return QStringLiteral("##0.0E+0");
-        case 49: return QStringLiteral("@");
-        default: return {};
+        case 1:
+            return QStringLiteral("0");
+        case 2:
+            return QStringLiteral("0.00");
+        case 3:
+            return QStringLiteral("#,##0");
+        case 4:
+            return QStringLiteral("#,##0.00");
+        case 9:
+            return QStringLiteral("0%");
+        case 10:
+            return QStringLiteral("0.00%");
+        case 11:
+            return QStringLiteral("0.00E+00");
+        case 14:
+            return shortDateFormat(locale).replace(QStringLiteral("M"), QStringLiteral("m"));
+        case 15:
+            return QStringLiteral("d-mmm-yy");
+        case 16:
+            return QStringLiteral("d-mmm");
+        case 17:
+            return QStringLiteral("mmm-yy");
+        case 18:
+            return QStringLiteral("h:mm AM/PM");
+        case 19:
+            return QStringLiteral("h:mm:ss AM/PM");
+        case 20:
+            return QStringLiteral("h:mm");
+        case 21:
+            return QStringLiteral("h:mm:ss");
+        case 22:
+            return builtinCode(14, locale) + QStringLiteral(" h:mm");
+        case 37:
+            return QStringLiteral("#,##0 ;(#,##0)");
+        case 38:
+            return QStringLiteral("#,##0 ;[Red](#,##0)");
+        case 39:
+            return QStringLiteral("#,##0.00;(#,##0.00)");
+        case 40:
+            return QStringLiteral("#,##0.00;[Red](#,##0.00)");
+        case 45:
+            return QStringLiteral("mm:ss");
+        case 46:
+            return QStringLiteral("[h]:mm:ss");
+        case 47:
+            return QStringLiteral("mm:ss.0");
+        case 48:
+            return QStringLiteral("##0.0E+0");
+        case 49:
+            return QStringLiteral("@");
+        default:
+            return {};
     }
 }
 
@@ -362,8 +403,8 @@ QString shownDateTime(const QDateTime& when, const QLocale& locale) {
 
 QString shownNumber(double value, const NumberFormat& format, const QDate& origin, const QLocale& locale) {
     const QString code = !format.code.isEmpty() ? format.code
-                         : format.builtin      ? builtinCode(*format.builtin, locale)
-                                               : QString();
+                         : format.builtin       ? builtinCode(*format.builtin, locale)
+                                                : QString();
     if (code.isEmpty() || !std::isfinite(value)) return plainNumber(value, locale);
     const QList<Section> sections = sectionsOf(code);
     // Positive; negative (shown without its sign); zero; text.

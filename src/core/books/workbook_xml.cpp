@@ -22,9 +22,8 @@ public:
 
     void attribute(std::string_view, std::string_view) {}
     void attribute(const orcus::sax_ns_parser_attribute& attribute) {
-        attributes_.append(
-            {uriOf(attribute.ns), attribute.name,
-             QString::fromUtf8(attribute.value.data(), qsizetype(attribute.value.size()))});
+        attributes_.append({uriOf(attribute.ns), attribute.name,
+                            QString::fromUtf8(attribute.value.data(), qsizetype(attribute.value.size()))});
     }
     void start_element(const orcus::sax_ns_parser_element& element) {
         if (events_.start) events_.start(uriOf(element.ns), element.name, attributes_);

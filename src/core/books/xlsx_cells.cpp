@@ -32,17 +32,18 @@ struct Relationship {
 
 QList<Relationship> relationships(const WorkbookArchive& archive, const QString& part) {
     QList<Relationship> targets;
-    const std::string rels = archive.part((folderOf(part) + QStringLiteral("_rels/") +
-                                           part.mid(folderOf(part).size()) + QStringLiteral(".rels"))
-                                              .toStdString());
+    const std::string rels = archive.part(
+        (folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels"))
+            .toStdString());
     if (rels.empty()) return targets;
-    readXml(rels, {[&](std::string_view, std::string_view name, const XmlAttributes& a) {
-                       if (name == "Relationship") {
-                           targets.append({named(a, "Id"), named(a, "Type"), entryOf(named(a, "Target"), folderOf(part))});
-                       }
-                   },
-                   {},
-                   {}});
+    readXml(rels,
+            {[&](std::string_view, std::string_view name, const XmlAttributes& a) {
+                 if (name == "Relationship") {
+                     targets.append({named(a, "Id"), named(a, "Type"), entryOf(named(a, "Target"), folderOf(part))});
+                 }
+             },
+             {},
+             {}});
     return targets;
 }
 
@@ -138,19 +139,21 @@ QList<QList<XlsxLeftOutCell>> readXlsxLeftOutCells(const std::string& path) {
         targets[relationship.id] = relationship.entry;
     }
     QStringList sheets;
-    readXml(archive.part(workbook.toStdString()), {[&](std::string_view, std::string_view name, const XmlAttributes& a) {
-                                                        if (name == "sheet") sheets << targets.value(named(a, "id"));
-                                                    },
-                                                    {},
-                                                    {}});
+    readXml(archive.part(workbook.toStdString()),
+            {[&](std::string_view, std::string_view name, const XmlAttributes& a) {
+                 if (name == "sheet") sheets << targets.value(named(a, "id"));
+             },
+             {},
+             {}});
     QList<QList<XlsxLeftOutCell>> leftOut;
     for (const QString& sheet : sheets) {
         SheetCells cells;
         const std::string xml = sheet.isEmpty() ? std::string() : archive.part(sheet.toStdString());
         if (!xml.empty()) {
-            readXml(xml, {[&](std::string_view, std::string_view name, const XmlAttributes& a) { cells.start(name, a); },
-                          [&](std::string_view, std::string_view name) { cells.end(name); },
-                          [&](std::string_view text) { cells.characters(text); }});
+            readXml(xml,
+                    {[&](std::string_view, std::string_view name, const XmlAttributes& a) { cells.start(name, a); },
+                     [&](std::string_view, std::string_view name) { cells.end(name); },
+                     [&](std::string_view text) { cells.characters(text); }});
         }
         leftOut << cells.cells;
     }
