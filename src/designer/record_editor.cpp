@@ -358,7 +358,8 @@ void RecordEditor::importRecords() {
         return;
     }
     if (!import->uncalculated().isEmpty()) {
-        showMessage(this, QMessageBox::Warning, windowTitle(), uncalculatedText(source, import->uncalculated(), table_));
+        showMessage(this, QMessageBox::Warning, windowTitle(),
+                    uncalculatedText(source, import->uncalculated(), table_));
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     importProgress_->setRange(0, static_cast<int>(std::min<qint64>(import->total(), INT_MAX)));

@@ -122,7 +122,9 @@ TEST(SpreadsheetSource, WorkbooksReadAsTheSpreadsheetShowsThem) {
         EXPECT_EQ(source.sheetNamed(QStringLiteral("2")), 1);
         EXPECT_EQ(source.sheetNamed(QStringLiteral("4")), std::nullopt);
         EXPECT_EQ(source.sheetNamed(QStringLiteral("Clienti ")), std::nullopt);
-        EXPECT_EQ(source.row(*second, 2).join(u'|').toStdString(), (QStringList{"B-2", c.quantity}).join(u'|').toStdString()) << c.file;
+        EXPECT_EQ(source.row(*second, 2).join(u'|').toStdString(),
+                  (QStringList{"B-2", c.quantity}).join(u'|').toStdString())
+            << c.file;
     }
 }
 
@@ -138,9 +140,7 @@ TEST(SpreadsheetSource, CellsReadAsTheirFormatsShowThem) {
         QStringList uncalculated;
     };
     const Case cases[] = {
-        {"formati.xlsx",
-         {heading, rossi, "Bianchi|90210|30/11/2021|7,00|950,00 €|5,0%|7|Bianchi 90210"},
-         {"I2", "I3"}},
+        {"formati.xlsx", {heading, rossi, "Bianchi|90210|30/11/2021|7,00|950,00 €|5,0%|7|Bianchi 90210"}, {"I2", "I3"}},
         {"formati-streaming.xlsx",
          {heading, rossi, "Bianchi|90210|30/11/2021|7,00|950,00 €|5,0%|7|Bianchi 90210"},
          {"I2", "I3"}},

@@ -43,8 +43,9 @@ QString sheetName(const QString& path, const ImportChoices& choices) {
 }  // namespace
 
 QString uncalculatedText(const QString& path, const QStringList& cells) {
-    return QStringLiteral("%1: the formulas of cells %2 were saved without a result and were imported empty; "
-                          "recalculate the sheet and save it again")
+    return QStringLiteral(
+               "%1: the formulas of cells %2 were saved without a result and were imported empty; "
+               "recalculate the sheet and save it again")
         .arg(path, cells.join(QStringLiteral(", ")));
 }
 
@@ -93,8 +94,9 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
         case Reason::SheetNotNamed:
             return QStringLiteral("%1: the sheets %2 hold data; name one with --sheet").arg(path, sheetsOf(path, true));
         case Reason::NothingToStore:
-            return QStringLiteral("%1: the sheet \"%2\" has rows with values, but none in the columns chosen; "
-                                  "nothing imported")
+            return QStringLiteral(
+                       "%1: the sheet \"%2\" has rows with values, but none in the columns chosen; "
+                       "nothing imported")
                 .arg(path, sheetName(path, choices));
     }
     return path;

@@ -383,8 +383,7 @@ QList<ShownSheet> readXlsx(const std::string& path, const QLocale& locale) {
 
 // Reads the workbook at path; throws what liborcus throws, and TooManyCells.
 QList<ShownSheet> readWorkbook(const std::string& path, bool ods, const QLocale& locale) {
-    QList<ShownSheet> sheets =
-        ods ? readOdsCells(path, locale, SpreadsheetSource::kMostCells) : readXlsx(path, locale);
+    QList<ShownSheet> sheets = ods ? readOdsCells(path, locale, SpreadsheetSource::kMostCells) : readXlsx(path, locale);
     // Rows after the last with a value are none of the sheet's.
     for (ShownSheet& sheet : sheets) {
         while (!sheet.rows.isEmpty() && sheet.rows.last().isEmpty()) sheet.rows.removeLast();
