@@ -71,6 +71,7 @@ TEST(SpreadsheetNumber, ShownAsItsFormatShowsIt) {
         {3, {std::nullopt, "[Red]0"}, english, "3"},
         {42, {49, {}}, kItalian, "42"},
         {42, {std::nullopt, "\"N. \"@"}, kItalian, "N. 42"},
+        {2.5, {std::nullopt, "General\\ \"kg, net\""}, kItalian, "2,5 kg, net"},
         // Dates and times as their letters write them, names in the locale's words.
         {43531, {14, {}}, kItalian, "07/03/2019"},
         {43531, {14, {}}, english, "3/7/2019"},

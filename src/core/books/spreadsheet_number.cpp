@@ -11,7 +11,7 @@ namespace {
 struct Token {
     enum class Kind { Literal, Digit, Point, Comma, Percent, Exponent, Text, General, Date };
     Kind kind;
-    QString text;  // a literal's text, a digit's placeholder, a date part's letters, an exponent's sign
+    QString text;  // as shown: a literal's text, a digit's placeholder, a date part's letters, an exponent's sign
 };
 
 using Section = QList<Token>;
@@ -63,11 +63,11 @@ QList<Section> sectionsOf(const QString& code) {
         } else if (c == u'0' || c == u'#' || c == u'?') {
             section.append({Token::Kind::Digit, QString(c)});
         } else if (c == u'.') {
-            section.append({Token::Kind::Point, {}});
+            section.append({Token::Kind::Point, QStringLiteral(".")});
         } else if (c == u',') {
-            section.append({Token::Kind::Comma, {}});
+            section.append({Token::Kind::Comma, QStringLiteral(",")});
         } else if (c == u'%') {
-            section.append({Token::Kind::Percent, {}});
+            section.append({Token::Kind::Percent, QStringLiteral("%")});
         } else if (c == u'@') {
             section.append({Token::Kind::Text, {}});
         } else if ((c == u'E' || c == u'e') && i + 1 < code.size() && (code[i + 1] == u'+' || code[i + 1] == u'-')) {
@@ -193,17 +193,8 @@ QString shownDate(double value, const Section& section, const QDate& origin, con
                     shown += locale.decimalPoint() + number(inDay % qint64(scale), fractionDigits);
                     while (i + 1 < section.size() && section[i + 1].kind == Token::Kind::Digit) ++i;
                 } else {
-                    shown += u'.';
+                    shown += token.text;
                 }
-                break;
-            case Token::Kind::Comma:
-                shown += u',';
-                break;
-            case Token::Kind::Percent:
-                shown += u'%';
-                break;
-            case Token::Kind::Digit:
-                shown += token.text;
                 break;
             default:
                 shown += token.text;
@@ -297,7 +288,6 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
     }
     QString exponentDigits = QString::number(std::abs(power)).rightJustified(exponentPlaces.size(), u'0');
     QString shown;
-    bool commaShown = false;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const Token& token = section[i];
         switch (token.kind) {
@@ -319,12 +309,6 @@ QString shownDigits(double value, const Section& section, const QLocale& locale)
                     shown += u'+';
                 break;
             case Token::Kind::Percent:
-                shown += u'%';
-                break;
-            case Token::Kind::Comma:
-                if (integerPlaces.isEmpty() && !commaShown) shown += u',';
-                commaShown = true;
-                break;
             case Token::Kind::Literal:
                 shown += token.text;
                 break;
