@@ -262,3 +262,38 @@ TEST(BookImport, RefusedSourcesWriteNothing) {
     EXPECT_EQ(unreadable->path, damaged);
     EXPECT_EQ(unreadable->error.number, ENOENT);
 }
+
+// A sheet is refused when the import would store only empty records: values
+// only in columns not chosen, or no values at all; its formulas saved without
+// a result are named.
+TEST(BookImport, SpreadsheetsThatWouldStoreNothingAreRefused) {
+    BookFixture fixture;
+    const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/formati.ods");
+    using Reason = ImportRefusal::Reason;
+    struct Case {
+        QString sheet;
+        QList<int> columns;
+        std::optional<Reason> refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Clienti"), {8}, Reason::NothingToStore},  // the uncalculated column, below its heading
+        {QStringLiteral("Vuoto"), {}, Reason::NoRecords},
+        {QStringLiteral("Clienti"), {1, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ImportChoices choices;
+        choices.firstLine = FirstLine::ColumnNames;
+        choices.sheet = c.sheet;
+        choices.columns = c.columns;
+        BookImport import;
+        const std::optional<ImportRefusal> refusal =
+            import.start(ImportKind::Spreadsheet, workbook, fixture.bookPath, choices);
+        EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.refused) << c.sheet.toStdString();
+        if (refusal) continue;
+        EXPECT_EQ(import.uncalculated(), (QStringList{"I2", "I3", "I4"}));
+        while (import.step()) {
+        }
+        EXPECT_EQ(import.finish(), 3);
+    }
+    EXPECT_EQ(recordCount(fixture.bookPath), 3);
+}
