@@ -40,17 +40,24 @@ QString sheetName(const QString& path, const ImportChoices& choices) {
     return spreadsheet.sheets().value(sheet.value_or(0), choices.sheet);
 }
 
+// The first ten cells, and an ellipsis for the others: a message box has no room for a column's thousand.
+QString namedCells(const QStringList& cells) {
+    constexpr int kNamed = 10;
+    const QString named = cells.mid(0, kNamed).join(QStringLiteral(", "));
+    return cells.size() > kNamed ? named + QStringLiteral(", …") : named;
+}
+
 }  // namespace
 
 QString uncalculatedText(const QString& path, const QStringList& cells) {
     return QStringLiteral(
                "%1: the formulas of cells %2 were saved without a result and were imported empty; "
                "recalculate the sheet and save it again")
-        .arg(path, cells.join(QStringLiteral(", ")));
+        .arg(path, namedCells(cells));
 }
 
 QString uncalculatedText(const QString& path, const QStringList& cells, const LanguageTable& table) {
-    return table.message(msg::formulasWithoutResult, {path, cells.join(QStringLiteral(", "))});
+    return table.message(msg::formulasWithoutResult, {path, namedCells(cells)});
 }
 
 std::optional<ImportKind> importKindOf(const QString& path) {

@@ -19,6 +19,7 @@ constexpr std::string_view kStyle = "urn:oasis:names:tc:opendocument:xmlns:style
 constexpr std::string_view kTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view kText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 constexpr std::string_view kNumber = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0";
+constexpr std::string_view kCalc = "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
 constexpr qint64 kMostRows = 1048576;
 constexpr int kMostColumns = 16384;
@@ -274,6 +275,8 @@ private:
         QString style = attributeOf(cell_, kTable, "style-name");
         if (style.isEmpty()) style = columnStyles_.value(column);
         const QString code = numbers_.codeOf(cellStyles_.dataStyleOf(style));
+        // A formula's error ("#DIV/0!") is stored as a number, the error only in the text shown.
+        if (attributeOf(cell_, kCalc, "value-type") == QStringLiteral("error")) return text_;
         auto number = [&](double value) { return shownNumber(value, {std::nullopt, code}, origin_, locale_); };
         if (type == QStringLiteral("float") || type == QStringLiteral("percentage") ||
             type == QStringLiteral("currency")) {
@@ -314,7 +317,7 @@ private:
         if (uncalculated) {
             ShownSheet& sheet = sheets.last();
             const qint64 row = sheet.rows.size() + emptyRows_;
-            for (int r = 0; r < rowRepeats_ && sheet.uncalculated.size() < 100; ++r) {
+            for (int r = 0; r < rowRepeats_ && sheet.uncalculated.size() < ShownSheet::kMostUncalculated; ++r) {
                 sheet.uncalculated << cellAddress(row + r, column);
             }
         }

@@ -12,8 +12,10 @@ struct ShownSheet {
     QString name;
     QList<QStringList> rows;
     int columns = 0;
-    // The cells ("I2") whose formulas were saved without their result, which are empty here.
+    // The cells ("I2") whose formulas were saved without their result, which are empty here; the
+    // first kMostUncalculated of them.
     QStringList uncalculated;
+    static constexpr int kMostUncalculated = 1000;
 };
 
 // Thrown from inside a reader when a workbook holds more cells than we take.

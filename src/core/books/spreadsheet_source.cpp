@@ -361,7 +361,7 @@ QList<ShownSheet> readXlsx(const std::string& path, const QLocale& locale) {
         for (const XlsxLeftOutCell& cell : leftOut.value(qsizetype(s))) {
             if (cell.uncalculated) {
                 // Never a number the formula did not give.
-                if (kept.uncalculated.size() < 100) kept.uncalculated << cellAddress(cell.row, cell.column);
+                if (kept.uncalculated.size() < ShownSheet::kMostUncalculated) kept.uncalculated << cellAddress(cell.row, cell.column);
                 sheet.put(ss::row_t(cell.row), ss::col_t(cell.column), Cell{});
             } else if (sheet.at(ss::row_t(cell.row), ss::col_t(cell.column)).kind == Cell::Kind::Empty) {
                 sheet.put(ss::row_t(cell.row), ss::col_t(cell.column), Cell{Cell::Kind::Text, 0, cell.text, {}, {}});
