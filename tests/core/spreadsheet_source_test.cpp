@@ -91,6 +91,22 @@ TEST(SpreadsheetNumber, ShownAsItsFormatShowsIt) {
         EXPECT_EQ(shownNumber(c.value, c.format, origin, c.locale).toStdString(), c.shown)
             << c.value << " " << c.format.code.toStdString() << " " << c.format.builtin.value_or(0);
     }
+    // Text goes through a code's text section, or its only one where that has an "@".
+    const struct {
+        const char* code;
+        const char* shown;
+    } texts[] = {
+        {"", "Rossi"},
+        {"@", "Rossi"},
+        {"\"Sig. \"@", "Sig. Rossi"},
+        {"0.00;-0.00;0;\"Cliente \"@", "Cliente Rossi"},
+        {"0.00", "Rossi"},
+        {"0.00;-0.00", "Rossi"},
+    };
+    for (const auto& t : texts) {
+        EXPECT_EQ(shownText(QStringLiteral("Rossi"), {std::nullopt, QString::fromUtf8(t.code)}).toStdString(), t.shown)
+            << t.code;
+    }
     // The 1904 date system counts from its own origin.
     EXPECT_EQ(shownNumber(0, {14, {}}, QDate(1904, 1, 1), kItalian), QStringLiteral("01/01/1904"));
 }

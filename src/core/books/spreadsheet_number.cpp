@@ -385,6 +385,21 @@ QString shownDateTime(const QDateTime& when, const QLocale& locale) {
     return date + u' ' + locale.toString(when.time(), QLocale::ShortFormat);
 }
 
+QString shownText(const QString& text, const NumberFormat& format) {
+    if (format.code.isEmpty()) return text;
+    const QList<Section> sections = sectionsOf(format.code);
+    // The fourth section is for text; a code of one section takes text only where it has an "@".
+    const Section* section = sections.size() >= 4 ? &sections[3] : nullptr;
+    if (!section && sections.size() == 1 && hasKind(sections[0], Token::Kind::Text)) section = &sections[0];
+    if (!section) return text;
+    QString shown;
+    for (const Token& token : *section) {
+        if (token.kind == Token::Kind::Text) shown += text;
+        else if (token.kind == Token::Kind::Literal) shown += token.text;
+    }
+    return shown;
+}
+
 QString shownNumber(double value, const NumberFormat& format, const QDate& origin, const QLocale& locale) {
     const QString code = !format.code.isEmpty() ? format.code
                          : format.builtin       ? builtinCode(*format.builtin, locale)

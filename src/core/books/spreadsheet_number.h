@@ -25,6 +25,9 @@ struct NumberFormat {
 // exponent or thousands separators.
 QString shownNumber(double value, const NumberFormat& format, const QDate& origin, const QLocale& locale);
 
+// A text as the format shows it: through its text section ("@", with the literals around it), else as it is.
+QString shownText(const QString& text, const NumberFormat& format);
+
 // A date (and time, when it has one) as the locale writes it in short, the year with four digits.
 QString shownDateTime(const QDateTime& when, const QLocale& locale);
 

@@ -316,7 +316,7 @@ QString shownCell(const Cell& cell, const Workbook& book, const QLocale& locale)
         case Cell::Kind::Empty:
             return {};
         case Cell::Kind::Text:
-            return cell.text;
+            return cell.format ? shownText(cell.text, book.styles().numberFormatOf(*cell.format)) : cell.text;
         case Cell::Kind::Bool:
             return cell.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         case Cell::Kind::DateTime:
