@@ -1,5 +1,6 @@
 #include "books/spreadsheet_number.h"
 
+#include <QHash>
 #include <QList>
 
 #include <cmath>
@@ -91,6 +92,16 @@ QList<Section> sectionsOf(const QString& code) {
         }
     }
     return sections;
+}
+
+// A workbook has a few codes for all its cells: each is parsed once. The
+// sections stay valid until the next code is parsed.
+const QList<Section>& parsedSections(const QString& code) {
+    static thread_local QHash<QString, QList<Section>> parsed;
+    const auto found = parsed.constFind(code);
+    if (found != parsed.cend()) return *found;
+    if (parsed.size() >= 256) parsed.clear();
+    return *parsed.insert(code, sectionsOf(code));
 }
 
 bool hasKind(const Section& section, Token::Kind kind) {
@@ -387,7 +398,7 @@ QString shownDateTime(const QDateTime& when, const QLocale& locale) {
 
 QString shownText(const QString& text, const NumberFormat& format) {
     if (format.code.isEmpty()) return text;
-    const QList<Section> sections = sectionsOf(format.code);
+    const QList<Section>& sections = parsedSections(format.code);
     // The fourth section is for text; a code of one section takes text only where it has an "@".
     const Section* section = sections.size() >= 4 ? &sections[3] : nullptr;
     if (!section && sections.size() == 1 && hasKind(sections[0], Token::Kind::Text)) section = &sections[0];
@@ -405,7 +416,7 @@ QString shownNumber(double value, const NumberFormat& format, const QDate& origi
                          : format.builtin       ? builtinCode(*format.builtin, locale)
                                                 : QString();
     if (code.isEmpty() || !std::isfinite(value)) return plainNumber(value, locale);
-    const QList<Section> sections = sectionsOf(code);
+    const QList<Section>& sections = parsedSections(code);
     // Positive; negative (shown without its sign); zero; text.
     qsizetype chosen = 0;
     if (value < 0 && sections.size() >= 2) chosen = 1;
