@@ -287,10 +287,9 @@ private:
             const std::optional<double> days = daysOf(value, origin_);
             if (!days) return text_;
             if (!code.isEmpty()) return number(*days);
-            return shownDateTime(QDateTime::fromString(value, Qt::ISODate).isValid()
-                                     ? QDateTime::fromString(value, Qt::ISODate)
-                                     : QDateTime(QDate::fromString(value.left(10), Qt::ISODate), QTime(0, 0)),
-                                 locale_);
+            QDateTime when = QDateTime::fromString(value, Qt::ISODate);
+            if (!when.isValid()) when = QDateTime(QDate::fromString(value.left(10), Qt::ISODate), QTime(0, 0));
+            return shownDateTime(when, locale_);
         }
         if (type == QStringLiteral("time")) {
             const std::optional<double> day = durationOf(attributeOf(cell_, kOffice, "time-value"));

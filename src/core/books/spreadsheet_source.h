@@ -23,6 +23,8 @@ public:
 
     static bool isSpreadsheet(const QString& path);
 
+    // Cells are shown in locale's separators and month names: by default the
+    // program's language, as the person reads numbers elsewhere in the program.
     std::optional<ErrorInfo> open(const QString& path, const QLocale& locale = QLocale());
     QStringList sheets() const;
     // A sheet by its name, or by its number counted from 1.
