@@ -357,6 +357,10 @@ void RecordEditor::importRecords() {
         reportImportError(refusalText(*refusal, choices, bookPath(), table_));
         return;
     }
+    if (!import->uncalculated().isEmpty()) {
+        showMessage(this, QMessageBox::Warning, windowTitle(),
+                    uncalculatedText(source, import->uncalculated(), table_));
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     importProgress_->setRange(0, static_cast<int>(std::min<qint64>(import->total(), INT_MAX)));
     importProgress_->setValue(0);

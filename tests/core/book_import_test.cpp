@@ -192,8 +192,6 @@ TEST(BookImport, TheRowsAboveTheHeadingRowAreLeftOut) {
         {ImportKind::Text, text, 3, {"Ragione sociale", "CAP", "Città"}, {{"Rossi", "40126", "Bologna"}}},
         {ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), 2, names, clients},
         {ImportKind::Spreadsheet, workbooks + QStringLiteral("ods"), 2, names, clients},
-        // The heading on the last row: its names, no records.
-        {ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), 5, {"Emporio \"Il Faro\""}, {}},
     };
     for (const Case& c : cases) {
         ImportChoices choices = replacing();
@@ -223,6 +221,17 @@ TEST(BookImport, TheRowsAboveTheHeadingRowAreLeftOut) {
             << c.source.toStdString();
     }
 
+    // The heading on a workbook's last row leaves nothing to store: refused, as a sheet without records is.
+    {
+        ImportChoices choices = replacing();
+        choices.firstLine = FirstLine::ColumnNames;
+        choices.headingRow = 5;
+        const std::optional<ImportRefusal> refusal =
+            BookImport().start(ImportKind::Spreadsheet, workbooks + QStringLiteral("xlsx"), fixture.bookPath, choices);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->reason, ImportRefusal::Reason::NoRecords);
+    }
+
     // A heading row the source does not have refuses it, naming its last row, before the book is touched.
     for (const auto& [kind, source, headingRow, last] :
          {std::tuple{ImportKind::Text, text, qint64(5), qint64(4)},
@@ -241,7 +250,8 @@ TEST(BookImport, TheRowsAboveTheHeadingRowAreLeftOut) {
                       .arg(headingRow)
                       .arg(last));
     }
-    EXPECT_EQ(recordCount(fixture.bookPath), 0);
+    // Untouched by the refusals: the clients of the last import that went in.
+    EXPECT_EQ(recordCount(fixture.bookPath), 3);
 }
 
 // Values no print run could read, or a NUL byte, refuse the whole text with the line
@@ -336,4 +346,39 @@ TEST(BookImport, RefusedSourcesWriteNothing) {
     ASSERT_TRUE(unreadable);
     EXPECT_EQ(unreadable->path, damaged);
     EXPECT_EQ(unreadable->error.number, ENOENT);
+}
+
+// A sheet is refused when the import would store only empty records: values
+// only in columns not chosen, or no values at all; its formulas saved without
+// a result are named.
+TEST(BookImport, SpreadsheetsThatWouldStoreNothingAreRefused) {
+    BookFixture fixture;
+    const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/formati.ods");
+    using Reason = ImportRefusal::Reason;
+    struct Case {
+        QString sheet;
+        QList<int> columns;
+        std::optional<Reason> refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Clienti"), {8}, Reason::NothingToStore},  // the uncalculated column, below its heading
+        {QStringLiteral("Vuoto"), {}, Reason::NoRecords},
+        {QStringLiteral("Clienti"), {1, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ImportChoices choices;
+        choices.firstLine = FirstLine::ColumnNames;
+        choices.sheet = c.sheet;
+        choices.columns = c.columns;
+        BookImport import;
+        const std::optional<ImportRefusal> refusal =
+            import.start(ImportKind::Spreadsheet, workbook, fixture.bookPath, choices);
+        EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.refused) << c.sheet.toStdString();
+        if (refusal) continue;
+        EXPECT_EQ(import.uncalculated(), (QStringList{"I2", "I3", "I4"}));
+        while (import.step()) {
+        }
+        EXPECT_EQ(import.finish(), 3);
+    }
+    EXPECT_EQ(recordCount(fixture.bookPath), 3);
 }

@@ -115,9 +115,9 @@ TEST(LanguageTable, EveryMessageIdentifierHasOneBuiltInText) {
         if (!keys.contains(key)) keys << key;
     }
     // MSG000 to MSG126, MSG130 to MSG135, MSG150 and MSG151, MSG200 to MSG224, MSG230 to MSG274, MSG280 to
-    // MSG299, MSG305, MSG310 to MSG312, MSG320 to MSG329, MSG350 to MSG353 and MSG370 to MSG382, but MSG015 and
-    // MSG029, which neither program uses.
-    EXPECT_EQ(keys.size(), 254);
+    // MSG299, MSG305, MSG310 to MSG312, MSG320 to MSG329, MSG340 and MSG341, MSG350 to MSG353 and MSG370 to
+    // MSG382, but MSG015 and MSG029, which neither program uses.
+    EXPECT_EQ(keys.size(), 256);
 }
 
 // Dates and numbers go with the program's language, whatever the process's

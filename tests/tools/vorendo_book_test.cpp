@@ -8,6 +8,7 @@
 #include "books/column_captions.h"
 #include "file_fixture.h"
 #include "settings/program_directory.h"
+#include "settings/settings.h"
 #include "tool_run.h"
 
 using namespace vorendo;
@@ -152,6 +153,41 @@ TEST_F(VorendoBook, TheHeadingRowIsTakenBelowATitle) {
                   (QStringList{"Ragione sociale", "Indirizzo", "CAP", "Città", "Provincia", ""}))
             << workbook;
     }
+}
+
+// Workbooks as Excel, an ERP's streaming export and LibreOffice save them, on
+// a German desktop: every cell goes in as the spreadsheet shows it, and a
+// formula saved without its result is named, never stored as a number.
+TEST_F(VorendoBook, SpreadsheetCellsGoInAsTheSpreadsheetShowsThem) {
+    writeLanguageCodes({QStringLiteral("DE"), QStringLiteral("DE")}, directory.settingsFile());
+    ASSERT_EQ(book({"new", "Clienti"}).exitCode, 0);
+    const QByteArray rossi = "Rossi;01067;7.3.2019;12,50;1.234.567,89 \u20AC;12,5%;42;Rossi 01067;;\n";
+    const QByteArray bianchi = "Bianchi;90210;30.11.2021;7,00;950,00 \u20AC;5,0%;7;Bianchi 90210;;\n";
+    struct Case {
+        const char* file;
+        QByteArray records;
+        const char* uncalculated;
+    };
+    const Case cases[] = {
+        {"formati.xlsx", rossi + bianchi, "cells I2, I3 were saved without a result"},
+        {"formati-streaming.xlsx", rossi + bianchi, "cells I2, I3 were saved without a result"},
+        {"formati.ods", rossi + rossi + bianchi, "cells I2, I3, I4 were saved without a result"},
+    };
+    for (const Case& c : cases) {
+        const QString path = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/") + QString::fromLatin1(c.file);
+        const ToolRun run = book({"import", "--replace", "--first-line-names", "Clienti", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.uncalculated)) << c.file << "\n" << run.err.toStdString();
+        EXPECT_EQ(book({"export", "Clienti"}).out.toStdString(), c.records.toStdString()) << c.file;
+    }
+    // Values only where no chosen column reaches would go in as empty records: refused, the book as it was.
+    const QString workbook = QStringLiteral(VORENDO_FIXTURES "/spreadsheets/formati.xlsx");
+    const ToolRun run = book({"import", "--first-line-names", "--columns", "9", "Clienti", workbook});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("the sheet \"Clienti\" has rows with values, but none in the columns chosen"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(book({"count", "Clienti"}).out, "3\n");
 }
 
 TEST_F(VorendoBook, RefusalsSayWhyWithTheirStatus) {

@@ -38,7 +38,33 @@ QString sheetsOf(const QString& path, bool holdingData = false) {
     return sheets.join(QStringLiteral(", "));
 }
 
+// The name of the sheet chosen, the first when none.
+QString sheetName(const QString& path, const ImportChoices& choices) {
+    SpreadsheetSource spreadsheet;
+    spreadsheet.open(path);
+    const std::optional<int> sheet = choices.sheet.isEmpty() ? 0 : spreadsheet.sheetNamed(choices.sheet);
+    return spreadsheet.sheets().value(sheet.value_or(0), choices.sheet);
+}
+
+// The first ten cells, and an ellipsis for the others: a message box has no room for a column's thousand.
+QString namedCells(const QStringList& cells) {
+    constexpr int kNamed = 10;
+    const QString named = cells.mid(0, kNamed).join(QStringLiteral(", "));
+    return cells.size() > kNamed ? named + QStringLiteral(", …") : named;
+}
+
 }  // namespace
+
+QString uncalculatedText(const QString& path, const QStringList& cells) {
+    return QStringLiteral(
+               "%1: the formulas of cells %2 were saved without a result and were imported empty; "
+               "recalculate the sheet and save it again")
+        .arg(path, namedCells(cells));
+}
+
+QString uncalculatedText(const QString& path, const QStringList& cells, const LanguageTable& table) {
+    return table.message(msg::formulasWithoutResult, {path, namedCells(cells)});
+}
 
 std::optional<ImportKind> importKindOf(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toUpper();
@@ -85,6 +111,11 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices) 
                 .arg(path)
                 .arg(choices.headingRow)
                 .arg(refusal.line);
+        case Reason::NothingToStore:
+            return QStringLiteral(
+                       "%1: the sheet \"%2\" has rows with values, but none in the columns chosen; "
+                       "nothing imported")
+                .arg(path, sheetName(path, choices));
     }
     return path;
 }
@@ -112,6 +143,8 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, 
             return table.message(msg::sheetNotNamed, {path, sheetsOf(path, true)});
         case Reason::NoHeadingRow:
             return table.message(msg::noHeadingRow, {path, QString::number(choices.headingRow), line});
+        case Reason::NothingToStore:
+            return table.message(msg::nothingToImport, {path, sheetName(path, choices)});
         case Reason::WrongStructure:
         case Reason::TooWide:
         case Reason::WrongColumns:
@@ -148,6 +181,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
     exhausted_ = false;
     fieldsLeftOut_ = linesWithFieldsLeftOut_ = 0;
     columnsLeftOut_ = 0;
+    uncalculated_.clear();
     Run& run = *run_;
     using Reason = ImportRefusal::Reason;
     switch (kind) {
@@ -222,6 +256,7 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                 return kept;
             };
             const qint64 rows = run.spreadsheet.rowCount(*sheet);
+            if (rows == 0) return ImportRefusal{Reason::NoRecords, sourcePath};
             if (!holdsHeadingRow(choices, rows)) return ImportRefusal{Reason::NoHeadingRow, sourcePath, rows};
             const bool named = choices.firstLine == FirstLine::ColumnNames && rows > 0;
             const qint64 heading = named ? choices.headingRow - 1 : 0;
@@ -232,15 +267,21 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
                     }
                 }
             }
-            qint64 first = 0;
-            total_ = rows;
+            const qint64 first = named ? heading + 1 : 0;
+            if (first >= rows) return ImportRefusal{Reason::NoRecords, sourcePath};
+            // A sheet whose values are all elsewhere would go in as empty records.
+            bool storing = false;
+            for (qint64 r = first; r < rows && !storing; ++r) {
+                for (const QVariant& value : chosen(r)) storing = storing || !value.toString().isEmpty();
+            }
+            if (!storing) return ImportRefusal{Reason::NothingToStore, sourcePath};
+            total_ = rows - first;
             if (named) {
                 QList<QByteArray> names;
                 for (const QVariant& name : chosen(heading)) names << name.toString().toUtf8();
                 run.columnNames = names;
-                first = heading + 1;
-                total_ -= first;
             }
+            uncalculated_ = run.spreadsheet.uncalculated(*sheet);
             run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
                 if (row >= rows) return false;
                 error = run.appender->append(chosen(row++));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,7 +55,7 @@ struct ImportRefusal {
         Unreachable,     // the book or the source cannot be opened: path names it
         WrongStructure,  // no table rubrica, or not the dBase columns TOLVEX01/TOLVEX10
         TooWide,         // more columns than the book has
-        NoRecords,       // an Access, dBase or contacts source without rows
+        NoRecords,       // an Access, dBase, contacts or sheet source without rows
         ValueTooLong,    // a value longer than a print run may read: line names its line, row or contact
         NulByte,         // a text's value with a NUL byte: line names it
         UnclosedQuote,   // a text's quote that never closes: line names where it opens
@@ -62,6 +63,7 @@ struct ImportRefusal {
         WrongColumns,    // more than ten columns chosen, or one the sheet does not have
         SheetNotNamed,   // no sheet named of a workbook whose several sheets hold data
         NoHeadingRow,    // a heading row a text or sheet does not have: line is its last row
+        NothingToStore,  // a sheet with values, none of them in the rows and columns that would go in
     };
     Reason reason;
     QString path;
@@ -75,6 +77,11 @@ QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices);
 // it; bookPath tells the book apart from the source.
 QString refusalText(const ImportRefusal& refusal, const ImportChoices& choices, const QString& bookPath,
                     const LanguageTable& table);
+
+// Cells whose formulas were saved without a result, for a command line's
+// standard error and in the table's language.
+QString uncalculatedText(const QString& path, const QStringList& cells);
+QString uncalculatedText(const QString& path, const QStringList& cells, const LanguageTable& table);
 
 class BookImport {
 public:
@@ -97,6 +104,8 @@ public:
     qint64 linesWithFieldsLeftOut() const { return linesWithFieldsLeftOut_; }
     // A sheet's columns with values that were not chosen, or beyond the tenth.
     int columnsLeftOut() const { return columnsLeftOut_; }
+    // A sheet's cells ("I2") whose formulas were saved without their result, which go in empty.
+    const QStringList& uncalculated() const { return uncalculated_; }
     const std::optional<ErrorInfo>& error() const { return error_; }
     // Commits the rows imported so far and ends; after a failure only the
     // rows of the last full block stay. A replacing import commits only once
@@ -117,6 +126,7 @@ private:
     qint64 fieldsLeftOut_ = 0;
     qint64 linesWithFieldsLeftOut_ = 0;
     int columnsLeftOut_ = 0;
+    QStringList uncalculated_;
     std::optional<ErrorInfo> error_;
     bool replacing_ = false;
     bool exhausted_ = false;  // the source gave its last row

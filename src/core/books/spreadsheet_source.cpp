@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <orcus/exception.hpp>
-#include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/styles.hpp>
@@ -16,16 +15,15 @@
 #include <vector>
 
 #include "books/child_read.h"
+#include "books/ods_cells.h"
 #include "books/spreadsheet_number.h"
+#include "books/xlsx_cells.h"
 
 namespace vorendo {
 
 namespace ss = orcus::spreadsheet;
 
 namespace {
-
-// Thrown from inside the reader when a workbook holds more cells than we take.
-struct TooManyCells {};
 
 // What reading a workbook may take beyond what the program has already, and how long.
 constexpr qint64 kMostWorkbookMemory = qint64(1) << 30;
@@ -318,7 +316,7 @@ QString shownCell(const Cell& cell, const Workbook& book, const QLocale& locale)
         case Cell::Kind::Empty:
             return {};
         case Cell::Kind::Text:
-            return cell.text;
+            return cell.format ? shownText(cell.text, book.styles().numberFormatOf(*cell.format)) : cell.text;
         case Cell::Kind::Bool:
             return cell.number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         case Cell::Kind::DateTime:
@@ -338,15 +336,59 @@ ErrorInfo unreadable(const char* why) {
     return error;
 }
 
-// Reads the workbook at path into book; throws what liborcus throws, and TooManyCells.
-void readWorkbook(Workbook& book, const std::string& path, bool ods) {
-    if (ods) {
-        orcus::orcus_ods reader(&book);
-        reader.read_file(path);
-    } else {
-        orcus::orcus_xlsx reader(&book);
-        reader.read_file(path);
+// A format given to a range reaches the cells there that have none of their own.
+void spreadFormats(Sheet& sheet) {
+    for (const FormatRange& range : sheet.formatRanges) {
+        for (ss::row_t r = range.firstRow; r <= range.lastRow && size_t(r) < sheet.rows.size(); ++r) {
+            std::vector<Cell>& cells = sheet.rows[size_t(r)];
+            for (ss::col_t c = range.firstColumn; c <= range.lastColumn && size_t(c) < cells.size(); ++c) {
+                if (!cells[size_t(c)].format) cells[size_t(c)].format = range.format;
+            }
+        }
     }
+}
+
+// Reads an Excel workbook through liborcus, with the cells its model leaves out.
+QList<ShownSheet> readXlsx(const std::string& path, const QLocale& locale) {
+    Workbook book;
+    orcus::orcus_xlsx reader(&book);
+    reader.read_file(path);
+    const QList<QList<XlsxLeftOutCell>> leftOut = readXlsxLeftOutCells(path);
+    QList<ShownSheet> shown;
+    for (size_t s = 0; s < book.sheets.size(); ++s) {
+        Sheet& sheet = *book.sheets[s];
+        ShownSheet kept{sheet.name, {}, 0, {}};
+        for (const XlsxLeftOutCell& cell : leftOut.value(qsizetype(s))) {
+            if (cell.uncalculated) {
+                // Never a number the formula did not give.
+                if (kept.uncalculated.size() < ShownSheet::kMostUncalculated) kept.uncalculated << cellAddress(cell.row, cell.column);
+                sheet.put(ss::row_t(cell.row), ss::col_t(cell.column), Cell{});
+            } else if (sheet.at(ss::row_t(cell.row), ss::col_t(cell.column)).kind == Cell::Kind::Empty) {
+                sheet.put(ss::row_t(cell.row), ss::col_t(cell.column), Cell{Cell::Kind::Text, 0, cell.text, {}, {}});
+            }
+        }
+        spreadFormats(sheet);
+        kept.rows.reserve(qsizetype(sheet.rows.size()));
+        for (const std::vector<Cell>& cells : sheet.rows) {
+            QStringList values;
+            for (const Cell& cell : cells) values << shownCell(cell, book, locale);
+            while (!values.isEmpty() && values.last().isEmpty()) values.removeLast();
+            kept.columns = qMax(kept.columns, int(values.size()));
+            kept.rows << values;
+        }
+        shown << kept;
+    }
+    return shown;
+}
+
+// Reads the workbook at path; throws what liborcus throws, and TooManyCells.
+QList<ShownSheet> readWorkbook(const std::string& path, bool ods, const QLocale& locale) {
+    QList<ShownSheet> sheets = ods ? readOdsCells(path, locale, SpreadsheetSource::kMostCells) : readXlsx(path, locale);
+    // Rows after the last with a value are none of the sheet's.
+    for (ShownSheet& sheet : sheets) {
+        while (!sheet.rows.isEmpty() && sheet.rows.last().isEmpty()) sheet.rows.removeLast();
+    }
+    return sheets;
 }
 
 // How a trial read ends.
@@ -361,8 +403,7 @@ std::optional<ErrorInfo> trialRead(const std::string& path, bool ods) {
         [&] {
             limitChildMemory(kMostWorkbookMemory);
             try {
-                Workbook trial;
-                readWorkbook(trial, path, ods);
+                readWorkbook(path, ods, QLocale());
             } catch (const TooManyCells&) {
                 return int(kTooLarge);
             } catch (const std::bad_alloc&) {
@@ -396,37 +437,12 @@ std::optional<ErrorInfo> SpreadsheetSource::open(const QString& path, const QLoc
     const std::string name = QFile::encodeName(path).toStdString();
     const bool ods = file.suffix().toLower() == QStringLiteral("ods");
     if (const std::optional<ErrorInfo> refused = trialRead(name, ods)) return refused;
-    Workbook book;
     try {
-        readWorkbook(book, name, ods);
+        sheets_ = readWorkbook(name, ods, locale);
     } catch (const TooManyCells&) {
         return systemError(EFBIG);
     } catch (const std::exception& error) {
         return unreadable(error.what());
-    }
-    for (const std::unique_ptr<Sheet>& read : book.sheets) {
-        Sheet& sheet = *read;
-        // A format given to a range reaches the cells there that have none of their own.
-        for (const FormatRange& range : sheet.formatRanges) {
-            for (ss::row_t r = range.firstRow; r <= range.lastRow && size_t(r) < sheet.rows.size(); ++r) {
-                std::vector<Cell>& cells = sheet.rows[size_t(r)];
-                for (ss::col_t c = range.firstColumn; c <= range.lastColumn && size_t(c) < cells.size(); ++c) {
-                    if (!cells[size_t(c)].format) cells[size_t(c)].format = range.format;
-                }
-            }
-        }
-        ShownSheet kept{sheet.name, {}, 0};
-        kept.rows.reserve(qsizetype(sheet.rows.size()));
-        for (const std::vector<Cell>& cells : sheet.rows) {
-            QStringList values;
-            for (const Cell& cell : cells) values << shownCell(cell, book, locale);
-            while (!values.isEmpty() && values.last().isEmpty()) values.removeLast();
-            kept.columns = qMax(kept.columns, int(values.size()));
-            kept.rows << values;
-        }
-        // Rows after the last with a value are none of the sheet's.
-        while (!kept.rows.isEmpty() && kept.rows.last().isEmpty()) kept.rows.removeLast();
-        sheets_ << kept;
     }
     return std::nullopt;
 }
@@ -449,6 +465,10 @@ std::optional<int> SpreadsheetSource::sheetNamed(const QString& name) const {
 
 qint64 SpreadsheetSource::rowCount(int sheet) const {
     return sheets_.value(sheet).rows.size();
+}
+
+QStringList SpreadsheetSource::uncalculated(int sheet) const {
+    return sheets_.value(sheet).uncalculated;
 }
 
 int SpreadsheetSource::columnCount(int sheet) const {

@@ -6,13 +6,14 @@
 
 #include <optional>
 
+#include "books/shown_sheet.h"
 #include "document/error_info.h"
 
 namespace vorendo {
 
 // A workbook (".ods", ".xlsx") read whole through liborcus: its sheets, each
-// as rows of what the spreadsheet shows in its cells (a date as the locale's
-// short date, a number with the decimals its format gives, a formula's stored
+// as rows of what the spreadsheet shows in its cells (a number or date as its
+// format writes it, in the locale's separators and names; a formula's stored
 // result). Rows end at their last cell with a value.
 class SpreadsheetSource {
 public:
@@ -22,6 +23,8 @@ public:
 
     static bool isSpreadsheet(const QString& path);
 
+    // Cells are shown in locale's separators and month names: by default the
+    // program's language, as the person reads numbers elsewhere in the program.
     std::optional<ErrorInfo> open(const QString& path, const QLocale& locale = QLocale());
     QStringList sheets() const;
     // A sheet by its name, or by its number counted from 1.
@@ -30,12 +33,10 @@ public:
     int columnCount(int sheet) const;
     QStringList row(int sheet, qint64 row) const;
 
+    // The cells ("I2") whose formulas were saved without their result: empty here, never a number made up.
+    QStringList uncalculated(int sheet) const;
+
 private:
-    struct ShownSheet {
-        QString name;
-        QList<QStringList> rows;
-        int columns = 0;
-    };
     QList<ShownSheet> sheets_;
 };
 

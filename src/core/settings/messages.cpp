@@ -259,6 +259,8 @@ const QVector<MessageText>& allMessages() {
         msg::notANumberFor,
         msg::noSuchValueFormat,
         msg::valueNotWritten,
+        msg::nothingToImport,
+        msg::formulasWithoutResult,
     };
     return messages;
 }

@@ -465,6 +465,14 @@ inline constexpr MessageText notANumberFor{"MSG351", "%1: non è un numero per %
 inline constexpr MessageText noSuchValueFormat{"MSG352", "%1: %2 non è un formato di data, di numero o di riempimento"};
 // A label left out for such a value: %1 the record, %2 why.
 inline constexpr MessageText valueNotWritten{"MSG353", "Record %1, %2"};
+// A sheet whose rows hold values, none of them in the columns chosen below its heading: %1 the file, %2 the sheet.
+inline constexpr MessageText nothingToImport{
+    "MSG340", "%1: il foglio \"%2\" ha righe con valori, ma nessuno nelle colonne scelte; non è stato importato nulla"};
+// Cells whose formulas were saved without a result: %1 the file, %2 the cells ("I2, I3").
+inline constexpr MessageText formulasWithoutResult{
+    "MSG341",
+    "%1: le formule delle celle %2 sono state salvate senza risultato e sono state importate vuote; ricalcola il "
+    "foglio e salvalo di nuovo"};
 
 }  // namespace msg
 

@@ -118,6 +118,9 @@ int importRecords(const QString& book, const QString& source, const ImportChoice
         QTextStream(stderr) << "vorendo-book: " << source << ": " << import.columnsLeftOut()
                             << " columns with values were left out\n";
     }
+    if (!import.uncalculated().isEmpty()) {
+        QTextStream(stderr) << "vorendo-book: " << uncalculatedText(source, import.uncalculated()) << '\n';
+    }
     if (import.fieldsLeftOut() > 0) {
         QTextStream(stderr) << "vorendo-book: " << source << ": " << import.fieldsLeftOut()
                             << " fields beyond the tenth, on " << import.linesWithFieldsLeftOut()
