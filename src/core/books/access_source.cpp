@@ -66,7 +66,7 @@ std::optional<ErrorInfo> AccessSource::readInChild(const QString& path) {
     // first, and a file it cannot read to the end is refused before this
     // process, with the user's unsaved work, reads it.
     const ChildReadEnd end = childRead(
-        [&path] {
+        [&path](QByteArray&) {
             AccessSource source;
             if (!source.openHandles(path)) {
                 for (const QString& table : source.tables()) {

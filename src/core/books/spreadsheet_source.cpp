@@ -1,5 +1,6 @@
 #include "books/spreadsheet_source.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "books/child_read.h"
@@ -394,16 +396,40 @@ QList<ShownSheet> readWorkbook(const std::string& path, bool ods, const QLocale&
 // How a trial read ends.
 enum TrialRead { kRead = 0, kDamaged = 1, kTooLarge = 2 };
 
+QByteArray handedBack(const QList<ShownSheet>& sheets) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(sheets.size());
+    for (const ShownSheet& sheet : sheets) out << sheet.name << sheet.rows << qint32(sheet.columns) << sheet.uncalculated;
+    return bytes;
+}
+
+std::optional<QList<ShownSheet>> takenBack(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    qint32 count = 0;
+    in >> count;
+    QList<ShownSheet> sheets;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        ShownSheet sheet;
+        qint32 columns = 0;
+        in >> sheet.name >> sheet.rows >> columns >> sheet.uncalculated;
+        sheet.columns = columns;
+        sheets << std::move(sheet);
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd()) return std::nullopt;
+    return sheets;
+}
+
 // A workbook's entries are expanded whole into memory at the sizes they
 // claim, so a small file may claim gigabytes: a child process whose memory
-// is bounded reads it first, and only a workbook it read within bounds, or
-// whose damage it found, is read here.
-std::optional<ErrorInfo> trialRead(const std::string& path, bool ods) {
+// is bounded reads it and hands its sheets back. A workbook whose damage it
+// found is read here again only for the library's words on it.
+std::variant<QList<ShownSheet>, ErrorInfo> readInChild(const std::string& path, bool ods, const QLocale& locale) {
     const ChildReadEnd end = childRead(
-        [&] {
+        [&](QByteArray& answer) {
             limitChildMemory(kMostWorkbookMemory);
             try {
-                readWorkbook(path, ods, QLocale());
+                answer = handedBack(readWorkbook(path, ods, locale));
             } catch (const TooManyCells&) {
                 return int(kTooLarge);
             } catch (const std::bad_alloc&) {
@@ -415,9 +441,19 @@ std::optional<ErrorInfo> trialRead(const std::string& path, bool ods) {
         },
         kMostReadMilliseconds);
     if (end.startError) return systemError(end.startError);
-    if (end.status == kRead || end.status == kDamaged) return std::nullopt;
     if (end.status == kTooLarge) return systemError(EFBIG);
-    return unreadable("it could not be read to its end");
+    if (end.status == kRead) {
+        if (std::optional<QList<ShownSheet>> sheets = takenBack(end.answer)) return *std::move(sheets);
+    }
+    if (end.status != kDamaged) return unreadable("it could not be read to its end");
+    try {
+        readWorkbook(path, ods, locale);
+    } catch (const TooManyCells&) {
+        return systemError(EFBIG);
+    } catch (const std::exception& error) {
+        return unreadable(error.what());
+    }
+    return unreadable(nullptr);
 }
 
 }  // namespace
@@ -436,14 +472,9 @@ std::optional<ErrorInfo> SpreadsheetSource::open(const QString& path, const QLoc
     if (file.size() > kLargestFile) return systemError(EFBIG);
     const std::string name = QFile::encodeName(path).toStdString();
     const bool ods = file.suffix().toLower() == QStringLiteral("ods");
-    if (const std::optional<ErrorInfo> refused = trialRead(name, ods)) return refused;
-    try {
-        sheets_ = readWorkbook(name, ods, locale);
-    } catch (const TooManyCells&) {
-        return systemError(EFBIG);
-    } catch (const std::exception& error) {
-        return unreadable(error.what());
-    }
+    std::variant<QList<ShownSheet>, ErrorInfo> read = readInChild(name, ods, locale);
+    if (ErrorInfo* refused = std::get_if<ErrorInfo>(&read)) return *refused;
+    sheets_ = std::get<QList<ShownSheet>>(std::move(read));
     return std::nullopt;
 }
 
