@@ -10,21 +10,23 @@
 #    records ordered by name in the language's order and by code points, and
 #    the address-book windows over it (filter, record editor, import);
 #  - peak memory of importing 100,000 and 1,000,000 lines (it stays flat);
+#  - importing a 100,000-row Excel workbook, against liborcus's orcus-xlsx
+#    converting the same file to CSV (ratio of median wall times);
 #  - the designer's undo history on a label of 5,000 elements: memory a step
 #    holds, undo and redo per step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-for tool in sqlite3 /usr/bin/time; do
+for tool in sqlite3 /usr/bin/time orcus-xlsx; do
   if ! command -v "$tool" >/dev/null; then
-    if [ "$(id -u)" -eq 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y -q sqlite3 time >/dev/null
-    else echo "bench.sh needs: sudo apt-get install -y sqlite3 time" >&2; exit 1; fi
+    if [ "$(id -u)" -eq 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y -q sqlite3 time liborcus-bin >/dev/null
+    else echo "bench.sh needs: sudo apt-get install -y sqlite3 time liborcus-bin" >&2; exit 1; fi
   fi
 done
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORENDO_BENCH=ON -DVORENDO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target book_bench book_windows_bench render_bench print_bench canvas_bench undo_bench \
-  VorendoPreview vorendo-book-template >/dev/null
+  VorendoPreview vorendo-book vorendo-book-template >/dev/null
 bench="$build/bench/book_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +34,8 @@ trap 'rm -rf "$work"' EXIT
 "$bench" generate "$work/100k.csv" 100000
 
 seconds() { /usr/bin/time -f %e -o "$work/t" "$@" >/dev/null 2>&1; cat "$work/t"; }
-# Wall and processor seconds of one run, as "wall cpu".
-timings() { /usr/bin/time -f "%e %U %S" -o "$work/t" "$@" >/dev/null 2>&1; awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$work/t"; }
+# Wall and processor seconds of one run, as "wall cpu" (time's last line: a failed run adds one before it).
+timings() { /usr/bin/time -f "%e %U %S" -o "$work/t" "$@" >/dev/null 2>&1; tail -n 1 "$work/t" | awk '{ printf "%s %.2f\n", $1, $2 + $3 }'; }
 median() { sort -n | sed -n "$(( ($1 + 1) / 2 ))p"; }
 runs=5
 ours=(); shell=()
@@ -104,6 +106,23 @@ echo "  importing 100,000 lines through the window: $window_import s; the store'
 "$bench" generate "$work/1m.csv" 1000000
 peak() { cp "$work/rubrica.xdb" "$work/peak.mdb"; /usr/bin/time -f %M -o "$work/m" "$bench" import "$1" "$work/peak.mdb"; cat "$work/m"; }
 echo "Peak memory importing: 100,000 lines $(peak "$work/100k.csv") KB, 1,000,000 lines $(peak "$work/1m.csv") KB"
+
+python3 bench/make_xlsx.py "$work/100k.xlsx" 100000
+mkdir -p "$work/xlsx/DATABASE" "$work/csv"
+cp "$work/rubrica.xdb" "$work/xlsx/DATABASE/"
+"$build/program/vorendo-book" --program-dir "$work/xlsx" new Bench >/dev/null
+ours=(); peer=()
+for _ in $(seq $runs); do
+  ours+=("$(timings "$build/program/vorendo-book" --program-dir "$work/xlsx" import --replace --first-line-names Bench \
+    "$work/100k.xlsx")")
+  # orcus-xlsx ends with status 1 after writing the CSV.
+  peer+=("$(timings orcus-xlsx -f csv -o "$work/csv" "$work/100k.xlsx")")
+done
+ours_wall=$(column 1 "${ours[@]}"); ours_cpu=$(column 2 "${ours[@]}")
+peer_wall=$(column 1 "${peer[@]}"); peer_cpu=$(column 2 "${peer[@]}")
+echo "Import of a 100,000-row .xlsx (6 columns, shared strings and numbers; medians of $runs):"
+echo "  wall: vorendo-book import ${ours_wall} s, orcus-xlsx to CSV ${peer_wall} s, ratio $(ratio "$ours_wall" "$peer_wall") (target 1.5 at most)"
+echo "  processor: vorendo-book ${ours_cpu} s, orcus-xlsx ${peer_cpu} s, ratio $(ratio "$ours_cpu" "$peer_cpu")"
 
 QT_QPA_PLATFORM=offscreen "$build/bench/render_bench" 480
 QT_QPA_PLATFORM=offscreen "$build/bench/canvas_bench"
