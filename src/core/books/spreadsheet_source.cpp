@@ -11,6 +11,7 @@
 #include <orcus/string_pool.hpp>
 
 #include <cerrno>
+#include <future>
 #include <map>
 #include <memory>
 #include <variant>
@@ -352,10 +353,13 @@ void spreadFormats(Sheet& sheet) {
 
 // Reads an Excel workbook through liborcus, with the cells its model leaves out.
 QList<ShownSheet> readXlsx(const std::string& path, const QLocale& locale) {
+    // The second reading of the sheets runs beside liborcus's, which it does not depend on.
+    std::future<QList<QList<XlsxLeftOutCell>>> leftOutCells =
+        std::async(std::launch::async, [&path] { return readXlsxLeftOutCells(path); });
     Workbook book;
     orcus::orcus_xlsx reader(&book);
     reader.read_file(path);
-    const QList<QList<XlsxLeftOutCell>> leftOut = readXlsxLeftOutCells(path);
+    const QList<QList<XlsxLeftOutCell>> leftOut = leftOutCells.get();
     QList<ShownSheet> shown;
     for (size_t s = 0; s < book.sheets.size(); ++s) {
         Sheet& sheet = *book.sheets[s];
