@@ -251,7 +251,8 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             // The chosen columns of a row, in the order chosen.
             auto chosen = [&run, sheet = *sheet, columns](qint64 r) {
                 const QStringList values = run.spreadsheet.row(sheet, r);
-                QVector<QVariant> kept;
+                QStringList kept;
+                kept.reserve(columns.size());
                 for (const int column : columns) kept << values.value(column);
                 return kept;
             };
@@ -261,8 +262,9 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             const bool named = choices.firstLine == FirstLine::ColumnNames && rows > 0;
             const qint64 heading = named ? choices.headingRow - 1 : 0;
             for (qint64 r = heading; r < rows; ++r) {
-                for (const QVariant& value : chosen(r)) {
-                    if (value.toString().toUtf8().size() > kMostSelectedValueBytes) {
+                for (const QString& value : chosen(r)) {
+                    // A UTF-16 unit takes at most three bytes in UTF-8, so most values need no conversion here.
+                    if (value.size() * 3 > kMostSelectedValueBytes && value.toUtf8().size() > kMostSelectedValueBytes) {
                         return ImportRefusal{Reason::ValueTooLong, sourcePath, r + 1};
                     }
                 }
@@ -272,19 +274,21 @@ std::optional<ImportRefusal> BookImport::start(ImportKind kind, const QString& s
             // A sheet whose values are all elsewhere would go in as empty records.
             bool storing = false;
             for (qint64 r = first; r < rows && !storing; ++r) {
-                for (const QVariant& value : chosen(r)) storing = storing || !value.toString().isEmpty();
+                for (const QString& value : chosen(r)) storing = storing || !value.isEmpty();
             }
             if (!storing) return ImportRefusal{Reason::NothingToStore, sourcePath};
             total_ = rows - first;
             if (named) {
                 QList<QByteArray> names;
-                for (const QVariant& name : chosen(heading)) names << name.toString().toUtf8();
+                for (const QString& name : chosen(heading)) names << name.toUtf8();
                 run.columnNames = names;
             }
             uncalculated_ = run.spreadsheet.uncalculated(*sheet);
             run.next = [&run, chosen, row = first, rows](std::optional<ErrorInfo>& error) mutable {
                 if (row >= rows) return false;
-                error = run.appender->append(chosen(row++));
+                QList<QByteArray> texts;
+                for (const QString& value : chosen(row++)) texts << value.toUtf8();
+                error = run.appender->append(texts);
                 return true;
             };
             break;

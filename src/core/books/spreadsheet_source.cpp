@@ -404,7 +404,9 @@ QByteArray handedBack(const QList<ShownSheet>& sheets) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << qint32(sheets.size());
-    for (const ShownSheet& sheet : sheets) out << sheet.name << sheet.rows << qint32(sheet.columns) << sheet.uncalculated;
+    for (const ShownSheet& sheet : sheets) {
+        out << sheet.name << sheet.rows << qint32(sheet.columns) << sheet.uncalculated;
+    }
     return bytes;
 }
 
